@@ -1,0 +1,145 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace base {
+
+// Observers (functions, pointers or records) in the order in which they were added. While the list
+// is walked, anything may be done to it: an observer added waits for the next walk, one removed is
+// skipped, one that removes itself finishes its call, and destroying the list ends the walk.
+// An unused list allocates nothing, and neither does a walk. One thread only.
+template <typename T>
+class ObserverList {
+ public:
+  // Never 0, and never reused by one list.
+  using Id = uint64_t;
+
+  ObserverList() = default;
+  ObserverList(ObserverList&&) noexcept = default;
+  ObserverList& operator=(ObserverList&& other) noexcept {
+    ObserverList(std::move(other)).state_.swap(state_);
+    return *this;
+  }
+  ~ObserverList() { Clear(); }
+
+  Id Add(T observer) {
+    if (!state_) state_ = std::make_shared<State>();
+    state_->entries.push_back({++state_->last_id, std::make_unique<T>(std::move(observer))});
+    ++state_->live_count;
+    return state_->last_id;
+  }
+
+  // Returns whether the id was in the list.
+  bool Remove(Id id) {
+    if (!state_) return false;
+    const auto entry = std::ranges::lower_bound(state_->entries, id, {}, &Entry::id);
+    if (entry == state_->entries.end() || entry->id != id || !entry->observer) return false;
+    const Walk walk(state_);
+    walk->Retire(*entry);
+    return true;
+  }
+
+  // Returns how many observers were removed.
+  template <typename Predicate>
+  size_t RemoveIf(Predicate matches) {
+    if (empty()) return 0;
+    const Walk walk(state_);
+    const size_t before = walk->live_count;
+    for (Entry& entry : walk->entries) {
+      if (entry.observer && matches(*entry.observer)) walk->Retire(entry);
+    }
+    return before - walk->live_count;
+  }
+
+  void Clear() {
+    RemoveIf([](const T&) { return true; });
+  }
+
+  // The first observer that matches, or null.
+  template <typename Predicate>
+  T* FindIf(Predicate matches) const {
+    if (empty()) return nullptr;
+    for (const Entry& entry : state_->entries) {
+      if (entry.observer && matches(*entry.observer)) return entry.observer.get();
+    }
+    return nullptr;
+  }
+
+  // Visits the observers until one visit returns true, and tells whether one did.
+  template <typename Visitor>
+  bool AnyOf(Visitor&& visit) const {
+    if (empty()) return false;
+    const Walk walk(state_);
+    for (size_t i = 0, count = walk->entries.size(); i < count; ++i) {
+      T* observer = walk->entries[i].observer.get();
+      if (observer && visit(*observer)) return true;
+    }
+    return false;
+  }
+
+  template <typename Visitor>
+  void ForEach(Visitor&& visit) const {
+    AnyOf([&visit](T& observer) {
+      visit(observer);
+      return false;
+    });
+  }
+
+  // Calls every observer of a list of functions, skipping empty ones.
+  template <typename... Arguments>
+  void Notify(Arguments&&... arguments) const {
+    ForEach([&](T& function) {
+      if (function) function(arguments...);
+    });
+  }
+
+  size_t size() const { return state_ ? state_->live_count : 0; }
+  bool empty() const { return size() == 0; }
+
+ private:
+  struct Entry {
+    Id id;
+    std::unique_ptr<T> observer;  // Null once removed.
+  };
+
+  struct State {
+    void Retire(Entry& entry) {
+      retired.push_back(std::move(entry.observer));
+      --live_count;
+    }
+
+    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<T>> retired;  // Removed, but possibly still running.
+    size_t live_count = 0;
+    Id last_id = 0;
+    int walk_depth = 0;
+  };
+
+  // Keeps the entries alive and at their indexes; the outermost walk tidies up.
+  class Walk {
+   public:
+    explicit Walk(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->walk_depth; }
+    Walk(const Walk&) = delete;
+    ~Walk() {
+      if (--state_->walk_depth > 0 || state_->retired.empty()) return;
+      if (state_->entries.size() > 2 * state_->live_count) {
+        std::erase_if(state_->entries, [](const Entry& entry) { return !entry.observer; });
+      }
+      // An observer's destructor may use the list again, so it runs last.
+      std::exchange(state_->retired, {});
+    }
+    State* operator->() const { return state_.get(); }
+
+   private:
+    std::shared_ptr<State> state_;
+  };
+
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace base

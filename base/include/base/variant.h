@@ -1,0 +1,239 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace base::variant {
+
+class Variant;
+class VariantMap;
+using VariantArray = std::vector<Variant>;
+
+enum class VariantType : uint8_t {
+  kNull = 0,
+  kBoolean = 1,
+  kInteger = 2,
+  kRawPointer = 3,
+  kDouble = 4,
+  kString = 5,
+  kArray = 6,
+  kMap = 7,
+  kSharedPointer = 8,
+  kWeakPointer = 9,
+};
+
+// The universal value: properties, parameters, events and records all travel as variants.
+//
+// Readers never fail: a missing key or another kind gives 0, false, "", an empty container or the
+// shared null. Copies are independent, and cheap until one of them is written. A reference into a
+// variant lasts until that variant is next written or moved.
+class Variant {
+ public:
+  constexpr Variant() noexcept : integer_(0) {}
+  constexpr Variant(std::nullptr_t) noexcept : Variant() {}
+  // The empty value of a kind: `Variant(VariantType::kMap)` is an empty map.
+  explicit Variant(VariantType type);
+
+  template <std::same_as<bool> T>
+  Variant(T value) noexcept : integer_(value), type_(VariantType::kBoolean) {}
+  template <std::integral T>
+  Variant(T value) noexcept requires(!std::same_as<T, bool>)
+      : integer_(static_cast<int64_t>(value)),
+        type_(VariantType::kInteger),
+        above_int64_(std::is_unsigned_v<T> && static_cast<int64_t>(value) < 0) {}
+  template <typename T>
+  Variant(T value) noexcept requires(std::is_enum_v<T> && !std::same_as<T, VariantType>)
+      : Variant(static_cast<std::underlying_type_t<T>>(value)) {}
+  template <std::floating_point T>
+  Variant(T value) noexcept : double_(static_cast<double>(value)), type_(VariantType::kDouble) {}
+
+  Variant(const char* text) : Variant(std::string_view(text ? text : "")) {}
+  Variant(std::string_view text);
+  Variant(const std::string& text) : Variant(std::string_view(text)) {}
+  Variant(VariantArray array);
+  Variant(VariantMap map);
+
+  template <typename T>
+  Variant(std::shared_ptr<T> pointer) noexcept
+      : shared_(std::const_pointer_cast<std::remove_const_t<T>>(std::move(pointer))),
+        type_(VariantType::kSharedPointer),
+        owns_(true) {}
+  template <typename T>
+  Variant(std::weak_ptr<T> pointer) noexcept
+      : weak_(std::move(pointer)), type_(VariantType::kWeakPointer), owns_(true) {}
+  // Holds an address and nothing more; the caller sees to it that the object outlives its readers.
+  static Variant FromRawPointer(void* pointer);
+
+  Variant(const Variant& other) { other.owns_ ? CopyOwner(other) : CopyPlain(other); }
+  Variant(Variant&& other) noexcept { other.owns_ ? MoveOwner(other) : CopyPlain(other); }
+  Variant& operator=(const Variant& other);
+  Variant& operator=(Variant&& other) noexcept;
+  ~Variant() {
+    if (owns_) Release();
+  }
+
+  // The one null that readers hand out in place of a missing value.
+  static const Variant& EmptyVariant();
+
+  VariantType Type() const { return type_; }
+  bool IsNull() const { return type_ == VariantType::kNull; }
+  bool IsBoolean() const { return type_ == VariantType::kBoolean; }
+  bool IsInteger() const { return type_ == VariantType::kInteger; }
+  bool IsDouble() const { return type_ == VariantType::kDouble; }
+  bool IsNumber() const { return IsInteger() || IsDouble(); }
+  bool IsString() const { return type_ == VariantType::kString; }
+  bool IsArray() const { return type_ == VariantType::kArray; }
+  bool IsMap() const { return type_ == VariantType::kMap; }
+  bool IsRawPointer() const { return type_ == VariantType::kRawPointer; }
+  bool IsSharedPointer() const { return type_ == VariantType::kSharedPointer; }
+  bool IsWeakPointer() const { return type_ == VariantType::kWeakPointer; }
+
+  // Integers of every width and sign read as each other and keep their bits. An integer also reads
+  // as a double, but a double does not read as an integer.
+  bool AsBoolean(bool fallback = false) const { return IsBoolean() ? integer_ != 0 : fallback; }
+  int64_t AsInteger(int64_t fallback = 0) const { return IsInteger() ? integer_ : fallback; }
+  int32_t AsInt32(int32_t fallback = 0) const { return static_cast<int32_t>(AsInteger(fallback)); }
+  uint32_t AsUint32(uint32_t fallback = 0) const {
+    return static_cast<uint32_t>(AsInteger(fallback));
+  }
+  uint64_t AsUint64(uint64_t fallback = 0) const {
+    return IsInteger() ? static_cast<uint64_t>(integer_) : fallback;
+  }
+  double AsDouble(double fallback = 0) const {
+    if (IsDouble()) return double_;
+    if (!IsInteger()) return fallback;
+    return above_int64_ ? static_cast<double>(AsUint64()) : static_cast<double>(integer_);
+  }
+  template <typename Enum>
+  Enum AsEnum(Enum fallback = {}) const {
+    return IsInteger() ? static_cast<Enum>(integer_) : fallback;
+  }
+
+  // `AsStr` copies the text; the other two point into this variant.
+  std::string AsStr() const;
+  std::string_view AsStringView() const;
+  const char* AsCStr() const;
+
+  const VariantArray& AsArray() const;
+  const VariantMap& AsMap() const;
+
+  // A pointer comes back as the type it went in as; the variant does not check that.
+  void* AsRawPointer() const { return IsRawPointer() ? raw_ : nullptr; }
+  std::shared_ptr<void> AsAnyShared() const { return IsSharedPointer() ? shared_ : nullptr; }
+  std::weak_ptr<void> AsAnyWeak() const { return IsWeakPointer() ? weak_ : std::weak_ptr<void>(); }
+  template <typename T>
+  std::shared_ptr<T> AsShared() const {
+    return std::static_pointer_cast<T>(AsAnyShared());
+  }
+
+  // The number of elements of an array or entries of a map; 0 for every other kind.
+  size_t Size() const;
+
+  // Reading a map. `Has` is true also for an entry that holds null.
+  bool Has(std::string_view key) const;
+  const Variant& Get(std::string_view key) const;
+  const Variant& operator[](std::string_view key) const { return Get(key); }
+  bool GetBoolean(std::string_view key, bool fallback = false) const;
+  int64_t GetInteger(std::string_view key, int64_t fallback = 0) const;
+  int32_t GetInt32(std::string_view key, int32_t fallback = 0) const;
+  uint32_t GetUint32(std::string_view key, uint32_t fallback = 0) const;
+  uint64_t GetUint64(std::string_view key, uint64_t fallback = 0) const;
+  double GetDouble(std::string_view key, double fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  const char* GetCStr(std::string_view key, const char* fallback = "") const;
+
+  // Writing a map. A variant of another kind becomes a map first. `operator[]` adds a null entry
+  // for a missing key, so read with `Get`.
+  Variant& Set(std::string_view key, Variant value);
+  Variant& operator[](std::string_view key);
+  bool Remove(std::string_view key);
+  VariantMap& MutableMap();
+
+  // Arrays. `At` gives null beyond the end; a variant of another kind becomes an array on writing.
+  const Variant& At(size_t index) const;
+  Variant& Add(Variant value);
+  VariantArray& MutableArray();
+
+  // Deep equality. Pointers compare by address, the integer 1 is not the double 1.0, and NaN equals
+  // NaN, so that a value always equals its copy.
+  bool IsEqual(const Variant& other) const;
+  friend bool operator==(const Variant& a, const Variant& b) { return a.IsEqual(b); }
+
+  // For diagnostics only, and with nothing masked: log through `framework::VariantToString`.
+  std::string ToString() const;
+
+ private:
+  static constexpr size_t kInlineCapacity = 15;
+  struct InlineText {
+    char bytes[kInlineCapacity + 1];
+  };
+
+  void CopyPlain(const Variant& other) noexcept {
+    text_ = other.text_;
+    type_ = other.type_;
+    above_int64_ = other.above_int64_;
+    text_size_ = other.text_size_;
+  }
+  void CopyOwner(const Variant& other);
+  void MoveOwner(Variant& other) noexcept;
+  void Release() noexcept;
+  template <typename Container>
+  Container& Writable(VariantType type);
+
+  union {
+    InlineText text_{};
+    int64_t integer_;
+    double double_;
+    void* raw_;
+    std::shared_ptr<void> shared_;  // Also a long string, an array or a map.
+    std::weak_ptr<void> weak_;
+  };
+  VariantType type_ = VariantType::kNull;
+  bool owns_ = false;  // `shared_` or `weak_` is alive.
+  bool lent_ = false;  // A caller may still write through a reference, so a copy cannot share.
+  bool above_int64_ = false;
+  uint8_t text_size_ = 0;
+};
+
+// The entries of a map variant, flat and sorted by key: `VariantMap{{"x", 1}, {"y", 2}}`.
+class VariantMap {
+ public:
+  using Entry = std::pair<std::string, Variant>;
+  using const_iterator = std::vector<Entry>::const_iterator;
+  using value_type = Entry;
+
+  VariantMap() = default;
+  VariantMap(std::initializer_list<std::pair<std::string_view, Variant>> entries);
+
+  // Null when the key is missing.
+  const Variant* Find(std::string_view key) const;
+  // Adds a null entry when the key is missing.
+  Variant& operator[](std::string_view key);
+  bool Remove(std::string_view key);
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  bool operator==(const VariantMap& other) const;
+
+ private:
+  const_iterator LowerBound(std::string_view key) const;
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace base::variant
+
+using base::variant::Variant;
+using base::variant::VariantArray;
+using base::variant::VariantMap;
+using base::variant::VariantType;

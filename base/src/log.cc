@@ -1,0 +1,141 @@
+#include "base/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "base/observer_list.h"
+#include "base/scoped.h"
+
+namespace base::log {
+namespace {
+
+std::atomic<Level> g_level = Level::kInfo;
+
+std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+std::string Format(const Record& record) {
+  std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+  line.append(" [").append(std::to_string(static_cast<int>(record.level))).append("] ");
+  line.append(record.file).append(":").append(std::to_string(record.line)).append(" ");
+  return line.append(record.function).append(": ").append(record.text).append("\n");
+}
+
+class Writer {
+ public:
+  // Never destroyed: lines are logged while the process exits.
+  static Writer& Get() {
+    static auto* writer = new Writer;
+    return *writer;
+  }
+
+  void SetDir(const std::string& dir) {
+    const std::lock_guard lock(mutex_);
+    file_.close();
+    if (dir.empty()) return;
+    dir_.setPath(QString::fromStdString(dir));
+    dir_.mkpath(".");
+    OpenFile();
+  }
+
+  void SetPrintf(bool enabled) {
+    const std::lock_guard lock(mutex_);
+    printf_ = enabled;
+  }
+
+  InterceptorId AddInterceptor(std::function<void(const Record&)> interceptor) {
+    const std::lock_guard lock(mutex_);
+    return interceptors_.Add(std::move(interceptor));
+  }
+
+  void RemoveInterceptor(InterceptorId id) {
+    const std::lock_guard lock(mutex_);
+    interceptors_.Remove(id);
+  }
+
+  void Write(const Record& record) {
+    const std::lock_guard lock(mutex_);
+    if (!intercepting_) {
+      const ScopedValue intercepting(intercepting_, true);
+      interceptors_.Notify(record);
+    }
+    if (!printf_ && !file_.isOpen()) return;
+    const std::string line = Format(record);
+    if (printf_) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (file_.isOpen()) Append(line);
+  }
+
+ private:
+  void OpenFile() {
+    file_.setFileName(dir_.filePath("kelmar.log"));
+    file_.open(QIODevice::Append | QIODevice::Unbuffered);
+  }
+
+  void Append(std::string_view line) {
+    const auto size = std::min<qint64>(std::ssize(line), kMaxLogFileSize);
+    if (file_.pos() + size > kMaxLogFileSize) {
+      const QString older = dir_.filePath("kelmar.1.log");
+      QFile::remove(older);
+      if (!file_.rename(older)) file_.remove();
+      OpenFile();
+    }
+    file_.write(line.data(), size);
+  }
+
+  std::recursive_mutex mutex_;
+  ObserverList<std::function<void(const Record&)>> interceptors_;
+  bool intercepting_ = false;
+  bool printf_ = false;
+  QDir dir_;
+  QFile file_;
+};
+
+}  // namespace
+
+Level GetLogLevel() { return g_level.load(std::memory_order_relaxed); }
+void SetLogLevel(Level level) { g_level.store(level, std::memory_order_relaxed); }
+void SetLogDir(const std::string& dir) { Writer::Get().SetDir(dir); }
+void SetLogPrintf(bool enabled) { Writer::Get().SetPrintf(enabled); }
+
+InterceptorId AddLogPreInterceptorFunction(std::function<void(const Record&)> interceptor) {
+  return Writer::Get().AddInterceptor(std::move(interceptor));
+}
+
+void RemoveLogPreInterceptorFunction(InterceptorId id) { Writer::Get().RemoveInterceptor(id); }
+
+Line::Line(Level level, const Location& location) : level_(level), location_(location) {}
+
+Line::~Line() {
+  Writer::Get().Write(
+      {level_, BaseName(location_.file()), location_.line(), location_.function(), text_});
+}
+
+Line& Line::operator<<(std::string_view text) {
+  text_ += text;
+  return *this;
+}
+
+Line& Line::operator<<(const char* text) {
+  return *this << std::string_view(text ? text : "nullptr");
+}
+
+Line& Line::operator<<(char character) { return *this << std::string_view(&character, 1); }
+
+Line& Line::operator<<(bool value) { return *this << (value ? "true" : "false"); }
+
+Line& Line::operator<<(double value) { return *this << QByteArray::number(value).constData(); }
+
+Line& Line::operator<<(const void* pointer) {
+  if (!pointer) return *this << "nullptr";
+  return *this << "0x" << QByteArray::number(reinterpret_cast<quintptr>(pointer), 16).constData();
+}
+
+Line& Line::operator<<(const Location& location) {
+  return *this << BaseName(location.file()) << ':' << location.line();
+}
+
+}  // namespace base::log

@@ -1,0 +1,99 @@
+#include "base/variant.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "base/variant_text.h"
+
+namespace {
+
+TEST(VariantTest, IntegersCompareByValueAndKeepTheirBits) {
+  constexpr uint64_t kLargest = std::numeric_limits<uint64_t>::max();
+  EXPECT_EQ(Variant(int8_t{7}), Variant(uint64_t{7}));
+  EXPECT_NE(Variant(-1), Variant(kLargest));
+  EXPECT_EQ(Variant(kLargest).AsUint64(), kLargest);
+  EXPECT_GT(Variant(kLargest).AsDouble(), 0);
+  EXPECT_EQ(Variant(0xFF112233u).AsInt32(), static_cast<int32_t>(0xFF112233u));
+  EXPECT_NE(Variant(1), Variant(1.0));
+  EXPECT_EQ(Variant(VariantMap{{"n", 1}}).GetDouble("n"), 1.0);
+  EXPECT_TRUE(std::isnan(Variant(NAN).AsDouble()));
+}
+
+TEST(VariantTest, ReadersFallBackForAMissingKeyOrAnotherKind) {
+  const Variant record = VariantMap{{"name", "Ada"}, {"nothing", nullptr}};
+  EXPECT_EQ(record.GetInt32("name", 5), 5);
+  EXPECT_EQ(record.GetString("absent", "none"), "none");
+  EXPECT_EQ(&record["absent"]["deeper"], &Variant::EmptyVariant());
+  EXPECT_TRUE(record.Has("nothing"));
+  EXPECT_TRUE(Variant().AsArray().empty());
+  EXPECT_STREQ(Variant(3).AsCStr(), "");
+}
+
+TEST(VariantTest, StringsOfAnyLengthKeepEveryByte) {
+  for (const size_t length : {0, 15, 16, 1000}) {
+    const std::string text = std::string(length, 'x').replace(0, 1, length ? 1 : 0, '\0');
+    Variant value = "something that was here before";
+    value = Variant(text);
+    EXPECT_EQ(Variant(value).AsStr(), text);
+    EXPECT_EQ(value.AsCStr()[length], '\0');
+  }
+}
+
+TEST(VariantTest, CopiesShareUntilWrittenAndThenDiffer) {
+  Variant original;
+  original.Set("list", VariantArray{1, 2});
+  Variant copy = original;
+  EXPECT_EQ(&copy.AsMap(), &original.AsMap());
+
+  copy["list"].Add(3);
+  EXPECT_EQ(original.Get("list"), Variant(VariantArray{1, 2}));
+  EXPECT_EQ(copy.Get("list").Size(), 3u);
+}
+
+TEST(VariantTest, AReferenceTakenBeforeACopyDoesNotWriteIntoTheCopy) {
+  Variant original;
+  Variant& inner = original["outer"]["inner"];
+  const Variant copy = original;
+  inner = 1;
+  EXPECT_TRUE(copy["outer"]["inner"].IsNull());
+}
+
+TEST(VariantTest, CanTakeItsOwnPartAndHoldItself) {
+  Variant value = VariantMap{{"child", VariantMap{{"text", "long enough to be on the heap"}}}};
+  value = value.Get("child");
+  value["self"] = value;
+  EXPECT_EQ(value.Get("self").GetString("text"), "long enough to be on the heap");
+  EXPECT_TRUE(value.Get("self").Get("self").IsNull());
+}
+
+TEST(VariantTest, LargeMapsFindEveryKeyWhateverTheOrderOfWriting) {
+  Variant rising, falling;
+  for (int i = 0; i < 50; ++i) {
+    rising.Set(std::to_string(i), i);
+    falling.Set(std::to_string(49 - i), 49 - i);
+  }
+  EXPECT_EQ(rising, falling);
+  EXPECT_TRUE(rising.Remove("20"));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(rising.GetInt32(std::to_string(i), -1), i == 20 ? -1 : i);
+}
+
+TEST(VariantTest, PointersCompareByAddressAndWeakOnesDoNotOwn) {
+  auto number = std::make_shared<int>(1);
+  const Variant weak = std::weak_ptr(number);
+  EXPECT_EQ(Variant(number), Variant(number));
+  EXPECT_NE(Variant(number), Variant(std::make_shared<int>(1)));
+  EXPECT_EQ(weak.AsAnyWeak().lock(), number);
+  number.reset();
+  EXPECT_TRUE(weak.AsAnyWeak().expired());
+}
+
+TEST(VariantTest, MasksKeysAtEveryDepth) {
+  const Variant value = VariantMap{
+      {"pin", 1234}, {"users", VariantArray{VariantMap{{"id", -1}, {"pin", VariantArray{5}}}}}};
+  EXPECT_EQ(base::variant::VariantToStringWithout(value, {"pin"}),
+            "{pin: ***, users: [{id: -1, pin: ***}]}");
+}
+
+}  // namespace
