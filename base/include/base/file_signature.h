@@ -1,0 +1,41 @@
+#pragma once
+
+// Detached Ed25519 signatures. The signature of "a.so" is the file "a.so.sig", as written by
+//   openssl pkeyutl -sign -rawin -inkey private.pem -in a.so -out a.so.sig
+// No key is built in: until the host installs one, nothing verifies. All functions are thread-safe.
+
+#include <string>
+#include <string_view>
+
+namespace util::crypto {
+
+// The results of VerifyFile.
+enum VerifyResult : int {
+  kSignatureVerified = 0,
+  kNoTrustedKey = 1,
+  kSignedFileUnreadable = 2,
+  kSignatureMissing = 3,
+  kSignatureMismatch = 4,
+};
+
+// Trusts a public key of the application's maker, given as PEM text. False if it is no Ed25519
+// public key.
+bool TrustMakerKey(std::string_view public_key_pem);
+
+// Trusts a public key as that of a third party. False for an empty name or a bad key.
+bool TrustSignerKey(const std::string& signer, std::string_view public_key_pem);
+
+// Forgets every key.
+void ClearTrustedKeys();
+
+// Checks the file's signature against the maker's keys; 0 means that it verifies.
+VerifyResult VerifyFile(const std::string& path);
+
+}  // namespace util::crypto
+
+namespace util::deviceinfo {
+
+// The third party under whose trusted key the file's signature verifies, or "".
+std::string GetFileSignature(const std::string& path);
+
+}  // namespace util::deviceinfo
