@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/pointer_list.h"
+
+namespace zxui {
+
+class LayoutCoordinates;
+class LayoutNode;
+class ModifierTreeNodeChain;
+
+// What a visitor tells a descending walk to do next.
+enum class TraverseResult {
+  kStop,
+  kContinue,
+  // Skips the nodes inside the visited one and all views below it.
+  kSkipDescendants,
+};
+
+// The node of a modifier that neither measures nor draws but must be found later by kind. The nodes
+// of one view form a chain, outermost first, and the chains form a tree that mirrors the views.
+// Always held by std::shared_ptr.
+class ModifierTreeNode : public std::enable_shared_from_this<ModifierTreeNode> {
+ public:
+  // One bit each, so that a mask can select several kinds.
+  enum Type : uint32_t {
+    kSemantics = 1,
+    kPointerInput = 2,
+    kCursorShape = 4,
+  };
+
+  virtual ~ModifierTreeNode();
+
+  virtual void Attach(ModifierTreeNodeChain* chain);
+  virtual void Detach();
+  virtual bool IsEnabled() const;
+  virtual void SetLayoutCoordinates(const std::shared_ptr<LayoutCoordinates>& coordinates);
+
+  Type type() const { return type_; }
+  // The types of this node and of those after it in its chain.
+  uint32_t aggregated_child_type_set() const { return aggregated_child_type_set_; }
+  bool ChildHasAggregatedType(uint32_t mask) const;
+
+  // The neighbours in the chain: the child lies inwards, the parent outwards.
+  const std::shared_ptr<ModifierTreeNode>& child() const { return child_; }
+  std::shared_ptr<ModifierTreeNode> parent() const { return parent_.lock(); }
+  void SetParent(const std::shared_ptr<ModifierTreeNode>& parent);
+
+  // Null until the view is first mounted.
+  ModifierTreeNodeChain* chain() const { return chain_; }
+  // Null while the view is not mounted.
+  LayoutNode* layout_node() const;
+  const std::shared_ptr<LayoutCoordinates>& layout_coordinates() const {
+    return layout_coordinates_;
+  }
+
+  bool IsMounted() const { return layout_node() != nullptr; }
+  // Mounted, enabled and not inside a hidden view.
+  bool IsValid() const;
+
+  // The nearest node further in the same chain whose type is in `mask` (by default: its own type).
+  std::shared_ptr<ModifierTreeNode> Next() const { return Next(type_); }
+  std::shared_ptr<ModifierTreeNode> Next(uint32_t mask) const;
+
+  // Visits the nodes of `mask` inside this one, depth first, taking the last child view first.
+  void Traverse(uint32_t mask, bool include_self,
+                const std::function<TraverseResult(std::shared_ptr<ModifierTreeNode>)>& visitor);
+  void VisitSubTree(uint32_t mask, bool include_self,
+                    const std::function<void(std::shared_ptr<ModifierTreeNode>)>& visitor);
+  // Visits the nodes of `mask` around this one, nearest first, until the visitor returns false.
+  void TraverseAncestors(
+      uint32_t mask, const std::function<bool(std::shared_ptr<ModifierTreeNode>)>& visitor) const;
+
+ protected:
+  explicit ModifierTreeNode(Type type);
+
+ private:
+  Type type_;
+  uint32_t aggregated_child_type_set_;
+  ModifierTreeNodeChain* chain_ = nullptr;
+  std::shared_ptr<ModifierTreeNode> child_;
+  std::weak_ptr<ModifierTreeNode> parent_;
+  std::shared_ptr<LayoutCoordinates> layout_coordinates_;
+};
+
+// The base of the node class T of one type; its walks hand out the nodes of that type as T.
+template <typename T>
+class ModifierTreeNodeT : public ModifierTreeNode {
+ public:
+  void TraverseAncestors(const std::function<bool(std::shared_ptr<T>)>& visitor) const {
+    ModifierTreeNode::TraverseAncestors(type(), [&](auto node) { return visitor(Cast(node)); });
+  }
+
+  void TraverseDescendants(const std::function<TraverseResult(std::shared_ptr<T>)>& visitor) {
+    Traverse(type(), false, [&](auto node) { return visitor(Cast(node)); });
+  }
+
+  // Nodes of `mask` that are not a T are passed over.
+  void VisitSubTree(uint32_t mask, bool include_self,
+                    const std::function<void(std::shared_ptr<T>)>& visitor) {
+    ModifierTreeNode::VisitSubTree(mask & type(), include_self,
+                                   [&](auto node) { visitor(Cast(node)); });
+  }
+
+  // The next node of this type in the same chain, or empty.
+  std::shared_ptr<T> FindChild() const { return Cast(Next()); }
+
+ protected:
+  using ModifierTreeNode::ModifierTreeNode;
+
+ private:
+  static std::shared_ptr<T> Cast(const std::shared_ptr<ModifierTreeNode>& node) {
+    return std::static_pointer_cast<T>(node);
+  }
+};
+
+// The tree nodes of one layout node, linked to the chains of its parent and its children.
+class ModifierTreeNodeChain {
+ public:
+  ModifierTreeNodeChain();
+  ModifierTreeNodeChain(const ModifierTreeNodeChain&) = delete;
+  ModifierTreeNodeChain& operator=(const ModifierTreeNodeChain&) = delete;
+  ~ModifierTreeNodeChain();
+
+  // Null while not mounted.
+  LayoutNode* layout_node() const { return layout_node_; }
+  ModifierTreeNodeChain* parent() const { return parent_; }
+  const base::PointerList<ModifierTreeNodeChain>& children() const { return children_; }
+  const std::shared_ptr<ModifierTreeNode>& head() const { return head_; }
+  const std::shared_ptr<ModifierTreeNode>& tail() const { return tail_; }
+
+  // Whether the chain holds a node whose type is in `mask`.
+  bool HasType(uint32_t mask) const { return head_ && (head_->aggregated_child_type_set() & mask); }
+  // The outermost such node, or empty.
+  std::shared_ptr<ModifierTreeNode> FirstOf(uint32_t mask) const;
+
+  void AppendNode(std::shared_ptr<ModifierTreeNode> node);
+
+  // A negative index appends.
+  void InsertChild(ModifierTreeNodeChain* child, int index);
+  void MoveChild(ModifierTreeNodeChain* child, int from, int to);
+  void RemoveChild(ModifierTreeNodeChain* child);
+
+  // Listeners run on every unmount, the latest first, until they return false.
+  void AddUnmountListener(std::function<bool()> listener);
+
+  void Mount(LayoutNode* layout_node);
+  void UnMount();
+
+ private:
+  void RunUnmountListeners();
+
+  LayoutNode* layout_node_ = nullptr;
+  ModifierTreeNodeChain* parent_ = nullptr;
+  base::PointerList<ModifierTreeNodeChain> children_;
+  std::shared_ptr<ModifierTreeNode> head_;
+  std::shared_ptr<ModifierTreeNode> tail_;
+  std::vector<std::function<bool()>> unmount_listeners_;
+};
+
+// What an element with the flag kModifierTreeNode must be.
+class ModifierTreeNodeElement {
+ public:
+  virtual ~ModifierTreeNodeElement() = default;
+
+  // The node to put into the view's chain; may be empty.
+  virtual std::shared_ptr<ModifierTreeNode> GetModifierTreeNode() = 0;
+};
+
+}  // namespace zxui
