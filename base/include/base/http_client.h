@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/runnable_executor.h"
+
+namespace base::net {
+
+enum class HttpMethod { kGet = 1 };
+
+inline constexpr int kHttpOk = 200;
+
+struct HttpRequest {
+  std::string url;
+  HttpMethod method = HttpMethod::kGet;
+  // The exchange fails when no byte arrives for this long.
+  int timeout_ms = 30'000;
+};
+
+struct HttpResponse {
+  // As requested, also after a redirect.
+  std::string url;
+  // 0 when no complete answer came.
+  int status_code = 0;
+  // Null when there is none. The receiver may take it.
+  std::unique_ptr<std::vector<uint8_t>> body;
+};
+
+// Makes HTTP and HTTPS requests, with certificates checked. It needs a Qt application object.
+// Destroying the client cancels its requests: once that returns, the delegate is not called.
+class HttpClient {
+ public:
+  class Delegate {
+   public:
+    virtual ~Delegate() = default;
+    // Called exactly once for each request, also for one that failed. It may destroy the client.
+    virtual void OnComplete(HttpClient* client, HttpResponse* response) = 0;
+  };
+
+  virtual ~HttpClient() = default;
+  virtual void Request(std::unique_ptr<HttpRequest> request) = 0;
+};
+
+// The delegate is called on `executor`, never from inside `Request`.
+std::unique_ptr<HttpClient> CreateHttpClient(RunnableExecutor* executor,
+                                             HttpClient::Delegate* delegate);
+std::unique_ptr<HttpRequest> CreateHttpRequest(std::string url,
+                                               HttpMethod method = HttpMethod::kGet);
+
+}  // namespace base::net

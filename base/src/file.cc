@@ -1,0 +1,117 @@
+#include "base/file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "base/fs_util.h"
+
+namespace util::file {
+namespace {
+
+using file_system::FSUtil;
+
+// Qt reads a leading colon as a resource; these functions mean the disk.
+QString DiskPath(const std::string& path) {
+  return QString::fromStdString(path.starts_with(':') ? "./" + path : path);
+}
+
+std::string_view WithoutTrailingSlashes(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  return path;
+}
+
+std::optional<int64_t> Length(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() ? std::optional<int64_t>(info.size()) : std::nullopt;
+}
+
+std::optional<std::string> Read(const QString& path) {
+  // Only regular files: a pipe or a device might never end.
+  QFile file(path);
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray content = file.readAll();
+  if (file.error() != QFile::NoError) return std::nullopt;
+  return content.toStdString();
+}
+
+void Enumerate(const std::string& dir, const QString& qt_dir, const EntryVisitor& visitor) {
+  // To Qt an empty path is the working directory.
+  if (dir.empty() || !visitor) return;
+  const auto filter = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+  bool stop = false;
+  for (const QFileInfo& entry : QDir(qt_dir).entryInfoList(filter, QDir::Name)) {
+    visitor(MakeFilePath(dir, entry.fileName().toStdString()), entry.isFile(), stop);
+    if (stop) return;
+  }
+}
+
+}  // namespace
+
+std::string MakeFilePath(std::string_view dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  while (dir.ends_with('/')) dir.remove_suffix(1);
+  while (name.starts_with('/')) name.remove_prefix(1);
+  return std::string(dir).append("/").append(name);
+}
+
+std::string GetParentDir(std::string_view path) {
+  path = WithoutTrailingSlashes(path);
+  return std::string(WithoutTrailingSlashes(path.substr(0, path.rfind('/') + 1)));
+}
+
+std::string GetFileFullName(std::string_view path) {
+  path = WithoutTrailingSlashes(path);
+  return std::string(path.substr(path.rfind('/') + 1));
+}
+
+std::string GetHomeDir() { return QDir::homePath().toStdString(); }
+
+bool IsFileExist(const std::string& path) { return QFileInfo::exists(DiskPath(path)); }
+bool IsDirectory(const std::string& path) { return QFileInfo(DiskPath(path)).isDir(); }
+bool IsReadableAndWritable(const std::string& path) {
+  return access(path.c_str(), R_OK | W_OK) == 0;
+}
+
+bool EnsureDirExist(const std::string& dir) { return !dir.empty() && QDir().mkpath(DiskPath(dir)); }
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool RemoveDir(const std::string& dir) {
+  // With a trailing slash, a link would name the directory that it points to.
+  std::error_code error;
+  std::filesystem::remove_all(WithoutTrailingSlashes(dir), error);
+  return !error;
+}
+
+void EnumDir(const std::string& dir, const EntryVisitor& visitor) {
+  Enumerate(dir, DiskPath(dir), visitor);
+}
+
+std::optional<int64_t> GetFileLength(const std::string& path) { return Length(DiskPath(path)); }
+std::optional<std::string> ReadFileContent(const std::string& path) { return Read(DiskPath(path)); }
+
+bool WriteFileContent(const std::string& path, std::string_view content) {
+  QSaveFile file(DiskPath(path));
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.commit();
+}
+
+void EnumAppResDir(const std::string& dir, const EntryVisitor& visitor) {
+  Enumerate(dir, QString::fromStdString(dir), visitor);
+}
+
+std::optional<int64_t> GetAppResFileLength(const std::string& path) {
+  if (!FSUtil::IsFSFilePath(path)) return Length(QString::fromStdString(path));
+  const auto content = FSUtil::ReadFSFile(path);
+  return content ? std::optional(std::ssize(*content)) : std::nullopt;
+}
+
+std::optional<std::string> ReadAppResFileContent(const std::string& path) {
+  return FSUtil::IsFSFilePath(path) ? FSUtil::ReadFSFile(path) : Read(QString::fromStdString(path));
+}
+
+}  // namespace util::file

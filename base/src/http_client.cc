@@ -1,0 +1,154 @@
+#include "base/http_client.h"
+
+#include <functional>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QThread>
+
+namespace base::net {
+namespace {
+
+// The thread on which every exchange runs, from the first request to the end of the application.
+class NetworkThread {
+ public:
+  using Task = std::function<void(QNetworkAccessManager&)>;
+
+  // Returns false when there is no application to run it in.
+  static bool Post(Task task) {
+    const std::lock_guard lock(mutex_);
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return false;
+    if (!instance_) {
+      instance_ = new NetworkThread;
+      qAddPostRoutine(Stop);
+    }
+    QNetworkAccessManager* manager = instance_->manager_;
+    return QMetaObject::invokeMethod(
+        manager, [manager, task = std::move(task)] { task(*manager); }, Qt::QueuedConnection);
+  }
+
+ private:
+  NetworkThread() {
+    manager_->setAutoDeleteReplies(true);
+    manager_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, manager_, &QObject::deleteLater);
+    thread_.start();
+  }
+
+  static void Stop() {
+    const std::lock_guard lock(mutex_);
+    const std::unique_ptr<NetworkThread> network(std::exchange(instance_, nullptr));
+    network->thread_.quit();
+    network->thread_.wait();
+  }
+
+  static inline std::mutex mutex_;
+  static inline NetworkThread* instance_ = nullptr;
+
+  QThread thread_;
+  QPointer<QNetworkAccessManager> manager_ = new QNetworkAccessManager;
+};
+
+bool IsHttp(const QUrl& url) { return url.scheme() == u"http" || url.scheme() == u"https"; }
+
+HttpResponse ResponseOf(QNetworkReply& reply, std::string url) {
+  HttpResponse response{std::move(url)};
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  // A transfer that breaks off still carries the status of its header.
+  constexpr int kFirstErrorStatus = 400;
+  if (reply.error() != QNetworkReply::NoError && status < kFirstErrorStatus) return response;
+
+  response.status_code = status;
+  if (const QByteArray body = reply.isOpen() ? reply.readAll() : QByteArray(); !body.isEmpty()) {
+    response.body = std::make_unique<std::vector<uint8_t>>(body.begin(), body.end());
+  }
+  return response;
+}
+
+// The exchanges of one client, which may outlive it.
+class Exchanges : public std::enable_shared_from_this<Exchanges> {
+ public:
+  Exchanges(HttpClient* client, RunnableExecutor* executor, HttpClient::Delegate* delegate)
+      : client_(client), executor_(executor), delegate_(delegate) {}
+
+  void Start(const HttpRequest& request) {
+    const QUrl url(QString::fromStdString(request.url));
+    const auto send = [self = shared_from_this(), url, request](QNetworkAccessManager& manager) {
+      self->Send(manager, url, request);
+    };
+    started_ = true;
+    if (!IsHttp(url) || !NetworkThread::Post(send)) Deliver({request.url});
+  }
+
+  void Close() {
+    {
+      const std::lock_guard lock(delegate_mutex_);
+      delegate_ = nullptr;
+    }
+    if (!started_) return;
+    NetworkThread::Post([self = shared_from_this()](QNetworkAccessManager&) {
+      for (const auto& reply : std::exchange(self->replies_, {})) {
+        if (reply) reply->abort();
+      }
+    });
+  }
+
+ private:
+  void Send(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
+    QNetworkRequest qt_request(url);
+    qt_request.setTransferTimeout(request.timeout_ms);
+    QNetworkReply* reply = manager.get(qt_request);
+    std::erase(replies_, nullptr);
+    replies_.emplace_back(reply);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [self = shared_from_this(), reply, url = request.url] {
+                       self->Deliver(ResponseOf(*reply, url));
+                     });
+  }
+
+  void Deliver(HttpResponse response) {
+    executor_->Post([self = shared_from_this(),
+                     response = std::make_shared<HttpResponse>(std::move(response))] {
+      const std::lock_guard lock(self->delegate_mutex_);
+      if (self->delegate_) self->delegate_->OnComplete(self->client_, response.get());
+    });
+  }
+
+  HttpClient* const client_;
+  RunnableExecutor* const executor_;
+  bool started_ = false;
+  // Held during a call, so that `Close` on another thread waits for it.
+  std::recursive_mutex delegate_mutex_;
+  HttpClient::Delegate* delegate_;
+  std::vector<QPointer<QNetworkReply>> replies_;  // Network thread only.
+};
+
+class QtHttpClient : public HttpClient {
+ public:
+  QtHttpClient(RunnableExecutor* executor, Delegate* delegate)
+      : exchanges_(std::make_shared<Exchanges>(this, executor, delegate)) {}
+  ~QtHttpClient() override { exchanges_->Close(); }
+
+  void Request(std::unique_ptr<HttpRequest> request) override {
+    if (request) exchanges_->Start(*request);
+  }
+
+ private:
+  const std::shared_ptr<Exchanges> exchanges_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> CreateHttpClient(RunnableExecutor* executor,
+                                             HttpClient::Delegate* delegate) {
+  return std::make_unique<QtHttpClient>(executor, delegate);
+}
+
+std::unique_ptr<HttpRequest> CreateHttpRequest(std::string url, HttpMethod method) {
+  return std::make_unique<HttpRequest>(HttpRequest{std::move(url), method});
+}
+
+}  // namespace base::net

@@ -1,0 +1,51 @@
+#include "base/strings.h"
+
+namespace util::stringhelp {
+namespace {
+
+std::string ShiftLetters(std::string_view text, char from, char to) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= from && c <= from + ('z' - 'a')) c = static_cast<char>(c - from + to);
+  }
+  return result;
+}
+
+}  // namespace
+
+const std::string& GetEmptyString() {
+  static const auto* const empty = new std::string;
+  return *empty;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  if (text.empty()) return {};
+  std::vector<std::string> fields;
+  for (size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+    fields.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  fields.emplace_back(text);
+  return fields;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (size_t start; !from.empty() && (start = text.find(from)) != text.npos;) {
+    result.append(text.substr(0, start)).append(to);
+    text.remove_prefix(start + from.size());
+  }
+  return result.append(text);
+}
+
+std::string Trim(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+  const size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == text.npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
+}
+
+std::string ToLowerAscii(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string ToUpperAscii(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+}  // namespace util::stringhelp
