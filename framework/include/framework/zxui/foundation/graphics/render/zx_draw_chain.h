@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+
+namespace zxui {
+
+class Canvas;
+class LayoutCoordinates;
+
+// All that draws into one layer, outermost first. The child layers come after the last node.
+class DrawChain {
+ public:
+  class DrawNode {
+   public:
+    // The area to draw in, and the coordinates that it is given in.
+    struct DrawBounds {
+      const LayoutCoordinates* coordinates = nullptr;
+      Rect rect;
+    };
+    using Next = std::function<void(const DrawBounds&)>;
+
+    virtual ~DrawNode() = default;
+
+    // `next` draws the rest of the chain: draw before calling it to be behind, and after to be in
+    // front. Not calling it leaves the rest out.
+    virtual void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) = 0;
+  };
+
+  // The node is not owned, and must live as long as the chain is drawn.
+  void Add(DrawNode* node) { nodes_.push_back(node); }
+  bool IsEmpty() const { return nodes_.empty(); }
+
+  // Runs the chain over the size of `coordinates`. An empty chain records nothing.
+  void Draw(Canvas& canvas, const LayoutCoordinates& coordinates) const;
+
+ private:
+  std::vector<DrawNode*> nodes_;
+};
+
+}  // namespace zxui

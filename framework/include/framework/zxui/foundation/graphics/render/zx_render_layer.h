@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/variant.h"
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/render/zx_draw_chain.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_coordinates.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_properties.h"
+
+namespace zxui {
+
+class RenderNode;
+
+// Proof of having claimed a layer with RenderLayer::OwnsLayer().
+struct RenderLayerOwnerToken {};
+
+// One retained drawing surface: a display list, and the properties and bounds with which it is
+// composed into its parent. A new layer is dirty in every way.
+class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
+ public:
+  RenderLayer();
+  RenderLayer(const RenderLayer&) = delete;
+  RenderLayer& operator=(const RenderLayer&) = delete;
+  ~RenderLayer();
+
+  // The name by which the owner and the platform know the layer.
+  int64_t id() const { return reinterpret_cast<int64_t>(this); }
+  RenderLayer* parent() const { return parent_; }
+  // kNoLayerId without a parent.
+  int64_t parent_id() const;
+  void SetParent(RenderLayer* parent);
+
+  // Whether the display list must be recorded again. Marking it tells the ancestors.
+  bool IsDirty() const { return dirty_; }
+  void MarkAsDirty();
+  void MarkAsClean() { dirty_ = false; }
+  // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
+  bool AreDescendantsDirty() const { return descendants_dirty_; }
+  void MarkDescendantsDirty(bool dirty);
+  // Whether the properties or the bounds changed since they were last sent.
+  bool IsPropertiesDirty() const { return properties_dirty_; }
+  void MarkPropertiesAsClean() { properties_dirty_ = false; }
+  // Sets the one function that is called after each such change.
+  void OnLayerPropertiesDirty(std::function<void()> callback);
+
+  // Claims the right to position the layer. Only the first caller gets a token; others get null.
+  RenderLayerOwnerToken* OwnsLayer();
+  bool IsOwned() const { return owned_; }
+  // Null unless `token` is this layer's.
+  RenderLayerCoordinates* coordinates(RenderLayerOwnerToken* token);
+  const RenderLayerCoordinates& coordinates() const { return coordinates_; }
+  const Rect& bounds_in_parent() const { return coordinates_.bounds_in_parent(); }
+
+  const RenderLayerProperties& properties() const { return properties_; }
+  // Takes the fields in `mask`, and returns those that changed.
+  LayerPropertyFlags UpdateLayerProperties(const RenderLayerProperties& properties,
+                                           LayerPropertyFlags mask);
+  // Sets the clip without marking anything dirty, for a layer that has not been sent yet.
+  void ClipsToBounds(bool clip) { properties_.clip = clip; }
+  // Resolves the properties against the bounds, under the current density.
+  void ReScalarize();
+  // The result of the last ReScalarize().
+  const ScalarizedLayerProperties& scalarized_properties() const { return scalarized_; }
+
+  DrawChain& draw_chain() { return draw_chain_; }
+  Canvas& canvas() { return canvas_; }
+  // Records the draw chain anew.
+  void UpdateDisplayList();
+  const std::vector<DisplayListOp>& display_list() const { return canvas_.display_list(); }
+
+  // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
+  Variant GetInspectorInfo(Offset& origin) const;
+
+ private:
+  friend class RenderLayerCoordinates;
+  friend class RenderNode;
+
+  static constexpr size_t kNotListed = SIZE_MAX;
+
+  void OnCoordinatesChanged();
+  void MarkPropertiesDirty();
+  void RequestRefresh();
+  void JoinStaleChildren();
+  void LeaveStaleChildren();
+
+  RenderLayer* parent_ = nullptr;
+  RenderNode* node_ = nullptr;  // Set only on the base layer of a node.
+  // The base layers below this one that have something to refresh, in no order, so that a refresh
+  // need not visit their clean siblings.
+  std::vector<RenderLayer*> stale_children_;
+  size_t index_in_stale_children_ = kNotListed;
+  bool dirty_ = true;
+  bool properties_dirty_ = true;
+  bool descendants_dirty_ = true;
+  bool owned_ = false;
+  RenderLayerOwnerToken owner_token_;
+  std::function<void()> on_properties_dirty_;
+  Canvas canvas_;
+  DrawChain draw_chain_;
+  RenderLayerProperties properties_;
+  ScalarizedLayerProperties scalarized_;
+  RenderLayerCoordinates coordinates_{this};
+};
+
+}  // namespace zxui

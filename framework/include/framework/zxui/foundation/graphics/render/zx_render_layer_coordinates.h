@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+#include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
+
+namespace zxui {
+
+class RenderLayer;
+
+// Keeps a layer's bounds in its parent layer in step with the layout.
+class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
+ public:
+  explicit RenderLayerCoordinates(RenderLayer* layer) : layer_(layer) {}
+  RenderLayerCoordinates(const RenderLayerCoordinates&) = delete;
+  RenderLayerCoordinates& operator=(const RenderLayerCoordinates&) = delete;
+  ~RenderLayerCoordinates();
+
+  // Follows `coordinates`, and all between them and those of the parent layer, which must already
+  // be attached.
+  void Attach(std::shared_ptr<LayoutCoordinates> coordinates);
+  // Stops following. The bounds stay as they were.
+  void Detach();
+
+  bool IsAttached() const { return layout_coordinates_ != nullptr; }
+  // Whether the layer was ever placed.
+  bool IsPlaced() const { return placed_; }
+  // Logs an error and is empty while detached.
+  const std::shared_ptr<LayoutCoordinates>& layout_coordinates() const;
+
+  const Rect& bounds_in_parent() const { return bounds_in_parent_; }
+  // Marks the layer's properties dirty if an edge has moved.
+  void SetBounds(const Rect& bounds);
+
+  void OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) override;
+
+ private:
+  RenderLayer* layer_;
+  std::shared_ptr<LayoutCoordinates> layout_coordinates_;
+  std::vector<std::weak_ptr<LayoutCoordinates>> watched_ancestors_;
+  Rect bounds_in_parent_;
+  bool placed_ = false;
+};
+
+}  // namespace zxui

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "base/variant.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+
+namespace zxui {
+
+class Canvas;
+class RenderLayer;
+class RenderOwner;
+struct RenderLayerSkeletonNode;
+
+// How a view draws its own content.
+class RenderPolicy {
+ public:
+  virtual ~RenderPolicy() = default;
+
+  virtual void Draw(Canvas& canvas, Rect area) = 0;
+  // Whether the view draws nothing of its own.
+  virtual bool IsVirtualRender() const = 0;
+};
+
+// The drawing side of one view: a stack of layers, each inside the one below it, and the nodes of
+// the view's children, which lie inside the top layer. It reports every change to its owner.
+class RenderNode {
+ public:
+  // Starts with one layer. `drawer` may be null.
+  explicit RenderNode(RenderPolicy* drawer);
+  RenderNode(const RenderNode&) = delete;
+  RenderNode& operator=(const RenderNode&) = delete;
+  ~RenderNode();
+
+  // Pushes a layer on the stack.
+  void ConstructNewRenderLayer();
+  // The bottom and the top of the stack.
+  const std::shared_ptr<RenderLayer>& GetRootLayer() const { return layers_.front(); }
+  const std::shared_ptr<RenderLayer>& GetCurrentLayer() const { return layers_.back(); }
+  size_t GetLayerCount() const { return layers_.size(); }
+
+  // A new owner makes every layer dirty.
+  void Mount(RenderOwner* owner);
+  // Returns the owner it had, or null.
+  RenderOwner* Unmount();
+  // Tells the former owner that the layers kept for this node will not be needed again.
+  void Destroy();
+
+  // Children are not owned. A negative index appends.
+  void InsertChildNode(RenderNode* child, int index);
+  void MoveChildNode(RenderNode* child, int from, int to);
+  // Unless `discard`, the platform keeps the child's layers for a later insertion.
+  void RemoveChildNode(RenderNode* child, bool discard);
+
+  // A hidden node is neither refreshed nor painted.
+  void MarkHidden(bool hidden);
+  void MarkRequiredComposeView(bool required) { requires_compose_view_ = required; }
+  // Has no effect on a node whose view draws something itself.
+  void SetVirtual(bool is_virtual);
+  bool IsVirtual() const { return is_virtual_; }
+
+  // Describes this subtree for the platform. From then on changes to it go to the owner.
+  RenderLayerSkeletonNode ConstructLayerTree();
+  bool IsLayerTreeConstructed() const { return layer_tree_constructed_; }
+  // Notes that the platform no longer has this node's layers, or those of its whole subtree.
+  void MarkLayerTreeDetached(bool recursive);
+
+  // Lets the view draw its content into the top layer.
+  void Draw(const Rect& area);
+  // Records the dirty layers of this subtree and hands them to the owner. Returns false if some
+  // must wait because they are not mounted or placed yet.
+  bool RefreshLayer();
+
+  // Describes the node, whose parent is at `origin`, and moves `origin` to its top layer.
+  Variant GetInspectorInfo(Offset& origin) const;
+
+ private:
+  void UnlinkChild(RenderNode* child);
+  void MountSubtree(RenderOwner* owner);
+  void SendLayerProperties(RenderLayer& layer);
+  bool IsReadyToRefresh() const;
+  void RefreshOwnLayers();
+  bool RefreshChildren();
+
+  RenderOwner* owner_ = nullptr;
+  RenderOwner* previous_owner_ = nullptr;
+  RenderPolicy* drawer_;
+  RenderNode* parent_ = nullptr;
+  std::vector<RenderNode*> children_;
+  std::vector<std::shared_ptr<RenderLayer>> layers_;
+  bool hidden_ = false;
+  bool is_virtual_ = false;
+  bool requires_compose_view_ = false;
+  bool layer_tree_constructed_ = false;
+};
+
+}  // namespace zxui
