@@ -36,9 +36,8 @@ class ObserverList {
 
   // Returns whether the id was in the list.
   bool Remove(Id id) {
-    if (!state_) return false;
-    const auto entry = std::ranges::lower_bound(state_->entries, id, {}, &Entry::id);
-    if (entry == state_->entries.end() || entry->id != id || !entry->observer) return false;
+    Entry* entry = FindEntry(id);
+    if (!entry) return false;
     const Walk walk(state_);
     walk->Retire(*entry);
     return true;
@@ -90,6 +89,15 @@ class ObserverList {
     });
   }
 
+  // Visits the observer of one id, if that is in the list.
+  template <typename Visitor>
+  void Visit(Id id, Visitor&& visit) const {
+    const Entry* entry = FindEntry(id);
+    if (!entry) return;
+    const Walk walk(state_);
+    visit(*entry->observer);
+  }
+
   // Calls every observer of a list of functions, skipping empty ones.
   template <typename... Arguments>
   void Notify(Arguments&&... arguments) const {
@@ -138,6 +146,12 @@ class ObserverList {
    private:
     std::shared_ptr<State> state_;
   };
+
+  Entry* FindEntry(Id id) const {
+    if (!state_) return nullptr;
+    const auto entry = std::ranges::lower_bound(state_->entries, id, {}, &Entry::id);
+    return entry != state_->entries.end() && entry->id == id && entry->observer ? &*entry : nullptr;
+  }
 
   std::shared_ptr<State> state_;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/variant.h"
+#include "framework/utility/keyed_observers.h"
+
+// A node of the graph of bound values: it has a current value and tells its observers when that
+// changes. Nodes are held by shared pointers and used through `ZXObservableObject`; derive from
+// this class only to bring a new source of values into the graph. GUI thread only.
+class ZXObservable {
+ public:
+  using Observer = std::function<void(const Variant&)>;
+
+  ZXObservable();
+  ZXObservable(const ZXObservable&) = delete;
+  ZXObservable& operator=(const ZXObservable&) = delete;
+  virtual ~ZXObservable();
+
+  // The current value. The reference lasts until the next change.
+  virtual const Variant& Value() = 0;
+
+  // Subscribes to later changes under `id`, by convention `framework::ObserverIdOf(subscriber)`.
+  // An id that is in use is refused.
+  virtual bool Observe(uint64_t id, Observer callback);
+  // Returns whether the id was subscribed.
+  virtual bool UnObserve(uint64_t id);
+  // Calls the observer of `id`, and no other, with the current value.
+  void Replay(uint64_t id);
+
+  // False for a node that will never notify, which spares its users their subscriptions.
+  virtual bool CanChange() const { return true; }
+
+ protected:
+  // Calls the observers in the order in which they subscribed. They may subscribe, unsubscribe,
+  // change this node or destroy it, so pass a value that outlives all that, not a member.
+  virtual void NotifyObservers(const Variant& value);
+
+  // An equality of bounded cost, for dropping values that did not change. Pointers, containers of
+  // more than five entries and containers nested more than two deep always count as changed.
+  static bool FastEquals(const Variant& a, const Variant& b, unsigned depth = 0);
+
+ private:
+  framework::KeyedObservers<Observer> observers_;
+  uint32_t notification_count_ = 0;
+};
