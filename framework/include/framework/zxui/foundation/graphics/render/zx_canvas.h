@@ -78,8 +78,8 @@ class Canvas {
   void DrawPath(const Paint& paint, Rect rect, std::shared_ptr<const Path> path);
   void DrawText(const Paint& paint, const std::string& text, Offset offset);
   void DrawChildrenLayer();
-  template <typename Op>
-  void AddDisplayListOp(Op op);
+  template <typename Params>
+  void AddDisplayListOp(Params params);
 
   std::vector<DisplayListOp> display_list_;
   int save_count_ = 0;

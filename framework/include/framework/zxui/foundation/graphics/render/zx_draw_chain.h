@@ -37,6 +37,8 @@ class DrawChain {
   void Draw(Canvas& canvas, const LayoutCoordinates& coordinates) const;
 
  private:
+  void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds) const;
+
   std::vector<DrawNode*> nodes_;
 };
 

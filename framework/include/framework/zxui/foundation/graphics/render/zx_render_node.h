@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/pointer_list.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
 
@@ -88,7 +89,7 @@ class RenderNode {
   RenderOwner* previous_owner_ = nullptr;
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
-  std::vector<RenderNode*> children_;
+  base::PointerList<RenderNode> children_;
   std::vector<std::shared_ptr<RenderLayer>> layers_;
   bool hidden_ = false;
   bool is_virtual_ = false;

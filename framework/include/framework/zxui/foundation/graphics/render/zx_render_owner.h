@@ -15,9 +15,9 @@ class RenderOwner {
   // A negative index appends.
   virtual void InsertRenderLayer(int64_t parent_id, RenderLayerSkeletonNode&& subtree,
                                  int index) = 0;
-  // Unless `discard`, the platform keeps the subtree for a later insertion.
+  // Unless `discard`, the platform keeps the layers of `child` for a later insertion.
   virtual void RemoveRenderLayer(int64_t parent_id, int64_t layer_id, bool discard,
-                                 RenderNode* parent_node) = 0;
+                                 RenderNode* child) = 0;
   virtual void MoveRenderLayer(int64_t parent_id, int64_t layer_id, int from, int to) = 0;
   virtual void SetRenderLayerHidden(int64_t layer_id, bool hidden) = 0;
   virtual void DestroyRenderLayer(int64_t layer_id) = 0;

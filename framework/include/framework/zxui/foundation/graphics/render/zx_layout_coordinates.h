@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_size.h"
+
+namespace zxui {
+
+class LayoutCoordinates;
+class Owner;
+
+// Something that is measured and placed, and so supplies the geometry behind a LayoutCoordinates.
+class LayoutCoordinatesOwner {
+ public:
+  virtual ~LayoutCoordinatesOwner() = default;
+
+  // The owner of the tree; null while not attached to a view root.
+  virtual Owner* GetOwner() const = 0;
+  // The coordinates that the position is relative to; null at the root.
+  virtual LayoutCoordinates* GetParentCoordinates() const = 0;
+  virtual ZXPSize GetSize() const = 0;
+  virtual Offset LocalToParent(Offset local) const = 0;
+  virtual Offset ParentToLocal(Offset in_parent) const = 0;
+
+ protected:
+  // Tell the listeners of `coordinates`.
+  static void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size);
+  static void OnPlaced(LayoutCoordinates& coordinates);
+};
+
+// Says where a placed thing is and converts points between its own space and those of its
+// ancestors, the root, the window and the screen. All values are pixels. May be kept beyond the
+// life of its owner: the size is then zero and conversions change nothing.
+class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordinates> {
+ public:
+  // Hears of every measure and placement of the coordinates' owner.
+  class LayoutListener {
+   public:
+    virtual void OnPlaced(const std::shared_ptr<LayoutCoordinates>& /*coordinates*/) {}
+    virtual void OnMeasured(ZXPSize /*size*/) {}
+
+   protected:
+    ~LayoutListener() = default;
+  };
+
+  // New coordinates without owner or listeners. They must be held by a shared pointer.
+  static std::shared_ptr<LayoutCoordinates> Create();
+
+  ZXPSize Size() const;
+  Offset PositionInParent() const;
+  Rect BoundsInParent() const;
+  Offset PositionInRoot() const;
+  Rect BoundsInRoot() const;
+  Offset PositionInWindow() const;
+  Offset PositionOnScreen() const;
+  Rect BoundsOnScreen() const;
+
+  // These four leave the point unchanged unless IsAttached().
+  Offset ScreenToLocal(Offset on_screen) const;
+  Offset LocalToScreen(Offset local) const;
+  Offset WindowToLocal(Offset in_window) const;
+  Offset LocalToWindow(Offset local) const;
+
+  Offset LocalToRoot(Offset local) const;
+  // When `ancestor` is null or not an ancestor, these two convert from and to the root.
+  Offset AncestorToLocal(const LayoutCoordinates* ancestor, Offset in_ancestor) const;
+  Offset LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const;
+
+  // Empty at the root.
+  std::shared_ptr<LayoutCoordinates> ParentCoordinates() const;
+  Offset LocalToParent(Offset local) const;
+  Offset ParentToLocal(Offset in_parent) const;
+
+  // Whether the owner is part of a tree that is attached to a view root.
+  bool IsAttached() const;
+
+  // Listeners are not owned and are told in the order in which they were added.
+  void AddLayoutListener(LayoutListener* listener);
+  void RemoveLayoutListener(LayoutListener* listener);
+
+  void SetOwner(LayoutCoordinatesOwner* owner) { owner_ = owner; }
+  void ClearOwner() { owner_ = nullptr; }
+  void DispatchMeasured(ZXPSize size);
+  void DispatchPlaced();
+
+ private:
+  const LayoutCoordinates* parent() const;
+  Owner* tree_owner() const;
+  template <typename Notify>
+  void Dispatch(Notify notify);
+
+  LayoutCoordinatesOwner* owner_ = nullptr;
+  std::vector<LayoutListener*> listeners_;  // Null for one removed during a dispatch.
+  int dispatch_depth_ = 0;
+};
+
+}  // namespace zxui

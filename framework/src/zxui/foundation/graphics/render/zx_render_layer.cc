@@ -1,0 +1,110 @@
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
+
+namespace zxui {
+
+RenderLayer::RenderLayer() = default;
+RenderLayer::~RenderLayer() = default;
+
+int64_t RenderLayer::parent_id() const { return parent_ ? parent_->id() : kNoLayerId; }
+
+void RenderLayer::SetParent(RenderLayer* parent) {
+  LeaveStaleChildren();
+  parent_ = parent;
+  if (dirty_) {
+    RequestRefresh();
+  } else if (descendants_dirty_) {
+    JoinStaleChildren();
+  }
+}
+
+void RenderLayer::MarkAsDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  RequestRefresh();
+}
+
+void RenderLayer::MarkDescendantsDirty(bool dirty) {
+  if (descendants_dirty_ == dirty) return;
+  descendants_dirty_ = dirty;
+  if (dirty) RequestRefresh();
+}
+
+// Lays a trail that leads the next refresh from the root to this layer.
+void RenderLayer::RequestRefresh() {
+  if (!parent_) return;
+  JoinStaleChildren();
+  parent_->MarkDescendantsDirty(true);
+}
+
+void RenderLayer::JoinStaleChildren() {
+  if (!parent_ || !node_ || index_in_stale_children_ != kNotListed) return;
+  index_in_stale_children_ = parent_->stale_children_.size();
+  parent_->stale_children_.push_back(this);
+}
+
+void RenderLayer::LeaveStaleChildren() {
+  if (index_in_stale_children_ == kNotListed) return;
+  std::vector<RenderLayer*>& siblings = parent_->stale_children_;
+  RenderLayer* last = siblings.back();
+  siblings[index_in_stale_children_] = last;
+  last->index_in_stale_children_ = index_in_stale_children_;
+  siblings.pop_back();
+  index_in_stale_children_ = kNotListed;
+}
+
+void RenderLayer::OnLayerPropertiesDirty(std::function<void()> callback) {
+  on_properties_dirty_ = std::move(callback);
+}
+
+RenderLayerOwnerToken* RenderLayer::OwnsLayer() {
+  if (owned_) {
+    KLOG(kError) << "RenderLayer::OwnsLayer() called on a layer that already has owner";
+    return nullptr;
+  }
+  owned_ = true;
+  return &owner_token_;
+}
+
+RenderLayerCoordinates* RenderLayer::coordinates(RenderLayerOwnerToken* token) {
+  return token == &owner_token_ ? &coordinates_ : nullptr;
+}
+
+LayerPropertyFlags RenderLayer::UpdateLayerProperties(const RenderLayerProperties& properties,
+                                                      LayerPropertyFlags mask) {
+  const LayerPropertyFlags changed = properties_.Update(properties, mask);
+  if (!changed.empty()) MarkPropertiesDirty();
+  return changed;
+}
+
+void RenderLayer::OnCoordinatesChanged() { MarkPropertiesDirty(); }
+
+void RenderLayer::MarkPropertiesDirty() {
+  properties_dirty_ = true;
+  if (const auto callback = on_properties_dirty_) callback();
+}
+
+void RenderLayer::ReScalarize() { scalarized_ = properties_.Scalarized(bounds_in_parent()); }
+
+void RenderLayer::UpdateDisplayList() {
+  canvas_.Reset();
+  if (draw_chain_.IsEmpty()) return;
+  if (const auto& layout = coordinates_.layout_coordinates()) draw_chain_.Draw(canvas_, *layout);
+}
+
+Variant RenderLayer::GetInspectorInfo(Offset& origin) const {
+  const Rect& bounds = bounds_in_parent();
+  Variant info = canvas_.ToVariant();
+  info.Set("display_rect", bounds.Translate(origin).ToVariant());
+  info.Set("bounds_in_parent", bounds.ToVariant());
+  info.Set("dirty", dirty_);
+  info.Set("properties_dirty", properties_dirty_);
+  info.Set("descendants_dirty", descendants_dirty_);
+  info.Set("layer_properties", properties_.ToVariantWithRect(Rect::FromSize(bounds.Size())));
+  origin += bounds.TopLeft();
+  return info;
+}
+
+}  // namespace zxui

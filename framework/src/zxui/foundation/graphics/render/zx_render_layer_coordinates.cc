@@ -1,0 +1,69 @@
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_coordinates.h"
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+
+namespace zxui {
+
+RenderLayerCoordinates::~RenderLayerCoordinates() { Detach(); }
+
+void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinates) {
+  Detach();
+  if (!coordinates) return;
+  layout_coordinates_ = std::move(coordinates);
+  layout_coordinates_->AddLayoutListener(this);
+
+  const RenderLayer* parent = layer_->parent();
+  if (!parent) return;
+  // What lies between the two layers has no layer of its own, but moves this one when it moves.
+  const auto& parents = parent->coordinates().layout_coordinates_;
+  if (parents == layout_coordinates_) return;
+  for (auto ancestor = layout_coordinates_->ParentCoordinates(); ancestor && ancestor != parents;
+       ancestor = ancestor->ParentCoordinates()) {
+    ancestor->AddLayoutListener(this);
+    watched_ancestors_.push_back(ancestor);
+  }
+}
+
+void RenderLayerCoordinates::Detach() {
+  if (layout_coordinates_) layout_coordinates_->RemoveLayoutListener(this);
+  layout_coordinates_.reset();
+  for (const auto& watched : watched_ancestors_) {
+    if (const auto ancestor = watched.lock()) ancestor->RemoveLayoutListener(this);
+  }
+  watched_ancestors_.clear();
+}
+
+const std::shared_ptr<LayoutCoordinates>& RenderLayerCoordinates::layout_coordinates() const {
+  if (!layout_coordinates_) {
+    KLOG(kError) << "null layout_coordinates: owned = " << int{layer_->IsOwned()}
+                 << ", id = " << layer_->id();
+  }
+  return layout_coordinates_;
+}
+
+void RenderLayerCoordinates::SetBounds(const Rect& bounds) {
+  const Rect& old = bounds_in_parent_;
+  const bool moved =
+      DiffersNoticeably(bounds.left, old.left) || DiffersNoticeably(bounds.top, old.top) ||
+      DiffersNoticeably(bounds.right, old.right) || DiffersNoticeably(bounds.bottom, old.bottom);
+  if (!moved) return;
+  bounds_in_parent_ = bounds;
+  layer_->OnCoordinatesChanged();
+}
+
+void RenderLayerCoordinates::OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) {
+  if (!IsAttached()) return;
+  if (changed == layout_coordinates_) placed_ = true;
+
+  Offset position;
+  if (const RenderLayer* parent = layer_->parent()) {
+    const LayoutCoordinates* parents = parent->coordinates().layout_coordinates().get();
+    if (!parents) return;
+    position = layout_coordinates_->LocalToAncestor(parents, {});
+  }
+  SetBounds(Rect::FromOffsetAndSize(position, layout_coordinates_->Size()));
+}
+
+}  // namespace zxui

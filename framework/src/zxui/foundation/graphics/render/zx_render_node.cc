@@ -1,0 +1,214 @@
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
+
+namespace zxui {
+
+RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
+  ConstructNewRenderLayer();
+  GetRootLayer()->node_ = this;
+}
+
+// Layers can outlive their node in the owner's queues, and nodes die in any order, so nothing may
+// be left pointing here.
+RenderNode::~RenderNode() {
+  if (parent_) parent_->UnlinkChild(this);
+  for (RenderNode* child : children_) {
+    child->parent_ = nullptr;
+    child->GetRootLayer()->SetParent(nullptr);
+  }
+  for (const auto& layer : layers_) {
+    layer->SetParent(nullptr);
+    layer->node_ = nullptr;
+    layer->OnLayerPropertiesDirty(nullptr);
+  }
+}
+
+void RenderNode::ConstructNewRenderLayer() {
+  auto layer = std::make_shared<RenderLayer>();
+  layer->OnLayerPropertiesDirty([this, changed = layer.get()] { SendLayerProperties(*changed); });
+  if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
+  for (RenderNode* child : children_) child->GetRootLayer()->SetParent(layer.get());
+  layers_.push_back(std::move(layer));
+}
+
+void RenderNode::SendLayerProperties(RenderLayer& layer) {
+  if (owner_ && layer_tree_constructed_) {
+    owner_->UpdateRenderLayerProperties(layer.id(), layer.shared_from_this());
+  }
+}
+
+void RenderNode::Mount(RenderOwner* owner) {
+  previous_owner_ = nullptr;
+  if (owner == owner_) return;
+  owner_ = owner;
+  for (const auto& layer : layers_) layer->MarkAsDirty();
+}
+
+void RenderNode::MountSubtree(RenderOwner* owner) {
+  Mount(owner);
+  for (RenderNode* child : children_) child->MountSubtree(owner);
+}
+
+RenderOwner* RenderNode::Unmount() {
+  if (!owner_) return nullptr;
+  previous_owner_ = std::exchange(owner_, nullptr);
+  return previous_owner_;
+}
+
+void RenderNode::Destroy() {
+  if (!layer_tree_constructed_ || !previous_owner_ || previous_owner_->IsDestroying()) return;
+  previous_owner_->DestroyRenderLayer(GetRootLayer()->id());
+  MarkLayerTreeDetached(true);
+}
+
+void RenderNode::InsertChildNode(RenderNode* child, int index) {
+  if (child->parent_) child->parent_->UnlinkChild(child);
+  children_.Insert(child, index);
+  child->parent_ = this;
+  child->GetRootLayer()->SetParent(GetCurrentLayer().get());
+
+  if (!owner_) return;
+  child->MountSubtree(owner_);
+  if (layer_tree_constructed_) {
+    owner_->InsertRenderLayer(GetCurrentLayer()->id(), child->ConstructLayerTree(), index);
+  }
+}
+
+void RenderNode::MoveChildNode(RenderNode* child, int from, int to) {
+  if (!children_.Move(child, from, to)) {
+    KLOG(kError) << "warning:invalid child node index, please check!";
+    return;
+  }
+  if (!owner_) {
+    layer_tree_constructed_ = false;
+  } else if (layer_tree_constructed_) {
+    owner_->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from, to);
+  }
+}
+
+void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
+  if (!child || child->parent_ != this) return;
+  UnlinkChild(child);
+
+  RenderOwner* owner = child->Unmount();
+  if (!owner) return child->MarkLayerTreeDetached(true);
+  for (RenderNode* grandchild : child->children_) grandchild->Unmount();
+  if (!layer_tree_constructed_) return;
+  owner->RemoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), discard, child);
+  if (discard) child->MarkLayerTreeDetached(true);
+}
+
+void RenderNode::UnlinkChild(RenderNode* child) {
+  child->parent_ = nullptr;
+  child->GetRootLayer()->SetParent(nullptr);
+  children_.Remove(child);
+}
+
+void RenderNode::MarkHidden(bool hidden) {
+  hidden_ = hidden;
+  const auto is_stale = [](const auto& layer) {
+    return layer->IsDirty() || layer->AreDescendantsDirty();
+  };
+  // Refreshes have passed this node by while it was hidden.
+  if (!hidden && std::ranges::any_of(layers_, is_stale)) GetRootLayer()->RequestRefresh();
+  if (owner_ && layer_tree_constructed_) owner_->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
+}
+
+void RenderNode::SetVirtual(bool is_virtual) {
+  if (!drawer_ || drawer_->IsVirtualRender()) is_virtual_ = is_virtual;
+}
+
+RenderLayerSkeletonNode RenderNode::ConstructLayerTree() {
+  using enum RenderLayerSkeletonNode::Flag;
+  uint32_t flags = 0;
+  if (is_virtual_) flags |= kVirtual;
+  if (requires_compose_view_) flags |= kRequiresComposeView;
+
+  // Only the base layer is ever shown or hidden; the others go with it.
+  RenderLayerSkeletonNode root{GetRootLayer()->id(), hidden_ ? flags | kHidden : flags, {}};
+  if (std::exchange(layer_tree_constructed_, true)) {
+    root.flags |= kAlreadyConstructed;
+    return root;
+  }
+
+  RenderLayerSkeletonNode* top = &root;
+  for (size_t i = 1; i < layers_.size(); ++i) {
+    top->children.push_back({layers_[i]->id(), flags, {}});
+    top = &top->children.back();
+  }
+  top->children.reserve(children_.size());
+  for (RenderNode* child : children_) top->children.push_back(child->ConstructLayerTree());
+  return root;
+}
+
+void RenderNode::MarkLayerTreeDetached(bool recursive) {
+  layer_tree_constructed_ = false;
+  if (!recursive) return;
+  for (RenderNode* child : children_) child->MarkLayerTreeDetached(true);
+}
+
+void RenderNode::Draw(const Rect& area) {
+  if (!is_virtual_ && drawer_) drawer_->Draw(GetCurrentLayer()->canvas(), area);
+}
+
+bool RenderNode::RefreshLayer() {
+  if (hidden_) return true;
+  if (!IsReadyToRefresh()) return false;
+  RefreshOwnLayers();
+  return RefreshChildren();
+}
+
+bool RenderNode::IsReadyToRefresh() const {
+  const RenderLayerCoordinates& coordinates = GetRootLayer()->coordinates();
+  if (!owner_ || !coordinates.IsPlaced()) return false;
+  if (!coordinates.IsAttached()) {
+    KLOG(kError) << "layout_coordinates detached but placed: "
+                 << " layer_id:" << GetRootLayer()->id();
+    return false;
+  }
+  return true;
+}
+
+void RenderNode::RefreshOwnLayers() {
+  for (const auto& layer : layers_) {
+    if (layer->IsDirty()) {
+      layer->UpdateDisplayList();
+      if (owner_) owner_->MarkRenderLayerDirty(layer->id(), layer);
+    }
+    layer->MarkAsClean();
+    if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);
+  }
+}
+
+bool RenderNode::RefreshChildren() {
+  RenderLayer& top = *GetCurrentLayer();
+  std::vector<RenderLayer*>& stale = top.stale_children_;
+  // Backwards, so that whatever joins the list meanwhile waits for the next refresh.
+  for (size_t i = stale.size(); i > 0; i = std::min(i - 1, stale.size())) {
+    RenderLayer* child = stale[i - 1];
+    child->LeaveStaleChildren();
+    if (!child->node_->RefreshLayer()) child->JoinStaleChildren();
+  }
+  if (stale.empty()) top.MarkDescendantsDirty(false);
+  return stale.empty();
+}
+
+Variant RenderNode::GetInspectorInfo(Offset& origin) const {
+  VariantArray layers;
+  for (const auto& layer : layers_) {
+    layers.push_back(
+        VariantMap{{"layer_id", layer->id()}, {"layer_info", layer->GetInspectorInfo(origin)}});
+  }
+  return VariantMap{
+      {"hidden", hidden_},           {"ref", reinterpret_cast<int64_t>(this)},
+      {"class", "zxui::RenderNode"}, {"layers", std::move(layers)},
+      {"is_virtual", is_virtual_},   {"is_native_layer_constructed", layer_tree_constructed_}};
+}
+
+}  // namespace zxui
