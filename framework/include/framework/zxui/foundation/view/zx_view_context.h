@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/lifetime.h"
+#include "base/pointer_list.h"
+#include "framework/zxui/foundation/reactive/zx_context_object.h"
+#include "framework/zxui/foundation/reactive/zx_environment_object.h"
+#include "framework/zxui/foundation/reactive/zx_observable_properities.h"
+#include "framework/zxui/foundation/view/zx_view_traits.h"
+
+// The private state of views. A kind of view that keeps its state in its context derives from the
+// one of its base; the fields declared here are the base classes' own.
+
+namespace zxui {
+
+class ConcreteViewFocusTarget;
+class EventEmitter;
+class FocusRequester;
+class LayoutCoordinates;
+class LayoutNode;
+class NativeView;
+class Owner;
+class PostedTasks;
+class RenderNode;
+class Transition;
+class View;
+
+// Where a view is in its life. The order matters: from `kCreated` on a view is usable.
+enum class ViewState : int8_t {
+  kReleased = 0,
+  kDestroying = 1,
+  kConstructed = 2,
+  kCreated = 3,
+  kMounted = 4,
+};
+
+struct ViewContext : ZXContext {
+  ViewContext();
+  ~ViewContext() override;
+
+  Owner* owner = nullptr;
+  View* parent = nullptr;
+  ViewTraits traits;
+  ViewState state = ViewState::kConstructed;
+  bool base_called = false;  // by an override of `OnCreate` or `OnDestroy`
+  bool hidden_event_sent = false;
+  bool attached_event_sent = false;
+  // The concrete views below this one that have no concrete view between them and it.
+  int native_child_count = 0;
+  base::PointerList<View> children;                  // owned
+  std::vector<base::WeakRef<View>> pending_destroy;  // owned; detached and disposed already
+  std::unique_ptr<EventEmitter> emitter;             // made for the first listener
+  ZXEnvironmentObject environment;
+  ZXObservableProperties properties;
+  std::unique_ptr<RenderNode> render_node;
+  std::unique_ptr<LayoutNode> layout_node;
+  std::vector<std::shared_ptr<Transition>> transitions;
+  std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
+  std::string class_name;
+  // Set while the traversal lasts during which the view was unmounted.
+  base::WeakRef<Owner> left_traversal_of;
+  base::Lifetime lifetime;
+};
+
+struct NaturalViewContext : ViewContext {};
+
+struct LeafNaturalViewContext : NaturalViewContext {};
+
+struct ContentableNaturalViewContext : NaturalViewContext {
+  std::function<void()> content;
+};
+
+struct SingleChildNaturalViewContext : ContentableNaturalViewContext {};
+
+struct VirtualViewContext : ContentableNaturalViewContext {};
+
+// What ties a focusable concrete view to the focus tree.
+struct ConcreteViewFocusManager {
+  std::shared_ptr<FocusRequester> requester;
+  std::shared_ptr<ConcreteViewFocusTarget> target;
+};
+
+struct ConcreteViewContext : ViewContext {
+  NativeView* native_view = nullptr;
+  bool owns_native_view = false;
+  bool inserted = false;  // into the native view of the concrete ancestor
+  std::string native_view_type;
+  std::set<int64_t> subscribed_events;
+  Owner* placement_owner = nullptr;  // may hold a placement of the native view
+  std::shared_ptr<LayoutCoordinates> coordinates;
+  std::unique_ptr<ConcreteViewFocusManager> focus_manager;
+};
+
+struct LeafConcreteViewContext : ConcreteViewContext {};
+
+struct ContentableConcreteViewContext : ConcreteViewContext {
+  std::function<void()> content;
+};
+
+}  // namespace zxui
