@@ -88,6 +88,10 @@ LooperThread::TaskId LooperThread::PostDelayed(std::function<void()> task, int64
 
 bool LooperThread::Cancel(TaskId id) { return queue_->Take(id) != nullptr; }
 
+void LooperThread::CancelAll() {
+  for (const TaskId id : queue_->DueAt(std::numeric_limits<int64_t>::max())) Cancel(id);
+}
+
 bool LooperThread::RunDueTasks() {
   bool ran = false;
   for (const TaskId id : queue_->DueAt(GetTickTimestampMsec())) {

@@ -37,6 +37,8 @@ class LooperThread : public RunnableExecutor {
                      const Location& location = {}) override;
   // Returns false when the task has already started or is unknown.
   bool Cancel(TaskId id);
+  // Drops every task that has not started.
+  void CancelAll();
 
   // For code that drives the main looper without an event loop. `RunDueTasks` leaves what those
   // tasks post for the next call and tells whether any ran; the delay is empty with nothing queued.
