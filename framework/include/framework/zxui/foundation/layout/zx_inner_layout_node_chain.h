@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/zxui/foundation/layout/zx_measurable.h"
+#include "framework/zxui/foundation/modifier/zx_inspectable.h"
+
+namespace zxui {
+
+class MeasurableNode;
+class ModifierNode;
+
+// The nodes made of a view's layout, layer and draw elements, outermost first, followed by the node
+// of its content. Measuring the chain measures its first measurable node, which measures inwards.
+class InnerLayoutNodeChain final : public Measurable, public Inspectable {
+ public:
+  class Node : public Inspectable {
+   public:
+    virtual void OnMount() {}
+    virtual void OnUnmount() {}
+
+    // The node in its other roles; null for a role that it does not have.
+    virtual ModifierNode* AsModifierNode() { return nullptr; }
+    virtual MeasurableNode* AsMeasurableNode() { return nullptr; }
+  };
+
+  // Appends `node`. Only a modifier node can be followed by another node.
+  void Then(std::unique_ptr<Node> node);
+
+  void MountNodes();
+  void UnmountNodes();
+
+  // The chain must hold a measurable node.
+  Placeable Measure(const Constraints& constraints) override;
+  double MeasureNegotiation(NegotiationMode mode, double size) override;
+  Variant GetParentData() const override;
+
+  Variant GetInspectorInfo() const override;
+
+ private:
+  std::unique_ptr<Node> head_;
+  ModifierNode* current_ = nullptr;
+  MeasurableNode* first_measurable_ = nullptr;
+};
+
+}  // namespace zxui

@@ -1,0 +1,246 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/pointer_list.h"
+#include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
+#include "framework/zxui/foundation/layout/zx_layout_node_traits.h"
+#include "framework/zxui/foundation/layout/zx_measurable_node.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_local_node.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_object.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_tree.h"
+
+namespace zxui {
+
+class LayoutContentNode;
+class MeasurePolicy;
+class RenderLayer;
+class RenderNode;
+struct RenderLayerOwnerToken;
+
+// Measures and places one view through its modifiers, and turns changes into requests to the tree's
+// owner. It measures again only when it was marked or its constraints changed, and places again
+// only after a measure, a mark or a move. Owned by its view; it must not be deleted while it is
+// measuring or placing. GUI thread only.
+class LayoutNode final : public MeasurableNode, public Inspectable {
+ public:
+  using Trait = LayoutNodeTraits::Trait;
+
+  // The place order of a node that its parent did not place.
+  static constexpr int32_t kNotPlaced = std::numeric_limits<int32_t>::max();
+  // The depth of a node outside a mounted tree.
+  static constexpr int32_t kDetachedDepth = -1;
+
+  // `render_node` and `measure_policy` must outlive the node. `modifier` holds no property
+  // elements.
+  LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* render_node,
+             MeasurePolicy* measure_policy, ModifierObject&& modifier);
+  ~LayoutNode() override;
+
+  const std::string& tag_name() const { return tag_; }
+  LayoutNodeTraits traits() const { return traits_; }
+  bool IsRoot() const { return Has(Trait::kRoot); }
+  // Whether the base render layer clips its content.
+  bool clip() const;
+  Rect GetBoundsInRoot() const;
+  // The node's turn among its siblings when the parent last placed them.
+  int32_t place_order() const { return place_order_; }
+
+  // --- The tree. The render nodes and the modifier-tree chains follow its changes.
+
+  LayoutNode* parent() const { return parent_; }
+  const base::PointerList<LayoutNode>& children() const { return children_; }
+  int32_t depth() const { return depth_; }
+  // Null while not mounted.
+  Owner* GetOwner() const override { return owner_; }
+  // Those of the parent's content: a position is relative to the inside of the parent's modifiers.
+  LayoutCoordinates* GetParentCoordinates() const override;
+
+  // A negative index appends.
+  void InsertChildNode(LayoutNode* child, int index);
+  // With `discard` the child's platform layers are destroyed, not kept for a later insertion.
+  void RemoveChildNode(LayoutNode* child, bool discard);
+  void OnChildMoved(LayoutNode* child, int from, int to);
+
+  // These act on this node alone: mount it before its children and unmount it after them.
+  void Mount(Owner* owner);
+  // Returns the owner that it had, or null.
+  Owner* Unmount();
+
+  ModifierTreeNodeChain* modifier_tree() { return &modifier_tree_; }
+  const ModifierTreeNodeChain* modifier_tree() const { return &modifier_tree_; }
+  // Never null; the first link has no provider.
+  ModifierLocalProviderNode* provider_head() { return &provider_head_; }
+  // Where look-ups that leave this node go on; null without a parent.
+  ModifierLocalProviderNode* parent_provider_tail() const;
+
+  // --- Requests.
+
+  // The content must be measured again.
+  void MarkContentUpdate();
+  // The content must be drawn again.
+  void Invalidate();
+  // Brackets a build of the content, so that its requests add up to one.
+  void ConstructContent(bool constructing);
+  // No request leaves or passes a destroyed node.
+  void MarkDestroyed(bool destroyed);
+  // Makes the next measure of the whole subtree a real one.
+  void ClearConstraints();
+
+  // Marks the node, and its ancestors as far as a size can change. Returns whether the owner must
+  // be asked for a pass.
+  bool RequestRemeasure();
+  // Asks the owner to measure the topmost marked ancestor. `force` asks even when the node is gone.
+  void ScheduleMeasureAndLayout(bool force);
+  bool IsRequestSuppressed(bool force) const;
+
+  // --- Measuring and placing.
+
+  // A placeable that outlives its node places nothing.
+  Placeable Measure(const Constraints& constraints) override;
+  void PlaceAt(double x, double y) override;
+  Variant GetParentData() const override;
+  // Brings the list that the measure policy receives up to date with the children.
+  void UpdateMeasureChildren();
+
+  // For the traversal: if the node is marked, measure it under its last constraints, or place it at
+  // its last position. Return whether they did.
+  bool RemeasureIfNeeded();
+  bool PlaceAgainIfNeeded();
+  // The owner's traversal count at the last real measure.
+  uint32_t measured_traversal() const { return measured_traversal_; }
+
+  // --- Visibility.
+
+  bool IsHidden() const { return Has(Trait::kHidden); }
+  bool IsHiddenAggregated() const { return Has(Trait::kHiddenAggregated); }
+  // Returns whether that was a change.
+  bool MarkHidden(bool hidden);
+  // Whether the node keeps its room while it is hidden.
+  void MarkMaintainSize(bool maintain);
+  // Records, on this node alone, that it or an ancestor is hidden. Returns whether that changed.
+  bool DispatchHiddenAggregated(bool hidden);
+
+  // --- Moves. They reach the position-aware elements of the subtree and visit no other branch.
+
+  void DispatchPositionInRootChanged();
+  void DispatchPositionOnScreenChanged(Offset root_offset, bool recursive);
+
+  // --- Inspection.
+
+  // The merged semantics properties of this view; an empty map without any.
+  Variant GetSemanticsProperties() const;
+  // An array with the record of each focus target of this view.
+  Variant GetFocusInspectorInfo() const;
+  // The measures and placements in the subtree that began at or after `since_ms` on the monotonic
+  // clock and took at least `min_cost_ms`.
+  Variant GetPerformance(uint64_t since_ms, uint64_t min_cost_ms) const;
+  Variant GetInspectorInfo() const override;
+  const std::string& GetDiagnosticsInfo() const override;
+
+ private:
+  friend class LayoutContentNode;
+  class ChainBuilder;
+  class WeakRef;
+  struct PositionAwareness;
+
+  struct Timing {
+    uint64_t start_ms = 0;
+    uint64_t cost_ms = 0;
+  };
+
+  bool Has(Trait trait) const { return traits_.Check(trait); }
+  // Returns whether that was a change.
+  bool SetTrait(Trait trait, bool value);
+
+  void ObserveParentDataProperties();
+  void ConstructLayoutChain();
+  void ConstructModifierLocalChain();
+  void ConstructModifierTree();
+  void ObserveLayoutModifierProperty(ModifierElement* element, bool place_only);
+  void ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer);
+
+  void UpdateDepthAndPropagate(int32_t depth);
+  void OnChildrenChanged();
+
+  Placeable PerformMeasure(const Constraints& constraints) override;
+  double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
+  void PerformPlaceAt(double x, double y) override;
+  void MeasureChain(const Constraints& constraints);
+  void PlaceChain(double x, double y);
+  Placeable MakePlaceable();
+  void TakePlaceOrder();
+
+  void SetTight(bool tight) { tight_ = tight; }
+  MeasureResult MeasureContent(const Constraints& constraints);
+  double MeasureContentNegotiation(NegotiationMode mode, double size);
+  void PlaceContent(const std::shared_ptr<LayoutCoordinates>& content);
+
+  void OnLayoutPropertyChanged();
+  bool MarkContentOnly();
+  bool RequestRemeasureAfresh();
+  void RequestPass();
+
+  bool IsGone() const { return IsHidden() && !maintain_size_; }
+  bool UpdateGone();
+  bool DispatchAggregatedGone(bool parent_gone);
+  bool RequestMeasureForDescendants();
+  void NotifyVisibleChanged(bool hidden);
+
+  void CollectPositionAwareElements();
+  void ObservePositionAware(std::vector<ZXObservableObject> switches, Trait trait);
+  PositionAwareness& EnsurePositionAwareness();
+  std::set<LayoutNode*>& PositionAwareChildrenFor(Trait trait);
+  bool LeadsToPositionAware(Trait trait);
+  void AddPositionAwareChild(LayoutNode* child, Trait trait);
+  void RemovePositionAwareChild(LayoutNode* child, Trait trait);
+  template <typename Visit>
+  void ForEachPositionAwareChild(Trait trait, Visit visit);
+
+  LayoutNodeTraits traits_;
+  int32_t depth_ = kDetachedDepth;
+  uint32_t measured_traversal_ = 0;
+  int32_t place_order_ = kNotPlaced;
+  int32_t next_place_order_ = 0;
+  uint32_t weak_slot_;
+  bool maintain_size_ = false;
+  bool children_dirty_ = true;
+  // The node, or its content, has answered a negotiation since it was mounted: its ancestors may
+  // depend on more than its measured size.
+  bool negotiated_ = false;
+  bool content_negotiated_ = false;
+  // The content was last measured under tight constraints, so its size cannot change.
+  bool tight_ = false;
+  // kNeedsMeasure was set on the strength of `tight_`, without telling the parent.
+  bool marked_content_only_ = false;
+
+  Owner* owner_ = nullptr;
+  LayoutNode* parent_ = nullptr;
+  RenderNode* render_node_;
+  MeasurePolicy* measure_policy_;
+  RenderLayerOwnerToken* root_layer_token_ = nullptr;
+  base::PointerList<LayoutNode> children_;
+  Measurables measure_children_;
+
+  // Everything below refers to these elements, and so is destroyed before them.
+  ModifierObject modifier_;
+  InnerLayoutNodeChain inner_chain_;
+  LayoutContentNode* content_node_ = nullptr;
+  ModifierLocalProviderNode provider_head_;
+  ModifierLocalProviderNode* provider_tail_ = &provider_head_;
+  ModifierTreeNodeChain modifier_tree_;
+  Variant parent_data_;
+  std::vector<ZXObservableObject> parent_data_sources_;
+  std::unique_ptr<PositionAwareness> position_awareness_;
+
+  Timing measure_timing_;
+  Timing place_timing_;
+  std::string tag_;
+};
+
+}  // namespace zxui

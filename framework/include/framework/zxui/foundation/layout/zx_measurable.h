@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "base/pointer_list.h"
+#include "base/variant.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
+#include "framework/zxui/foundation/layout/zx_measure_result.h"
+#include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
+#include "framework/zxui/foundation/layout/zx_placeable.h"
+
+namespace zxui {
+
+class Measurables;
+
+// A child as its parent's layout sees it.
+class Measurable {
+ public:
+  virtual ~Measurable() = default;
+
+  // A map of what the child's modifiers tell its parent (weight, alignment ...), or null.
+  virtual Variant GetParentData() const = 0;
+  // The size that the child would take on the axis of `mode` if the other axis were `size`.
+  virtual double MeasureNegotiation(NegotiationMode mode, double size) = 0;
+  virtual Placeable Measure(const Constraints& constraints) = 0;
+};
+
+// Stands in for a child while its parent answers a negotiation by running its ordinary measure
+// code: asked to measure, it negotiates with the child, and takes the maximum on the other axis.
+class DefaultNegotiationMeasurable final : public Measurable {
+ public:
+  using MeasureFunction = std::function<MeasureResult(Measurable*, const Constraints&)>;
+
+  // Neither owns what it wraps; the list owns its stand-ins.
+  static DefaultNegotiationMeasurable Wrap(Measurable* measurable, NegotiationMode mode);
+  static Measurables Wrap(Measurables* measurables, NegotiationMode mode);
+
+  Measurable* Unwrap() const { return measurable_; }
+
+  // Runs `measure` on this stand-in; see NegotiateByMeasuring().
+  double MeasureNegotiation(double size, const MeasureFunction& measure);
+
+  Variant GetParentData() const override;
+  double MeasureNegotiation(NegotiationMode mode, double size) override;
+  Placeable Measure(const Constraints& constraints) override;
+
+ private:
+  DefaultNegotiationMeasurable(Measurable* measurable, NegotiationMode mode)
+      : measurable_(measurable), mode_(mode) {}
+
+  Measurable* measurable_;
+  NegotiationMode mode_;
+};
+
+// Answers a negotiation with the size that `measure` gives when the asked axis is unbounded and the
+// other is at most `size`. An illegal mode logs an error and answers 0.
+double NegotiateByMeasuring(NegotiationMode mode, double size,
+                            const std::function<MeasureResult(const Constraints&)>& measure);
+
+// The children that a layout measures, in order; it does not own them. Move-only. The walks
+// tolerate changes to the list while they run.
+class Measurables {
+ public:
+  Measurables() = default;
+  Measurables(Measurables&&) = default;
+  Measurables& operator=(Measurables&&) = default;
+
+  size_t Size() const { return measurables_.size(); }
+  // Null beyond the end.
+  Measurable* Get(size_t index) const { return index < Size() ? measurables_[index] : nullptr; }
+  // -1 when absent.
+  int IndexOf(const Measurable* measurable) const;
+
+  // A negative index appends. One that is already in the list is refused.
+  void InsertAt(Measurable* measurable, int index);
+  // Appends one that the caller knows not to be in the list, in constant time.
+  void Append(Measurable* measurable);
+  void Remove(const Measurable* measurable);
+  void Move(const Measurable* measurable, int from, int to);
+  void Clear();
+
+  // Calls visit(Measurable*) for each.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (size_t i = 0; i < Size(); ++i) visit(measurables_[i]);
+  }
+
+  // Calls visit(size_t index, Measurable*) for each.
+  template <typename Visit>
+  void ForEachIndexed(Visit&& visit) const {
+    for (size_t i = 0; i < Size(); ++i) visit(i, measurables_[i]);
+  }
+
+  // Calls visit(Measurable*) for each until it returns true.
+  template <typename Visit>
+  void InterruptibleForEach(Visit&& visit) const {
+    FirstOf(visit);
+  }
+
+  // The first for which matches(Measurable*) is true, or null.
+  template <typename Predicate>
+  Measurable* FirstOf(Predicate&& matches) const {
+    for (size_t i = 0; i < Size(); ++i) {
+      if (Measurable* measurable = measurables_[i]; matches(measurable)) return measurable;
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class DefaultNegotiationMeasurable;
+
+  base::PointerList<Measurable> measurables_;
+  std::vector<DefaultNegotiationMeasurable> stand_ins_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
+#include "framework/zxui/foundation/layout/zx_measurable.h"
+
+namespace zxui {
+
+// The common base of a layout node and of the measured nodes of its inner chain. It remembers the
+// last constraints, result and position, and supplies them to the node's coordinates.
+class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
+ public:
+  MeasurableNode(const MeasurableNode&) = delete;
+  MeasurableNode& operator=(const MeasurableNode&) = delete;
+  ~MeasurableNode() override;
+
+  // The same object for the life of the node.
+  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
+  // Relative to the parent coordinates.
+  Offset position() const { return position_; }
+  const Constraints& last_constraints() const { return constraints_; }
+  double measured_width() const { return measure_result_.GetWidth(); }
+  double measured_height() const { return measure_result_.GetHeight(); }
+  bool has_measure_result() const { return !measure_result_.IsEmpty(); }
+
+  // What the node's placeables call.
+  virtual void PlaceAt(double x, double y);
+
+  Variant GetParentData() const override;
+  double MeasureNegotiation(NegotiationMode mode, double size) final;
+  Placeable Measure(const Constraints& constraints) override;
+
+  ZXPSize GetSize() const final;
+  Offset LocalToParent(Offset local) const final;
+  Offset ParentToLocal(Offset in_parent) const final;
+
+ protected:
+  MeasurableNode();
+
+  // last_constraints() are still those of the previous measure while this runs.
+  virtual Placeable PerformMeasure(const Constraints& constraints) = 0;
+  virtual double PerformMeasureNegotiation(NegotiationMode mode, double size) = 0;
+  // By default stores the position, tells the listeners and places the children at the origin.
+  virtual void PerformPlaceAt(double x, double y);
+
+  void SetPosition(double x, double y);
+  // Stores the result and tells the listeners its size.
+  void SetMeasureResult(MeasureResult result);
+  void ResetLastConstraints();
+  void PlaceChildren(double x, double y) const;
+  // A placeable of the measured size that calls PlaceAt(); it must not outlive the node.
+  Placeable AsPlaceable();
+
+  // Adds "location", "constraints" and "measured_size" to an inspector record.
+  void AddMeasurementTo(Variant& record) const;
+
+ private:
+  std::shared_ptr<LayoutCoordinates> coordinates_;
+  Offset position_;
+  Constraints constraints_;
+  MeasureResult measure_result_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
+#include "framework/zxui/foundation/layout/zx_placeable.h"
+
+namespace zxui {
+
+// What a measure policy or a layout element answers: its own size in pixels, and how to place its
+// children. Made with Layout().
+class MeasureResult {
+ public:
+  MeasureResult() = default;
+  MeasureResult(double width, double height, PlaceFunction place);
+  MeasureResult(double width, double height, Placeable child, Offset child_offset);
+
+  double GetWidth() const { return width_; }
+  double GetHeight() const { return height_; }
+  // True without a place function.
+  bool IsEmpty() const { return !children_place_func_; }
+
+  PlaceFunction GetChildrenPlaceFunc() const;
+  // (x, y) is the origin of whatever was measured. Logs an error when empty.
+  void PlaceChildren(double x, double y) const;
+
+ private:
+  double width_ = 0;
+  double height_ = 0;
+  PlaceFunction children_place_func_;
+  Offset children_offset_;
+};
+
+// A result of the given size. `place` is called with the origin, relative to which it places the
+// children; it may be called many times, long after the measure.
+MeasureResult Layout(double width, double height, PlaceFunction place);
+
+// A result that places one child at a fixed offset from the origin. Unlike a place function that
+// captures the child, it allocates nothing.
+MeasureResult Layout(double width, double height, Placeable child, Offset child_offset);
+
+// A result with nothing to place.
+MeasureResult Layout(double width, double height);
+
+}  // namespace zxui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+
+namespace zxui {
+
+class Canvas;
+
+// Paints within the given bounds; the variant is the current value of the element.
+using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
+// Paints an element and calls `content`, at the right moment, to paint what lies inside it.
+using DrawWithContentFunction = std::function<void(Canvas&, Rect, const DrawFunction& content)>;
+
+class DrawModifierElementContext : public ModifierElementContext {
+ public:
+  ModifierElementContext* Clone() const override;
+
+  DrawWithContentFunction draw_with_content;
+};
+
+class DrawBeforeModifierElementContext : public DrawModifierElementContext {};
+class DrawBehindModifierElementContext : public DrawModifierElementContext {};
+
+// An element that paints on its view's layer. A new value of its property repaints that layer and
+// measures nothing.
+class DrawModifierElement : public ModifierElement {
+ public:
+  // With an empty `draw` only the content is painted.
+  DrawModifierElement(const char* name, ZXObservableObject&& value, DrawWithContentFunction draw,
+                      DrawModifierElementContext* context = nullptr);
+
+  void DrawWithContent(Canvas& canvas, Rect bounds, const DrawFunction& content);
+};
+
+// Paints in front of the content.
+class DrawBeforeModifierElement : public DrawModifierElement {
+ public:
+  DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
+                            DrawBeforeModifierElementContext* context = nullptr);
+
+  virtual void Draw(Canvas& canvas, Rect bounds) = 0;
+};
+
+// Paints behind the content.
+class DrawBehindModifierElement : public DrawModifierElement {
+ public:
+  DrawBehindModifierElement(const char* name, ZXObservableObject&& value,
+                            DrawBehindModifierElementContext* context = nullptr);
+
+  virtual void Draw(Canvas& canvas, Rect bounds) = 0;
+};
+
+// Paints in front of the content with a function.
+class SimpleDrawBeforeModifierElement : public DrawBeforeModifierElement {
+ public:
+  SimpleDrawBeforeModifierElement(const char* name, ZXObservableObject&& value, DrawFunction draw);
+
+  void Draw(Canvas& canvas, Rect bounds) override;
+};
+
+// Paints behind the content with a function.
+class SimpleDrawBehindModifierElement : public DrawBehindModifierElement {
+ public:
+  SimpleDrawBehindModifierElement(const char* name, ZXObservableObject&& value, DrawFunction draw);
+
+  void Draw(Canvas& canvas, Rect bounds) override;
+};
+
+}  // namespace zxui

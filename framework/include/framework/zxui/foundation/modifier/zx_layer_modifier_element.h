@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_properties.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
+
+namespace zxui {
+
+class RenderLayer;
+
+class LayerModifierElementContext : public ModifierElementContext {
+ public:
+  ModifierElementContext* Clone() const override;
+
+  LayerPropertyFlags layer_property_flags{};
+};
+
+// An element that sets properties of a render layer (scale, alpha, clip ...). Elements whose flags
+// do not overlap may share one layer, so each must declare every property that it may change.
+class LayerModifierElement : public ModifierElement {
+ public:
+  LayerPropertyFlags layer_property_flags() const;
+
+  // Called at the first placement and for every new value. Returns the properties that changed.
+  LayerPropertyFlags UpdateLayer(RenderLayer& layer, Rect bounds);
+
+ protected:
+  LayerModifierElement(const char* name, ZXObservableObject&& value, LayerPropertyFlags flags,
+                       LayerModifierElementContext* context = nullptr);
+
+  // Writes the properties named by `flags` and returns those that changed.
+  virtual LayerPropertyFlags PerformUpdateLayer(RenderLayer& layer, Rect bounds,
+                                                LayerPropertyFlags flags) = 0;
+};
+
+// Copies the properties named by `flags` from an observable record.
+class SimpleLayerModifierElement : public LayerModifierElement {
+ public:
+  SimpleLayerModifierElement(ZXValue<RenderLayerProperties>&& properties, LayerPropertyFlags flags);
+
+ protected:
+  LayerPropertyFlags PerformUpdateLayer(RenderLayer& layer, Rect bounds,
+                                        LayerPropertyFlags flags) override;
+};
+
+}  // namespace zxui

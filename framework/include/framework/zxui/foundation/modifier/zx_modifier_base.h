@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/zxui/foundation/modifier/zx_modifier_object.h"
+#include "framework/zxui/foundation/reactive/zx_context_object.h"
+
+namespace zxui {
+
+// The state of a modifier builder: the chain being built. A host with settings of its own extends
+// it, and they travel with the chain from call to call.
+class ModifierContext : public ZXContext {
+ private:
+  friend class ModifierBase;
+
+  ModifierObject object_;
+};
+
+// The one class under every modifier host and builder template. Builder calls hand the context on
+// to their result; a builder that is left without one is spent and acts as an empty chain.
+class ModifierBase : public ZXContextObject {
+ public:
+  // Starts an empty chain in a plain ModifierContext.
+  ModifierBase();
+  // Takes ownership of `context`; null makes a spent builder without allocating.
+  explicit ModifierBase(ModifierContext* context);
+  ModifierBase(ModifierBase&& other) noexcept;
+  ModifierBase& operator=(ModifierBase&& other) noexcept;
+  ~ModifierBase() override;
+
+  // Hands the chain over; the builder keeps its context, with an empty chain.
+  operator ModifierObject() &&;  // NOLINT(google-explicit-constructor)
+
+  // For builder templates and view functions: see ModifierObject::GetProperty and RemoveProperty.
+  ZXObservableObject GetPropertyInternal(std::string_view name,
+                                         ZXObservableObject default_value) const;
+  ZXObservableObject RemovePropertyInternal(std::string_view name,
+                                            ZXObservableObject default_value);
+  // Gives a constant null when the chain has no such property.
+  ZXObservableObject RemovePropertyOrNull(std::string_view name);
+
+ protected:
+  // Append to the chain, which takes ownership.
+  void Then(ModifierElement* element);
+  void Then(std::unique_ptr<ModifierElement> element);
+  void Then(ModifierObject&& other);
+
+  // Null when spent.
+  ModifierContext* modifier_context() const;
+};
+
+}  // namespace zxui

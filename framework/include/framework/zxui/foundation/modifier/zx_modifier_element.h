@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/zxui/foundation/reactive/zx_context_object.h"
+#include "framework/zxui/foundation/reactive/zx_observable_object.h"
+
+namespace zxui {
+
+class ModifierElementContext;
+
+// One link of a modifier chain. Its type decides which node the view makes of it, its flags name
+// the further interfaces it implements, and its property is the observable value that drives it.
+class ModifierElement : public ZXContextObject {
+ public:
+  enum Type : uint32_t {
+    // Makes no node of the layout chain; works through its flags alone.
+    kPlainElement = 0,
+    // A named value for the view itself: a PropertyModifierElement.
+    kPropertyElement = 1,
+    // Must be a LayoutModifierElement, a LayerModifierElement and a DrawModifierElement.
+    kLayoutElement = 2,
+    kLayerElement = 3,
+    kDrawElement = 4,
+    // A named value for the parent's layout.
+    kParentDataElement = 5,
+    kSemanticsElement = 6,
+    kFocusEventElement = 7,
+    kFocusPropertiesElement = 8,
+    kFocusRequesterElement = 9,
+    kKeyInputEventElement = 10,
+  };
+
+  enum Flag : uint64_t {
+    kNoFlags = 0,
+    // The element is a ModifierLocalProvider.
+    kModifierLocalProvider = 1 << 0,
+    // The element is a ModifierLocalConsumer.
+    kModifierLocalConsumer = 1 << 1,
+    // The element is a ModifierTreeNodeElement.
+    kModifierTreeNode = 1 << 2,
+    // Layout elements: a new value places the view again without measuring it.
+    kPlaceOnlyOnChange = 1 << 3,
+    // Layout elements: the view's content is drawn into a render layer of its own.
+    kContentLayer = 1 << 4,
+    // The element is a LayoutAwareModifierElement.
+    kLayoutAware = 1 << 5,
+    // The element is a PositionInRootAwareElement.
+    kPositionInRootAware = 1 << 6,
+    // The element is a ViewRootPositionOnScreenAwareElement.
+    kPositionOnScreenAware = 1 << 7,
+    // Property elements: a new value measures the view again.
+    kPropertyAffectsMeasure = 1 << 16,
+    // Property elements: a new value draws the view again.
+    kPropertyAffectsDraw = 1 << 17,
+  };
+
+  // All constructors take ownership of `context`; null stands for a default one.
+  explicit ModifierElement(ModifierElementContext* context);
+  ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+                  ModifierElementContext* context = nullptr);
+  ModifierElement(Type type, uint64_t flags, std::string name, ZXObservableObject&& property,
+                  ModifierElementContext* context = nullptr);
+  // For an element that no value drives: its property is a constant null.
+  ModifierElement(Type type, uint64_t flags, std::string name = {},
+                  ModifierElementContext* context = nullptr);
+  ~ModifierElement() override;
+
+  Type type() const;
+  uint64_t flags() const;
+  // Whether every bit of `flags` is set.
+  bool HasFlag(uint64_t flags) const;
+  const std::string& name() const;
+
+  // The layout node subscribes through this handle for layout, layer and draw elements, so such an
+  // element observes a Clone() of it.
+  ZXObservableObject& property();
+  const ZXObservableObject& property() const;
+  // Moves the property out, leaving a handle without an observable.
+  ZXObservableObject ObtainProperty();
+
+  // Only property elements can be cloned; any other logs an error and gives null.
+  std::unique_ptr<ModifierElement> Clone() const;
+
+ protected:
+  // The context, as the class that was given to the constructor.
+  template <typename Context = ModifierElementContext>
+  Context* element_context() const {
+    return static_cast<Context*>(base_context());
+  }
+
+ private:
+  ModifierElementContext* base_context() const;
+};
+
+// The data of an element. A kind of element may extend it, or simply have members of its own.
+class ModifierElementContext : public ZXContext {
+ public:
+  // Copies type, flags and name, and gives `to` a new handle on the property of `from`.
+  static void Copy(const ModifierElementContext* from, ModifierElementContext* to);
+
+  // A copy that the caller owns; null, the default, for a context that cannot be copied.
+  virtual ModifierElementContext* Clone() const;
+
+ protected:
+  // A new `Context` with a copy of the common fields, for Clone() to complete.
+  template <typename Context>
+  Context* CloneAs() const {
+    auto* clone = new Context;
+    Copy(this, clone);
+    return clone;
+  }
+
+ private:
+  friend class ModifierElement;
+
+  ModifierElement::Type type_ = ModifierElement::kPlainElement;
+  uint64_t flags_ = 0;
+  std::string name_;
+  ZXObservableObject property_;
+};
+
+// The context of an element that was constructed without one.
+class DefaultModifierElementContext : public ModifierElementContext {
+ public:
+  ModifierElementContext* Clone() const override;
+};
+
+}  // namespace zxui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+
+namespace zxui {
+
+// Carries one named property to the view, which takes it out of the chain when it is constructed.
+// Of several elements with one name the last wins.
+class PropertyModifierElement : public ModifierElement {
+ public:
+  // `flags` may hold kPropertyAffectsMeasure and kPropertyAffectsDraw.
+  PropertyModifierElement(const char* name, ZXObservableObject&& value, uint64_t flags = kNoFlags);
+
+ protected:
+  friend class ModifierElement;
+
+  explicit PropertyModifierElement(ModifierElementContext* context);
+};
+
+}  // namespace zxui
