@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "framework/zxui/foundation/view/zx_concrete_view.h"
+#include "framework/zxui/foundation/view/zx_key_event.h"
+#include "framework/zxui/foundation/view/zx_native_view_root.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "framework/zxui/foundation/view/zx_view_root_params.h"
+#include "framework/zxui/foundation/view/zx_view_tree_owner.h"
+
+namespace zxui {
+class ViewRoot;
+}
+
+// Builds and mounts a view tree for `params.native_view_root`; `content` makes the root's
+// children. The caller owns the root and releases it with `ZXFree`, before the native root goes.
+zxui::ViewRoot& ZXViewRoot(zxui::ViewRootParams params, std::function<void()> content,
+                           ZXEnvironmentObject environment = ZXEnvironmentObject());
+
+namespace zxui {
+
+struct ViewRootContext;
+
+// The top of a view tree. It owns the tree's `Owner` and serves the native root: it runs the
+// frames, measures and places the tree, and passes input on.
+class ViewRoot : public ContentableConcreteView,
+                 public NativeViewRootHost,
+                 public MeasureAndLayoutDelegate {
+ public:
+  ~ViewRoot() override;
+
+  // Answers whether a view handled the key.
+  bool DispatchKeyEvent(const KeyEvent& event);
+  // Nested maps of "id", "bounds", "properties" and "children".
+  Variant GetSemanticsTree();
+  int64_t GetNativeViewRootRef() const;
+  // Whether a layout pass under these constraints would have anything to do.
+  bool NeedTraversal(const Constraints& constraints) const;
+
+  // Collects the timings of traversals until stopped, which answers them as an array.
+  void StartRecordPerformance();
+  Variant StopRecordPerformance();
+  bool IsPerformanceRecording() const;
+
+  // NativeViewRootHost.
+  void OnFrame() override;
+  void OnPostFrame() override;
+  void OnDependenciesChanged(const Variant& dependencies) override;
+  void OnMeasureAndLayout(const Variant& constraints, Variant& size) override;
+  void OnScreenOffsetChanged(Offset offset) override;
+  void OnWindowInsetsChanged(WindowInsets insets) override;
+  void OnLifecycleStateChanged(LifecycleState state) override;
+  void OnInputModeChanged(InputMode mode) override;
+  ProcessPointerEventResult DispatchPointerEvent(RawPointerEvent event, bool is_in_bounds) override;
+
+  // MeasureAndLayoutDelegate.
+  void MeasureAndLayoutSync() override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  friend ViewRoot& ::ZXViewRoot(zxui::ViewRootParams, std::function<void()>, ZXEnvironmentObject);
+
+  ViewRoot(std::unique_ptr<Owner> owner, NativeViewRoot* native_root, ModifierObject&& modifier,
+           std::function<void()> content, ZXEnvironmentObject environment);
+
+  ViewRootContext& root_context() const;
+  // Unlike `owner()`, also before the mount and after the unmount.
+  Owner& tree_owner() const;
+  void Mount();
+  void DoTraversal(Constraints constraints);
+};
+
+}  // namespace zxui
