@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/zxui/foundation/modifier/zx_modifier_base.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_local.h"
+
+// The elements that close a focus target: each keeps one kind of focus element written before the
+// target from reaching the targets further in.
+namespace zxui {
+
+class FocusPropertiesNode;
+class FocusRequesterNode;
+class OnFocusEventNode;
+
+class ResetPropertiesElement final : public ModifierElement,
+                                     public SimpleModifierLocalProvider<FocusPropertiesNode> {
+ public:
+  ResetPropertiesElement();
+  std::shared_ptr<FocusPropertiesNode> Provide() override;
+};
+
+class ResetFocusEventElement final : public ModifierElement,
+                                     public SimpleModifierLocalProvider<OnFocusEventNode> {
+ public:
+  ResetFocusEventElement();
+  std::shared_ptr<OnFocusEventNode> Provide() override;
+};
+
+class ResetFocusFocusRequesterModifierElement final
+    : public ModifierElement,
+      public SimpleModifierLocalProvider<FocusRequesterNode> {
+ public:
+  ResetFocusFocusRequesterModifierElement();
+  std::shared_ptr<FocusRequesterNode> Provide() override;
+};
+
+// A chain of the three, in the order above.
+class ResetFocusTargetModifier final : public ModifierBase {
+ public:
+  ResetFocusTargetModifier();
+};
+
+}  // namespace zxui
