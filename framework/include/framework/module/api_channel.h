@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/variant.h"
+#include "framework/mvvm/event_callback.h"
 
 namespace framework {
 class Model;
@@ -18,10 +18,6 @@ namespace framework::module {
 // models. A request that cannot be served is logged and answered with false, null or nothing.
 class IApiChannel {
  public:
-  using EventCallback = std::unique_ptr<std::function<void(const Variant*)>>;
-  // Clears its second argument, the pass-on flag, to consume the event.
-  using PriorityEventCallback = std::unique_ptr<std::function<void(const Variant*, bool&)>>;
-
   virtual ~IApiChannel() = default;
 
   virtual void Init() = 0;
@@ -38,10 +34,11 @@ class IApiChannel {
   virtual bool P2PCall(const std::string& name, const Variant& params, Variant* result,
                        uint64_t token) = 0;
 
-  virtual bool SubscribeEvent(const std::string& name, uint64_t token, EventCallback callback) = 0;
+  virtual bool SubscribeEvent(const std::string& name, uint64_t token,
+                              std::unique_ptr<EventCallback> callback) = 0;
   // Needs an event of a PriorityModel. Smaller priorities are asked first.
   virtual bool SubscribePriorityEvent(const std::string& name, uint32_t priority, uint64_t token,
-                                      PriorityEventCallback callback) = 0;
+                                      std::unique_ptr<PriorityEventCallback> callback) = 0;
   virtual void UnsubscribeEvent(const std::string& name, uint64_t token) = 0;
   virtual void UnsubscribePriorityEvent(const std::string& name, uint64_t token) = 0;
   // Ends the token's subscriptions of both kinds; returns the models that had one.

@@ -24,9 +24,10 @@ class ApiChannelBaseImpl : public IApiChannel {
   bool Call(const std::string& name, const Variant& params, Variant* result) override;
   bool P2PCall(const std::string& name, const Variant& params, Variant* result,
                uint64_t token) override;
-  bool SubscribeEvent(const std::string& name, uint64_t token, EventCallback callback) override;
+  bool SubscribeEvent(const std::string& name, uint64_t token,
+                      std::unique_ptr<EventCallback> callback) override;
   bool SubscribePriorityEvent(const std::string& name, uint32_t priority, uint64_t token,
-                              PriorityEventCallback callback) override;
+                              std::unique_ptr<PriorityEventCallback> callback) override;
   void UnsubscribeEvent(const std::string& name, uint64_t token) override;
   void UnsubscribePriorityEvent(const std::string& name, uint64_t token) override;
   std::vector<Model*> UnsubscribeAllEvents(uint64_t token) override;

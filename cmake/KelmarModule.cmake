@@ -1,0 +1,52 @@
+# Building and signing feature modules. Needs only the target Kelmar::framework.
+
+include_guard(GLOBAL)
+
+# kelmar_add_module(<target> SOURCES <file>... [DIRECTORY <dir>] [OUTPUT_NAME <name>]
+#                   [MANIFEST <file>] [SIGNING_KEY <private.pem>])
+#
+# Builds <dir>/<name>.so. <name> is the manifest's "path", or "<group>_group" for a group package;
+# it defaults to <target>, and <dir> to modules/<target> in the current build directory. MANIFEST
+# is copied beside the library as manifest.json. The sources define the two entry points:
+#
+#   extern "C" void Activate();      // calls RegisterModule
+#   extern "C" void Deactivate();    // optional
+#
+# In a group package both take the module's name, as a const std::string&.
+#
+# SIGNING_KEY writes <name>.so.sig after every link. Stripping the library or changing its run
+# path, as install(TARGETS) does, voids the signature: ship the directory as it is. Make the keys with
+#
+#   openssl genpkey -algorithm ed25519 -out private.pem
+#   openssl pkey -in private.pem -pubout -out public.pem    # for util::crypto::TrustMakerKey
+function(kelmar_add_module target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DIRECTORY;OUTPUT_NAME;MANIFEST;SIGNING_KEY" "SOURCES")
+  if(NOT ARG_DIRECTORY)
+    set(ARG_DIRECTORY modules/${target})
+  endif()
+  if(NOT ARG_OUTPUT_NAME)
+    set(ARG_OUTPUT_NAME ${target})
+  endif()
+  cmake_path(ABSOLUTE_PATH ARG_DIRECTORY BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE Kelmar::framework)
+  # The generator expression keeps multi-configuration generators from adding a sub-directory.
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${ARG_OUTPUT_NAME}
+                                             LIBRARY_OUTPUT_DIRECTORY "$<1:${ARG_DIRECTORY}>")
+
+  if(ARG_MANIFEST)
+    configure_file("${ARG_MANIFEST}" "${ARG_DIRECTORY}/manifest.json" COPYONLY)
+  endif()
+
+  if(ARG_SIGNING_KEY)
+    find_program(KELMAR_OPENSSL openssl REQUIRED)
+    cmake_path(ABSOLUTE_PATH ARG_SIGNING_KEY)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${ARG_SIGNING_KEY}")
+    add_custom_command(
+      TARGET ${target} POST_BUILD
+      COMMAND "${KELMAR_OPENSSL}" pkeyutl -sign -rawin -inkey "${ARG_SIGNING_KEY}"
+              -in $<TARGET_FILE:${target}> -out $<TARGET_FILE:${target}>.sig
+      VERBATIM)
+  endif()
+endfunction()
