@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "framework/zxui/foundation/modifier/zx_modifier_base.h"
+
+namespace zxui {
+
+namespace internal {
+
+using ElementPtr = std::unique_ptr<ModifierElement>;
+
+ElementPtr MakeProperty(const char* name, ZXObservableObject&& value, uint64_t flags);
+
+}  // namespace internal
+
+// What all builder kinds of the host class `Host` share. Every builder call ends in one of these
+// operations, which move the chain into the host that they return and leave the builder spent.
+template <typename Host>
+class ModifierBaseT : public virtual ModifierBase {
+ public:
+  ModifierBaseT() = default;
+  ModifierBaseT& operator=(const ModifierBaseT&) = delete;
+  // A template only so that GCC does not warn of each kind's implicit assignment, which moves this
+  // base just once.
+  template <typename = void>
+  ModifierBaseT& operator=(ModifierBaseT&& other) noexcept {
+    ModifierBase::operator=(std::move(other));
+    return *this;
+  }
+
+  // Appends one element; null appends nothing.
+  [[nodiscard]] Host Then(std::unique_ptr<ModifierElement> element) {
+    return Then(element.release());
+  }
+
+  // Appends all elements of `other`.
+  [[nodiscard]] Host Then(ModifierObject&& other) && {
+    ModifierBase::Then(std::move(other));
+    return Self();
+  }
+
+  // Moves in the elements of a builder of any host, but not that host's own settings.
+  [[nodiscard]] Host CopyWith(ModifierBase&& other) && {
+    return std::move(*this).Then(std::move(other).operator ModifierObject());
+  }
+
+  // Appends nothing.
+  [[nodiscard]] Host Self() { return Host(static_cast<ModifierContext*>(MoveContext())); }
+
+ protected:
+  // Takes ownership of `element`.
+  Host Then(ModifierElement* element) {
+    ModifierBase::Then(element);
+    return Self();
+  }
+
+  // Appends a PropertyModifierElement.
+  Host ThenProperty(const char* name, ZXObservableObject&& value,
+                    uint64_t flags = ModifierElement::kNoFlags) {
+    return Then(internal::MakeProperty(name, std::move(value), flags));
+  }
+};
+
+}  // namespace zxui
+
+// Declares the constructors, the assignment and the destructor of a host class. They are defined in
+// its source file, because with dozens of virtual bases they would be most of what a client file
+// compiles.
+//
+//   class BoxModifier : public ModifierT<BoxModifier> {
+//    public:
+//     KELMAR_MODIFIER_HOST(BoxModifier);
+//   };
+//
+//   KELMAR_DEFINE_MODIFIER_HOST(BoxModifier);  // In the source file.
+//
+// Inside a host, builder methods hide the types of the same name: write `zxui::Offset`,
+// `zxui::Border`, `zxui::Background`.
+#define KELMAR_MODIFIER_HOST(Host)                 \
+ private:                                          \
+  friend class ::zxui::ModifierBaseT<Host>;        \
+  explicit Host(::zxui::ModifierContext* context); \
+                                                   \
+ public:                                           \
+  Host();                                          \
+  Host(Host&& other) noexcept;                     \
+  Host& operator=(Host&& other) noexcept;          \
+  ~Host() override
+
+#define KELMAR_DEFINE_MODIFIER_HOST(Host) \
+  Host::Host() = default;                 \
+  KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)
+
+// All but the default constructor, for a host that starts with elements or keeps settings of its
+// own in its context:
+//
+//   TextModifier::TextModifier() : TextModifier(new TextModifierContext) {}
+//   KELMAR_DEFINE_MODIFIER_HAND_OVER(TextModifier);
+//
+// A defaulted assignment would move the shared virtual base once for each kind.
+#define KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)                                    \
+  Host::Host(::zxui::ModifierContext* context) : ::zxui::ModifierBase(context) {} \
+  Host::Host(Host&& other) noexcept                                               \
+      : Host(static_cast<::zxui::ModifierContext*>(other.MoveContext())) {}       \
+  Host& Host::operator=(Host&& other) noexcept {                                  \
+    ::zxui::ModifierBase::operator=(std::move(other));                            \
+    return *this;                                                                 \
+  }                                                                               \
+  Host::~Host() = default
