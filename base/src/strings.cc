@@ -1,5 +1,6 @@
 #include "base/strings.h"
 
+#include <QString>
 namespace util::stringhelp {
 namespace {
 
@@ -47,5 +48,13 @@ std::string Trim(std::string_view text) {
 
 std::string ToLowerAscii(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 std::string ToUpperAscii(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  return QString::fromUtf8(text.data(), std::ssize(text)).toStdU16String();
+}
+
+std::string Utf16ToUtf8(std::u16string_view units) {
+  return QStringView(units.data(), std::ssize(units)).toUtf8().toStdString();
+}
 
 }  // namespace util::stringhelp

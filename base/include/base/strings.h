@@ -22,4 +22,8 @@ std::string Trim(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 
+// What is not well-formed comes out as a replacement character.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view units);
+
 }  // namespace util::stringhelp

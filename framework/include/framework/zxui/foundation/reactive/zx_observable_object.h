@@ -107,8 +107,6 @@ class ZXObservableObject : public ZXContextObject {
   }
 
  private:
-  friend struct ZXOperators;
-
   static Variant AnyTrue(const Values& values);
   // A null constant stands in for a missing observable.
   std::shared_ptr<ZXObservable> AsObservable() const;

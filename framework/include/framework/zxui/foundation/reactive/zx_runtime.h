@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/lifetime.h"
 #include "base/location.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
@@ -114,6 +115,7 @@ class PendingTask {
 
  private:
   uint64_t id_ = 0;
+  base::Lifetime posted_;
 };
 
 }  // namespace zxui

@@ -1,0 +1,78 @@
+#include "framework/utility/observable.h"
+
+#include <optional>
+#include <utility>
+
+#include "framework/utility/keyed_observers.h"
+
+namespace framework {
+
+class ObservableImpl final : public Observable {
+ public:
+  explicit ObservableImpl(std::optional<Variant> value) : value_(std::move(value)) {}
+
+  const Variant& Value() const override { return value_ ? *value_ : GetEmptyVariant(); }
+  bool HasValue() const override { return value_.has_value(); }
+
+  std::shared_ptr<Variant> PickValue() override {
+    if (!value_) return nullptr;
+    return std::make_shared<Variant>(*std::exchange(value_, std::nullopt));
+  }
+
+  bool Observe(uint64_t id, Observer observer) override {
+    return observer && observers_.Add(id, std::move(observer));
+  }
+  bool UnObserve(uint64_t id) override { return observers_.Remove(id); }
+
+  // The observers get this call's own pair of values, since they may set the cell or destroy it.
+  void Set(const std::optional<Variant>& value) {
+    const Variant old_value = std::exchange(value_, value).value_or(Variant());
+    const Variant& new_value = value ? *value : GetEmptyVariant();
+    observers_.ForEach([&](const Observer& observer) { observer(new_value, old_value); });
+  }
+
+ private:
+  std::optional<Variant> value_;
+  KeyedObservers<Observer> observers_;
+};
+
+const Variant& GetEmptyVariant() { return Variant::EmptyVariant(); }
+
+MutableObservable::MutableObservable() : impl_(std::make_shared<ObservableImpl>(std::nullopt)) {}
+
+MutableObservable::MutableObservable(Variant value)
+    : impl_(std::make_shared<ObservableImpl>(std::move(value))) {}
+
+void MutableObservable::Set(Variant value) const {
+  if (impl_) impl_->Set(std::move(value));
+}
+
+void MutableObservable::Set(const std::shared_ptr<Variant>& value) const {
+  if (impl_) impl_->Set(value ? std::optional(*value) : std::nullopt);
+}
+
+bool MutableObservable::SetIfNotEqual(Variant value) const {
+  if (value == Value()) return false;
+  Set(std::move(value));
+  return true;
+}
+
+bool MutableObservable::SetIfNotEqual(const std::shared_ptr<Variant>& value) const {
+  if ((value ? *value : GetEmptyVariant()) == Value()) return false;
+  Set(value);
+  return true;
+}
+
+const Variant& MutableObservable::Value() const {
+  return impl_ ? impl_->Value() : GetEmptyVariant();
+}
+
+bool MutableObservable::HasValue() const { return impl_ && impl_->HasValue(); }
+
+std::shared_ptr<Variant> MutableObservable::PickValue() const {
+  return impl_ ? impl_->PickValue() : nullptr;
+}
+
+std::weak_ptr<Observable> MutableObservable::AsWeakObservable() const { return impl_; }
+
+}  // namespace framework

@@ -1,0 +1,12 @@
+#include "framework/zxui/foundation/reactive/zx_context_object.h"
+
+ZXContextObject& ZXContextObject::operator=(ZXContextObject&& other) noexcept {
+  ResetContext(other.MoveContext());
+  return *this;
+}
+
+ZXContextObject::~ZXContextObject() { delete context_; }
+
+void ZXContextObject::ResetContext(ZXContext* context) {
+  if (context != context_) delete std::exchange(context_, context);
+}

@@ -1,0 +1,25 @@
+#include "zxui/foundation/reactive/zx_source_observables.h"
+
+#include "base/log.h"
+
+using framework::ObserverIdOf;
+
+ZXProxyObservable::ZXProxyObservable(std::weak_ptr<framework::Observable> cell)
+    : cell_(std::move(cell)) {
+  const auto source = cell_.lock();
+  if (!source) return;
+  source->Observe(ObserverIdOf(this), [this](const Variant& value, const Variant& old_value) {
+    // An earlier observer of the cell may have set it again, so `value` can be out of date.
+    if (!FastEquals(value, old_value)) NotifyObservers(Variant(Value()));
+  });
+}
+
+ZXProxyObservable::~ZXProxyObservable() {
+  if (const auto source = cell_.lock()) source->UnObserve(ObserverIdOf(this));
+}
+
+const Variant& ZXProxyObservable::Value() {
+  if (const auto source = cell_.lock()) return source->Value();
+  KLOG(kError) << "weak observable is released!";
+  return Variant::EmptyVariant();
+}
