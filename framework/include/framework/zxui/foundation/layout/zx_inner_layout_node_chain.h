@@ -38,6 +38,9 @@ class InnerLayoutNodeChain final : public Measurable, public Inspectable {
   Variant GetInspectorInfo() const override;
 
  private:
+  template <typename Visit>
+  void ForEachNode(Visit visit) const;
+
   std::unique_ptr<Node> head_;
   ModifierNode* current_ = nullptr;
   MeasurableNode* first_measurable_ = nullptr;

@@ -20,8 +20,8 @@ namespace zxui {
 class LayoutContentNode;
 class MeasurePolicy;
 class RenderLayer;
+class RenderLayerCoordinates;
 class RenderNode;
-struct RenderLayerOwnerToken;
 
 // Measures and places one view through its modifiers, and turns changes into requests to the tree's
 // owner. It measures again only when it was marked or its constraints changed, and places again
@@ -30,6 +30,7 @@ struct RenderLayerOwnerToken;
 class LayoutNode final : public MeasurableNode, public Inspectable {
  public:
   using Trait = LayoutNodeTraits::Trait;
+  class WeakRef;  // Internal to the toolkit.
 
   // The place order of a node that its parent did not place.
   static constexpr int32_t kNotPlaced = std::numeric_limits<int32_t>::max();
@@ -99,11 +100,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void ScheduleMeasureAndLayout(bool force);
   bool IsRequestSuppressed(bool force) const;
 
-  // --- Measuring and placing.
+  // --- Measuring and placing. A placeable that outlives its node places nothing.
 
-  // A placeable that outlives its node places nothing.
-  Placeable Measure(const Constraints& constraints) override;
-  void PlaceAt(double x, double y) override;
   Variant GetParentData() const override;
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
@@ -146,12 +144,24 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
  private:
   friend class LayoutContentNode;
   class ChainBuilder;
-  class WeakRef;
   struct PositionAwareness;
+
+  // How far the news of a set kNeedsMeasure has travelled.
+  enum class Mark : uint8_t {
+    // To every ancestor whose layout it can affect; a further change adds nothing.
+    kComplete,
+    // Not to the parent: the content is measured under tight constraints and keeps its size.
+    kContentOnly,
+    // Not to the owner: the content was built in the middle of a pass.
+    kUnrequested,
+  };
 
   struct Timing {
     uint64_t start_ms = 0;
     uint64_t cost_ms = 0;
+
+    // The timing of something that began at `start_us` and has just ended.
+    static Timing Since(int64_t start_us);
   };
 
   bool Has(Trait trait) const { return traits_.Check(trait); }
@@ -165,8 +175,13 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void ObserveLayoutModifierProperty(ModifierElement* element, bool place_only);
   void ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer);
 
+  int32_t depth_of_children() const { return depth_ == kDetachedDepth ? depth_ : depth_ + 1; }
   void UpdateDepthAndPropagate(int32_t depth);
   void OnChildrenChanged();
+  void UnlinkChild(LayoutNode* child);
+  // Returns false when a consumer has freed this node.
+  template <typename Visit>
+  bool ForEachProvider(Visit visit);
 
   Placeable PerformMeasure(const Constraints& constraints) override;
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
@@ -182,9 +197,11 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void PlaceContent(const std::shared_ptr<LayoutCoordinates>& content);
 
   void OnLayoutPropertyChanged();
+  // Returns whether the owner has yet to be asked.
   bool MarkContentOnly();
-  bool RequestRemeasureAfresh();
+  bool RejoinParentsMeasure();
   void RequestPass();
+  LayoutNode* TopmostMarkedNode();
 
   bool IsGone() const { return IsHidden() && !maintain_size_; }
   bool UpdateGone();
@@ -193,12 +210,16 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void NotifyVisibleChanged(bool hidden);
 
   void CollectPositionAwareElements();
-  void ObservePositionAware(std::vector<ZXObservableObject> switches, Trait trait);
+  void ObservePositionAware(const std::vector<ZXObservableObject>& switches,
+                            ZXObservableObject& target, Trait trait);
   PositionAwareness& EnsurePositionAwareness();
   std::set<LayoutNode*>& PositionAwareChildrenFor(Trait trait);
   bool LeadsToPositionAware(Trait trait);
   void AddPositionAwareChild(LayoutNode* child, Trait trait);
   void RemovePositionAwareChild(LayoutNode* child, Trait trait);
+  // Returns false when an element has freed this node.
+  template <typename Element, typename Visit>
+  bool ForEachPositionAwareElement(const std::vector<Element*>& elements, Visit visit);
   template <typename Visit>
   void ForEachPositionAwareChild(Trait trait, Visit visit);
 
@@ -216,14 +237,13 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   bool content_negotiated_ = false;
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
-  // kNeedsMeasure was set on the strength of `tight_`, without telling the parent.
-  bool marked_content_only_ = false;
+  Mark mark_ = Mark::kComplete;
 
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
-  RenderLayerOwnerToken* root_layer_token_ = nullptr;
+  RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   base::PointerList<LayoutNode> children_;
   Measurables measure_children_;
 

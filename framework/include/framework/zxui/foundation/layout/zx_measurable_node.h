@@ -25,11 +25,11 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   bool has_measure_result() const { return !measure_result_.IsEmpty(); }
 
   // What the node's placeables call.
-  virtual void PlaceAt(double x, double y);
+  void PlaceAt(double x, double y) { PerformPlaceAt(x, y); }
 
   Variant GetParentData() const override;
   double MeasureNegotiation(NegotiationMode mode, double size) final;
-  Placeable Measure(const Constraints& constraints) override;
+  Placeable Measure(const Constraints& constraints) final;
 
   ZXPSize GetSize() const final;
   Offset LocalToParent(Offset local) const final;
@@ -44,11 +44,13 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   // By default stores the position, tells the listeners and places the children at the origin.
   virtual void PerformPlaceAt(double x, double y);
 
-  void SetPosition(double x, double y);
+  void SetPosition(double x, double y) { position_ = {x, y}; }
   // Stores the result and tells the listeners its size.
   void SetMeasureResult(MeasureResult result);
-  void ResetLastConstraints();
-  void PlaceChildren(double x, double y) const;
+  void ResetLastConstraints() { constraints_ = {}; }
+  // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
+  void MeasureAround(Measurable& inner, const Constraints& constraints);
+  void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }
   // A placeable of the measured size that calls PlaceAt(); it must not outlive the node.
   Placeable AsPlaceable();
 

@@ -62,6 +62,7 @@ class ModifierLocalProviderNode final : public ModifierLocalScope {
   };
 
   ModifierLocalProviderNode* Outer() const;
+  void TellConsumers(void (ModifierLocalConsumerNode::*tell)() const);
 
   LayoutNode* layout_node_;
   ModifierLocalProvider* provider_;

@@ -152,8 +152,6 @@ class ModifierTreeNodeChain {
   void UnMount();
 
  private:
-  void RunUnmountListeners();
-
   LayoutNode* layout_node_ = nullptr;
   ModifierTreeNodeChain* parent_ = nullptr;
   base::PointerList<ModifierTreeNodeChain> children_;

@@ -21,7 +21,7 @@ class OnSizeChangedModifierElement : public ModifierElement, public LayoutAwareM
   void OnMeasured(ZXPSize size) override;
 
  private:
-  std::function<void(ZXPSize)> callback_;
+  std::shared_ptr<std::function<void(ZXPSize)>> callback_;
   bool only_on_change_;
   std::optional<ZXPSize> last_size_;
 };
@@ -41,7 +41,7 @@ class OnPlacedModifierElement : public ModifierElement,
  private:
   void Report(const Rect& bounds);
 
-  std::function<void(const Rect&)> callback_;
+  std::shared_ptr<std::function<void(const Rect&)>> callback_;
   ZXObservableObject aware_;
   std::shared_ptr<LayoutCoordinates> coordinates_;
   Rect last_rect_;
@@ -57,7 +57,7 @@ class OnSelfPlacedModifierElement : public ModifierElement, public LayoutAwareMo
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
 
  private:
-  Callback callback_;
+  std::shared_ptr<Callback> callback_;
 };
 
 // While `aware` is true, reports the bounds on the screen whenever they change.
@@ -78,7 +78,7 @@ class OnPlacedAbsolutelyModifierElement : public ModifierElement,
   void DispatchOnPlacedAbsolutelyIfNeeded();
   Rect TakeBoundsOnScreen();
 
-  std::function<void(const Rect&)> callback_;
+  std::shared_ptr<std::function<void(const Rect&)>> callback_;
   ZXObservableObject aware_;
   std::shared_ptr<LayoutCoordinates> coordinates_;
   Offset root_position_on_screen_;

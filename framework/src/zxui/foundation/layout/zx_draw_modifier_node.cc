@@ -1,0 +1,26 @@
+#include "zxui/foundation/layout/zx_draw_modifier_node.h"
+
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
+
+namespace zxui {
+
+DrawModifierNode::DrawModifierNode(DrawModifierElement* element, RenderLayer* layer)
+    : ModifierNode(element), render_layer_(layer) {
+  layer->draw_chain().Add(this);
+}
+
+void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
+  if (!coordinates_) return next(bounds);
+  const DrawBounds own = DrawBoundsOf(*coordinates_, bounds);
+  element<DrawModifierElement>().DrawWithContent(canvas, own.rect,
+                                                 [&](Canvas&, Rect, const Variant&) { next(own); });
+}
+
+void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
+  // The layer may have been recorded without this node, if an element outside it held it back.
+  if (!coordinates_) render_layer_->MarkAsDirty();
+  coordinates_ = coordinates.get();
+  area_.Update(*render_layer_, *coordinates, coordinates->Size());
+}
+
+}  // namespace zxui

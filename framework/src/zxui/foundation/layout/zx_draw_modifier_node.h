@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "zxui/foundation/layout/zx_area_in_layer.h"
+#include "zxui/foundation/layout/zx_modifier_node.h"
+
+namespace zxui {
+
+class DrawModifierElement;
+
+// Lets a draw element paint over the area of the next measurable node, whose coordinates it must
+// be listening to.
+class DrawModifierNode final : public ModifierNode,
+                               public DrawChain::DrawNode,
+                               public LayoutCoordinates::LayoutListener {
+ public:
+  // Joins the draw chain of `layer`.
+  DrawModifierNode(DrawModifierElement* element, RenderLayer* layer);
+
+  void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
+  void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
+
+ private:
+  RenderLayer* render_layer_;
+  const LayoutCoordinates* coordinates_ = nullptr;  // Null until the first placement.
+  AreaInLayer area_;
+};
+
+}  // namespace zxui

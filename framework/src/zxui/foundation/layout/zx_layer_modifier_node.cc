@@ -1,0 +1,39 @@
+#include "zxui/foundation/layout/zx_layer_modifier_node.h"
+
+#include <utility>
+
+#include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
+
+namespace zxui {
+
+LayerModifierNode::LayerModifierNode(LayerModifierElement* element, RenderLayer* layer,
+                                     bool owns_layer, LayoutNode* layout_node,
+                                     LayoutCoordinates* parent_coordinates)
+    : MeasurableModifierNode(element, layout_node, parent_coordinates),
+      render_layer_(layer),
+      claim_(*layer, owns_layer) {
+  if (element->property().IsStateless()) return;
+  element->property().AsObserver([this](const Variant&) { UpdateLayer(); });
+}
+
+LayerModifierNode::~LayerModifierNode() { element<LayerModifierElement>().property().UnObserve(); }
+
+void LayerModifierNode::UpdateLayer() {
+  element<LayerModifierElement>().UpdateLayer(*render_layer_, render_layer_->bounds_in_parent());
+}
+
+Placeable LayerModifierNode::PerformMeasure(const Constraints& constraints) {
+  MeasureAround(*next_measurable_node(), constraints);
+  return AsPlaceable();
+}
+
+double LayerModifierNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {
+  return next_measurable_node()->MeasureNegotiation(mode, size);
+}
+
+void LayerModifierNode::PerformPlaceAt(double x, double y) {
+  if (!std::exchange(properties_applied_, true)) UpdateLayer();
+  MeasurableModifierNode::PerformPlaceAt(x, y);
+}
+
+}  // namespace zxui

@@ -1,0 +1,70 @@
+#include "zxui/foundation/layout/zx_layout_content_node.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "zxui/foundation/modifier/zx_inspector_record.h"
+
+namespace zxui {
+namespace {
+
+bool HasSize(const MeasureResult& result, double width, double height) {
+  return !DiffersNoticeably(result.GetWidth(), width) &&
+         !DiffersNoticeably(result.GetHeight(), height);
+}
+
+}  // namespace
+
+LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node,
+                                     bool owns_layer, LayoutCoordinates* parent_coordinates)
+    : layout_node_(layout_node),
+      render_node_(render_node),
+      parent_coordinates_(parent_coordinates),
+      claim_(*render_node->GetCurrentLayer(), owns_layer) {
+  render_node->GetCurrentLayer()->draw_chain().Add(this);
+}
+
+Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
+
+Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
+  const bool tight = constraints.IsTight();
+  layout_node_->SetTight(tight);
+  MeasureResult result = layout_node_->MeasureContent(constraints);
+
+  const bool resized =
+      !has_measure_result() || !HasSize(result, measured_width(), measured_height());
+  if (resized && !render_node_->IsVirtual()) render_node_->GetCurrentLayer()->MarkAsDirty();
+  if (tight && !HasSize(result, constraints.min_width, constraints.min_height)) {
+    KLOG(kError) << "error:some measure flow must be wrong here, please check!";
+  }
+  SetMeasureResult(std::move(result));
+  return AsPlaceable();
+}
+
+double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {
+  return layout_node_->MeasureContentNegotiation(mode, size);
+}
+
+void LayoutContentNode::PerformPlaceAt(double x, double y) {
+  SetPosition(x, y);
+  // The measure has already dealt with a new size.
+  position_in_layer_.Update(*render_node_->GetCurrentLayer(), *coordinates(), ZXPSize::Zero());
+  layout_node_->PlaceContent(coordinates());
+  PlaceChildren(0, 0);
+}
+
+void LayoutContentNode::Draw(Canvas& /*canvas*/, const DrawBounds& bounds, const Next& next) {
+  const DrawBounds own = DrawBoundsOf(*coordinates(), bounds);
+  render_node_->Draw(own.rect);
+  next(own);
+}
+
+Variant LayoutContentNode::GetInspectorInfo() const {
+  Variant record = IdentityRecord(*this);
+  AddMeasurementTo(record);
+  return record;
+}
+
+}  // namespace zxui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
+#include "framework/zxui/foundation/layout/zx_measurable_node.h"
+#include "zxui/foundation/layout/zx_area_in_layer.h"
+#include "zxui/foundation/layout/zx_layer_claim.h"
+
+namespace zxui {
+
+class LayoutNode;
+class RenderNode;
+
+// The last node of an inner chain: the view itself, inside all of its modifiers. It measures and
+// places through the view's measure policy, and draws the view into the top layer.
+class LayoutContentNode final : public MeasurableNode,
+                                public DrawChain::DrawNode,
+                                public InnerLayoutNodeChain::Node {
+ public:
+  // With `owns_layer` the bounds of the top layer follow this node while it is mounted.
+  LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node, bool owns_layer,
+                    LayoutCoordinates* parent_coordinates);
+
+  void OnMount() override { claim_.Attach(coordinates()); }
+  void OnUnmount() override { claim_.Detach(); }
+  MeasurableNode* AsMeasurableNode() override { return this; }
+
+  Owner* GetOwner() const override;
+  LayoutCoordinates* GetParentCoordinates() const override { return parent_coordinates_; }
+
+  void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
+  Variant GetInspectorInfo() const override;
+
+ private:
+  Placeable PerformMeasure(const Constraints& constraints) override;
+  double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
+  void PerformPlaceAt(double x, double y) override;
+
+  LayoutNode* layout_node_;
+  RenderNode* render_node_;
+  LayoutCoordinates* parent_coordinates_;
+  LayerClaim claim_;
+  AreaInLayer position_in_layer_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,140 @@
+// The render layers follow coordinates, so the class is declared with them; it is defined here,
+// above them, because it asks the tree's owner where the window is.
+
+#include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
+
+#include <algorithm>
+
+#include "framework/zxui/foundation/view/zx_owner.h"
+
+namespace zxui {
+
+void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) {
+  coordinates.DispatchMeasured(size);
+}
+
+void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) {
+  coordinates.DispatchPlaced();
+}
+
+std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
+  return std::make_shared<LayoutCoordinates>();
+}
+
+const LayoutCoordinates* LayoutCoordinates::parent() const {
+  return owner_ ? owner_->GetParentCoordinates() : nullptr;
+}
+
+Owner* LayoutCoordinates::tree_owner() const { return owner_ ? owner_->GetOwner() : nullptr; }
+
+bool LayoutCoordinates::IsAttached() const { return tree_owner() != nullptr; }
+
+std::shared_ptr<LayoutCoordinates> LayoutCoordinates::ParentCoordinates() const {
+  LayoutCoordinates* parent = owner_ ? owner_->GetParentCoordinates() : nullptr;
+  return parent ? parent->shared_from_this() : nullptr;
+}
+
+ZXPSize LayoutCoordinates::Size() const { return owner_ ? owner_->GetSize() : ZXPSize::Zero(); }
+
+Offset LayoutCoordinates::PositionInParent() const { return LocalToParent(Offset::Zero()); }
+
+Offset LayoutCoordinates::PositionInRoot() const { return LocalToRoot(Offset::Zero()); }
+
+Offset LayoutCoordinates::PositionInWindow() const { return LocalToWindow(Offset::Zero()); }
+
+Offset LayoutCoordinates::PositionOnScreen() const { return LocalToScreen(Offset::Zero()); }
+
+Rect LayoutCoordinates::BoundsInParent() const {
+  return Rect::FromOffsetAndSize(PositionInParent(), Size());
+}
+
+Rect LayoutCoordinates::BoundsInRoot() const {
+  return Rect::FromOffsetAndSize(PositionInRoot(), Size());
+}
+
+Rect LayoutCoordinates::BoundsOnScreen() const {
+  return Rect::FromOffsetAndSize(PositionOnScreen(), Size());
+}
+
+Offset LayoutCoordinates::ScreenToLocal(Offset on_screen) const {
+  const Owner* owner = tree_owner();
+  return owner ? owner->ScreenPositionToLocal(on_screen) - PositionInRoot() : on_screen;
+}
+
+Offset LayoutCoordinates::LocalToScreen(Offset local) const {
+  const Owner* owner = tree_owner();
+  return owner ? owner->LocalPositionToScreen(LocalToRoot(local)) : local;
+}
+
+Offset LayoutCoordinates::WindowToLocal(Offset in_window) const {
+  const Owner* owner = tree_owner();
+  return owner ? owner->WindowPositionToLocal(in_window) - PositionInRoot() : in_window;
+}
+
+Offset LayoutCoordinates::LocalToWindow(Offset local) const {
+  const Owner* owner = tree_owner();
+  return owner ? owner->LocalPositionToWindow(LocalToRoot(local)) : local;
+}
+
+Offset LayoutCoordinates::LocalToRoot(Offset local) const {
+  return LocalToAncestor(nullptr, local);
+}
+
+Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
+  for (const auto* level = this; level && level != ancestor; level = level->parent()) {
+    local = level->LocalToParent(local);
+  }
+  return local;
+}
+
+Offset LayoutCoordinates::AncestorToLocal(const LayoutCoordinates* ancestor,
+                                          Offset in_ancestor) const {
+  if (this == ancestor) return in_ancestor;
+  const LayoutCoordinates* outer = parent();
+  return ParentToLocal(outer ? outer->AncestorToLocal(ancestor, in_ancestor) : in_ancestor);
+}
+
+Offset LayoutCoordinates::LocalToParent(Offset local) const {
+  return owner_ ? owner_->LocalToParent(local) : local;
+}
+
+Offset LayoutCoordinates::ParentToLocal(Offset in_parent) const {
+  return owner_ ? owner_->ParentToLocal(in_parent) : in_parent;
+}
+
+void LayoutCoordinates::AddLayoutListener(LayoutListener* listener) {
+  if (listener) listeners_.push_back(listener);
+}
+
+void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
+  const auto found = std::ranges::find(listeners_, listener);
+  if (found == listeners_.end()) return;
+  if (dispatch_depth_ > 0) {
+    *found = nullptr;
+  } else {
+    listeners_.erase(found);
+  }
+}
+
+template <typename Notify>
+void LayoutCoordinates::Dispatch(Notify notify) {
+  if (listeners_.empty()) return;
+  const std::shared_ptr<LayoutCoordinates> self = shared_from_this();
+  // Should a listener destroy the owner, the other listeners may have gone with it.
+  const LayoutCoordinatesOwner* const owner = owner_;
+  ++dispatch_depth_;
+  for (size_t i = 0, count = listeners_.size(); i < count && owner_ == owner; ++i) {
+    if (LayoutListener* listener = listeners_[i]) notify(*listener, self);
+  }
+  if (--dispatch_depth_ == 0) std::erase(listeners_, nullptr);
+}
+
+void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
+  Dispatch([size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
+}
+
+void LayoutCoordinates::DispatchPlaced() {
+  Dispatch([](LayoutListener& listener, const auto& self) { listener.OnPlaced(self); });
+}
+
+}  // namespace zxui

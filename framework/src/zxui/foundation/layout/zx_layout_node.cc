@@ -1,0 +1,197 @@
+// A layout node's place in the tree, its life cycle and its visibility.
+
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+
+#include <utility>
+
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "zxui/foundation/layout/zx_layout_content_node.h"
+#include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
+#include "zxui/foundation/layout/zx_position_awareness.h"
+
+namespace zxui {
+
+LayoutNode::LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* render_node,
+                       MeasurePolicy* measure_policy, ModifierObject&& modifier)
+    : traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
+      weak_slot_(WeakRef::AcquireSlot(this)),
+      render_node_(render_node),
+      measure_policy_(measure_policy),
+      modifier_(std::move(modifier)),
+      provider_head_(this, nullptr),
+      tag_(std::move(tag)) {
+  ObserveParentDataProperties();
+  ConstructLayoutChain();
+  ConstructModifierLocalChain();
+  ConstructModifierTree();
+  CollectPositionAwareElements();
+}
+
+LayoutNode::~LayoutNode() {
+  WeakRef::ReleaseSlot(weak_slot_);
+  coordinates()->ClearOwner();
+  if (Owner* owner = std::exchange(owner_, nullptr)) owner->OnLayoutNodeDetached(this);
+  if (parent_) parent_->UnlinkChild(this);
+  for (LayoutNode* child : children_) child->parent_ = nullptr;
+  // As it goes, one element may still set the value that drives another.
+  for (const auto& element : modifier_.elements()) element->property().UnObserve();
+}
+
+bool LayoutNode::SetTrait(Trait trait, bool value) {
+  if (Has(trait) == value) return false;
+  value ? traits_.Set(trait) : traits_.Unset(trait);
+  return true;
+}
+
+bool LayoutNode::clip() const { return render_node_->GetRootLayer()->properties().clip; }
+
+Rect LayoutNode::GetBoundsInRoot() const { return coordinates()->BoundsInRoot(); }
+
+LayoutCoordinates* LayoutNode::GetParentCoordinates() const {
+  return parent_ ? parent_->content_node_->coordinates().get() : nullptr;
+}
+
+ModifierLocalProviderNode* LayoutNode::parent_provider_tail() const {
+  return parent_ ? parent_->provider_tail_ : nullptr;
+}
+
+void LayoutNode::InsertChildNode(LayoutNode* child, int index) {
+  if (child->parent_) child->parent_->RemoveChildNode(child, true);
+  child->parent_ = this;
+  child->UpdateDepthAndPropagate(depth_of_children());
+  children_.Insert(child, index);
+  render_node_->InsertChildNode(child->render_node_, index);
+  modifier_tree_.InsertChild(&child->modifier_tree_, index);
+  AddPositionAwareChild(child, Trait::kInRootAware);
+  AddPositionAwareChild(child, Trait::kOnScreenAware);
+  child->UpdateGone();
+  OnChildrenChanged();
+}
+
+void LayoutNode::RemoveChildNode(LayoutNode* child, bool discard) {
+  if (child->parent_ != this) return;
+  UnlinkChild(child);
+  child->UpdateDepthAndPropagate(kDetachedDepth);
+  render_node_->RemoveChildNode(child->render_node_, discard);
+  modifier_tree_.RemoveChild(&child->modifier_tree_);
+  OnChildrenChanged();
+}
+
+void LayoutNode::UnlinkChild(LayoutNode* child) {
+  child->parent_ = nullptr;
+  children_.Remove(child);
+  children_dirty_ = true;
+  RemovePositionAwareChild(child, Trait::kInRootAware);
+  RemovePositionAwareChild(child, Trait::kOnScreenAware);
+}
+
+void LayoutNode::OnChildMoved(LayoutNode* child, int from, int to) {
+  children_.Move(child, from, to);
+  render_node_->MoveChildNode(child->render_node_, from, to);
+  modifier_tree_.MoveChild(&child->modifier_tree_, from, to);
+  OnChildrenChanged();
+}
+
+void LayoutNode::OnChildrenChanged() {
+  children_dirty_ = true;
+  MarkContentUpdate();
+  if (owner_) owner_->NotifySemanticsChange(this);
+}
+
+void LayoutNode::UpdateDepthAndPropagate(int32_t depth) {
+  if (std::exchange(depth_, depth) == depth) return;
+  for (LayoutNode* child : children_) child->UpdateDepthAndPropagate(depth_of_children());
+}
+
+template <typename Visit>
+bool LayoutNode::ForEachProvider(Visit visit) {
+  const WeakRef self(this);
+  for (ModifierLocalProviderNode* node = &provider_head_; node; node = node->next()) {
+    visit(*node);
+    if (self.expired()) return false;
+  }
+  return true;
+}
+
+void LayoutNode::Mount(Owner* owner) {
+  owner_ = owner;
+  if (IsRoot()) {
+    UpdateDepthAndPropagate(0);
+  } else if (parent_) {
+    UpdateDepthAndPropagate(parent_->depth_of_children());
+  }
+
+  // Consumers and position-aware elements run client code, which may unmount or free this node.
+  const WeakRef self(this);
+  const bool alive = ForEachProvider([this](ModifierLocalProviderNode& node) {
+    if (owner_) node.Attach();
+  });
+  if (!alive || !owner_) return;
+  modifier_tree_.Mount(this);
+  if (base_layer_coordinates_) base_layer_coordinates_->Attach(coordinates());
+  inner_chain_.MountNodes();
+  if (Has(Trait::kOnScreenAware)) DispatchPositionOnScreenChanged(owner->screen_offset(), false);
+  if (!self.expired()) MarkContentUpdate();
+}
+
+Owner* LayoutNode::Unmount() {
+  Owner* const owner = std::exchange(owner_, nullptr);
+  if (!owner) return nullptr;
+  negotiated_ = content_negotiated_ = false;
+  place_order_ = kNotPlaced;
+  owner->OnLayoutNodeDetached(this);
+
+  const WeakRef self(this);
+  if (!ForEachProvider([](ModifierLocalProviderNode& node) { node.Detach(); })) return owner;
+  if (modifier_tree_.layout_node()) modifier_tree_.UnMount();
+  if (self.expired()) return owner;
+  if (base_layer_coordinates_) base_layer_coordinates_->Detach();
+  inner_chain_.UnmountNodes();
+  UpdateDepthAndPropagate(kDetachedDepth);
+  return owner;
+}
+
+bool LayoutNode::MarkHidden(bool hidden) {
+  if (!SetTrait(Trait::kHidden, hidden)) return false;
+  render_node_->MarkHidden(hidden);
+  if (parent_) RejoinParentsMeasure();
+  if (UpdateGone() && !hidden) RequestMeasureForDescendants();
+  ScheduleMeasureAndLayout(true);
+
+  const WeakRef self(this);
+  if (owner_) owner_->NotifyHiddenChanged(this, hidden);
+  if (!self.expired()) NotifyVisibleChanged(hidden);
+  return true;
+}
+
+void LayoutNode::MarkMaintainSize(bool maintain) {
+  if (std::exchange(maintain_size_, maintain) == maintain) return;
+  if (UpdateGone() && maintain) RequestMeasureForDescendants();
+  if (parent_ ? RejoinParentsMeasure() : RequestRemeasure()) ScheduleMeasureAndLayout(true);
+}
+
+bool LayoutNode::DispatchHiddenAggregated(bool hidden) {
+  return SetTrait(Trait::kHiddenAggregated, hidden);
+}
+
+bool LayoutNode::UpdateGone() {
+  return DispatchAggregatedGone(parent_ && parent_->Has(Trait::kGoneAggregated));
+}
+
+bool LayoutNode::DispatchAggregatedGone(bool parent_gone) {
+  const bool gone = parent_gone || IsGone();
+  if (!SetTrait(Trait::kGoneAggregated, gone)) return false;
+  for (LayoutNode* child : children_) child->DispatchAggregatedGone(gone);
+  return true;
+}
+
+void LayoutNode::NotifyVisibleChanged(bool hidden) {
+  // The consumers of an unmounted view must go on believing that they are in no tree.
+  ForEachProvider([&](ModifierLocalProviderNode& node) {
+    if (owner_) node.onHiddenChanged(hidden);
+  });
+}
+
+}  // namespace zxui

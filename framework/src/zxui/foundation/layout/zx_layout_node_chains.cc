@@ -1,0 +1,200 @@
+// What a layout node builds from its modifier elements.
+
+#include <ranges>
+#include <utility>
+
+#include "base/log.h"
+#include "base/type_name.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_layout_aware_element.h"
+#include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
+#include "zxui/foundation/layout/zx_draw_modifier_node.h"
+#include "zxui/foundation/layout/zx_layer_modifier_node.h"
+#include "zxui/foundation/layout/zx_layout_content_node.h"
+#include "zxui/foundation/layout/zx_modifier_node.h"
+
+namespace zxui {
+
+// Turns the elements, outermost first, into the nodes of the inner chain and their render layers.
+class LayoutNode::ChainBuilder {
+ public:
+  explicit ChainBuilder(LayoutNode& node)
+      : node_(node), render_node_(*node.render_node_), current_(node.coordinates().get()) {}
+
+  void Add(ModifierElement& element) {
+    if (element.HasFlag(ModifierElement::kLayoutAware)) AddListener(element);
+    if (!AddNode(element)) KLOG(kError) << "error:current type is not support yet!";
+  }
+
+  LayoutContentNode* Finish() {
+    if (content_layer_) render_node_.ConstructNewRenderLayer();
+    render_node_.SetVirtual(virtual_render_);
+    return AppendMeasurable(
+        std::make_unique<LayoutContentNode>(&node_, &render_node_, content_layer_, current_));
+  }
+
+ private:
+  void AddListener(ModifierElement& element) {
+    if (auto* listener = dynamic_cast<LayoutAwareModifierElement*>(&element)) {
+      pending_.push_back(listener);
+    } else {
+      KLOG(kError) << "element with kLayoutAware flag must be a LayoutAwareModifierElement: "
+                   << base::TypeName(typeid(element));
+    }
+  }
+
+  // Returns false for an element that has no business in a layout node.
+  bool AddNode(ModifierElement& element) {
+    switch (element.type()) {
+      case ModifierElement::kLayoutElement:
+        return AddNodeAs<LayoutModifierElement>(element);
+      case ModifierElement::kLayerElement:
+        return AddNodeAs<LayerModifierElement>(element);
+      case ModifierElement::kDrawElement:
+        return AddNodeAs<DrawModifierElement>(element);
+      case ModifierElement::kPlainElement:
+      case ModifierElement::kSemanticsElement:
+      case ModifierElement::kFocusEventElement:
+      case ModifierElement::kFocusPropertiesElement:
+      case ModifierElement::kFocusRequesterElement:
+      case ModifierElement::kKeyInputEventElement:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  template <typename Element>
+  bool AddNodeAs(ModifierElement& element) {
+    auto* typed = dynamic_cast<Element*>(&element);
+    if (typed) AddNodeFor(typed);
+    return typed != nullptr;
+  }
+
+  void AddNodeFor(LayoutModifierElement* element) {
+    if (element->HasFlag(ModifierElement::kContentLayer)) {
+      content_layer_ = true;
+      virtual_render_ = false;
+    }
+    node_.ObserveLayoutModifierProperty(element,
+                                        element->HasFlag(ModifierElement::kPlaceOnlyOnChange));
+    AppendMeasurable(std::make_unique<LayoutModifierNode>(element, &node_, current_));
+    no_inner_node_yet_ = false;
+  }
+
+  void AddNodeFor(LayerModifierElement* element) {
+    const LayerPropertyFlags flags = element->layer_property_flags();
+    // The base layer holds the whole view, so it serves only what comes before all else.
+    const bool layer_is_open = no_inner_node_yet_ || render_node_.GetLayerCount() > 1;
+    const bool needs_own_layer = !layer_is_open || layer_flags_.Has(flags);
+    if (needs_own_layer) {
+      render_node_.ConstructNewRenderLayer();
+      layer_flags_ = {};
+      content_layer_ = false;
+    }
+    layer_flags_ |= flags;
+    AppendMeasurable(std::make_unique<LayerModifierNode>(element, top_layer(), needs_own_layer,
+                                                         &node_, current_));
+    virtual_render_ = false;
+  }
+
+  void AddNodeFor(DrawModifierElement* element) {
+    node_.ObserveDrawModifierProperty(element, top_layer());
+    auto draw_node = std::make_unique<DrawModifierNode>(element, top_layer());
+    pending_.push_back(draw_node.get());
+    node_.inner_chain_.Then(std::move(draw_node));
+    no_inner_node_yet_ = false;
+    virtual_render_ = false;
+  }
+
+  template <typename Node>
+  Node* AppendMeasurable(std::unique_ptr<Node> node) {
+    Node* appended = node.get();
+    node_.inner_chain_.Then(std::move(node));
+    current_ = appended->coordinates().get();
+    for (auto* listener : pending_) current_->AddLayoutListener(listener);
+    pending_.clear();
+    return appended;
+  }
+
+  RenderLayer* top_layer() const { return render_node_.GetCurrentLayer().get(); }
+
+  LayoutNode& node_;
+  RenderNode& render_node_;
+  // What the position of the next measurable node is relative to, and who waits to listen to it.
+  LayoutCoordinates* current_;
+  std::vector<LayoutCoordinates::LayoutListener*> pending_;
+  // The properties of the top layer that an element has taken.
+  LayerPropertyFlags layer_flags_;
+  bool no_inner_node_yet_ = true;
+  bool virtual_render_ = true;
+  bool content_layer_ = false;
+};
+
+void LayoutNode::ConstructLayoutChain() {
+  ChainBuilder builder(*this);
+  for (const auto& element : modifier_.elements()) builder.Add(*element);
+  content_node_ = builder.Finish();
+
+  RenderLayer& base_layer = *render_node_->GetRootLayer();
+  if (!base_layer.IsOwned())
+    base_layer_coordinates_ = base_layer.coordinates(base_layer.OwnsLayer());
+}
+
+// The values are kept as a ready map: parents read them in every measure, and they seldom change.
+void LayoutNode::ObserveParentDataProperties() {
+  const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {
+    return element->type() == ModifierElement::kParentDataElement;
+  });
+  // Of several elements with one name the last wins.
+  for (const auto& element : std::views::reverse(elements)) {
+    if (parent_data_.Has(element->name())) continue;
+    parent_data_.Set(element->name(), element->property().Value());
+    if (element->property().IsStateless()) continue;
+    parent_data_sources_.push_back(element->ObtainProperty());
+    parent_data_sources_.back().AsObserver([this, name = element->name()](const Variant& value) {
+      parent_data_.Set(name, value);
+      OnLayoutPropertyChanged();
+    });
+  }
+}
+
+Variant LayoutNode::GetParentData() const {
+  static const Variant kNoData(VariantType::kMap);
+  return parent_data_.IsNull() ? kNoData : parent_data_;
+}
+
+// An element's consumer side comes before its provider side, so it never sees its own value.
+void LayoutNode::ConstructModifierLocalChain() {
+  for (const auto& element : modifier_.elements()) {
+    if (element->HasFlag(ModifierElement::kModifierLocalConsumer)) {
+      if (auto* consumer = dynamic_cast<ModifierLocalConsumer*>(element.get())) {
+        provider_tail_->AddConsumer({provider_tail_, consumer});
+      } else {
+        KLOG(kError) << "null consumer";
+      }
+    }
+    if (element->HasFlag(ModifierElement::kModifierLocalProvider)) {
+      auto* provider = dynamic_cast<ModifierLocalProvider*>(element.get());
+      if (!provider) KLOG(kError) << "null provider";
+      provider_tail_->SetNext(std::make_unique<ModifierLocalProviderNode>(this, provider));
+      provider_tail_->next()->SetPrev(provider_tail_);
+      provider_tail_ = provider_tail_->next();
+    }
+  }
+}
+
+void LayoutNode::ConstructModifierTree() {
+  for (const auto& element : modifier_.elements()) {
+    if (!element->HasFlag(ModifierElement::kModifierTreeNode)) continue;
+    auto* source = dynamic_cast<ModifierTreeNodeElement*>(element.get());
+    if (auto node = source ? source->GetModifierTreeNode() : nullptr) {
+      modifier_tree_.AppendNode(std::move(node));
+    }
+  }
+}
+
+}  // namespace zxui

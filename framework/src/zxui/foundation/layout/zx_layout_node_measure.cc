@@ -1,0 +1,129 @@
+// How a layout node is measured and placed, and when it skips either.
+
+#include <utility>
+
+#include "base/log.h"
+#include "base/time.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/layout/zx_measure_policy.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
+
+namespace zxui {
+
+LayoutNode::Timing LayoutNode::Timing::Since(int64_t start_us) {
+  constexpr int64_t kUsecPerMsec = 1000;
+  const int64_t cost_us = util::time::GetTickTimestampUsec() - start_us;
+  return {static_cast<uint64_t>(start_us / kUsecPerMsec),
+          static_cast<uint64_t>(cost_us > 0 ? cost_us / kUsecPerMsec : 0)};
+}
+
+bool LayoutNode::RemeasureIfNeeded() {
+  if (IsRequestSuppressed(false) || !Has(Trait::kNeedsMeasure)) return false;
+  Measure(last_constraints().Clone());
+  return true;
+}
+
+bool LayoutNode::PlaceAgainIfNeeded() {
+  if (IsRequestSuppressed(false) || !Has(Trait::kNeedsPlace) || !has_measure_result()) return false;
+  PlaceAt(position().x, position().y);
+  return true;
+}
+
+Placeable LayoutNode::PerformMeasure(const Constraints& constraints) {
+  // A measure would replace the place functions that a placement is in the middle of.
+  if (Has(Trait::kMeasuring) || Has(Trait::kPlacing)) {
+    KLOG(kError) << "error:something must be wrong here or not support yet, please check!";
+    return MakePlaceable();
+  }
+  traits_.Unset(Trait::kQueuedByParent);
+  if (Has(Trait::kNeedsMeasure) || !constraints.IsEqual(last_constraints())) {
+    MeasureChain(constraints);
+  }
+  return MakePlaceable();
+}
+
+void LayoutNode::MeasureChain(const Constraints& constraints) {
+  const int64_t start = util::time::GetTickTimestampUsec();
+  // Something inside may ask for another pass while it is measured, so the mark is cleared first.
+  traits_.Set(Trait::kMeasuring).Unset(Trait::kNeedsMeasure);
+  UpdateMeasureChildren();
+  MeasureAround(inner_chain_, constraints);
+  traits_.Unset(Trait::kMeasuring).Set(Trait::kNeedsPlace);
+  if (owner_) measured_traversal_ = owner_->traversal_count();
+  measure_timing_ = Timing::Since(start);
+}
+
+Placeable LayoutNode::MakePlaceable() {
+  const auto place = [self = WeakRef(this), measured_by = parent_](double x, double y) {
+    LayoutNode* node = self.get();
+    if (!node) return;
+    if (node->parent_ && node->parent_ != measured_by) {
+      KLOG(kError) << "parent chagned on measure: " << node->GetDiagnosticsInfo();
+    }
+    node->PlaceAt(x, y);
+    if (node->owner_) node->owner_->NotifySemanticsChange(node);
+  };
+  static_assert(sizeof(place) <= 2 * sizeof(void*), "std::function would allocate");
+  return {measured_width(), measured_height(), place};
+}
+
+void LayoutNode::UpdateMeasureChildren() {
+  const bool rebuild = std::exchange(children_dirty_, false);
+  if (rebuild) measure_children_.Clear();
+  for (LayoutNode* child : children_) {
+    if (child->IsGone()) continue;
+    child->traits_.Set(Trait::kQueuedByParent);
+    if (rebuild) measure_children_.Append(child);
+  }
+}
+
+MeasureResult LayoutNode::MeasureContent(const Constraints& constraints) {
+  return measure_policy_->Measure(&measure_children_, constraints);
+}
+
+double LayoutNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {
+  UpdateMeasureChildren();
+  negotiated_ = true;
+  return inner_chain_.MeasureNegotiation(mode, size);
+}
+
+double LayoutNode::MeasureContentNegotiation(NegotiationMode mode, double size) {
+  content_negotiated_ = true;
+  return measure_policy_->MeasureNegotiation(&measure_children_, mode, size);
+}
+
+void LayoutNode::PerformPlaceAt(double x, double y) {
+  TakePlaceOrder();
+  if (Has(Trait::kPlacing)) {
+    KLOG(kError) << "error:something must be wrong here, please check!";
+    return;
+  }
+  if (Has(Trait::kNeedsPlace) || position().IsNotEqual(x, y)) PlaceChain(x, y);
+}
+
+void LayoutNode::TakePlaceOrder() {
+  if (!parent_) {
+    place_order_ = 0;
+  } else if (parent_->Has(Trait::kPlacing)) {
+    place_order_ = parent_->next_place_order_++;
+  }
+}
+
+void LayoutNode::PlaceChain(double x, double y) {
+  const int64_t start = util::time::GetTickTimestampUsec();
+  traits_.Set(Trait::kPlacing).Unset(Trait::kNeedsPlace);
+  next_place_order_ = 0;
+  for (LayoutNode* child : children_) child->place_order_ = kNotPlaced;
+  MeasurableNode::PerformPlaceAt(x, y);
+  traits_.Unset(Trait::kPlacing);
+  place_timing_ = Timing::Since(start);
+}
+
+void LayoutNode::PlaceContent(const std::shared_ptr<LayoutCoordinates>& content) {
+  measure_policy_->PlaceAt(content);
+  OnPlaced(*content);
+  DispatchPositionInRootChanged();
+}
+
+}  // namespace zxui

@@ -1,0 +1,136 @@
+// How changes mark layout nodes and become requests to the owner.
+
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+
+namespace zxui {
+
+void LayoutNode::MarkContentUpdate() {
+  if (!owner_) return;
+  if (tight_ && !content_negotiated_) {
+    if (MarkContentOnly()) RequestPass();
+  } else {
+    OnLayoutPropertyChanged();
+  }
+}
+
+void LayoutNode::OnLayoutPropertyChanged() {
+  if (RequestRemeasure()) ScheduleMeasureAndLayout(false);
+}
+
+void LayoutNode::Invalidate() {
+  render_node_->GetCurrentLayer()->MarkAsDirty();
+  RequestPass();
+}
+
+void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool place_only) {
+  if (element->property().IsStateless()) return;
+  element->property().AsObserver([this, place_only](const Variant&) {
+    if (!place_only) return OnLayoutPropertyChanged();
+    if (SetTrait(Trait::kNeedsPlace, true)) RequestPass();
+  });
+}
+
+void LayoutNode::ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer) {
+  if (element->property().IsStateless()) return;
+  element->property().AsObserver([this, layer](const Variant&) {
+    layer->MarkAsDirty();
+    RequestPass();
+  });
+}
+
+void LayoutNode::ConstructContent(bool constructing) {
+  if (!SetTrait(Trait::kConstructingContent, constructing) || constructing) return;
+  if (!Has(Trait::kMeasuring) && !Has(Trait::kPlacing)) return ScheduleMeasureAndLayout(false);
+  // The running pass takes care of the new content. The marks that stay behind have no request to
+  // clear them, so they must not swallow the next change.
+  for (LayoutNode* node = this; node && node->Has(Trait::kNeedsMeasure); node = node->parent_) {
+    node->mark_ = Mark::kUnrequested;
+  }
+}
+
+void LayoutNode::MarkDestroyed(bool destroyed) { SetTrait(Trait::kDestroyed, destroyed); }
+
+void LayoutNode::ClearConstraints() {
+  ResetLastConstraints();
+  for (LayoutNode* child : children_) child->ClearConstraints();
+}
+
+bool LayoutNode::RequestRemeasure() {
+  if (!owner_ || (Has(Trait::kNeedsMeasure) && mark_ == Mark::kComplete)) return false;
+  traits_.Set(Trait::kNeedsMeasure);
+  mark_ = Mark::kComplete;
+  if (!parent_) return true;
+
+  if (!negotiated_) {
+    const bool about_to_be_measured =
+        parent_->Has(Trait::kMeasuring) && Has(Trait::kQueuedByParent);
+    if (about_to_be_measured) return false;
+    if (parent_->tight_) {
+      parent_->MarkContentOnly();
+      return true;
+    }
+  }
+  parent_->RequestRemeasure();
+  return true;
+}
+
+bool LayoutNode::MarkContentOnly() {
+  if (!SetTrait(Trait::kNeedsMeasure, true) && mark_ != Mark::kUnrequested) return false;
+  mark_ = Mark::kContentOnly;
+  return true;
+}
+
+// Whether this node takes part in its parent's measure may have changed. An older mark, or a turn
+// in a pass that began before, says nothing about that.
+bool LayoutNode::RejoinParentsMeasure() {
+  parent_->children_dirty_ = true;
+  if (!owner_) return false;
+  traits_.Unset(Trait::kNeedsMeasure).Unset(Trait::kQueuedByParent);
+  return RequestRemeasure();
+}
+
+bool LayoutNode::IsRequestSuppressed(bool force) const {
+  return !owner_ || Has(Trait::kConstructingContent) || Has(Trait::kDestroyed) ||
+         (Has(Trait::kGoneAggregated) && !force);
+}
+
+void LayoutNode::ScheduleMeasureAndLayout(bool force) {
+  if (IsRequestSuppressed(force) || !Has(Trait::kNeedsMeasure)) return;
+  if (LayoutNode* topmost = TopmostMarkedNode()) owner_->RequestMeasureAndLayout(topmost);
+}
+
+// Null when an ancestor on the way holds the request back.
+LayoutNode* LayoutNode::TopmostMarkedNode() {
+  LayoutNode* topmost = this;
+  for (LayoutNode* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+    const bool marked = ancestor->Has(Trait::kNeedsMeasure);
+    // When its content is built, an ancestor sends a request only if it is marked itself.
+    if (!marked && ancestor->Has(Trait::kConstructingContent)) break;
+    if (ancestor->IsRequestSuppressed(false)) return nullptr;
+    if (!marked) break;
+    topmost = ancestor;
+  }
+  return topmost;
+}
+
+void LayoutNode::RequestPass() {
+  if (owner_) owner_->RequestMeasureAndLayout(this);
+}
+
+// Sends the requests that were held back while the subtree was gone.
+bool LayoutNode::RequestMeasureForDescendants() {
+  if (!owner_) return false;
+  const bool measures_children = Has(Trait::kNeedsMeasure);
+  for (LayoutNode* child : children_) {
+    if (child->Has(Trait::kGoneAggregated)) continue;
+    const bool needs_own_measure = child->Has(Trait::kNeedsMeasure) && !measures_children;
+    if (needs_own_measure || child->Has(Trait::kNeedsPlace)) child->RequestPass();
+    child->RequestMeasureForDescendants();
+  }
+  return true;
+}
+
+}  // namespace zxui

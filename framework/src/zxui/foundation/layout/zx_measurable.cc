@@ -1,0 +1,84 @@
+#include "framework/zxui/foundation/layout/zx_measurable.h"
+
+#include "base/log.h"
+
+namespace zxui {
+namespace {
+
+Placeable DefaultMeasureNegotiationPlaceable(double width, double height) {
+  return {width, height,
+          [](double, double) { KLOG(kError) << "MeasureNegotiation should not call PlaceAt()"; }};
+}
+
+}  // namespace
+
+double NegotiateByMeasuring(NegotiationMode mode, double size,
+                            const std::function<MeasureResult(const Constraints&)>& measure) {
+  if (AsksForWidth(mode)) return measure({0, Constraints::kInfinity, 0, size}).GetWidth();
+  if (AsksForHeight(mode)) return measure({0, size, 0, Constraints::kInfinity}).GetHeight();
+  KLOG(kError) << "illegal negotiation mode";
+  return 0;
+}
+
+DefaultNegotiationMeasurable DefaultNegotiationMeasurable::Wrap(Measurable* measurable,
+                                                                NegotiationMode mode) {
+  return {measurable, mode};
+}
+
+Measurables DefaultNegotiationMeasurable::Wrap(Measurables* measurables, NegotiationMode mode) {
+  Measurables wrapped;
+  if (!measurables) return wrapped;
+  // The list points into `stand_ins_`, which therefore must not grow.
+  wrapped.stand_ins_.reserve(measurables->Size());
+  wrapped.measurables_.Reserve(measurables->Size());
+  measurables->ForEach([&](Measurable* measurable) {
+    wrapped.Append(&wrapped.stand_ins_.emplace_back(Wrap(measurable, mode)));
+  });
+  return wrapped;
+}
+
+double DefaultNegotiationMeasurable::MeasureNegotiation(double size,
+                                                        const MeasureFunction& measure) {
+  return NegotiateByMeasuring(
+      mode_, size, [&](const Constraints& constraints) { return measure(this, constraints); });
+}
+
+Variant DefaultNegotiationMeasurable::GetParentData() const { return measurable_->GetParentData(); }
+
+double DefaultNegotiationMeasurable::MeasureNegotiation(NegotiationMode mode, double size) {
+  return measurable_->MeasureNegotiation(mode, size);
+}
+
+Placeable DefaultNegotiationMeasurable::Measure(const Constraints& constraints) {
+  double width = constraints.max_width;
+  double height = constraints.max_height;
+  if (AsksForWidth(mode_)) width = measurable_->MeasureNegotiation(mode_, height);
+  if (AsksForHeight(mode_)) height = measurable_->MeasureNegotiation(mode_, width);
+  return DefaultMeasureNegotiationPlaceable(width, height);
+}
+
+int Measurables::IndexOf(const Measurable* measurable) const {
+  return measurables_.IndexOf(measurable);
+}
+
+void Measurables::InsertAt(Measurable* measurable, int index) {
+  if (IndexOf(measurable) >= 0) {
+    KLOG(kError) << "waring:measurable already exist, please check!";
+    return;
+  }
+  measurables_.Insert(measurable, index);
+}
+
+void Measurables::Append(Measurable* measurable) { measurables_.Insert(measurable); }
+
+void Measurables::Remove(const Measurable* measurable) { measurables_.Remove(measurable); }
+
+void Measurables::Move(const Measurable* measurable, int from, int to) {
+  if (!measurables_.Move(measurable, from, to)) {
+    KLOG(kError) << "warning:invalid measurable index, please check!";
+  }
+}
+
+void Measurables::Clear() { measurables_.Clear(); }
+
+}  // namespace zxui

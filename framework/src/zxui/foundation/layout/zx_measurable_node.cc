@@ -1,0 +1,58 @@
+#include "framework/zxui/foundation/layout/zx_measurable_node.h"
+
+#include <utility>
+
+namespace zxui {
+
+MeasurableNode::MeasurableNode() : coordinates_(LayoutCoordinates::Create()) {
+  coordinates_->SetOwner(this);
+}
+
+MeasurableNode::~MeasurableNode() { coordinates_->ClearOwner(); }
+
+Variant MeasurableNode::GetParentData() const { return {}; }
+
+double MeasurableNode::MeasureNegotiation(NegotiationMode mode, double size) {
+  return PerformMeasureNegotiation(mode, size);
+}
+
+Placeable MeasurableNode::Measure(const Constraints& constraints) {
+  Placeable placeable = PerformMeasure(constraints);
+  constraints_ = constraints;
+  return placeable;
+}
+
+ZXPSize MeasurableNode::GetSize() const { return {measured_width(), measured_height()}; }
+
+Offset MeasurableNode::LocalToParent(Offset local) const { return local + position_; }
+
+Offset MeasurableNode::ParentToLocal(Offset in_parent) const { return in_parent - position_; }
+
+void MeasurableNode::PerformPlaceAt(double x, double y) {
+  SetPosition(x, y);
+  OnPlaced(*coordinates_);
+  PlaceChildren(0, 0);
+}
+
+void MeasurableNode::SetMeasureResult(MeasureResult result) {
+  measure_result_ = std::move(result);
+  OnMeasured(*coordinates_, GetSize());
+}
+
+void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constraints) {
+  Placeable placeable = inner.Measure(constraints);
+  const ZXPSize size(placeable.GetWidth(), placeable.GetHeight());
+  SetMeasureResult(Layout(size.width, size.height, std::move(placeable), Offset::Zero()));
+}
+
+Placeable MeasurableNode::AsPlaceable() {
+  return {measured_width(), measured_height(), [this](double x, double y) { PlaceAt(x, y); }};
+}
+
+void MeasurableNode::AddMeasurementTo(Variant& record) const {
+  record.Set("location", position_.ToVariant());
+  record.Set("constraints", constraints_.ToVariant());
+  record.Set("measured_size", GetSize().ToVariant());
+}
+
+}  // namespace zxui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
+#include "framework/zxui/foundation/layout/zx_measurable_node.h"
+
+namespace zxui {
+
+class LayoutModifierElement;
+class LayoutNode;
+class ModifierElement;
+
+// The node of one element in a view's inner chain. It owns the rest of the chain.
+class ModifierNode : public InnerLayoutNodeChain::Node {
+ public:
+  Node* next() const { return next_.get(); }
+  // The nearest measurable node further in, however many draw nodes lie between.
+  MeasurableNode* next_measurable_node() const { return next_measurable_node_; }
+  void SetNext(std::unique_ptr<Node> next);
+
+  ModifierNode* AsModifierNode() final { return this; }
+  Variant GetInspectorInfo() const override;
+
+ protected:
+  explicit ModifierNode(ModifierElement* element) : element_(element) {}
+
+  // The element, as the class that was given to the constructor.
+  template <typename Element>
+  Element& element() const {
+    return static_cast<Element&>(*element_);
+  }
+
+ private:
+  ModifierElement* element_;
+  ModifierNode* prev_ = nullptr;
+  MeasurableNode* next_measurable_node_ = nullptr;
+  std::unique_ptr<Node> next_;
+};
+
+// A modifier node with a size and a position of its own.
+class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
+ public:
+  MeasurableNode* AsMeasurableNode() final { return this; }
+  Owner* GetOwner() const final;
+  LayoutCoordinates* GetParentCoordinates() const final { return parent_coordinates_; }
+  Variant GetInspectorInfo() const final;
+
+ protected:
+  // `parent_coordinates` are those of the next measurable node outwards, or of `layout_node`.
+  MeasurableModifierNode(ModifierElement* element, LayoutNode* layout_node,
+                         LayoutCoordinates* parent_coordinates)
+      : ModifierNode(element), layout_node_(layout_node), parent_coordinates_(parent_coordinates) {}
+
+ private:
+  LayoutNode* layout_node_;
+  LayoutCoordinates* parent_coordinates_;
+};
+
+// Measures what lies inside it through a layout element.
+class LayoutModifierNode final : public MeasurableModifierNode {
+ public:
+  LayoutModifierNode(LayoutModifierElement* element, LayoutNode* layout_node,
+                     LayoutCoordinates* parent_coordinates);
+
+ private:
+  Placeable PerformMeasure(const Constraints& constraints) override;
+  double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
+};
+
+}  // namespace zxui

@@ -1,0 +1,101 @@
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
+
+#include <utility>
+
+namespace zxui {
+namespace {
+
+template <typename Base>
+class SimpleDrawContext : public Base {
+ public:
+  explicit SimpleDrawContext(DrawFunction draw) : draw_(std::move(draw)) {}
+
+  ModifierElementContext* Clone() const override {
+    auto* clone = new SimpleDrawContext(draw_);
+    Base::Copy(this, clone);
+    clone->draw_with_content = this->draw_with_content;
+    return clone;
+  }
+
+  void Draw(Canvas& canvas, Rect bounds, const Variant& value) const {
+    if (draw_) draw_(canvas, bounds, value);
+  }
+
+ private:
+  DrawFunction draw_;
+};
+
+using SimpleDrawBeforeModifierElementContext = SimpleDrawContext<DrawBeforeModifierElementContext>;
+using SimpleDrawBehindModifierElementContext = SimpleDrawContext<DrawBehindModifierElementContext>;
+
+}  // namespace
+
+ModifierElementContext* DrawModifierElementContext::Clone() const {
+  auto* clone = CloneAs<DrawModifierElementContext>();
+  clone->draw_with_content = draw_with_content;
+  return clone;
+}
+
+DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& value,
+                                         DrawWithContentFunction draw,
+                                         DrawModifierElementContext* context)
+    : ModifierElement(kDrawElement, name, std::move(value),
+                      context ? context : new DrawModifierElementContext) {
+  element_context<DrawModifierElementContext>()->draw_with_content = std::move(draw);
+}
+
+void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
+                                          const DrawFunction& content) {
+  if (IsContextNull()) return;
+  if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
+    draw(canvas, bounds, content);
+  } else {
+    content(canvas, bounds, property().Value());
+  }
+}
+
+DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
+                                                     DrawBeforeModifierElementContext* context)
+    : DrawModifierElement(
+          name, std::move(value),
+          [this](Canvas& canvas, Rect bounds, const DrawFunction& content) {
+            content(canvas, bounds, property().Value());
+            Draw(canvas, bounds);
+          },
+          context ? context : new DrawBeforeModifierElementContext) {}
+
+DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObservableObject&& value,
+                                                     DrawBehindModifierElementContext* context)
+    : DrawModifierElement(
+          name, std::move(value),
+          [this](Canvas& canvas, Rect bounds, const DrawFunction& content) {
+            Draw(canvas, bounds);
+            content(canvas, bounds, property().Value());
+          },
+          context ? context : new DrawBehindModifierElementContext) {}
+
+SimpleDrawBeforeModifierElement::SimpleDrawBeforeModifierElement(const char* name,
+                                                                 ZXObservableObject&& value,
+                                                                 DrawFunction draw)
+    : DrawBeforeModifierElement(name, std::move(value),
+                                new SimpleDrawBeforeModifierElementContext(std::move(draw))) {}
+
+void SimpleDrawBeforeModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  if (const auto* context = element_context<SimpleDrawBeforeModifierElementContext>()) {
+    context->Draw(canvas, bounds, property().Value());
+  }
+}
+
+SimpleDrawBehindModifierElement::SimpleDrawBehindModifierElement(const char* name,
+                                                                 ZXObservableObject&& value,
+                                                                 DrawFunction draw)
+    : DrawBehindModifierElement(name, std::move(value),
+                                new SimpleDrawBehindModifierElementContext(std::move(draw))) {}
+
+void SimpleDrawBehindModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  if (const auto* context = element_context<SimpleDrawBehindModifierElementContext>()) {
+    context->Draw(canvas, bounds, property().Value());
+  }
+}
+
+}  // namespace zxui

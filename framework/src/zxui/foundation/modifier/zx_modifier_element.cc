@@ -1,0 +1,82 @@
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
+
+namespace zxui {
+
+void ModifierElementContext::Copy(const ModifierElementContext* from, ModifierElementContext* to) {
+  to->type_ = from->type_;
+  to->flags_ = from->flags_;
+  to->name_ = from->name_;
+  to->property_ = from->property_.Clone();
+}
+
+ModifierElementContext* ModifierElementContext::Clone() const { return nullptr; }
+
+ModifierElementContext* DefaultModifierElementContext::Clone() const {
+  return CloneAs<DefaultModifierElementContext>();
+}
+
+ModifierElement::ModifierElement(ModifierElementContext* context)
+    : ZXContextObject(context ? context : new DefaultModifierElementContext) {}
+
+ModifierElement::ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+                                 ModifierElementContext* context)
+    : ModifierElement(type, kNoFlags, std::move(name), std::move(property), context) {}
+
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+                                 ZXObservableObject&& property, ModifierElementContext* context)
+    : ModifierElement(context) {
+  ModifierElementContext& data = *base_context();
+  data.type_ = type;
+  data.flags_ = flags;
+  data.name_ = std::move(name);
+  data.property_ = std::move(property);
+}
+
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+                                 ModifierElementContext* context)
+    : ModifierElement(type, flags, std::move(name), ZXObservableObject(Variant()), context) {}
+
+ModifierElement::~ModifierElement() = default;
+
+ModifierElementContext* ModifierElement::base_context() const {
+  return GetContext<ModifierElementContext>();
+}
+
+ModifierElement::Type ModifierElement::type() const { return base_context()->type_; }
+
+uint64_t ModifierElement::flags() const { return base_context()->flags_; }
+
+bool ModifierElement::HasFlag(uint64_t flags) const {
+  return (base_context()->flags_ & flags) == flags;
+}
+
+const std::string& ModifierElement::name() const { return base_context()->name_; }
+
+ZXObservableObject& ModifierElement::property() { return base_context()->property_; }
+
+const ZXObservableObject& ModifierElement::property() const { return base_context()->property_; }
+
+ZXObservableObject ModifierElement::ObtainProperty() { return std::move(property()); }
+
+std::unique_ptr<ModifierElement> ModifierElement::Clone() const {
+  if (type() != kPropertyElement) {
+    KLOG(kError) << "Clone is only supported on property modifier element";
+    return nullptr;
+  }
+  ModifierElementContext* copy = base_context()->Clone();
+  return std::unique_ptr<ModifierElement>(copy ? new PropertyModifierElement(copy) : nullptr);
+}
+
+PropertyModifierElement::PropertyModifierElement(const char* name, ZXObservableObject&& value,
+                                                 uint64_t flags)
+    : ModifierElement(kPropertyElement, flags, name, std::move(value)) {}
+
+PropertyModifierElement::PropertyModifierElement(ModifierElementContext* context)
+    : ModifierElement(context) {}
+
+}  // namespace zxui

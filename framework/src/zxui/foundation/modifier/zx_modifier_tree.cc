@@ -1,0 +1,179 @@
+#include "framework/zxui/foundation/modifier/zx_modifier_tree.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
+
+namespace zxui {
+namespace {
+
+using NodePtr = std::shared_ptr<ModifierTreeNode>;
+
+NodePtr FirstFrom(const NodePtr& start, uint32_t mask) {
+  for (const NodePtr* node = &start; *node; node = &(*node)->child()) {
+    if (!((*node)->aggregated_child_type_set() & mask)) break;
+    if ((*node)->type() & mask) return *node;
+  }
+  return nullptr;
+}
+
+TraverseResult VisitChain(const NodePtr& start, uint32_t mask,
+                          const std::function<TraverseResult(NodePtr)>& visitor) {
+  for (NodePtr node = FirstFrom(start, mask); node; node = node->Next(mask)) {
+    if (const TraverseResult result = visitor(node); result != TraverseResult::kContinue) {
+      return result;
+    }
+  }
+  return TraverseResult::kContinue;
+}
+
+}  // namespace
+
+ModifierTreeNode::ModifierTreeNode(Type type) : type_(type), aggregated_child_type_set_(type) {}
+
+ModifierTreeNode::~ModifierTreeNode() = default;
+
+void ModifierTreeNode::Attach(ModifierTreeNodeChain* chain) {
+  if (chain_) KLOG(kError) << "node is already attached";
+  chain_ = chain;
+}
+
+void ModifierTreeNode::Detach() {
+  chain_ = nullptr;
+  parent_.reset();
+  child_.reset();
+}
+
+bool ModifierTreeNode::IsEnabled() const { return true; }
+
+void ModifierTreeNode::SetLayoutCoordinates(const std::shared_ptr<LayoutCoordinates>& coordinates) {
+  layout_coordinates_ = coordinates;
+}
+
+bool ModifierTreeNode::ChildHasAggregatedType(uint32_t mask) const {
+  return child_ && (child_->aggregated_child_type_set_ & mask);
+}
+
+void ModifierTreeNode::SetParent(const NodePtr& parent) {
+  parent_ = parent;
+  if (!parent) return;
+  if (parent->child_) KLOG(kError) << "parent already has a child";
+  parent->child_ = weak_from_this().lock();
+  for (NodePtr outer = parent; outer; outer = outer->parent()) {
+    outer->aggregated_child_type_set_ |= type_;
+  }
+}
+
+LayoutNode* ModifierTreeNode::layout_node() const {
+  return chain_ ? chain_->layout_node() : nullptr;
+}
+
+bool ModifierTreeNode::IsValid() const {
+  return IsMounted() && IsEnabled() && !layout_node()->IsHiddenAggregated();
+}
+
+NodePtr ModifierTreeNode::Next(uint32_t mask) const { return FirstFrom(child_, mask); }
+
+void ModifierTreeNode::Traverse(uint32_t mask, bool include_self,
+                                const std::function<TraverseResult(NodePtr)>& visitor) {
+  if (!chain_) {
+    KLOG(kError) << "VisitSubtree called on an unattached node";
+    return;
+  }
+  std::vector<const ModifierTreeNodeChain*> pending;
+  const ModifierTreeNodeChain* chain = chain_;
+  NodePtr start = include_self ? weak_from_this().lock() : child_;
+  while (true) {
+    const TraverseResult result = VisitChain(start, mask, visitor);
+    if (result == TraverseResult::kStop) return;
+    if (result == TraverseResult::kContinue) {
+      pending.insert(pending.end(), chain->children().begin(), chain->children().end());
+    }
+    if (pending.empty()) return;
+    chain = pending.back();
+    pending.pop_back();
+    start = chain->head();
+  }
+}
+
+void ModifierTreeNode::VisitSubTree(uint32_t mask, bool include_self,
+                                    const std::function<void(NodePtr)>& visitor) {
+  Traverse(mask, include_self, [&](NodePtr node) {
+    visitor(std::move(node));
+    return TraverseResult::kContinue;
+  });
+}
+
+void ModifierTreeNode::TraverseAncestors(uint32_t mask,
+                                         const std::function<bool(NodePtr)>& visitor) const {
+  NodePtr node = parent();
+  for (const ModifierTreeNodeChain* chain = chain_; chain;) {
+    for (; node; node = node->parent()) {
+      if ((node->type() & mask) && !visitor(node)) return;
+    }
+    chain = chain->parent();
+    if (chain && chain->HasType(mask)) node = chain->tail();
+  }
+}
+
+ModifierTreeNodeChain::ModifierTreeNodeChain() = default;
+
+ModifierTreeNodeChain::~ModifierTreeNodeChain() {
+  if (parent_) parent_->RemoveChild(this);
+  for (ModifierTreeNodeChain* child : children_) child->parent_ = nullptr;
+  for (NodePtr node = head_; node;) {
+    NodePtr next = node->child();
+    node->Detach();
+    node = std::move(next);
+  }
+}
+
+NodePtr ModifierTreeNodeChain::FirstOf(uint32_t mask) const { return FirstFrom(head_, mask); }
+
+void ModifierTreeNodeChain::AppendNode(NodePtr node) {
+  node->SetParent(tail_);
+  if (!head_) head_ = node;
+  tail_ = std::move(node);
+}
+
+void ModifierTreeNodeChain::InsertChild(ModifierTreeNodeChain* child, int index) {
+  child->parent_ = this;
+  children_.Insert(child, index);
+}
+
+void ModifierTreeNodeChain::MoveChild(ModifierTreeNodeChain* child, int from, int to) {
+  children_.Move(child, from, to);
+}
+
+void ModifierTreeNodeChain::RemoveChild(ModifierTreeNodeChain* child) {
+  if (children_.Remove(child)) child->parent_ = nullptr;
+}
+
+void ModifierTreeNodeChain::AddUnmountListener(std::function<bool()> listener) {
+  if (listener) unmount_listeners_.push_back(std::move(listener));
+}
+
+void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
+  if (layout_node_) KLOG(kError) << "chain is already mounted";
+  layout_node_ = layout_node;
+  // The nodes stay attached from one mount to the next.
+  if (!head_ || head_->IsMounted()) return;
+  for (NodePtr node = head_; node; node = node->child()) node->Attach(this);
+}
+
+void ModifierTreeNodeChain::UnMount() {
+  // A listener may add another, or free the view, so they run from a list of their own.
+  const LayoutNode::WeakRef view(layout_node_);
+  auto listeners = std::exchange(unmount_listeners_, {});
+  for (; !listeners.empty(); listeners.pop_back()) {
+    const bool stays = listeners.back()();
+    if (view.expired()) return;
+    if (stays) unmount_listeners_.insert(unmount_listeners_.begin(), std::move(listeners.back()));
+  }
+  if (!layout_node_) KLOG(kError) << "chain is not mounted";
+  layout_node_ = nullptr;
+}
+
+}  // namespace zxui
