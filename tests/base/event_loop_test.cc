@@ -1,0 +1,88 @@
+#include <thread>
+
+#include <QEventLoop>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "base/http_client.h"
+#include "base/looper.h"
+#include "support/qt/http_server.h"
+
+namespace kelmar::test {
+namespace {
+
+using base::threading::LooperThread;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+TEST(MainLooperTest, RunsPostsOfOtherThreadsAlsoInsideANestedEventLoop) {
+  bool done = false;
+  LooperThread::MainLooper()->Post([&] {
+    QEventLoop dialog;
+    const std::jthread worker(
+        [&] { LooperThread::MainLooper()->PostDelayed([&] { dialog.quit(); }, 1); });
+    dialog.exec();
+    done = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }));
+}
+
+class HttpClientTest : public testing::Test, public base::net::HttpClient::Delegate {
+ protected:
+  void OnComplete(base::net::HttpClient*, base::net::HttpResponse* response) override {
+    const auto body = response->body ? *response->body : std::vector<uint8_t>();
+    answers_.emplace_back(response->status_code, std::string(body.begin(), body.end()));
+  }
+
+  std::unique_ptr<base::net::HttpClient> NewClient() {
+    return base::net::CreateHttpClient(LooperThread::MainLooper(), this);
+  }
+  void Get(const std::string& url) { client_->Request(base::net::CreateHttpRequest(url)); }
+  bool WaitForAnswers(size_t count) {
+    return QTest::qWaitFor([&] { return answers_.size() >= count; }, 30'000);
+  }
+
+  HttpServer server_;
+  std::unique_ptr<base::net::HttpClient> client_ = NewClient();
+  std::vector<std::pair<int, std::string>> answers_;
+};
+
+TEST_F(HttpClientTest, EveryRequestCompletesExactlyOnce) {
+  HttpServer gone;
+  gone.Stop();
+  server_.Serve("/ok", "hello");
+  server_.ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly this");
+  server_.Stall("/slow");
+
+  for (const char* path : {"/ok", "/missing", "/cut"}) Get(server_.UrlOf(path));
+  Get(gone.UrlOf("/ok"));
+  Get("file:///etc/passwd");
+  auto impatient = base::net::CreateHttpRequest(server_.UrlOf("/slow"));
+  impatient->timeout_ms = 50;
+  client_->Request(std::move(impatient));
+  ASSERT_TRUE(WaitForAnswers(6));
+
+  // A second completion of any of them would arrive before this one.
+  Get(server_.UrlOf("/ok"));
+  ASSERT_TRUE(WaitForAnswers(7));
+  const auto ok = Pair(200, "hello");
+  const auto failed = Pair(0, "");
+  EXPECT_THAT(answers_,
+              UnorderedElementsAre(ok, ok, Pair(404, "not found"), failed, failed, failed, failed));
+}
+
+TEST_F(HttpClientTest, ADestroyedClientReportsNothing) {
+  server_.Stall("/slow");
+  server_.Serve("/ok", "hello");
+  Get(server_.UrlOf("/slow"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.RequestCount("/slow") == 1; }, 30'000));
+
+  client_ = NewClient();
+  Get(server_.UrlOf("/ok"));
+  ASSERT_TRUE(WaitForAnswers(1));
+  EXPECT_THAT(answers_, ElementsAre(Pair(200, "hello")));
+}
+
+}  // namespace
+}  // namespace kelmar::test

@@ -1,0 +1,118 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "base/crypto.h"
+#include "base/file.h"
+#include "base/fs_util.h"
+#include "base/log.h"
+#include "base/mmap_file.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/zip_pack.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace util::file;
+using testing::ElementsAre;
+using util::file_system::FSUtil;
+
+class FilesTest : public testing::Test {
+ protected:
+  std::string InPack(std::string_view entry) const {
+    return MakeFilePath(FSUtil::GenerateFSDir(dir_.path(), "pack.zip"), entry);
+  }
+
+  const TempDir dir_;
+};
+
+TEST_F(FilesTest, JoiningPathsOnlyConcatenates) {
+  EXPECT_EQ(MakeFilePath("/a/", "b"), "/a/b");
+  EXPECT_EQ(MakeFilePath("/a", "/etc/passwd"), "/a/etc/passwd");
+  EXPECT_EQ(MakeFilePath("", "b"), "b");
+}
+
+TEST_F(FilesTest, EnumerationIsSortedAndCanStop) {
+  for (const char* name : {"c", "a/inner", "d", "b"}) dir_.Write(name, "");
+  std::vector<std::string> seen;
+  EnumDir(dir_.path(), [&](const std::string& path, bool is_file, bool& stop) {
+    seen.push_back(GetFileFullName(path) + (is_file ? "" : "/"));
+    stop = seen.size() == 3;
+  });
+  EXPECT_THAT(seen, ElementsAre("a/", "b", "c"));
+}
+
+TEST_F(FilesTest, RemovingADirectoryFollowsNoLink) {
+  const std::string kept = dir_.Write("kept/file", "x");
+  dir_.Write("doomed/file", "x");
+  std::filesystem::create_directory_symlink(dir_.PathOf("kept"), dir_.PathOf("doomed/link"));
+  std::filesystem::create_directory_symlink(dir_.PathOf("kept"), dir_.PathOf("link"));
+
+  EXPECT_TRUE(RemoveDir(dir_.PathOf("doomed")));
+  RemoveDir(dir_.PathOf("link"));
+  RemoveDir(dir_.PathOf("link/"));
+  EXPECT_FALSE(IsFileExist(dir_.PathOf("doomed")));
+  EXPECT_TRUE(IsFileExist(kept));
+}
+
+TEST_F(FilesTest, PackedFilesReadLikeFilesOnTheDisk) {
+  const std::string content("bytes\0and more", 14);
+  WriteZipPack(dir_.PathOf("pack.zip"), {{"images/a.png", content}});
+  ASSERT_TRUE(FSUtil::ExtractFSFile(InPack("images/a.png"), dir_.PathOf("a.png")));
+
+  for (const std::string& path : {InPack("images/a.png"), dir_.PathOf("a.png")}) {
+    EXPECT_EQ(ReadAppResFileContent(path), content);
+    EXPECT_EQ(GetAppResFileLength(path), 14);
+    const auto mapping = base::mmap_file::Mmap(path);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_THAT(mapping->Bytes(), testing::ElementsAreArray(content));
+  }
+  EXPECT_EQ(FSUtil::GetFSFileMd5(InPack("images/a.png")), util::crypto::Md5(content));
+  EXPECT_EQ(ReadAppResFileContent(InPack("missing")), std::nullopt);
+}
+
+TEST_F(FilesTest, ADamagedPackNeverGivesWrongBytes) {
+  const std::string content =
+      "The quick brown fox jumps over the lazy dog, the lazy dog, the lazy dog.";
+  WriteZipPack(dir_.PathOf("pack.zip"), {{"a", content}});
+  const std::string pack = ReadFileContent(dir_.PathOf("pack.zip")).value();
+
+  for (size_t i = 0; i < pack.size(); ++i) {
+    dir_.Write("pack.zip", pack.substr(0, i));
+    EXPECT_FALSE(FSUtil::ExtractFSFile(InPack("a"), dir_.PathOf("out"))) << "cut at " << i;
+    EXPECT_FALSE(IsFileExist(dir_.PathOf("out")));
+
+    std::string flipped = pack;
+    flipped[i] = static_cast<char>(~flipped[i]);
+    dir_.Write("pack.zip", flipped);
+    EXPECT_EQ(FSUtil::ReadFSFile(InPack("a")).value_or(content), content) << "flipped at " << i;
+  }
+}
+
+TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
+  base::log::SetLogDir(dir_.path());
+  const std::string filler(64 << 10, 'x');
+  for (int i = 0; i < 200; ++i) KLOG(kError) << filler;
+  KLOG(kError) << "the last line";
+  base::log::SetLogDir("");
+
+  std::vector<std::string> names;
+  EnumDir(dir_.path(), [&](const std::string& path, bool, bool&) {
+    names.push_back(GetFileFullName(path));
+    EXPECT_LE(GetFileLength(path).value(), base::log::kMaxLogFileSize + std::ssize(filler) * 2);
+  });
+  EXPECT_THAT(names, ElementsAre("kelmar.1.log", "kelmar.log"));
+  EXPECT_TRUE(ReadFileContent(dir_.PathOf("kelmar.log"))->ends_with("the last line\n"));
+}
+
+TEST(LogTest, ALineThatIsOffIsNotEvenBuilt) {
+  const LogCapture log(base::log::Level::kWarning);
+  int evaluated = 0;
+  KLOG(kInfo) << ++evaluated;
+  KLOG(kWarning) << "line " << ++evaluated;
+  EXPECT_THAT(log.Lines(base::log::Level::kWarning), ElementsAre("line 1"));
+}
+
+}  // namespace
+}  // namespace kelmar::test
