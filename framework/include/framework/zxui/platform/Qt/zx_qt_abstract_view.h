@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QRect>
+
+#include "framework/zxui/foundation/view/zx_native_view_root.h"
+
+class QObject;
+class QPainter;
+class QWidget;
+
+namespace zxui {
+
+class ZXQtViewRoot;
+enum class ZXQtWindowState : int32_t;
+
+// Why `OnMeasure` is called: for the layout, or to answer a size negotiation.
+enum class ZXQtMeasureMode : int32_t {
+  kMeasure = 0,
+  kMinWidth = 1,
+  kMinHeight = 2,
+  kMaxWidth = 3,
+  kMaxHeight = 4,
+};
+
+// The native view face of a widget; a class derives from a QWidget first and then from this one,
+// usually through `ZXQtView`.
+//
+// Once it is a sub view, the widget and its plain children get paint events only while the layer
+// that holds it is painted, so it is clipped, faded and covered like any other drawing. Qt paints
+// auto-filled and style-sheet backgrounds on its own: a widget that has one stays on top of the
+// layers, so paint backgrounds in `paintEvent`. GUI thread only.
+class ZXQtAbstractView : public NativeViewRoot {
+ public:
+  ZXQtAbstractView();
+  ~ZXQtAbstractView() override;
+
+  // The native view face of an object; null if it has none.
+  static ZXQtAbstractView* From(QObject* object);
+
+  virtual QWidget* AsQWidget();
+  // The view root widget that this view is attached to, or null.
+  virtual QWidget* CurrentRoot() const;
+  ZXQtViewRoot* CurrentViewRoot() const;
+  virtual bool IsViewRoot() const { return false; }
+
+  // Puts the widget at `index` among the child widgets, or last, and shows it unless it is hidden.
+  virtual void AddSubView(QWidget* widget, int index);
+  // Hides the widget, which keeps its Qt parent.
+  virtual void RemoveSubView(QWidget* widget);
+  QWidget* FindSubViewAt(int index);
+  bool IsHidden();
+
+  // Called while the view's layer is painted. `rect` is the widget's place in the view root.
+  virtual void UpdateRect(QRect rect);
+  // Lets `OnRender` paint.
+  virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
+  bool IsDrawing() const { return drawing_; }
+
+  // A compositor view paints itself, and its layer with it: see `RenderInCompositor`.
+  virtual bool IsCompositor() const { return false; }
+  void UpdateCompositorLayerId(int64_t layer_id) { compositor_layer_id_ = layer_id; }
+
+  // The window around the view root has changed. `extra` may be null.
+  virtual void OnWindowStateChanged(ZXQtWindowState state, bool spontaneous, const Variant* extra);
+  virtual void OnWindowSizeChanged(bool spontaneous);
+
+  // NativeView.
+  void SetProperties(const Variant&) override {}
+  void SetProperty(const std::string&, const Variant&) override {}
+  void Measure(const Variant& constraints, Variant& result) override;
+  void MeasureNegotiation(uint32_t mode, double size, double& result) override;
+  Variant GetInspectorInfo() override;
+  void InsertChild(NativeView* child, int index) override;
+  void RemoveChild(NativeView* child) override;
+  void MoveChild(uint32_t from, int to) override;
+  int IndexOf(NativeView* child) override;
+  uint32_t GetChildCount() override;
+  bool DispatchPointerEventToNativeView(PointerEvent& event) override;
+
+  // NativeViewRoot. Only a view root has frames and layers.
+  void RequestMeasureAndLayout() override {}
+  void RequestFrame() override {}
+  void RequestPostFrame() override {}
+  void ConstructLayerTree(RenderLayerSkeletonNode) override {}
+  void UpdateLayerTree(std::vector<RenderLayerOperation>) override {}
+  void UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem>) override {}
+  void UpdateLayerProperties(std::vector<LayerPropertiesUpdate>) override {}
+  Offset LocalPositionToScreen(Offset position) override;
+  Offset ScreenPositionToLocal(Offset position) override;
+  Offset LocalPositionToWindow(Offset position) override;
+  Offset WindowPositionToLocal(Offset position) override;
+
+ protected:
+  // By default sizes the widget between the two limits with `adjustSize`.
+  virtual void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                         QSizeF& result);
+  // Paints the part `rect` of the widget, whose origin lies at `offset`. The default goes through
+  // `QWidget::render`, which visits every widget of the window: a kind of view that comes in large
+  // numbers paints directly.
+  virtual void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset);
+  // True: the widget gets a copy of the Qt event at once, wherever Qt was sending it. False: the
+  // Qt event takes its own course.
+  virtual bool ZXPointerEventFilter(PointerEvent& event);
+
+  // What `OnMeasure` last answered for the layout.
+  QSizeF Size() const { return measured_size_; }
+  // Hands a `ViewEvent` to the view, if it listens and is attached.
+  void DispatchEvent(int64_t id, const Variant& params, Variant& result);
+  void DispatchEvent(int64_t id, const Variant& params = {});
+  // Paints `rect` of this compositor view's layer.
+  void RenderInCompositor(QPainter* painter, const QRectF& rect);
+
+  bool DoSubscribeEvent(Variant&& event) override;
+  bool DoUnsubscribeEvent(Variant&& event) override;
+
+  // The Qt property that holds whether the toolkit wants the widget hidden.
+  static constexpr char kHiddenProperty[] = "zx_qt_view_attribute.hidden";
+  // Set on a widget that was already hidden when it was removed.
+  static constexpr char kRemovedHiddenProperty[] = "zx_qt_view_attribute.removed_hidden";
+
+ private:
+  static void UpdateViewRootFor(QWidget* widget);
+  static void ClearViewRootFor(QWidget* widget);
+  QWidget* Widget() const;
+  QPoint CalcLocation();
+
+  mutable QWidget* widget_ = nullptr;
+  std::vector<int64_t> subscribed_events_;
+  QSizeF measured_size_;
+  int64_t compositor_layer_id_ = 0;
+  bool attached_ = false;
+  bool drawing_ = false;
+  bool awaits_placement_ = false;
+};
+
+}  // namespace zxui

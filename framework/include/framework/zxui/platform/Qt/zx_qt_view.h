@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+
+namespace zxui {
+
+// The base of every kind of native widget. It routes the view's properties to the setters that the
+// widget registers in its constructor, and handles hiding, the focus and "tooltip".
+//
+//   class Meter : public QWidget, public ZXQtView {
+//    public:
+//     Meter() : ZXQtView("app.meter") {
+//       RegisterSetter("level", [this](const Variant* level) { SetLevel(level->AsDouble()); });
+//     }
+//   };
+//   const bool kRegistered = RegisterQtViewKind<Meter>("app.meter");
+class ZXQtView : public ZXQtAbstractView {
+ public:
+  // The value is never null.
+  using Setter = std::function<void(const Variant* value)>;
+
+  explicit ZXQtView(const char* type);
+  ~ZXQtView() override;
+
+  // A key without a setter is ignored.
+  void SetProperties(const Variant& properties) override;
+  void SetProperty(const std::string& key, const Variant& value) override;
+  void SetHidden(bool hidden) override;
+
+  const char* view_type() const { return view_type_.c_str(); }
+  // The widget's address in decimal, which the first call also makes its Qt object name.
+  const char* obj_name();
+
+ protected:
+  // Replaces an earlier setter of that key.
+  void RegisterSetter(const std::string& key, Setter setter);
+  // Anything but a string clears the tool tip.
+  void SetTooltip(const Variant* value);
+  // Has the widget's area repainted.
+  void InvalidateWidget();
+
+  bool DoRequestFocus() override;
+  // Leaves the focus with the view root, so that keys keep reaching the tree.
+  void DoClearFocus() override;
+
+ private:
+  Setter* FindSetter(const std::string& key);
+
+  std::vector<std::pair<std::string, Setter>> setters_;
+  std::string view_type_;
+  std::string object_name_;
+};
+
+// A native widget that draws nothing and only receives what the platform sends: drops, tool tip
+// requests, window drags.
+class ZXQtOperationSupportView : public ZXQtView {
+ public:
+  using ZXQtView::ZXQtView;
+
+ protected:
+  void OnRender(QPainter*, const QRect&, const QPointF&) override {}
+};
+
+}  // namespace zxui

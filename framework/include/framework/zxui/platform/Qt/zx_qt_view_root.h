@@ -1,0 +1,292 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+#include "framework/zxui/foundation/reactive/zx_runtime.h"
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_accessible_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_window_events.h"
+#include "framework/zxui/platform/Qt/zx_qt_window_proxy.h"
+
+class PaintAnalyzer;
+
+namespace zxui {
+
+class ViewRoot;
+class ZXPointerEventHandler;
+class ZXQtAlignedPositionController;
+class ZXQtCursorHelper;
+class ZXQtLayerRoot;
+
+// The widget that shows one view tree. It paces the tree's frames, paints what has changed, feeds
+// it input, and speaks for it to the window around it.
+//
+//   ZXQtViewRoot widget;
+//   widget.SetViewRoot(&ZXViewRoot({.native_view_root = &widget}, [] { /* views */ }));
+//   widget.MarkCreated();
+//   widget.show();
+//
+// The first layout is bounded by the window's limits and gives the size hint. From then on the tree
+// gets the widget's size, unless `SetNoMeasuredCache` lets the content decide. GUI thread only.
+class ZXQtViewRoot : public QWidget,
+                     public ZXQtAbstractView,
+                     public ZXQtWindowProxy,
+                     public ZXQtPointerEventHelper::Dispatcher,
+                     public ZXQtAccessibleHost,
+                     public QAccessible::ActivationObserver,
+                     public ZXQtScreenDelegate {
+  Q_OBJECT
+
+ public:
+  ZXQtViewRoot();
+  ~ZXQtViewRoot() override;
+
+  // The nearest view root at or above `widget`; null if there is none.
+  static ZXQtViewRoot* Enclosing(QWidget* widget);
+
+  // Takes ownership of the tree, which was built for this widget. Only the first one counts.
+  void SetViewRoot(ViewRoot* view_root);
+  ViewRoot* view_root() const { return view_root_; }
+  // Gets the tree when the widget is done with it, and answers whether it has destroyed it.
+  void SetViewRootDestructor(std::function<bool(ViewRoot*)> destructor);
+  // Starts the tree's lifecycle; call it before the widget gets a parent or is shown.
+  void MarkCreated();
+  // Tears the tree down now rather than with the widget.
+  void WillDestroy();
+
+  // Lays the tree out at once.
+  void MeasureAndLayout(bool only_if_needed);
+  void AdjustSize() { OnMeasureAndLayout(); }
+  bool HasNextMeasure() const { return measuring_ || layout_requested_; }
+  // Invalid before the first layout.
+  const QSize& ContentSize() const { return content_size_; }
+  // When set, the content decides the widget's size, and the window hears of each change.
+  void SetNoMeasuredCache(bool no_cache);
+  bool IsNoMeasuredCache() const { return no_measured_cache_; }
+  // When set, the widget answers any other size by going back to that of its content.
+  void SetNeedResizeInternal(bool resize) { resize_to_content_ = resize; }
+  // The tree's density.
+  double CurrentDPI() const { return density_; }
+  QSize sizeHint() const override;
+
+  // Whether the layer tree is being changed at this moment.
+  bool InUpdating() const { return updating_layers_; }
+  // Paints `rect` of one layer's subtree, in the coordinates of its parent.
+  void InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect);
+  // How long the last paint took, in milliseconds.
+  uint64_t GetLastPaintTime() const { return last_paint_ms_; }
+
+  // While a context menu is showing, the tree gets no pointer events.
+  void MarkContextMenuShowing(bool showing) { context_menu_showing_ = showing; }
+  void UpdateInputMode(bool touch);
+  ZXQtCursorHelper* GetCursorHelper();
+
+  void MarkAccessibleDisable(bool disabled) { accessibility_disabled_ = disabled; }
+  // Null while accessibility is disabled, or there is no tree.
+  QAccessibleInterface* GetAccessibleInterface();
+
+  // Messages to the window. They do nothing while this widget is a window itself.
+  void RequestWindowAdjustSize();
+  void RequestWindowAdjustPosition(bool screen_metrics_changed);
+  void NotifyContentSizeChanged();
+  void WindowToggleFullScreenForMac();
+  void BringWindowToTop();
+  // For the window's title bar; it has no effect on this widget.
+  void SetTitleZoomButtonOnlyVisible(bool only) { title_zoom_button_only_ = only; }
+  bool IsTitleZoomButtonOnlyVisible() const { return title_zoom_button_only_; }
+
+  // The window's owner reports its changes here, for the native views of the tree.
+  void DispatchWindowStateChange(ZXQtWindowState state, bool spontaneous = false,
+                                 const Variant* extra = nullptr);
+  void DispatchWindowSizeChange(bool spontaneous);
+  void OnWindowWillMaximized(bool spontaneous);
+  void OnWindowWillUnMaximized(bool spontaneous);
+  void OnWindowDidUnMaximized(bool spontaneous);
+  void OnWindowWillEnterFullscreen(bool spontaneous);
+  void OnWindowDidEnterFullscreen(bool spontaneous);
+  void OnWindowWillExitFullscreen(bool spontaneous);
+  void OnWindowDidExitFullscreen(bool spontaneous);
+  void OnWindowActivate() { DispatchWindowStateChange(ZXQtWindowState::kActivated); }
+  void OnWindowDeactivate() { DispatchWindowStateChange(ZXQtWindowState::kDeactivated); }
+  void OnWindowDidBecomeKey() { DispatchWindowStateChange(ZXQtWindowState::kBecameKey); }
+  void OnWindowDidResignKey() { DispatchWindowStateChange(ZXQtWindowState::kResignedKey); }
+  void OnWindowEnterMove() { DispatchWindowStateChange(ZXQtWindowState::kMoveStarted); }
+  void OnWindowExitMove() { DispatchWindowStateChange(ZXQtWindowState::kMoveEnded); }
+  void OnWindowDidResize(bool spontaneous) { DispatchWindowSizeChange(spontaneous); }
+
+  // NativeViewRoot.
+  void RequestMeasureAndLayout() override;
+  void RequestFrame() override;
+  void RequestPostFrame() override;
+  void ConstructLayerTree(RenderLayerSkeletonNode tree) override;
+  void UpdateLayerTree(std::vector<RenderLayerOperation> operations) override;
+  void UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) override;
+  void UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) override;
+  void OnSemanticsChange() override;
+  void SetCursorShape(Cursor cursor) override;
+  // The content as an image in a format such as "PNG"; null while there is none.
+  FrameDump DumpFrame(const char* format) override;
+  using ZXQtAbstractView::DumpFrame;
+  bool IsRepaintOverlayEnabled() override { return paint_analyzer_ != nullptr; }
+  void SetRepaintOverlay(bool enabled) override;
+
+  // ZXQtAbstractView. Qt places and paints a view root, not the layers around it.
+  bool IsViewRoot() const override { return true; }
+  QWidget* CurrentRoot() const override { return const_cast<ZXQtViewRoot*>(this); }
+  void UpdateRect(QRect) override {}
+  void Draw(QPainter*, const QRect&, const QPointF&) override {}
+
+  // ZXQtWindowProxy.
+  bool IsWindowReady() const override { return !isWindow(); }
+  void OnSizeParametersChanged(bool size_hint_changed) override;
+  void OnPositionParametersChanged() override;
+  void OnResizabilityChanged() override;
+  void OnMovabilityChanged() override;
+  void OnWindowStateRequested(WindowStateRequest request) override;
+  void OnWindowTitleStyleUpdateRequested(Variant&& style) override;
+  QScreen* CurrenScreen() const override { return screen(); }
+  QWidget* CurrentWindow() const override { return window(); }
+  double CurrentScreenScale() const override { return screen_scale_; }
+  bool UseMeasuredCache() const override { return measured_ && !no_measured_cache_; }
+  int CachedWidth() const override { return width(); }
+  int CachedHeight() const override { return height(); }
+  void OnBrightnessUpdate() override;
+
+  // ZXQtScreenDelegate.
+  void OnScaleChanged(double density, double scale) override;
+  void OnResolutionChanged(int width, int height) override;
+  void OnScreenRemoved(QScreen* screen) override;
+  void OnPrimaryScreenChanged(QScreen* screen, bool current_on_primary) override;
+
+  // ZXQtAccessibleHost and QAccessible::ActivationObserver.
+  QWidget* HostWidget() override { return this; }
+  void accessibilityActiveChanged(bool active) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+  void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                 QSizeF& result) override;
+  bool DoRequestFocus() override;
+  void DoClearFocus() override { clearFocus(); }
+
+ private:
+  friend class ZXPointerEventHandler;
+
+  // Life and surroundings.
+  void ObserveEvent(QObject* watched, QEvent& event);
+  void HandleLifecycle();
+  void HandleMoveEvent();
+  void HandleFocusEvent(QObject* watched, bool focused);
+  void ReportScale(bool notify_window);
+  void DoOnScaleChanged(double density, double scale, bool notify_window);
+  void RefreshAccessibleInterface();
+
+  // Frames.
+  void DoFrame();
+  void DoPostFrame();
+  void OnMeasureAndLayout();
+  void DoContentSizeChanged(const QSize& size);
+  void RequestDraw();
+  void DoDraw(const QRegion& region);
+
+  // Input.
+  bool IsValidEventReceiver(QObject* receiver) override;
+  bool IsInBounds(const QPoint& point, bool global) override;
+  QPoint MapFromGlobal(const QPoint& point) override { return mapFromGlobal(point); }
+  ProcessPointerEventResult InvokeDispatchPointerEvent(RawPointerEvent event,
+                                                       bool in_bounds) override;
+  void InstallPointerEventHandler();
+  ZXQtViewRoot* FindAncestor();
+  void HandleParentChanged();
+  void RequestDispatchChainRebuild() { dispatch_chain_dirty_ = true; }
+  void RebuildDispatchChainIfNecessary();
+  void TraverseViewRoot(QObject* object);
+  bool DoDispatchPointerEvent(QObject* receiver, QEvent* event);
+  bool HandlePointerEvent(QWidget* receiver, QEvent* event);
+  bool CanReceiveMouseEventOnThis(const QWidget& receiver, const QEvent& event,
+                                  const QPoint& global);
+  bool DispatchKeyEvent(QObject* watched, const QKeyEvent& event);
+
+  // The window.
+  std::unique_ptr<ZXQtAlignedPositionController> MakeAlignedPositionController();
+  void StopAdjustingPosition();
+  void SendViewRootEvent(ViewRootEventType type, Variant params = {});
+  void SendWindowEvent(WindowEventType type, const Variant& params = {});
+  void CarryOut(WindowStateRequest request);
+  void OnWindowShowNormalRequested();
+  void OnWindowMaximizedRequested();
+  void OnWindowFullScreenRequested();
+  void HandleWindowStateChange(Qt::WindowStates old_state);
+  void DispatchScreenMetricsChange(const Variant& change);
+
+  ViewRoot* view_root_ = nullptr;
+  std::function<bool(ViewRoot*)> view_root_destructor_;
+  LifecycleState lifecycle_state_ = LifecycleState::kInitialized;
+  bool destroyed_ = false;
+  bool shown_once_ = false;
+  bool accessibility_active_ = QAccessible::isActive();
+  bool accessibility_disabled_ = false;
+
+  double density_ = 0;
+  double screen_scale_ = 0;
+  double window_scale_ = 0;  // The last that the window proxy was told of.
+  bool scale_change_running_ = false;
+  QPoint screen_offset_;
+  QMetaObject::Connection screen_connection_;
+
+  QSize content_size_;
+  bool no_measured_cache_ = false;
+  bool resize_to_content_ = false;
+  bool pinned_to_content_ = false;
+  bool in_resize_event_ = false;
+  bool layout_requested_ = false;
+  bool measuring_ = false;
+  bool measured_ = false;
+
+  const std::unique_ptr<ZXQtLayerRoot> layer_root_;
+  std::unique_ptr<PaintAnalyzer> paint_analyzer_;
+  PendingTask frame_task_;
+  std::optional<int64_t> last_frame_ms_;
+  uint64_t last_paint_ms_ = 0;
+  bool frame_requested_ = false;
+  bool post_frame_requested_ = false;
+  bool laid_out_for_post_frame_ = false;
+  bool paint_expected_ = false;
+  bool updating_layers_ = false;
+
+  std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
+  QList<QPointer<ZXQtViewRoot>> dispatch_chain_;
+  std::unique_ptr<ZXQtCursorHelper> cursor_helper_;
+  QPointer<QObject> last_key_receiver_;
+  const QKeyEvent* last_key_event_ = nullptr;
+  quint64 last_key_timestamp_ = 0;
+  bool dispatch_chain_dirty_ = true;
+  bool context_menu_showing_ = false;
+  bool hovered_ = false;
+  bool pressed_on_this_ = false;
+  bool touch_mode_ = false;
+
+  const std::unique_ptr<ZXQtAlignedPositionController> position_controller_;
+  PendingTask position_task_;
+  std::pair<Qt::WindowStates, Qt::WindowStates> last_window_state_change_;
+  bool maximized_before_full_screen_ = false;
+  bool title_zoom_button_only_ = true;
+};
+
+}  // namespace zxui

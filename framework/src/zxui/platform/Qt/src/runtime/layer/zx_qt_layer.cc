@@ -1,0 +1,237 @@
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include <QPainter>
+
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+
+namespace zxui {
+namespace {
+
+constexpr size_t kRunLength = 32;
+constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_MAX,
+                            2 * QWIDGETSIZE_MAX);
+constexpr double kMaxOffscreenPixels = 1 << 25;
+
+QRectF Grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by); }
+
+bool Touches(const QRegion& region, const QRectF& rect) {
+  const QRectF common = rect & QRectF(region.boundingRect());
+  return common.isValid() && (region.rectCount() == 1 || region.intersects(common.toAlignedRect()));
+}
+
+// The area that `transform`, applied with its origin at `origin`, carries onto `region`.
+QRegion Unmap(const QRegion& region, const QTransform& transform, QPointF origin) {
+  if (transform.isIdentity()) return region;
+  if (!transform.isAffine()) return kEverywhere;
+  if (!transform.isInvertible()) return {};
+  // Smoothing lets what lies just outside bleed in.
+  const QRectF target = Grown(region.boundingRect(), 1).translated(-origin);
+  const QRectF source = transform.inverted().mapRect(target).translated(origin);
+  return (source & QRectF(kEverywhere)).toAlignedRect();
+}
+
+void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
+            const QRegion& region, QPointF offset) {
+  for (const ZXQtLayerInstruction& instruction : instructions) {
+    instruction->Invoke(painter, region, offset);
+  }
+}
+
+}  // namespace
+
+void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
+  const bool appends = index < 0 || index >= std::ssize(sub_layers_);
+  sub_layers_.insert(appends ? sub_layers_.end() : sub_layers_.begin() + index, &layer);
+  layer.parent_ = this;
+  InvalidateChildrenExtent();
+}
+
+bool ZXQtLayer::MoveSubLayer(int64_t id, int from, int to) {
+  const auto is_index = [this](int index) { return index >= 0 && index < std::ssize(sub_layers_); };
+  if (!is_index(from) || !is_index(to) || from == to || sub_layers_[from]->id_ != id) return false;
+  ZXQtLayer& layer = *sub_layers_[from];
+  sub_layers_.erase(sub_layers_.begin() + from);
+  InsertSubLayer(layer, to);
+  return true;
+}
+
+void ZXQtLayer::RemoveFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->sub_layers_;
+  siblings.erase(siblings.back() == this ? siblings.end() - 1 : std::ranges::find(siblings, this));
+  std::exchange(parent_, nullptr)->InvalidateChildrenExtent();
+}
+
+void ZXQtLayer::SetHidden(bool hidden) {
+  hidden_ = hidden;
+  if (parent_) parent_->InvalidateChildrenExtent();
+}
+
+bool ZXQtLayer::IsAttached() const {
+  const ZXQtLayer* top = this;
+  while (top->parent_) top = top->parent_;
+  return top == root_;
+}
+
+bool ZXQtLayer::HasChangedAncestor() const {
+  for (const ZXQtLayer* layer = parent_; layer; layer = layer->parent_) {
+    if (layer->changed_) return true;
+  }
+  return false;
+}
+
+QPointF ZXQtLayer::Offset() const {
+  QPointF offset;
+  for (const ZXQtLayer* layer = parent_; layer; layer = layer->parent_) {
+    offset += layer->info_.bounds.topLeft();
+  }
+  return offset;
+}
+
+QRectF ZXQtLayer::ScreenRect() {
+  QRectF rect = Extent();
+  for (const ZXQtLayer* layer = parent_; layer != root_; layer = layer->parent_) {
+    if (!layer || layer->hidden_ || !rect.isValid()) return {};
+    rect = layer->info_.MapFromChildren(rect);
+  }
+  return rect;
+}
+
+QRectF ZXQtLayer::Extent() {
+  if (hidden_) return {};
+  if (extents_stale_) {
+    RefreshChildrenExtent();
+    extent_ = ComputeExtent();
+  }
+  return extent_;
+}
+
+bool ZXQtLayer::UpdateExtent() {
+  if (extents_stale_) return true;
+  const QRectF extent = ComputeExtent();
+  if (std::exchange(extent_, extent) == extent) return false;
+  if (parent_) parent_->InvalidateChildrenExtent();
+  return true;
+}
+
+QRectF ZXQtLayer::ComputeExtent() const {
+  return Unite(info_.PaintedRect(), info_.MapFromChildren(children_extent_));
+}
+
+void ZXQtLayer::RefreshChildrenExtent() {
+  extents_stale_ = false;
+  children_extent_ = {};
+  run_extents_.clear();
+  const size_t count = sub_layers_.size();
+  for (size_t start = 0; start < count; start += kRunLength) {
+    QRectF run;
+    for (size_t i = start; i < std::min(start + kRunLength, count); ++i) {
+      run = Unite(run, sub_layers_[i]->Extent());
+    }
+    if (count > kRunLength) run_extents_.push_back(run);
+    children_extent_ = Unite(children_extent_, run);
+  }
+}
+
+void ZXQtLayer::InvalidateChildrenExtent() {
+  for (ZXQtLayer* layer = this; layer && !layer->extents_stale_; layer = layer->parent_) {
+    layer->extents_stale_ = true;
+  }
+}
+
+void ZXQtLayer::Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force) {
+  if (info_.content.compositor && !force) return;
+  if (!Touches(region, Extent().translated(offset))) return;
+
+  const QPointF origin = offset + info_.bounds.topLeft();
+  const bool leaves_painter_alone =
+      !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
+      painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (leaves_painter_alone) return DrawContent(painter, region, origin);
+
+  painter->save();
+  EnableLayerRenderHints(painter);
+  if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
+    Replay(effects->instructions, painter, region, offset);
+    DrawContent(painter, Unmap(region, effects->transform, offset), origin);
+  } else {
+    DrawContent(painter, region, origin);
+  }
+  painter->restore();
+}
+
+// A native view may have this layer changed or removed while it is drawn. The root keeps the old
+// layer and the old instructions alive until the paint is over.
+void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF origin) {
+  const ZXQtLayerContent& content = info_.content;
+  const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
+  const size_t children_index = content.children_index;
+  std::optional<QRegion> unmapped;
+  if (content.children_transform) unmapped = Unmap(region, *content.children_transform, origin);
+  const QRegion& inner_region = unmapped ? *unmapped : region;
+  if (content.has_native_view) root_->WatchNativeViews(*this);
+
+  Replay(instructions.first(children_index), painter, inner_region, origin);
+  if (info_.offscreen_children) {
+    DrawChildrenOffscreen(painter, inner_region, origin);
+  } else {
+    DrawChildren(painter, inner_region, origin);
+  }
+  Replay(instructions.subspan(children_index), painter, inner_region, origin);
+}
+
+void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin) {
+  if (!children_extent_.isValid()) return;
+  // The margins give smooth scaling the same neighbours whichever part is being repainted.
+  QRectF area = Grown(children_extent_.translated(origin), 1) & Grown(region.boundingRect(), 1);
+  const double ratio = painter->device()->devicePixelRatio();
+  if (area.width() * area.height() * ratio * ratio > kMaxOffscreenPixels) {
+    area &= QRectF(painter->window());
+  }
+  const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+  if (pixels.isEmpty()) return;
+
+  const QPointF corner = QPointF(pixels.topLeft()) / ratio;
+  QPixmap pixmap = root_->SaveLayer(pixels.size(), ratio);
+  {
+    QPainter group_painter(&pixmap);
+    group_painter.translate(-corner);
+    DrawChildren(&group_painter, Grown(area, 1).toAlignedRect(), origin);
+  }
+  root_->RestoreLayer(painter, std::move(pixmap), corner);
+}
+
+void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF origin) {
+  if (sub_layers_.empty()) return;
+  std::optional<QRegion> clipped;
+  if (info_.clip_children) {
+    const QRectF clip(origin, info_.bounds.size());
+    painter->setClipRect(clip, Qt::IntersectClip);
+    clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
+  }
+  const QRegion& visible = clipped ? *clipped : region;
+
+  for (size_t start = 0; start < sub_layers_.size(); start += kRunLength) {
+    const size_t run = start / kRunLength;
+    if (run < run_extents_.size() && !Touches(visible, run_extents_[run].translated(origin))) {
+      continue;
+    }
+    for (size_t i = start; i < std::min(start + kRunLength, sub_layers_.size()); ++i) {
+      sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);
+    }
+  }
+}
+
+void ZXQtLayer::PlaceNativeViews() {
+  const QPointF origin = Offset() + info_.bounds.topLeft();
+  for (const auto& instruction : std::span(info_.content.instructions)) {
+    if (instruction->type() != LayerInstructionType::kNative) continue;
+    static_cast<const LayerNativeInstruction&>(*instruction).Place(origin);
+  }
+}
+
+}  // namespace zxui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QRectF>
+#include <QRegion>
+
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
+
+namespace zxui {
+
+class ZXQtLayerRoot;
+
+// The Qt side of one render layer: a node of the tree that a `ZXQtLayerRoot` owns and changes.
+//
+// Each layer knows the extent of its subtree in its parent's coordinates. Painting skips a subtree
+// with one test, and moving a layer costs nothing for the layers below it.
+class ZXQtLayer {
+ public:
+  ZXQtLayer(int64_t id, ZXQtLayerRoot* root) : id_(id), root_(root) {}
+  ZXQtLayer(const ZXQtLayer&) = delete;
+  ZXQtLayer& operator=(const ZXQtLayer&) = delete;
+
+  int64_t id() const { return id_; }
+  const ZXQtLayerInfo& info() const { return info_; }
+  // In drawing order.
+  const std::vector<ZXQtLayer*>& sub_layers() const { return sub_layers_; }
+
+  // Where the origin of the parent lies in the root, leaving transforms aside.
+  QPointF Offset() const;
+  // What the layer and its subtree may cover in the root; empty while it is hidden or detached.
+  QRectF ScreenRect();
+
+ private:
+  friend class ZXQtLayerRoot;
+
+  // Appends unless the index names a sub layer.
+  void InsertSubLayer(ZXQtLayer& layer, int index);
+  bool MoveSubLayer(int64_t id, int from, int to);
+  void RemoveFromParent();
+  void SetHidden(bool hidden);
+  bool IsAttached() const;
+  bool HasChangedAncestor() const;
+
+  // What the subtree may cover in the parent; empty while the layer is hidden.
+  QRectF Extent();
+  // Follows a change of the info, and tells whether the extent may be another now.
+  bool UpdateExtent();
+  QRectF ComputeExtent() const;
+  void RefreshChildrenExtent();
+  void InvalidateChildrenExtent();
+
+  // `region` and `offset`, the origin of the parent, are in the painter's coordinates. A
+  // compositor layer is only painted with `force`.
+  void Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force);
+  void DrawContent(QPainter* painter, const QRegion& region, QPointF origin);
+  void DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin);
+  void DrawChildren(QPainter* painter, const QRegion& region, QPointF origin);
+  void PlaceNativeViews();
+
+  int64_t id_;
+  ZXQtLayerRoot* root_;
+  ZXQtLayer* parent_ = nullptr;
+  std::vector<ZXQtLayer*> sub_layers_;
+  ZXQtLayerInfo info_;
+
+  QRectF extent_;
+  QRectF children_extent_;  // In this layer's coordinates.
+  // With many sub layers, the extent of each run of them, so that painting can skip whole runs.
+  std::vector<QRectF> run_extents_;
+  bool extents_stale_ = false;
+
+  bool hidden_ = false;
+  bool changed_ = false;          // Part of the update that is being applied.
+  bool views_on_screen_ = false;  // The root watches where its native views go.
+};
+
+}  // namespace zxui

@@ -1,0 +1,207 @@
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_content.h"
+
+#include <algorithm>
+#include <numbers>
+#include <variant>
+
+#include "base/log.h"
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_path.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+
+namespace zxui {
+namespace {
+
+// How far a stroke may reach beyond the bounds of its shape, in stroke widths.
+constexpr double kReachOfOutline = 0.5;
+constexpr double kReachOfCap = std::numbers::sqrt2 / 2;
+constexpr double kReachOfMiter = 2.5;
+
+// Qt counts sixteenths of a degree, anticlockwise.
+int ToQtAngle(double degrees) { return static_cast<int>(-degrees * 16); }
+
+// Converts the operations of one display list. It follows the canvas state along the way, to learn
+// where things will land without a painter.
+class Converter {
+ public:
+  explicit Converter(int64_t layer_id) : layer_id_(layer_id) {}
+
+  ZXQtLayerContent Finish() && {
+    (*this)(DisplayListOp::DrawChildren{});
+    if (!saves_.empty()) {
+      KLOG(kError)
+          << "Canvas::Save() & Canvas::Restore() calls do not match, please check your code!";
+    }
+    while (!saves_.empty()) RestoreOnce();
+    return std::move(content_);
+  }
+
+  void operator()(const DisplayListOp::DrawRect& op) {
+    const QRectF rect = ToQRectF(op.rect);
+    if (LayerFillInstruction::CanDraw(op.paint)) {
+      content_.instructions.push_back(std::make_unique<LayerFillInstruction>(op.paint, rect));
+      Cover(rect.normalized());
+      return;
+    }
+    AddShape(op.paint, rect, kReachOfOutline,
+             [rect](QPainter* painter) { painter->drawRect(rect); });
+  }
+
+  void operator()(const DisplayListOp::DrawLine& op) {
+    const QLineF line(op.p0.x, op.p0.y, op.p1.x, op.p1.y);
+    AddShape(op.paint, QRectF(line.p1(), line.p2()), kReachOfCap,
+             [line](QPainter* painter) { painter->drawLine(line); });
+  }
+
+  void operator()(const DisplayListOp::DrawCircle& op) {
+    AddOval(op.paint, QRectF(op.x - op.r, op.y - op.r, 2 * op.r, 2 * op.r));
+  }
+
+  void operator()(const DisplayListOp::DrawOval& op) { AddOval(op.paint, ToQRectF(op.rect)); }
+
+  void operator()(const DisplayListOp::DrawArc& op) {
+    const QRectF rect = ToQRectF(op.rect);
+    const int start = ToQtAngle(op.start_angle);
+    const int sweep = ToQtAngle(op.sweep_angle);
+    if (op.use_center) {
+      AddShape(op.paint, rect, kReachOfMiter,
+               [=](QPainter* painter) { painter->drawPie(rect, start, sweep); });
+    } else {
+      AddShape(op.paint, rect, kReachOfCap,
+               [=](QPainter* painter) { painter->drawArc(rect, start, sweep); });
+    }
+  }
+
+  void operator()(const DisplayListOp::DrawRoundedRect& op) {
+    AddPath(op.paint, ZXQtPath::BuildRoundedRectPath(op.rounded_rect), kReachOfOutline);
+  }
+
+  void operator()(const DisplayListOp::DrawPath& op) {
+    AddPath(op.paint, ZXQtPath::BuildPath(*op.path), kReachOfMiter);
+  }
+
+  void operator()(const DisplayListOp::DrawView& op) {
+    auto* view = dynamic_cast<ZXQtAbstractView*>(NativeViewRegistry::Instance().Find(op.view));
+    if (!view || view->IsViewRoot()) return;
+    if (view->IsCompositor()) {
+      if (std::exchange(content_.compositor, true)) {
+        KLOG(kError) << "compositor layer can only has one native view, please check!";
+        return;
+      }
+      view->UpdateCompositorLayerId(layer_id_);
+    }
+    content_.has_native_view = true;
+    Add<LayerNativeInstruction>(*view, ToQRectF(op.rect));
+    Cover(ToQRectF(op.rect));
+  }
+
+  void operator()(const DisplayListOp::DrawText& op) {
+    Cover(Add<LayerTextInstruction>(op).Bounds());
+  }
+
+  void operator()(const DisplayListOp::Save& op) {
+    saves_.push_back({op.save_count, transform_});
+    Add<LayerSaveInstruction>();
+  }
+
+  void operator()(const DisplayListOp::RestoreToCount& op) {
+    while (!saves_.empty()) {
+      if (RestoreOnce() == op.save_count) return;
+    }
+    KLOG(kError) << "Canvas restore to (" << op.save_count
+                 << ") is invalid, please check your code!";
+  }
+
+  void operator()(const DisplayListOp::Clip& op) {
+    Add<LayerClipInstruction>(ZXQtPath::BuildPath(op.outline), op.clip_op);
+  }
+
+  void operator()(const DisplayListOp::Rotate& op) {
+    AddTransform(QTransform().translate(op.px, op.py).rotate(op.degrees).translate(-op.px, -op.py));
+  }
+
+  void operator()(const DisplayListOp::Scale& op) {
+    AddTransform(
+        QTransform().translate(op.px, op.py).scale(op.sx, op.sy).translate(-op.px, -op.py));
+  }
+
+  void operator()(const DisplayListOp::Translate& op) {
+    AddTransform(QTransform::fromTranslate(op.dx, op.dy));
+  }
+
+  void operator()(const DisplayListOp::Opacity& op) { Add<LayerOpacityInstruction>(op.opacity); }
+
+  void operator()(const DisplayListOp::DrawChildren&) {
+    if (std::exchange(children_met_, true)) return;
+    content_.children_index = static_cast<uint32_t>(content_.instructions.size());
+    if (!transform_.isIdentity()) {
+      content_.children_transform = std::make_unique<QTransform>(transform_);
+    }
+  }
+
+ private:
+  struct SavedState {
+    int32_t id;
+    QTransform transform;
+  };
+
+  template <typename Instruction, typename... Arguments>
+  const Instruction& Add(Arguments&&... arguments) {
+    content_.changes_painter = true;
+    return static_cast<const Instruction&>(*content_.instructions.emplace_back(
+        std::make_unique<Instruction>(std::forward<Arguments>(arguments)...)));
+  }
+
+  void Cover(const QRectF& rect) {
+    content_.drawn_rect = Unite(content_.drawn_rect, transform_.mapRect(rect));
+  }
+
+  void AddShape(const Paint& paint, const QRectF& bounds, double stroke_reach,
+                std::function<void(QPainter*)> draw) {
+    const bool strokes = Add<LayerPaintInstruction>(paint, std::move(draw)).strokes();
+    // A stroke of width 0 is still one pixel wide.
+    const double reach = strokes ? stroke_reach * std::max(paint.stroke_width(), 1.0) : 0;
+    Cover(bounds.normalized().adjusted(-reach, -reach, reach, reach));
+  }
+
+  void AddOval(const Paint& paint, const QRectF& rect) {
+    AddShape(paint, rect, kReachOfOutline,
+             [rect](QPainter* painter) { painter->drawEllipse(rect); });
+  }
+
+  void AddPath(const Paint& paint, const QPainterPath& path, double stroke_reach) {
+    AddShape(paint, path.controlPointRect(), stroke_reach,
+             [path](QPainter* painter) { painter->drawPath(path); });
+  }
+
+  void AddTransform(const QTransform& transform) {
+    transform_ = transform * transform_;
+    Add<LayerTransformInstruction>(transform);
+  }
+
+  // Returns the id of the save that it undoes.
+  int32_t RestoreOnce() {
+    const SavedState saved = saves_.back();
+    saves_.pop_back();
+    transform_ = saved.transform;
+    Add<LayerRestoreInstruction>();
+    return saved.id;
+  }
+
+  int64_t layer_id_;
+  ZXQtLayerContent content_;
+  QTransform transform_;
+  std::vector<SavedState> saves_;
+  bool children_met_ = false;
+};
+
+}  // namespace
+
+ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t layer_id) {
+  Converter converter(layer_id);
+  for (const DisplayListOp& op : display_list) std::visit(converter, op.params);
+  return std::move(converter).Finish();
+}
+
+}  // namespace zxui

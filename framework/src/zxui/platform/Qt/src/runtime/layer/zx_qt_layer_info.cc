@@ -1,0 +1,83 @@
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
+
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_properties.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_path.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+
+namespace zxui {
+namespace {
+
+bool IsTransformed(const ScalarizedLayerProperties& p) {
+  return p.scale_x != 1 || p.scale_y != 1 || p.translation_x != 0 || p.translation_y != 0 ||
+         p.rotation_x != 0 || p.rotation_y != 0 || p.rotation_z != 0;
+}
+
+bool HasEffects(const ScalarizedLayerProperties& p) {
+  return IsTransformed(p) || p.alpha < 1 || p.shadow_elevation > 0 || p.clip;
+}
+
+QTransform TransformOf(const ScalarizedLayerProperties& p) {
+  const double pivot_x = p.bounds.left + p.pivot_x;
+  const double pivot_y = p.bounds.top + p.pivot_y;
+  return QTransform()
+      .translate(pivot_x, pivot_y)
+      .scale(p.scale_x, p.scale_y)
+      .rotate(p.rotation_x, Qt::XAxis)
+      .rotate(p.rotation_y, Qt::YAxis)
+      .rotate(p.rotation_z, Qt::ZAxis)
+      .translate(-pivot_x, -pivot_y)
+      .translate(p.translation_x, p.translation_y);
+}
+
+std::unique_ptr<const ZXQtLayerInfo::Effects> MakeEffects(const ScalarizedLayerProperties& p,
+                                                          const ZXQtLayerInfo::Effects* previous) {
+  if (!HasEffects(p)) return nullptr;
+  auto effects = std::make_unique<ZXQtLayerInfo::Effects>();
+  auto& instructions = effects->instructions;
+  if (IsTransformed(p)) {
+    effects->transform = TransformOf(p);
+    instructions.push_back(std::make_unique<LayerTransformInstruction>(effects->transform));
+  }
+  if (p.alpha < 1) instructions.push_back(std::make_unique<LayerOpacityInstruction>(p.alpha));
+  if (p.shadow_elevation <= 0 && !p.clip) return effects;
+
+  const QPointF origin = ToQPointF(p.bounds.TopLeft());
+  const QPainterPath outline = ZXQtPath::BuildPath(p.outline);
+  effects->shadow = ZXQtShadowInfo::Make(outline, p.shadow_elevation, ToQColor(p.spot_shadow_color),
+                                         previous ? previous->shadow : nullptr);
+  if (effects->shadow && effects->shadow->IsValid()) {
+    effects->shadow_rect = effects->shadow->rect.translated(origin).toRect();
+    instructions.push_back(
+        std::make_unique<LayerShadowInstruction>(effects->shadow->pixmap, effects->shadow_rect));
+  }
+  if (p.clip) {
+    instructions.push_back(
+        std::make_unique<LayerClipInstruction>(outline.translated(origin), ClipOp::kIntersect));
+  }
+  return effects;
+}
+
+}  // namespace
+
+void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties) {
+  bounds = ToQRectF(properties.bounds);
+  effects = MakeEffects(properties, effects.get());
+  global_key = properties.global_key;
+  clip_children = properties.clip;
+  offscreen_children = properties.alpha < 1 && properties.has_overlapping_rendering;
+}
+
+QRectF ZXQtLayerInfo::PaintedRect() const {
+  const QRectF rect = Unite(bounds, content.drawn_rect.translated(bounds.topLeft()));
+  return effects ? effects->transform.mapRect(Unite(rect, effects->shadow_rect)) : rect;
+}
+
+QRectF ZXQtLayerInfo::MapFromChildren(QRectF rect) const {
+  if (clip_children) rect &= QRectF({}, bounds.size());
+  if (!rect.isValid()) return {};
+  if (content.children_transform) rect = content.children_transform->mapRect(rect);
+  rect.translate(bounds.topLeft());
+  return effects ? effects->transform.mapRect(rect) : rect;
+}
+
+}  // namespace zxui

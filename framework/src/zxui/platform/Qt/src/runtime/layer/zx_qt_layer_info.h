@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QRectF>
+#include <QTransform>
+
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_content.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_shadow_info.h"
+
+namespace zxui {
+
+struct ScalarizedLayerProperties;
+
+// What one layer looks like: its place, its properties and its content.
+struct ZXQtLayerInfo {
+  // What the properties add to plain drawing, in the parent's coordinates. Few layers have any.
+  struct Effects {
+    QTransform transform;
+    std::shared_ptr<const ZXQtShadowInfo> shadow;
+    QRectF shadow_rect;
+    std::vector<ZXQtLayerInstruction> instructions;  // Transform, opacity, shadow, clip.
+  };
+
+  // Replaces everything but the content.
+  void UpdateProperties(const ScalarizedLayerProperties& properties);
+
+  // What the layer itself may touch, in its parent's coordinates.
+  QRectF PaintedRect() const;
+  // What can be seen of a rectangle of the sub layers, in the parent's coordinates.
+  QRectF MapFromChildren(QRectF rect) const;
+
+  QRectF bounds;  // In the parent.
+  std::unique_ptr<const Effects> effects;
+  ZXQtLayerContent content;
+  int64_t global_key = 0;
+  bool clip_children = false;
+  // The sub layers are painted into a pixmap first and blended as one.
+  bool offscreen_children = false;
+};
+
+}  // namespace zxui

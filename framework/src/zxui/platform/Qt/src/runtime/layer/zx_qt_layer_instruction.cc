@@ -1,0 +1,188 @@
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+
+#include "framework/zxui/foundation/graphics/paint/zx_path_effect.h"
+#include "framework/zxui/foundation/graphics/text/zx_span_style.h"
+#include "framework/zxui/foundation/reactive/zx_density.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_shader.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
+
+namespace zxui {
+namespace {
+
+constexpr double kMinVisibleOpacity = 0.0001;
+
+Qt::PenCapStyle ToQtCap(Paint::Cap cap) {
+  if (cap == Paint::Cap::kRound) return Qt::RoundCap;
+  return cap == Paint::Cap::kSquare ? Qt::SquareCap : Qt::FlatCap;
+}
+
+Qt::PenJoinStyle ToQtJoin(Paint::JoinStyle join) {
+  if (join == Paint::JoinStyle::kBevel) return Qt::BevelJoin;
+  return join == Paint::JoinStyle::kRound ? Qt::RoundJoin : Qt::MiterJoin;
+}
+
+bool HasStyle(const Paint& paint, Paint::Style style) {
+  return paint.style() == style || paint.style() == Paint::Style::kFillAndStroke;
+}
+
+QBrush MakeBrush(const QGradient& gradient, Color color) {
+  return gradient.type() == QGradient::NoGradient ? QBrush(ToQColor(color)) : QBrush(gradient);
+}
+
+QPen MakePen(const Paint& paint, const QBrush& brush) {
+  QPen pen(brush, paint.stroke_width(), Qt::SolidLine, ToQtCap(paint.cap()),
+           ToQtJoin(paint.join_style()));
+  if (const auto* dashes = dynamic_cast<const DashPathEffect*>(paint.path_effect())) {
+    const auto& intervals = dashes->intervals();
+    pen.setStyle(Qt::DashLine);
+    if (!intervals.empty()) pen.setDashPattern(QList<qreal>(intervals.begin(), intervals.end()));
+    pen.setDashOffset(dashes->phase());
+  }
+  return pen;
+}
+
+bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
+  if (to_device.type() > QTransform::TxScale) return false;
+  const QRectF mapped = to_device.mapRect(rect);
+  const auto whole = [](double value) { return value == std::floor(value); };
+  return whole(mapped.x()) && whole(mapped.y()) && whole(mapped.width()) && whole(mapped.height());
+}
+
+}  // namespace
+
+void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
+  QPainter::RenderHints hints = QPainter::TextAntialiasing;
+  if (anti_alias || painter->hasClipping()) {
+    hints |= QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+  }
+  painter->setRenderHints(hints);
+}
+
+void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  if (path_.isEmpty()) return;
+  painter->translate(offset);
+  if (op_ == ClipOp::kIntersect) {
+    painter->setClipPath(path_, Qt::IntersectClip);
+  } else {
+    // The window is in the coordinates that the painter had before any transform.
+    const QRegion clip = painter->hasClipping()
+                             ? painter->clipRegion()
+                             : painter->worldTransform().inverted().mapRect(painter->window());
+    painter->setClipRegion(clip - QRegion(path_.toFillPolygon().toPolygon()));
+  }
+  painter->translate(-offset);
+}
+
+void LayerTransformInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  painter->translate(offset);
+  painter->setTransform(transform_, /*combine=*/true);
+  painter->translate(-offset);
+}
+
+LayerOpacityInstruction::LayerOpacityInstruction(double opacity)
+    : opacity_(opacity > 0 ? std::min(opacity, 1.0) : 0) {}
+
+void LayerOpacityInstruction::Invoke(QPainter* painter, const QRegion&, QPointF) const {
+  painter->setOpacity(opacity_);
+}
+
+LayerPaintInstruction::LayerPaintInstruction(const Paint& paint,
+                                             std::function<void(QPainter*)> draw)
+    : mode_(ToQtCompositionMode(paint.blend_mode())),
+      anti_alias_(paint.anti_alias()),
+      draw_(std::move(draw)) {
+  const QGradient gradient = ZXQtShader::BuildShader(paint.shader());
+  if (HasStyle(paint, Paint::Style::kFill)) brush_ = MakeBrush(gradient, paint.fill_color());
+  if (HasStyle(paint, Paint::Style::kStroke)) {
+    pen_ = MakePen(paint, MakeBrush(gradient, paint.stroke_color()));
+  }
+}
+
+void LayerPaintInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  EnableLayerRenderHints(painter, anti_alias_);
+  painter->setCompositionMode(mode_);
+  painter->setPen(pen_);
+  painter->setBrush(brush_);
+  painter->translate(offset);
+  draw_(painter);
+  painter->translate(-offset);
+}
+
+bool LayerFillInstruction::CanDraw(const Paint& paint) {
+  return paint.style() == Paint::Style::kFill && paint.blend_mode() == BlendMode::kSourceOver &&
+         !paint.shader();
+}
+
+LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rect)
+    : rect_(rect.normalized()),
+      color_(paint.fill_color().argb()),
+      anti_alias_(paint.anti_alias()) {}
+
+void LayerFillInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
+  const QRectF target = rect_.translated(offset);
+  const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
+  const bool smooth = (was_smooth || anti_alias_ || painter->hasClipping()) &&
+                      !CoversWholePixels(painter->deviceTransform(), target);
+  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
+  painter->fillRect(target, QColor::fromRgba(color_));
+  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
+}
+
+LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect)
+    : view_(&view), widget_(view.AsQWidget()), rect_(rect) {}
+
+void LayerNativeInstruction::Place(QPointF offset) const {
+  if (!widget_ || !rect_.isValid()) return;
+  view_->UpdateRect(QRect((rect_.topLeft() + offset).toPoint(), rect_.size().toSize()));
+}
+
+void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
+                                    QPointF offset) const {
+  if (painter->opacity() < kMinVisibleOpacity) return;
+  Place(offset);
+  if (!widget_ || !rect_.isValid()) return;
+
+  const QRectF target = rect_.translated(offset);
+  QRectF visible = target & QRectF(region.boundingRect());
+  if (painter->hasClipping()) visible &= painter->clipBoundingRect();
+  if (visible.isEmpty()) return;
+  view_->Draw(painter, visible.translated(-target.topLeft()).toAlignedRect(), target.topLeft());
+}
+
+void LayerShadowInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  painter->drawPixmap(rect_.translated(offset), pixmap_, pixmap_.rect());
+}
+
+LayerTextInstruction::LayerTextInstruction(const DisplayListOp::DrawText& op)
+    : text_(QString::fromStdString(op.text)),
+      baseline_(ToQPointF(op.offset)),
+      font_(ZXQtTextMeasurer::StyleToFont(op.paint.text_style(), Scope<Density>::Current())),
+      color_(Qt::black) {
+  const SpanStyle* style = op.paint.text_style();
+  if (style && style->color()) color_ = ToQColor(*style->color());
+}
+
+QRectF LayerTextInstruction::Bounds() const {
+  return QFontMetricsF(font_).boundingRect(text_).translated(baseline_).adjusted(-1, -1, 1, 1);
+}
+
+void LayerTextInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  painter->save();
+  painter->setFont(font_);
+  painter->setPen(color_);
+  painter->drawText(baseline_ + offset, text_);
+  painter->restore();
+}
+
+}  // namespace zxui

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QWidget>
+
+#include "framework/zxui/foundation/graphics/render/zx_display_list.h"
+
+namespace zxui {
+
+class ZXQtAbstractView;
+
+enum class LayerInstructionType {
+  kClip = 1,
+  kTransform,
+  kOpacity,
+  kPaint,
+  kNative,
+  kShadow,
+  kText,
+  kSave,
+  kRestore,
+};
+
+// One step of painting a layer, with every Qt object it needs made beforehand. Immutable.
+class ILayerInstruction {
+ public:
+  virtual ~ILayerInstruction() = default;
+  virtual LayerInstructionType type() const = 0;
+  // `region` is the area being painted and `offset` the origin to draw at, both in the painter's
+  // coordinates.
+  virtual void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const = 0;
+};
+
+using ZXQtLayerInstruction = std::unique_ptr<const ILayerInstruction>;
+
+// Turns on the render hints with which layers are painted: text is always smooth, and everything
+// else once there is a clip.
+void EnableLayerRenderHints(QPainter* painter, bool anti_alias = false);
+
+template <LayerInstructionType kType>
+class LayerInstructionOf : public ILayerInstruction {
+ public:
+  LayerInstructionType type() const final { return kType; }
+};
+
+// An empty path clips nothing.
+class LayerClipInstruction final : public LayerInstructionOf<LayerInstructionType::kClip> {
+ public:
+  LayerClipInstruction(QPainterPath path, ClipOp op) : path_(std::move(path)), op_(op) {}
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  QPainterPath path_;
+  ClipOp op_;
+};
+
+class LayerTransformInstruction final
+    : public LayerInstructionOf<LayerInstructionType::kTransform> {
+ public:
+  explicit LayerTransformInstruction(const QTransform& transform) : transform_(transform) {}
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  QTransform transform_;
+};
+
+// Replaces the painter's opacity; it does not multiply it.
+class LayerOpacityInstruction final : public LayerInstructionOf<LayerInstructionType::kOpacity> {
+ public:
+  explicit LayerOpacityInstruction(double opacity);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  double opacity_;
+};
+
+// Any shape with any paint. Its pen, brush and composition mode stay set on the painter.
+class LayerPaintInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {
+ public:
+  LayerPaintInstruction(const Paint& paint, std::function<void(QPainter*)> draw);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+  bool strokes() const { return pen_.style() != Qt::NoPen; }
+
+ private:
+  QPen pen_{Qt::NoPen};
+  QBrush brush_;
+  QPainter::CompositionMode mode_;
+  bool anti_alias_;
+  std::function<void(QPainter*)> draw_;
+};
+
+// A rectangle of one colour, which is all that most layers draw. It leaves a painter in
+// source-over mode as it was, so such a layer is painted without saving any state.
+class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {
+ public:
+  static bool CanDraw(const Paint& paint);
+
+  LayerFillInstruction(const Paint& paint, const QRectF& rect);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  QRectF rect_;
+  QRgb color_;
+  bool anti_alias_;
+};
+
+// Places a native widget and paints it. Does nothing once the widget is gone.
+class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionType::kNative> {
+ public:
+  LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+  // Only places the widget.
+  void Place(QPointF offset) const;
+
+ private:
+  ZXQtAbstractView* view_;
+  QPointer<QWidget> widget_;
+  QRectF rect_;
+};
+
+class LayerShadowInstruction final : public LayerInstructionOf<LayerInstructionType::kShadow> {
+ public:
+  LayerShadowInstruction(QPixmap pixmap, const QRectF& rect)
+      : pixmap_(std::move(pixmap)), rect_(rect) {}
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  QPixmap pixmap_;
+  QRectF rect_;
+};
+
+// Takes its font size from the current density scope.
+class LayerTextInstruction final : public LayerInstructionOf<LayerInstructionType::kText> {
+ public:
+  explicit LayerTextInstruction(const DisplayListOp::DrawText& op);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+  // The area that the glyphs may cover.
+  QRectF Bounds() const;
+
+ private:
+  QString text_;
+  QPointF baseline_;
+  QFont font_;
+  QColor color_;
+};
+
+class LayerSaveInstruction final : public LayerInstructionOf<LayerInstructionType::kSave> {
+ public:
+  void Invoke(QPainter* painter, const QRegion&, QPointF) const override { painter->save(); }
+};
+
+// Undoes one save.
+class LayerRestoreInstruction final : public LayerInstructionOf<LayerInstructionType::kRestore> {
+ public:
+  void Invoke(QPainter* painter, const QRegion&, QPointF) const override { painter->restore(); }
+};
+
+}  // namespace zxui

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <QList>
+#include <QPixmap>
+
+#include "framework/zxui/foundation/view/zx_native_view_root.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
+
+namespace zxui {
+
+// A view root's retained copy of its tree's render layers. It applies the tree's changes, collects
+// the areas that they make dirty, and paints. GUI thread only.
+class ZXQtLayerRoot : public ZXQtLayer {
+ public:
+  ZXQtLayerRoot() : ZXQtLayer(kNoLayerId, this) {}
+  ~ZXQtLayerRoot() { WillDestroy(); }
+
+  // Null unless the layer is in the tree; a detached one is not.
+  ZXQtLayer* FindSubLayerById(int64_t id);
+  // Detached layers count too.
+  size_t layer_count() const { return layers_.size(); }
+
+  // Replaces the whole tree.
+  void ConstructLayerTree(const RenderLayerSkeletonNode& tree);
+  // An operation that names no layer is logged and skipped.
+  void Apply(const RenderLayerOperation& operation);
+  void UpdateLayerInfos(std::span<const LayerDisplayListAndPropertiesUpdateItem> items);
+  void UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates);
+
+  // Takes the areas changed since the last call, each one pixel larger on every side.
+  QList<QRectF> PickDirtyRects() { return std::exchange(dirty_rects_, {}); }
+  bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
+
+  // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
+  // longer is.
+  void Paint(QPainter* painter, const QRegion& region, const QRect& viewport);
+  // Paints `rect` of one subtree, with the origin of its parent at the painter's origin. A
+  // compositor layer is only painted with `force`.
+  void PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF& rect, bool force);
+
+  // Withdraws the tree's layers from capture.
+  void WillDestroy();
+
+ private:
+  friend class ZXQtLayer;
+  using Layers = std::unordered_map<int64_t, ZXQtLayer>;
+  class PaintScope;
+
+  void Apply(const RenderLayerOperation::Insert& insert);
+  void Apply(const RenderLayerOperation::Remove& remove);
+  void Apply(const RenderLayerOperation::Move& move);
+  void Apply(const RenderLayerOperation::Hidden& hidden);
+  void Apply(const RenderLayerOperation::Destroy& destroy);
+
+  ZXQtLayer* Find(int64_t id);
+  ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);
+  ZXQtLayer& MakeLayer(const RenderLayerSkeletonNode& node, std::vector<int64_t>& orphans);
+  void DetachLayer(ZXQtLayer& layer);
+  void DestroyLayer(ZXQtLayer& layer);
+  void EraseLayerInfoRecursively(ZXQtLayer& layer);
+  void ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content);
+
+  template <typename Update, typename Change>
+  void ApplyBatch(std::span<const Update> updates, Change change);
+  void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
+  void RetainCaptureKey(const ZXQtLayer& layer);
+  void ReleaseCaptureKey(const ZXQtLayer& layer);
+  void MarkDirty(const QRectF& rect);
+
+  // Lends a transparent pixmap for an offscreen group; `RestoreLayer` draws it and takes it back.
+  QPixmap SaveLayer(const QSize& pixels, double ratio);
+  void RestoreLayer(QPainter* painter, QPixmap pixmap, QPointF position);
+  void WatchNativeViews(ZXQtLayer& layer);
+  void FollowMovedNativeViews(const QRect& viewport);
+
+  Layers layers_;
+  QList<QRectF> dirty_rects_;
+  std::vector<ZXQtLayer*> changed_layers_;
+  std::vector<QPixmap> spare_pixmaps_;
+
+  std::vector<int64_t> layers_with_views_on_screen_;
+  bool layers_moved_ = false;
+
+  // What was dropped during a paint, which may still be using it.
+  int paint_depth_ = 0;
+  std::vector<Layers::node_type> retired_layers_;
+  std::vector<ZXQtLayerContent> retired_contents_;
+};
+
+}  // namespace zxui

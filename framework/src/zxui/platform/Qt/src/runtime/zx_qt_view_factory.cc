@@ -1,0 +1,76 @@
+#include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+
+#include <QWidget>
+
+#include "base/log.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
+
+namespace zxui {
+namespace {
+
+void DetachNativeDescendants(const QWidget& widget) {
+  for (QObject* child : QObjectList(widget.children())) {
+    if (ZXQtAbstractView* view = ZXQtAbstractView::From(child)) {
+      view->AsQWidget()->setParent(nullptr);
+      DetachNativeDescendants(*view->AsQWidget());
+    }
+  }
+}
+
+}  // namespace
+
+// Never destroyed: modules unregister their kinds as they are unloaded, however late that is.
+ZXQtViewCustomizableFactory* ZXQtViewCustomizableFactory::Instance() {
+  static auto* const factory = new ZXQtViewCustomizableFactory;
+  return factory;
+}
+
+void ZXQtViewCustomizableFactory::RegisterCreator(const char* name, Creator creator) {
+  if (name && creator) creators_.insert_or_assign(name, std::move(creator));
+}
+
+void ZXQtViewCustomizableFactory::UnregisterCreator(const char* name) {
+  if (name) creators_.erase(name);
+}
+
+QAccessibleInterface* ZXQtViewCustomizableFactory::ZXQtAccessible(const QString&, QObject* object) {
+  auto* root = qobject_cast<ZXQtViewRoot*>(object);
+  return root ? root->GetAccessibleInterface() : nullptr;
+}
+
+NativeView* ZXQtViewCustomizableFactory::CreateNativeView(int64_t ref) {
+  return NativeViewRegistry::Instance().Find(ref);
+}
+
+NativeViewRoot* ZXQtViewCustomizableFactory::CreateNativeViewRoot(int64_t ref) {
+  return dynamic_cast<NativeViewRoot*>(CreateNativeView(ref));
+}
+
+NativeView* ZXQtViewCustomizableFactory::CreateNativeView(const char* type,
+                                                          const NativeView* parent, int index,
+                                                          Variant* properties) {
+  const auto entry = type ? creators_.find(type) : creators_.end();
+  if (entry == creators_.end()) {
+    KLOG(kError) << "unknown view type: " << (type ? type : "nullptr");
+    return nullptr;
+  }
+  NativeView* view = Creator(entry->second)(const_cast<NativeView*>(parent), index);
+  if (view && properties) view->SetProperties(*properties);
+  return view;
+}
+
+void ZXQtViewCustomizableFactory::DestroyNativeView(NativeView* view) {
+  if (!view) KLOG(kError) << "native view that will be destroyed is already nullptr";
+  if (auto* qt_view = dynamic_cast<ZXQtAbstractView*>(view)) {
+    DetachNativeDescendants(*qt_view->AsQWidget());
+  }
+  delete view;
+}
+
+void ZXQtViewCustomizableFactory::DestroyNativeViewRoot(NativeViewRoot* root) {
+  if (!root) KLOG(kError) << "native view root that will be destroyed is already nullptr";
+  delete root;
+}
+
+}  // namespace zxui

@@ -1,0 +1,250 @@
+// The frame loop of a view root widget: pacing, layout, layer updates and painting.
+#include <algorithm>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "base/log.h"
+#include "base/scoped.h"
+#include "base/time.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
+#include "zxui/platform/Qt/src/util/zx_qt_aligned_position_controller.h"
+
+namespace zxui {
+namespace {
+
+constexpr int64_t kFrameIntervalMs = 16;
+// Beyond this many, building and clipping to an exact region costs more than it saves.
+constexpr qsizetype kMaxExactDirtyRects = 128;
+
+int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
+
+QRegion RegionOf(const QList<QRectF>& rects, const QRectF& bounds) {
+  QRegion region;
+  QRect hull;
+  qsizetype count = 0;
+  for (const QRectF& rect : rects) {
+    const QRectF visible = rect & bounds;
+    if (visible.isEmpty()) continue;
+    hull |= visible.toAlignedRect();
+    if (++count <= kMaxExactDirtyRects) region += visible.toAlignedRect();
+  }
+  return count <= kMaxExactDirtyRects ? region : QRegion(hull);
+}
+
+}  // namespace
+
+void ZXQtViewRoot::RequestFrame() {
+  if (destroyed_ || frame_requested_ || frame_task_.IsPending()) return;
+  const int64_t elapsed =
+      last_frame_ms_ ? util::time::GetTickTimestampMsec() - *last_frame_ms_ : kFrameIntervalMs;
+  if (elapsed < 0 || elapsed >= kFrameIntervalMs) {
+    frame_requested_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+    return;
+  }
+  frame_task_.Post(
+      [this] {
+        frame_requested_ = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &request);
+      },
+      kFrameIntervalMs - elapsed);
+}
+
+void ZXQtViewRoot::RequestMeasureAndLayout() {
+  if (std::exchange(layout_requested_, true)) return;
+  QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void ZXQtViewRoot::RequestPostFrame() {
+  if (std::exchange(post_frame_requested_, true)) return;
+  laid_out_for_post_frame_ = false;
+  if (isVisible() && updatesEnabled()) {
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+  }
+  if (!HasNextMeasure()) RequestMeasureAndLayout();
+}
+
+bool ZXQtViewRoot::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::LayoutRequest) {
+    const QPointer<ZXQtViewRoot> self(this);
+    if (event->type() == QEvent::UpdateRequest) DoFrame();
+    if (self) MeasureAndLayout(/*only_if_needed=*/true);
+    if (!self) return true;
+  }
+  return QWidget::event(event);
+}
+
+void ZXQtViewRoot::DoFrame() {
+  if (destroyed_ || !std::exchange(frame_requested_, false)) return;
+  last_frame_ms_ = util::time::GetTickTimestampMsec();
+  InvokeOnFrame();
+}
+
+// The callbacks follow a layout pass, and the paint that it causes, if any.
+void ZXQtViewRoot::DoPostFrame() {
+  if (destroyed_ || !post_frame_requested_ || !laid_out_for_post_frame_ || paint_expected_) return;
+  post_frame_requested_ = false;
+  InvokeOnPostFrame();
+}
+
+void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
+  if (layout_requested_ || !only_if_needed) OnMeasureAndLayout();
+}
+
+void ZXQtViewRoot::OnMeasureAndLayout() {
+  if (destroyed_) return;
+  if (measuring_) return RequestMeasureAndLayout();
+
+  measuring_ = true;
+  layout_requested_ = false;
+  Variant size;
+  InvokeOnMeasureAndLayout(
+      Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()).ToVariant(), size);
+  DoContentSizeChanged(
+      {ToWidgetLength(size.GetDouble("width")), ToWidgetLength(size.GetDouble("height"))});
+  measured_ = true;
+  measuring_ = false;
+  laid_out_for_post_frame_ = true;
+  // A request made during the pass may have had its event taken by a nested event loop.
+  if (std::exchange(layout_requested_, false)) RequestMeasureAndLayout();
+  position_controller_->TryAdjust();
+  DoPostFrame();
+}
+
+void ZXQtViewRoot::DoContentSizeChanged(const QSize& size) {
+  if (std::exchange(content_size_, size) == size) return;
+  updateGeometry();
+  if (no_measured_cache_) NotifyContentSizeChanged();
+}
+
+// The tree tells its root the size of the content, which only matters when the content decides.
+void ZXQtViewRoot::OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                             QSizeF& result) {
+  if (!no_measured_cache_) {
+    result = min;
+    return;
+  }
+  // The resize must not start a pass inside the tree's own traversal.
+  const base::ScopedValue measuring(measuring_, true);
+  pinned_to_content_ = true;
+  ZXQtAbstractView::OnMeasure(mode, min, max, result);
+}
+
+void ZXQtViewRoot::SetNoMeasuredCache(bool no_cache) {
+  no_measured_cache_ = no_cache;
+  if (no_cache || !std::exchange(pinned_to_content_, false)) return;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize ZXQtViewRoot::sizeHint() const {
+  return content_size_.isValid() ? content_size_ : SizeHint();
+}
+
+void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
+  const QPointer<ZXQtViewRoot> self(this);
+  const bool was_resizing = std::exchange(in_resize_event_, true);
+  const bool first_pass = !measured_;
+  if (ShouldIgnoreScale()) ReportScale(/*notify_window=*/true);
+  if (self) OnMeasureAndLayout();
+  // The first pass is bounded by the window's limits, not by the size just given.
+  if (self && first_pass && UseMeasuredCache() && !resize_to_content_) OnMeasureAndLayout();
+  if (!self) return;
+
+  if (resize_to_content_ && content_size_.isValid() && size() != content_size_) {
+    resize(content_size_);
+  } else {
+    position_controller_->OnResized();
+    position_controller_->TryAdjust();
+  }
+  if (self) in_resize_event_ = was_resizing;
+}
+
+void ZXQtViewRoot::ConstructLayerTree(RenderLayerSkeletonNode tree) {
+  layer_root_->ConstructLayerTree(tree);
+}
+
+void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations) {
+  {
+    const base::ScopedValue updating(updating_layers_, true);
+    for (const RenderLayerOperation& operation : operations) layer_root_->Apply(operation);
+  }
+  RequestDraw();
+}
+
+void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
+  layer_root_->UpdateLayerInfos(items);
+  RequestDraw();
+}
+
+void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) {
+  layer_root_->UpdateLayerPropertiesInBatches(items);
+  RequestDraw();
+}
+
+void ZXQtViewRoot::RequestDraw() {
+  if (!layer_root_->HasDirtyRects()) return;
+  const QRegion region = RegionOf(layer_root_->PickDirtyRects(), rect());
+  if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
+  // An effect spreads a change beyond its own area.
+  graphicsEffect() ? update() : update(region);
+}
+
+void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
+  if (destroyed_ || !measured_) return;
+  if (measuring_) {
+    KLOG(kInfo) << "don't draw in measuring.";
+    update(event->region());
+    return;
+  }
+  paint_expected_ = true;
+  MeasureAndLayout(/*only_if_needed=*/true);
+  DoDraw(event->region());
+  paint_expected_ = false;
+  DoPostFrame();
+}
+
+void ZXQtViewRoot::DoDraw(const QRegion& region) {
+  if (region.isEmpty()) return;
+  QPainter painter(this);
+  painter.setClipRegion(region);
+  const int64_t start_us = util::time::GetTickTimestampUsec();
+  layer_root_->Paint(&painter, region, rect());
+  last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
+  if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+}
+
+void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect) {
+  if (ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id)) {
+    layer_root_->PaintLayer(*layer, painter, rect, /*force=*/true);
+  } else {
+    KLOG(kError) << "no such layer (" << layer_id << ")";
+  }
+}
+
+NativeViewRoot::FrameDump ZXQtViewRoot::DumpFrame(const char* format) {
+  if (content_size_.isEmpty()) return nullptr;
+  QBuffer buffer;
+  if (!grab(QRect(QPoint(), content_size_)).save(&buffer, format)) return nullptr;
+  return std::make_shared<std::vector<uint8_t>>(buffer.data().begin(), buffer.data().end());
+}
+
+void ZXQtViewRoot::SetRepaintOverlay(bool enabled) {
+  if (enabled == IsRepaintOverlayEnabled()) return;
+  if (enabled) {
+    KLOG(kTrace) << "enable repaint overlay for " << this;
+    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) { update(area); });
+  } else {
+    paint_analyzer_.reset();
+    update();
+  }
+}
+
+}  // namespace zxui

@@ -1,0 +1,65 @@
+#include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/text/zx_span_style.h"
+#include "framework/zxui/foundation/reactive/zx_density.h"
+
+namespace zxui {
+namespace {
+
+constexpr TextUnit kDefaultFontSize(12, TextUnitType::Sp);
+constexpr double kSpPerEm = 16;
+
+int WeightInFamily(const QString& family, int weight) {
+  if (family == u"PingFang SC" || family == u"PingFang TC" || family == u"PingFang HK") {
+    return std::min<int>(weight, QFont::DemiBold);
+  }
+  if (family != u"Microsoft YaHei") return weight;
+  if (weight >= QFont::Bold) return QFont::Bold;
+  if (weight >= QFont::Medium) return QFont::Medium;
+  return weight > QFont::Light ? QFont::Normal : QFont::Light;
+}
+
+}  // namespace
+
+QFont ZXQtTextMeasurer::StyleToFont(const SpanStyle* style, Density* density) {
+  if (!density) KLOG(kWarning) << "no density!";
+  const TextUnit size = style ? style->font_size().value_or(kDefaultFontSize) : kDefaultFontSize;
+  QFont font;
+  font.setPixelSize(CalcFontPixelSize(size, density ? density->font_scale() : 1.0));
+  if (!style) return font;
+
+  if (const auto& spacing = style->letter_spacing()) UpdateLetterSpacing(font, *spacing);
+  if (const auto& slant = style->font_style()) font.setItalic(*slant == FontStyle::Italic);
+  if (const auto& weight = style->font_weight()) {
+    ApplyFontWeight(font, NormalizeFontWeight(weight->weight()));
+  }
+  return font;
+}
+
+int CalcFontPixelSize(const TextUnit& size, double scale) {
+  if (size.isSp()) return qRound(size.value * scale);
+  if (size.isEm()) return qRound(size.value * kSpPerEm * scale);
+  KLOG(kInfo) << "text unit type: " << size.type << " is unsupported, use raw value instead.";
+  return qRound(size.value);
+}
+
+void UpdateLetterSpacing(QFont& font, const TextUnit& spacing) {
+  if (spacing.isSp()) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing.value);
+  } else if (spacing.isEm()) {
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing.value * 100);
+  } else {
+    KLOG(kError) << "letter spacing type: " << spacing.type << " is unsupported.";
+  }
+}
+
+int NormalizeFontWeight(int weight) { return weight / 100 * 100; }
+
+void ApplyFontWeight(QFont& font, int weight) {
+  font.setWeight(static_cast<QFont::Weight>(WeightInFamily(font.family(), weight)));
+}
+
+}  // namespace zxui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+
+namespace zxui {
+
+class Density;
+class SpanStyle;
+struct TextUnit;
+
+// Text styles in terms of Qt's fonts.
+class ZXQtTextMeasurer {
+ public:
+  // The application font with the style's size (12 sp without one), weight, slant and spacing.
+  // Either argument may be null.
+  static QFont StyleToFont(const SpanStyle* style, Density* density);
+};
+
+// The whole pixel size of a font size under a font scale; 1 em counts as 16 sp.
+int CalcFontPixelSize(const TextUnit& size, double scale);
+
+// A spacing in sp is taken as pixels, one in em as a factor on each letter's width.
+void UpdateLetterSpacing(QFont& font, const TextUnit& spacing);
+
+// Cuts a weight down to its hundreds.
+int NormalizeFontWeight(int weight);
+
+// Sets the weight, or the nearest one that looks right in the font's family.
+void ApplyFontWeight(QFont& font, int weight);
+
+}  // namespace zxui

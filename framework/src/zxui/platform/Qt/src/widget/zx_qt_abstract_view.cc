@@ -1,0 +1,301 @@
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "base/log.h"
+#include "base/scoped.h"
+#include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
+#include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/widget/zx_qt_paint_gate.h"
+
+namespace zxui {
+namespace {
+
+constexpr double kMaxLength = QWIDGETSIZE_MAX;
+
+// A NaN counts as 0.
+double ToWidgetLength(double length) { return length > 0 ? std::min(length, kMaxLength) : 0; }
+
+// Keeps a change of geometry from asking for a repaint of its own.
+class SilentWidget {
+ public:
+  explicit SilentWidget(QWidget* widget)
+      : widget_(widget && widget->updatesEnabled() ? widget : nullptr) {
+    if (widget_) widget_->setAttribute(Qt::WA_UpdatesDisabled);
+  }
+  SilentWidget(const SilentWidget&) = delete;
+  ~SilentWidget() {
+    if (widget_) widget_->setAttribute(Qt::WA_UpdatesDisabled, false);
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+}  // namespace
+
+ZXQtAbstractView::ZXQtAbstractView() { NativeViewRegistry::Instance().Register(this); }
+
+ZXQtAbstractView::~ZXQtAbstractView() { NativeViewRegistry::Instance().Unregister(this); }
+
+ZXQtAbstractView* ZXQtAbstractView::From(QObject* object) {
+  return dynamic_cast<ZXQtAbstractView*>(object);
+}
+
+QWidget* ZXQtAbstractView::Widget() const {
+  if (!widget_) widget_ = dynamic_cast<QWidget*>(const_cast<ZXQtAbstractView*>(this));
+  return widget_;
+}
+
+QWidget* ZXQtAbstractView::AsQWidget() { return Widget(); }
+
+QWidget* ZXQtAbstractView::CurrentRoot() const {
+  return attached_ ? ZXQtViewRoot::Enclosing(Widget()) : nullptr;
+}
+
+ZXQtViewRoot* ZXQtAbstractView::CurrentViewRoot() const {
+  return qobject_cast<ZXQtViewRoot*>(CurrentRoot());
+}
+
+bool ZXQtAbstractView::IsHidden() { return AsQWidget()->isHidden(); }
+
+Variant ZXQtAbstractView::GetInspectorInfo() {
+  return VariantMap{{"native_view_ref", reinterpret_cast<int64_t>(AsQWidget())}};
+}
+
+void ZXQtAbstractView::InsertChild(NativeView* child, int index) {
+  if (auto* widget = dynamic_cast<QWidget*>(child)) {
+    widget->setUpdatesEnabled(true);
+    AddSubView(widget, index);
+  }
+}
+
+void ZXQtAbstractView::RemoveChild(NativeView* child) {
+  if (auto* widget = dynamic_cast<QWidget*>(child)) {
+    widget->setUpdatesEnabled(false);
+    RemoveSubView(widget);
+  }
+}
+
+void ZXQtAbstractView::AddSubView(QWidget* widget, int index) {
+  if (!widget) return;
+  widget->setParent(AsQWidget());
+  const QObjectList& siblings = AsQWidget()->children();
+  const bool appends = index < 0 || index >= siblings.size() - 1;
+  if (QWidget* next = appends ? nullptr : FindSubViewAt(index)) {
+    widget->stackUnder(next);
+  } else if (siblings.constLast() != widget) {
+    widget->raise();
+  }
+  UpdateViewRootFor(widget);
+
+  if (widget->property(kRemovedHiddenProperty).toBool()) {
+    widget->setProperty(kRemovedHiddenProperty, {});
+    widget->hide();
+  } else {
+    widget->setVisible(!widget->property(kHiddenProperty).toBool());
+  }
+}
+
+void ZXQtAbstractView::RemoveSubView(QWidget* widget) {
+  if (!widget) return;
+  ClearViewRootFor(widget);
+  if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+    widget->setProperty(kRemovedHiddenProperty, true);
+  }
+  widget->hide();
+}
+
+void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
+  ZXQtAbstractView* view = From(widget);
+  if (!view) {
+    KLOG(kError) << "try to update root on a non-zx view";
+    return;
+  }
+  view->attached_ = true;
+  if (view->IsViewRoot() || view->IsCompositor()) return;
+  InstallPaintGate(widget);
+  // Until it is first painted the widget lies anywhere, and must not take the mouse there.
+  if (!widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->awaits_placement_ = true;
+  }
+}
+
+void ZXQtAbstractView::ClearViewRootFor(QWidget* widget) {
+  if (ZXQtAbstractView* view = From(widget)) {
+    view->attached_ = false;
+  } else {
+    KLOG(kError) << "try to clear root on a non-zx view";
+  }
+}
+
+QWidget* ZXQtAbstractView::FindSubViewAt(int index) {
+  for (QObject* child : AsQWidget()->children()) {
+    if (child->isWidgetType() && index-- == 0) return static_cast<QWidget*>(child);
+  }
+  return nullptr;
+}
+
+void ZXQtAbstractView::MoveChild(uint32_t from, int to) {
+  QWidget* moved = FindSubViewAt(static_cast<int>(from));
+  QWidget* next = FindSubViewAt(to);
+  if (moved && next) moved->stackUnder(next);
+}
+
+int ZXQtAbstractView::IndexOf(NativeView* child) {
+  const auto* widget = dynamic_cast<QWidget*>(child);
+  int index = 0;
+  for (const QObject* sibling : AsQWidget()->children()) {
+    if (sibling == widget) return index;
+    if (sibling->isWidgetType()) ++index;
+  }
+  return -1;
+}
+
+uint32_t ZXQtAbstractView::GetChildCount() {
+  return static_cast<uint32_t>(
+      std::ranges::count_if(AsQWidget()->children(), &QObject::isWidgetType));
+}
+
+void ZXQtAbstractView::Measure(const Variant& constraints, Variant& result) {
+  const QSizeF min(ToWidgetLength(constraints.GetDouble("min_width")),
+                   ToWidgetLength(constraints.GetDouble("min_height")));
+  const QSizeF max = QSizeF(ToWidgetLength(constraints.GetDouble("max_width", kMaxLength)),
+                            ToWidgetLength(constraints.GetDouble("max_height", kMaxLength)))
+                         .expandedTo(min);
+  QSizeF size(0, 0);
+  OnMeasure(ZXQtMeasureMode::kMeasure, min, max, size);
+  measured_size_ = size;
+  size = size.expandedTo(min).boundedTo(max);
+  result.Set("width", size.width());
+  result.Set("height", size.height());
+}
+
+void ZXQtAbstractView::MeasureNegotiation(uint32_t mode, double size, double& result) {
+  // In the order of NegotiationMode.
+  static constexpr ZXQtMeasureMode kModes[] = {
+      ZXQtMeasureMode::kMinWidth, ZXQtMeasureMode::kMaxWidth, ZXQtMeasureMode::kMinHeight,
+      ZXQtMeasureMode::kMaxHeight};
+  result = 0;
+  if (mode >= std::size(kModes)) return;
+  const bool for_width = AsksForWidth(static_cast<NegotiationMode>(mode));
+  QSizeF max(kMaxLength, kMaxLength);
+  (for_width ? max.rheight() : max.rwidth()) = ToWidgetLength(size);
+  QSizeF answer(0, 0);
+  OnMeasure(kModes[mode], QSizeF(0, 0), max, answer);
+  result = for_width ? answer.width() : answer.height();
+}
+
+void ZXQtAbstractView::OnMeasure(ZXQtMeasureMode, const QSizeF& min, const QSizeF& max,
+                                 QSizeF& result) {
+  QWidget* widget = AsQWidget();
+  widget->setMinimumSize(min.toSize());
+  widget->setMaximumSize(max.toSize());
+  widget->adjustSize();
+  result = widget->size();
+}
+
+void ZXQtAbstractView::UpdateRect(QRect rect) {
+  QWidget* widget = AsQWidget();
+  if (std::exchange(awaits_placement_, false)) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  }
+  QWidget* parent = widget->parentWidget();
+  if (const QWidget* root = ZXQtViewRoot::Enclosing(parent)) {
+    rect.translate(-parent->mapTo(root, QPoint()));
+  }
+  if (widget->geometry() == rect) return;
+
+  // The layers have had both places repainted already.
+  const SilentWidget silent_widget(widget);
+  const SilentWidget silent_parent(parent);
+  widget->setFixedSize(rect.size());
+  widget->setGeometry(rect);
+}
+
+void ZXQtAbstractView::Draw(QPainter* painter, const QRect& rect, const QPointF& offset) {
+  const base::ScopedValue drawing(drawing_, true);
+  OnRender(painter, rect, offset);
+}
+
+// Without the window background, which would cover the layers behind the widget.
+void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) {
+  const QRect part = rect & AsQWidget()->rect();
+  if (part.isEmpty()) return;
+  AsQWidget()->render(painter, (part.topLeft() + offset).toPoint(), part, QWidget::DrawChildren);
+}
+
+void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {
+  if (ZXQtViewRoot* root = CurrentViewRoot())
+    root->InvokeRender(compositor_layer_id_, painter, rect);
+}
+
+void ZXQtAbstractView::OnWindowStateChanged(ZXQtWindowState, bool, const Variant*) {}
+
+void ZXQtAbstractView::OnWindowSizeChanged(bool) {}
+
+Offset ZXQtAbstractView::LocalPositionToScreen(Offset position) {
+  return ToOffset(AsQWidget()->mapToGlobal(ToQPointF(position).toPoint()));
+}
+
+Offset ZXQtAbstractView::ScreenPositionToLocal(Offset position) {
+  return ToOffset(AsQWidget()->mapFromGlobal(ToQPointF(position).toPoint()));
+}
+
+Offset ZXQtAbstractView::LocalPositionToWindow(Offset position) {
+  return position + ToOffset(AsQWidget()->mapTo(AsQWidget()->window(), QPoint()));
+}
+
+Offset ZXQtAbstractView::WindowPositionToLocal(Offset position) {
+  return position - LocalPositionToWindow({});
+}
+
+bool ZXQtAbstractView::DoSubscribeEvent(Variant&& event) {
+  const int64_t id = event.GetInteger("id");
+  if (std::ranges::count(subscribed_events_, id) > 0) return false;
+  subscribed_events_.push_back(id);
+  return true;
+}
+
+bool ZXQtAbstractView::DoUnsubscribeEvent(Variant&& event) {
+  return std::erase(subscribed_events_, event.GetInteger("id")) > 0;
+}
+
+void ZXQtAbstractView::DispatchEvent(int64_t id, const Variant& params, Variant& result) {
+  const ZXQtViewRoot* root = CurrentViewRoot();
+  if (!root || root->InUpdating()) {
+    KLOG(kInfo) << "cannot dispatch event when detached or updating.";
+  } else if (std::ranges::count(subscribed_events_, id) > 0) {
+    InvokeDispatchEvent(id, params, result);
+  }
+}
+
+void ZXQtAbstractView::DispatchEvent(int64_t id, const Variant& params) {
+  Variant unused;
+  DispatchEvent(id, params, unused);
+}
+
+bool ZXQtAbstractView::ZXPointerEventFilter(PointerEvent&) { return false; }
+
+bool ZXQtAbstractView::DispatchPointerEventToNativeView(PointerEvent& event) {
+  ZXQtPointerEventHelper* helper = ZXQtPointerEventHelper::SharedInstance();
+  if (ZXPointerEventFilter(event)) {
+    return helper->DispatchPointerEventToQWidget(AsQWidget(), event, CalcLocation());
+  }
+  helper->MakePointerEventCanDispatchToQWidget(event);
+  return false;
+}
+
+QPoint ZXQtAbstractView::CalcLocation() {
+  if (const QWidget* root = CurrentRoot()) return AsQWidget()->mapTo(root, QPoint());
+  KLOG(kError) << "self or root is invalid, please check!";
+  return {};
+}
+
+}  // namespace zxui

@@ -1,0 +1,83 @@
+#include "framework/zxui/platform/Qt/zx_qt_view.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "base/log.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+
+namespace zxui {
+
+ZXQtView::ZXQtView(const char* type) : view_type_(type ? type : "") {
+  RegisterSetter("tooltip", [this](const Variant* value) { SetTooltip(value); });
+}
+
+ZXQtView::~ZXQtView() = default;
+
+ZXQtView::Setter* ZXQtView::FindSetter(const std::string& key) {
+  const auto entry = std::ranges::find(setters_, key, &decltype(setters_)::value_type::first);
+  return entry == setters_.end() ? nullptr : &entry->second;
+}
+
+void ZXQtView::RegisterSetter(const std::string& key, Setter setter) {
+  if (Setter* earlier = FindSetter(key)) {
+    *earlier = std::move(setter);
+  } else {
+    setters_.emplace_back(key, std::move(setter));
+  }
+}
+
+void ZXQtView::SetProperties(const Variant& properties) {
+  if (!properties.IsMap()) KLOG(kError) << "properties must be a map!";
+  for (const auto& [key, value] : properties.AsMap()) SetProperty(key, value);
+}
+
+void ZXQtView::SetProperty(const std::string& key, const Variant& value) {
+  const Setter* setter = FindSetter(key);
+  if (setter && *setter) Setter{*setter}(&value);
+}
+
+void ZXQtView::SetHidden(bool hidden) {
+  QWidget* widget = AsQWidget();
+  // Showing a widget without a parent would open a window.
+  if (!hidden && !widget->parentWidget()) return;
+  widget->setHidden(hidden);
+  widget->setProperty(kHiddenProperty, hidden);
+  if (!hidden) widget->setProperty(kRemovedHiddenProperty, {});
+}
+
+void ZXQtView::SetTooltip(const Variant* value) {
+  AsQWidget()->setToolTip(QString::fromUtf8(value ? value->AsCStr() : ""));
+}
+
+void ZXQtView::InvalidateWidget() {
+  const QWidget* widget = AsQWidget();
+  QWidget* window = widget->window();
+  window->update(QRect(widget->mapTo(window, QPoint()), widget->size()));
+}
+
+const char* ZXQtView::obj_name() {
+  if (object_name_.empty()) {
+    object_name_ = std::to_string(reinterpret_cast<uintptr_t>(AsQWidget()));
+    AsQWidget()->setObjectName(QString::fromStdString(object_name_));
+  }
+  return object_name_.c_str();
+}
+
+bool ZXQtView::DoRequestFocus() {
+  AsQWidget()->setFocus();
+  return AsQWidget()->hasFocus();
+}
+
+void ZXQtView::DoClearFocus() {
+  AsQWidget()->clearFocus();
+  QWidget* root = ZXQtViewRoot::Enclosing(AsQWidget());
+  if (!root) {
+    KLOG(kError) << "root not found, please check!";
+  } else if (!root->hasFocus()) {
+    root->setFocus();
+  }
+}
+
+}  // namespace zxui
