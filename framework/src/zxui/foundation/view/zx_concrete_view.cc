@@ -1,0 +1,226 @@
+#include "framework/zxui/foundation/view/zx_concrete_view.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/focus/concrete_view_focus_target.h"
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
+#include "framework/zxui/foundation/pointer/zx_pointer_event.h"
+#include "framework/zxui/foundation/reactive/zx_runtime.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "framework/zxui/foundation/view/zx_view_context.h"
+
+namespace zxui {
+namespace {
+
+constexpr ViewTraits AsConcrete(ViewTraits traits) {
+  return traits.MoveWithSet(ViewTraits::kConcrete).MoveWithSet(ViewTraits::kSelfDrawing);
+}
+
+}  // namespace
+
+ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, NativeView* native_view,
+                           ModifierObject&& modifier, ZXEnvironmentObject environment)
+    : ConcreteView(context, traits, "", std::move(modifier), std::move(environment)) {
+  context->native_view = native_view;
+}
+
+ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
+                           ModifierObject&& modifier, ZXEnvironmentObject environment,
+                           unsigned flags)
+    : View(context, AsConcrete(traits),
+           ConcreteViewModifier(std::move(modifier), this, *context, flags),
+           std::move(environment)) {
+  context->native_view_type = type ? type : "";
+}
+
+ConcreteView::~ConcreteView() {
+  NativeView* native_view = std::exchange(concrete_context().native_view, nullptr);
+  if (!native_view) return;
+  native_view->SetNativeViewHost(nullptr);
+  if (concrete_context().owns_native_view)
+    Runtime::SharedInstance()->DestroyNativeView(native_view);
+}
+
+ConcreteViewContext& ConcreteView::concrete_context() const {
+  return static_cast<ConcreteViewContext&>(view_context());
+}
+
+NativeView* ConcreteView::GetNativeView() const { return concrete_context().native_view; }
+
+ConcreteView* ConcreteView::GetAncestorConcreteView() const {
+  View* ancestor = GetParentView();
+  while (ancestor && !ancestor->HasViewTraits(ViewTraits::kConcrete)) {
+    ancestor = ancestor->GetParentView();
+  }
+  return static_cast<ConcreteView*>(ancestor);
+}
+
+NativeView* ConcreteView::GetAncestorNativeView() const {
+  const ConcreteView* ancestor = GetAncestorConcreteView();
+  return ancestor ? ancestor->GetNativeView() : nullptr;
+}
+
+int ConcreteView::GetDescendantNativeViewChildCount(const View* view) {
+  return view->HasViewTraits(ViewTraits::kConcrete) ? 1 : view->view_context().native_child_count;
+}
+
+int ConcreteView::IndexOfChild(const View* parent, const View* child) {
+  return parent->GetChildren().IndexOf(child);
+}
+
+std::pair<NativeView*, int> ConcreteView::ComputeIndexInAncestorNativeView() const {
+  const ConcreteView* ancestor = GetAncestorConcreteView();
+  if (!ancestor || !ancestor->GetNativeView()) return {nullptr, -1};
+
+  // Views are nearly always appended, so counting the ones that follow takes no time.
+  int following = 0;
+  for (const View* view = this; view != ancestor; view = view->GetParentView()) {
+    const auto& siblings = view->GetParentView()->GetChildren();
+    for (size_t i = siblings.size(); i > 0 && siblings[i - 1] != view; --i) {
+      following += GetDescendantNativeViewChildCount(siblings[i - 1]);
+    }
+  }
+  return {ancestor->GetNativeView(), ancestor->view_context().native_child_count - 1 - following};
+}
+
+void ConcreteView::OnCreate() {
+  View::OnCreate();
+  GetNativeView() ? AdoptNativeView() : CreateNativeView();
+  NativeView* native_view = GetNativeView();
+  if (!native_view) return;
+  native_view->SetNativeViewHost(this);
+  // Joining a hidden parent came before there was a native view to tell.
+  if (HasViewTraits(ViewTraits::kHiddenAggregated)) native_view->SetHidden(true);
+}
+
+void ConcreteView::CreateNativeView() {
+  ConcreteViewContext& context = concrete_context();
+  if (context.native_view_type.empty()) {
+    KLOG(kError) << "";
+    return;
+  }
+  const auto [parent, index] = ComputeIndexInAncestorNativeView();
+  Variant properties = GetAndMarkPropertiesClean();
+  context.native_view = Runtime::SharedInstance()->CreateNativeView(
+      context.native_view_type.c_str(), parent, index, &properties);
+  context.owns_native_view = context.native_view != nullptr;
+  context.inserted = context.native_view && parent;
+}
+
+void ConcreteView::AdoptNativeView() {
+  if (const Variant properties = GetAndMarkPropertiesClean(); properties.Size() > 0) {
+    GetNativeView()->SetProperties(properties);
+  }
+  InsertNativeView();
+}
+
+void ConcreteView::InsertNativeView() {
+  ConcreteViewContext& context = concrete_context();
+  NativeView* parent = GetAncestorNativeView();
+  if (!parent || !context.native_view || context.inserted) return;
+  context.inserted = true;
+  parent->InsertChild(context.native_view, -1);
+}
+
+void ConcreteView::OnMount() {
+  InsertNativeView();
+  const ConcreteViewContext& context = concrete_context();
+  if (context.focus_manager && context.native_view &&
+      !context.focus_manager->target->native_view()) {
+    context.focus_manager->target->Attach(context.native_view);
+  }
+}
+
+void ConcreteView::OnUnmount() {
+  ConcreteViewContext& context = concrete_context();
+  if (Owner* owner = std::exchange(context.placement_owner, nullptr)) {
+    owner->CancelPlaceNativeView(context.native_view);
+  }
+  NativeView* parent = GetAncestorNativeView();
+  if (parent && std::exchange(context.inserted, false)) parent->RemoveChild(context.native_view);
+}
+
+void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
+  ConcreteViewContext& context = concrete_context();
+  context.coordinates = coordinates;
+  if (!context.native_view || !coordinates) return;
+
+  const ConcreteView* ancestor = GetAncestorConcreteView();
+  const LayoutCoordinates* origin =
+      ancestor ? ancestor->concrete_context().coordinates.get() : nullptr;
+  const Offset position =
+      origin ? coordinates->LocalToAncestor(origin, {}) : coordinates->PositionInRoot();
+  const Rect rect = Rect::FromOffsetAndSize(position, coordinates->Size());
+  if (!context.native_view->BatchesUpdates()) {
+    context.native_view->PlaceAt(rect);
+  } else if (owner()) {
+    owner()->SchedulePlaceNativeView(context.native_view, rect);
+    context.placement_owner = owner();
+  }
+}
+
+void ConcreteView::PerformDraw(Canvas& canvas, Rect rect) {
+  if (const NativeView* native_view = GetNativeView()) {
+    canvas.DrawView(native_view->NativeViewRef(), rect);
+  }
+}
+
+void ConcreteView::OnHiddenAggregated(bool hidden) {
+  if (NativeView* native_view = GetNativeView()) native_view->SetHidden(hidden);
+}
+
+bool ConcreteView::PerformUpdateProperty(const std::string& name, const Variant& value) {
+  NativeView* native_view = GetNativeView();
+  if (native_view) native_view->SetProperty(name, value);
+  return native_view != nullptr;
+}
+
+bool ConcreteView::PerformSubscribeEvent(int64_t id) {
+  NativeView* native_view = GetNativeView();
+  if (!native_view) return false;
+  if (concrete_context().subscribed_events.insert(id).second) native_view->SubscribeEvent(id);
+  return true;
+}
+
+bool ConcreteView::PerformUnsubscribeEvent(int64_t id) {
+  NativeView* native_view = GetNativeView();
+  if (!native_view) return false;
+  if (concrete_context().subscribed_events.erase(id) > 0) native_view->UnsubscribeEvent(id);
+  return true;
+}
+
+void ConcreteView::OnDispatchEvent(int64_t type, const Variant& params, Variant& result) {
+  if (!concrete_context().subscribed_events.contains(type)) {
+    KLOG(kError) << "waring:unexpected event dispatched, please check!";
+    return;
+  }
+  DispatchEvent(type, params, result);
+}
+
+void ConcreteView::MarkNeedsMeasureAndLayout() { MarkContentUpdate(); }
+
+void ConcreteView::MarkNeedsDraw() { Invalidate(); }
+
+bool ConcreteView::HandleKeyEvent(const KeyEvent& event) {
+  return GetNativeView() && GetNativeView()->HandleKeyEvent(event);
+}
+
+void ConcreteView::OnFocusEvent(const FocusState&) {}
+
+void ConcreteView::OnPointerInput(PointerEvent& event, PointerEventPass pass, const ZXPSize&) {
+  if (pass != PointerEventPass::Main || event.AnyPointersConsumed() || !GetNativeView()) return;
+  if (GetNativeView()->DispatchPointerEventToNativeView(event)) event.ConsumeAllChanges();
+}
+
+Variant ConcreteView::GetInspectorInfo() const {
+  Variant info = View::GetInspectorInfo();
+  if (NativeView* native_view = GetNativeView()) {
+    const Variant native_info = native_view->GetInspectorInfo();
+    for (const auto& [key, value] : native_info.AsMap()) info.Set(key, value);
+  }
+  return info;
+}
+
+}  // namespace zxui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/zxui/foundation/view/zx_owner.h"
+
+namespace zxui {
+
+// The layout nodes that wait for a traversal, and those that the current one works on.
+class MeasureRequests {
+ public:
+  // Replaces an earlier request of the node.
+  void Add(LayoutNode* node, int32_t depth) { pending_[node] = depth; }
+  // Drops the node's pending request and marks the one being worked on as invalid.
+  void Withdraw(LayoutNode* node);
+  bool HasPending() const { return !pending_.empty(); }
+
+  // Makes the pending requests the ones worked on, shallowest first.
+  const std::vector<MeasureRequest>& Take();
+
+ private:
+  using Depths = std::unordered_map<LayoutNode*, int32_t>;
+
+  Depths pending_;
+  Depths taken_;  // A node has no depth any more when it is withdrawn; this is how it is found.
+  std::vector<MeasureRequest> working_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,67 @@
+#include "framework/zxui/foundation/view/zx_native_view.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "zxui/foundation/view/zx_native_view_context.h"
+
+namespace zxui {
+
+NativeView::NativeView() : NativeView(new NativeViewContext) {}
+
+NativeView::NativeView(NativeViewContext* context) : ZXContextObject(context) {}
+
+NativeView::~NativeView() = default;
+
+bool NativeView::BatchesUpdates() const { return false; }
+
+void NativeView::PlaceAt(Rect) {}
+
+void NativeView::SetHidden(bool) {}
+
+Variant NativeView::GetInspectorInfo() { return {}; }
+
+bool NativeView::HandleKeyEvent(const KeyEvent&) { return false; }
+
+int64_t NativeView::NativeViewRef() const { return reinterpret_cast<intptr_t>(this); }
+
+bool NativeView::DoRequestFocus() {
+  KLOG(kError) << "please implement DoRequestFocus";
+  return false;
+}
+
+void NativeView::DoClearFocus() { KLOG(kError) << "please implement DoClearFocus"; }
+
+void NativeView::SetNativeViewHost(NativeViewHost* host) { native_context().host = host; }
+
+void NativeView::SetFocusCallback(std::function<void(bool)> callback) {
+  native_context().focus_callback = std::move(callback);
+}
+
+bool NativeView::SubscribeEvent(int64_t id) { return DoSubscribeEvent(VariantMap{{"id", id}}); }
+
+bool NativeView::UnsubscribeEvent(int64_t id) { return DoUnsubscribeEvent(VariantMap{{"id", id}}); }
+
+bool NativeView::RequestFocus() { return DoRequestFocus(); }
+
+void NativeView::ClearFocus() { DoClearFocus(); }
+
+void NativeView::MarkNeedsMeasureAndLayout() {
+  if (NativeViewHost* host = native_context().host) host->MarkNeedsMeasureAndLayout();
+}
+
+void NativeView::MarkNeedsDraw() {
+  if (NativeViewHost* host = native_context().host) host->MarkNeedsDraw();
+}
+
+void NativeView::InvokeDispatchEvent(int64_t type, const Variant& params, Variant& result) {
+  if (NativeViewHost* host = native_context().host) host->OnDispatchEvent(type, params, result);
+}
+
+void NativeView::InvokeOnFocusChanged(bool focused) {
+  if (const auto callback = native_context().focus_callback) callback(focused);
+}
+
+NativeViewContext& NativeView::native_context() const { return *GetContext<NativeViewContext>(); }
+
+}  // namespace zxui

@@ -1,0 +1,205 @@
+// The traversal bracket, and the changes that it collects for the native root.
+
+#include <cstdlib>
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/view/zx_native_view_root.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "zxui/foundation/view/zx_owner_context.h"
+
+namespace zxui {
+namespace {
+
+using LiveLayers = std::vector<std::shared_ptr<RenderLayer>>;
+
+// Each Send function empties its queue before it calls the platform, which may call back, and
+// answers how much it sent.
+
+uint32_t SendLayerOperations(OwnerContext& state) {
+  const auto count = static_cast<uint32_t>(state.layer_operations.size());
+  if (count > 0) state.root->UpdateLayerTree(std::exchange(state.layer_operations, {}));
+  return count;
+}
+
+LiveLayers TakeLiveLayers(OwnerContext::Layers& layers) {
+  LiveLayers live;
+  live.reserve(layers.size());
+  for (const auto& [id, weak] : std::exchange(layers, {})) {
+    if (auto layer = weak.lock()) live.push_back(std::move(layer));
+  }
+  return live;
+}
+
+void SettleProperties(RenderLayer& layer) {
+  layer.ReScalarize();
+  layer.MarkPropertiesAsClean();
+}
+
+uint32_t SendProperties(NativeViewRoot& root, const LiveLayers& layers) {
+  std::vector<LayerPropertiesUpdate> updates;
+  updates.reserve(layers.size());
+  for (const auto& layer : layers) {
+    SettleProperties(*layer);
+    updates.push_back({layer->id(), &layer->scalarized_properties()});
+  }
+  root.UpdateLayerProperties(std::move(updates));
+  return static_cast<uint32_t>(layers.size());
+}
+
+uint32_t SendChangedProperties(OwnerContext& state) {
+  if (state.changed_layer_properties.empty()) return 0;
+  LiveLayers layers = TakeLiveLayers(state.changed_layer_properties);
+  // A layer that was drawn anew brings its properties along.
+  std::erase_if(layers,
+                [&](const auto& layer) { return state.dirty_layers.contains(layer->id()); });
+  return SendProperties(*state.root, layers);
+}
+
+uint32_t SendDirtyLayers(OwnerContext& state) {
+  if (state.dirty_layers.empty()) return 0;
+  const LiveLayers layers = TakeLiveLayers(state.dirty_layers);
+  std::vector<LayerDisplayListAndPropertiesUpdateItem> items;
+  items.reserve(layers.size());
+  for (const auto& layer : layers) {
+    SettleProperties(*layer);
+    items.push_back({layer->id(), layer.get()});
+  }
+  state.root->UpdateLayers(std::move(items));
+  return static_cast<uint32_t>(layers.size());
+}
+
+uint32_t SendPlacements(OwnerContext& state) {
+  const auto count = static_cast<uint32_t>(state.native_view_placements.size());
+  if (count > 0) state.root->PlaceNativeViews(std::exchange(state.native_view_placements, {}));
+  return count;
+}
+
+// Answers the root if it is among them: the owner goes with it, so that has to wait.
+std::unique_ptr<View> DeleteDestroyedViews(OwnerContext& state) {
+  std::unique_ptr<View> root;
+  for (auto& view : std::exchange(state.destroyed_views, {})) {
+    if (view->HasViewTraits(ViewTraits::kRoot)) root = std::move(view);
+    view.reset();
+  }
+  return root;
+}
+
+void Record(OwnerContext& state, RenderLayerOperation operation) {
+  if (!state.layer_tree_constructed) return;
+  state.layer_operations.push_back(std::move(operation));
+  if (!state.traversing) SendLayerOperations(state);
+}
+
+}  // namespace
+
+void Owner::BeginTraversal() {
+  OwnerContext& state = context();
+  if (state.traversing) {
+    KLOG(kError) << "warning:is during traversal flow, please check!";
+    std::abort();
+  }
+  state.measure_and_layout_requested = false;
+  state.traversing = true;
+  state.traversal_density.emplace(this);
+}
+
+TraversalResult Owner::EndTraversal() {
+  OwnerContext& state = context();
+  if (!state.traversing) {
+    KLOG(kError) << "warning:is not during traversal flow, please check!";
+    return {};
+  }
+  // The platform may open the next bracket from inside one of the calls below.
+  state.traversing = false;
+  state.traversal_density.reset();
+  state.traversal_lifetime.Invalidate();
+  const Scope<Density> density(this);
+  const std::unique_ptr<View> root_to_delete = DeleteDestroyedViews(state);
+
+  TraversalResult sent;
+  sent.layer_operations = SendLayerOperations(state);
+  sent.property_updates = SendChangedProperties(state);
+  sent.dirty_layers = SendDirtyLayers(state);
+  sent.native_view_placements = SendPlacements(state);
+  return sent;
+}
+
+base::WeakRef<Owner> Owner::WhileTraversing() {
+  if (!context().traversing) return {};
+  return {this, context().traversal_lifetime};
+}
+
+void Owner::DeleteAfterTraversal(std::unique_ptr<View> view) {
+  context().destroyed_views.push_back(std::move(view));
+}
+
+void Owner::SchedulePlaceNativeView(NativeView* view, Rect rect) {
+  context().native_view_placements[view] = rect;
+}
+
+void Owner::CancelPlaceNativeView(NativeView* view) {
+  context().native_view_placements.erase(view);
+}
+
+void Owner::ConstructLayerTree(RenderLayerSkeletonNode tree) {
+  context().root->ConstructLayerTree(std::move(tree));
+  context().layer_tree_constructed = true;
+}
+
+void Owner::InsertRenderLayer(int64_t parent_id, RenderLayerSkeletonNode&& tree, int index) {
+  context().detached_nodes.erase(tree.layer_id);
+  Record(context(), RenderLayerOperation::Insert{parent_id, std::move(tree), index});
+}
+
+void Owner::RemoveRenderLayer(int64_t parent_id, int64_t layer_id, bool discard,
+                              RenderNode* child) {
+  OwnerContext& state = context();
+  Record(state, RenderLayerOperation::Remove{parent_id, layer_id, discard});
+  state.dirty_layers.erase(layer_id);
+  state.changed_layer_properties.erase(layer_id);
+  if (!discard && child && child->IsLayerTreeConstructed()) {
+    state.detached_nodes[layer_id] = {child, child->GetRootLayer()};
+  }
+}
+
+void Owner::MoveRenderLayer(int64_t parent_id, int64_t layer_id, int from, int to) {
+  Record(context(), RenderLayerOperation::Move{parent_id, layer_id, from, to});
+}
+
+void Owner::SetRenderLayerHidden(int64_t layer_id, bool hidden) {
+  Record(context(), RenderLayerOperation::Hidden{layer_id, hidden});
+}
+
+void Owner::DestroyRenderLayer(int64_t layer_id) {
+  context().detached_nodes.erase(layer_id);
+  Record(context(), RenderLayerOperation::Destroy{layer_id});
+}
+
+void Owner::MarkRenderLayerDirty(int64_t layer_id, const std::shared_ptr<RenderLayer>& layer) {
+  // An id is an address, so an entry under it may be that of a layer that has died since.
+  context().dirty_layers[layer_id] = layer;
+}
+
+void Owner::UpdateRenderLayerProperties(int64_t layer_id,
+                                        const std::shared_ptr<RenderLayer>& layer) {
+  if (context().traversing) {
+    context().changed_layer_properties[layer_id] = layer;
+    return;
+  }
+  const Scope<Density> density(this);
+  SendProperties(*context().root, {layer});
+}
+
+bool Owner::IsDestroying() const { return context().destroying; }
+
+void Owner::MarkDestroying() {
+  context().destroying = true;
+  for (const auto& [id, detached] : std::exchange(context().detached_nodes, {})) {
+    if (!detached.base_layer.expired()) detached.node->MarkLayerTreeDetached(true);
+  }
+}
+
+}  // namespace zxui

@@ -1,0 +1,283 @@
+// Construction and the lifecycle of views.
+
+#include "framework/zxui/foundation/view/zx_view.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_event_emitter.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_view_walk.h"
+
+namespace zxui {
+namespace {
+
+LayoutNodeTraits MakeLayoutTrait(ViewTraits view) {
+  LayoutNodeTraits traits(view.Check(ViewTraits::kContentable) ? LayoutNodeTraits::kContentable
+                                                               : LayoutNodeTraits::kNotContentable);
+  if (view.Check(ViewTraits::kRoot)) {
+    traits.Set(LayoutNodeTraits::kRoot);
+    traits.Set(LayoutNodeTraits::kRootNode);
+  }
+  return traits;
+}
+
+uint64_t PropertyFlagsOf(const ModifierElement& element) {
+  return (element.HasFlag(ModifierElement::kPropertyAffectsMeasure) ? PropertyFlags::kRemeasure
+                                                                    : 0) |
+         (element.HasFlag(ModifierElement::kPropertyAffectsDraw) ? PropertyFlags::kRedraw : 0);
+}
+
+}  // namespace
+
+ViewContext::ViewContext() = default;
+ViewContext::~ViewContext() = default;
+
+View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
+           ZXEnvironmentObject environment)
+    : ZXContextObject(context) {
+  context->traits = traits;
+  context->environment = std::move(environment);
+  ConstructFromParams(std::move(modifier));
+}
+
+View::~View() {
+  if (view_context().state == ViewState::kReleased) return;
+  KLOG(kError) << "please call ZXFree to release view";
+  PerformDestroy(false);
+}
+
+ViewContext& View::view_context() const { return *GetContext<ViewContext>(); }
+
+void View::ConstructFromParams(ModifierObject&& modifier) {
+  ViewContext& context = view_context();
+  context.properties.Pause();
+  const auto is_property = [](const ModifierElement* element) {
+    return element->type() == ModifierElement::kPropertyElement;
+  };
+  std::string tag_name;
+  for (const auto& element : modifier.ObtainElements(is_property)) {
+    const std::string& name = element->name();
+    if (name == "tag_name") {
+      tag_name = element->property().ValueAsStr();
+    } else if (name == "name" && context.class_name.empty()) {
+      context.class_name = element->property().ValueAsStr();
+    } else {
+      SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
+    }
+  }
+  ConstructViewFromParams(std::move(tag_name), std::move(modifier));
+}
+
+void View::ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modifier) {
+  ViewContext& context = view_context();
+  context.render_node = std::make_unique<RenderNode>(this);
+  context.layout_node =
+      std::make_unique<LayoutNode>(std::move(tag_name), MakeLayoutTrait(context.traits),
+                                   context.render_node.get(), this, std::move(modifier));
+}
+
+void View::PerformCreate() {
+  ViewContext& context = view_context();
+  if (context.state != ViewState::kConstructed) return;
+  context.state = ViewState::kCreated;
+  if (View* parent = Scope<View>::Current(); parent && !context.parent) {
+    context.parent = parent;
+    parent->OnChildInserted(this, false, -1);
+  }
+  context.environment.AttachEnvironmentOwner(this);
+
+  const auto alive = context.lifetime.Watch();
+  context.base_called = false;
+  OnCreate();
+  if (!alive) return;
+  if (!context.base_called) KLOG(kError) << "view override onCreate,but not call super::onCreate";
+  Mount(context.parent);
+}
+
+void View::OnCreate() { view_context().base_called = true; }
+
+void View::ConstructContent(const std::function<void()>& builder) {
+  if (!HasViewTraits(ViewTraits::kContentable)) {
+    KLOG(kError) << "error:current view is not contentable, please check!";
+    return;
+  }
+  if (!builder) return;
+  const auto alive = view_context().lifetime.Watch();
+  layout_node()->ConstructContent(true);
+  {
+    const Scope<View> scope(this);
+    builder();
+  }
+  if (alive) layout_node()->ConstructContent(false);
+}
+
+void View::Mount(View* parent) {
+  if (parent && parent->owner()) Mount(parent->owner());
+}
+
+void View::Mount(Owner* owner) {
+  ViewContext& context = view_context();
+  if (context.owner) {
+    KLOG(kError) << "error:owner is already set, please check!";
+    return;
+  }
+  if (context.state != ViewState::kCreated) {
+    KLOG(kError) << "view has not created";
+    return;
+  }
+  // The parent will come to this view when it mounts its children.
+  if (context.parent && context.parent->IsMounting()) return;
+  if (IsMounting()) KLOG(kError) << "Reentrant() occurs on mount";
+
+  // Every step from `OnMount` on can run client code that frees this view or takes it out again.
+  const auto alive = context.lifetime.Watch();
+  const auto still_mounting = [&] { return alive && context.owner == owner; };
+  context.traits.Set(ViewTraits::kMounting);
+  context.owner = owner;
+  context.layout_node->Mount(owner);
+  context.render_node->Mount(owner);
+  BindTransitions();
+  if (still_mounting()) OnMount();
+  if (still_mounting()) context.properties.Resume();
+  if (still_mounting()) DispatchEvent(ViewEvent::kAttached, true);
+  if (!alive) return;
+  context.traits.Unset(ViewTraits::kMounting);
+
+  ForEachChild(context, [&](View* child) {
+    if (still_mounting() && !child->owner()) child->Mount(owner);
+  });
+  if (!still_mounting()) return;
+  context.state = ViewState::kMounted;
+  OnChildrenMounted();
+}
+
+Owner* View::Unmount(bool discard) {
+  ViewContext& context = view_context();
+  Owner* const owner = context.owner;
+  if (!owner) return nullptr;
+
+  const auto alive = context.lifetime.Watch();
+  const auto still_unmounting = [&] { return alive && context.owner; };
+  context.traits.Set(ViewTraits::kUnmounting);
+  ForEachChild(context, [discard](View* child) { child->Unmount(discard); });
+  if (still_unmounting()) OnChildrenUnmounted();
+  if (!still_unmounting()) return owner;
+
+  context.owner = nullptr;
+  context.left_traversal_of = owner->WhileTraversing();
+  context.properties.Pause();
+  context.layout_node->Unmount();
+  if (!alive) return owner;
+  context.render_node->Unmount();
+  UnbindTransitions(false);
+  if (alive) OnUnmount();
+  if (!alive) return owner;
+
+  context.attached_event_sent = false;
+  if (context.emitter) context.emitter->RemoveStickyEvent(ViewEvent::kAttached);
+  DispatchEvent(ViewEvent::kDetached);
+  if (!alive) return owner;
+  if (context.state != ViewState::kDestroying) context.state = ViewState::kCreated;
+  context.traits.Unset(ViewTraits::kUnmounting);
+  return owner;
+}
+
+void View::Dispose() {
+  ViewContext& context = view_context();
+  if (context.traits.Check(ViewTraits::kDisposed)) {
+    KLOG(kError) << "error:View is already Disposed, please check!";
+    return;
+  }
+  const auto alive = context.lifetime.Watch();
+  context.traits.Set(ViewTraits::kDisposed);
+  OnDispose();
+  if (!alive) return;
+  ForEachChild(context, [](View* child) {
+    if (!child->HasViewTraits(ViewTraits::kDisposed)) child->Dispose();
+  });
+}
+
+void View::PerformDestroy(bool release_layers) {
+  ViewContext& context = view_context();
+  if (context.state == ViewState::kReleased) return;
+  context.state = ViewState::kDestroying;
+  if (!context.traits.Check(ViewTraits::kDisposed)) {
+    context.traits.Set(ViewTraits::kDisposed);
+    OnDispose();
+  }
+  context.layout_node->MarkDestroyed(true);
+  if (release_layers && !context.owner) context.render_node->Destroy();
+
+  context.base_called = false;
+  OnDestroy();
+  if (!context.base_called) {
+    KLOG(kError) << "view override OnDestroy,but not call super::OnDestroy";
+    View::OnDestroy();  // The tree must not keep pointing at this view.
+  }
+
+  DestroyPendingViews(false);
+  context.posted_tasks.reset();
+  context.lifetime.Invalidate();
+  context.state = ViewState::kReleased;
+}
+
+void View::OnDestroy() {
+  ViewContext& context = view_context();
+  context.base_called = true;
+  if (context.parent) {
+    Detach(true);
+  } else {
+    Unmount(true);
+  }
+  while (View* child = GetChildAt(0)) {
+    Free(child, false);
+    // The child takes itself off the list, unless an override of `OnChildRemoved` swallows that.
+    if (GetChildAt(0) == child) context.children.Remove(child);
+  }
+}
+
+void View::Free(View* view, bool release_layers) {
+  if (!view) return;
+  if (view->view_context().state == ViewState::kDestroying) {
+    // Its own teardown led here and will delete it, but its parent may be gone by then.
+    view->Detach(true);
+    return;
+  }
+  if (view->view_context().state == ViewState::kReleased) return;
+  view->PerformDestroy(release_layers);
+  std::unique_ptr<View> released(view);
+  // The traversal that the view left may be in the middle of measuring, placing or drawing it.
+  if (Owner* owner = view->view_context().left_traversal_of.get()) {
+    owner->DeleteAfterTraversal(std::move(released));
+  }
+}
+
+void View::ConstructLayerTree() {
+  if (!HasViewTraits(ViewTraits::kRoot)) {
+    KLOG(kError) << "error:only root view can call this function, please check!";
+    return;
+  }
+  if (owner()) owner()->ConstructLayerTree(view_context().render_node->ConstructLayerTree());
+}
+
+Owner* View::owner() const { return view_context().owner; }
+
+bool View::HasViewTraits(ViewTraits::Trait trait) const {
+  return view_context().traits.Check(trait);
+}
+
+Owner* NearestOwner(const View* view) {
+  while (view && !view->owner()) view = view->GetParentView();
+  return view ? view->owner() : nullptr;
+}
+
+}  // namespace zxui
+
+void ZXFree(zxui::View* view) { zxui::View::Free(view, true); }

@@ -1,0 +1,211 @@
+#include "framework/zxui/foundation/view/zx_view_root.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/log.h"
+#include "base/time.h"
+#include "framework/zxui/foundation/focus/focus_owner.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/zx_semantics_node.h"
+#include "framework/zxui/foundation/modifier/zx_window_insets.h"
+#include "framework/zxui/foundation/pointer/zx_pointer_input_event_processer.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/foundation/view/zx_lifecycle.h"
+#include "framework/zxui/foundation/view/zx_semantics_owner.h"
+#include "framework/zxui/foundation/view/zx_view_context.h"
+
+namespace zxui {
+namespace {
+
+// The second traversal of a pass serves what the first one asked for.
+constexpr int kMaxTraversalsPerPass = 2;
+// Quicker steps are left out of the performance record.
+constexpr uint64_t kMinRecordedCostMs = 1;
+
+}  // namespace
+
+struct ViewRootContext : ContentableConcreteViewContext {
+  // The root's modifier elements may reach for the owner as they go.
+  ~ViewRootContext() override { layout_node.reset(); }
+
+  NativeViewRoot* native_root = nullptr;
+  std::unique_ptr<Owner> tree_owner;
+  Constraints constraints;
+  Placeable placeable;
+  Variant performance;  // an array while recording
+  std::shared_ptr<PointerInputEventProcessor> pointer_processor =
+      std::make_shared<PointerInputEventProcessor>();
+};
+
+ViewRoot::ViewRoot(std::unique_ptr<Owner> owner, NativeViewRoot* native_root,
+                   ModifierObject&& modifier, std::function<void()> content,
+                   ZXEnvironmentObject environment)
+    : ContentableConcreteView(new ViewRootContext, ViewTraits::kRoot, native_root,
+                              std::move(modifier), std::move(content), std::move(environment)) {
+  root_context().native_root = native_root;
+  root_context().tree_owner = std::move(owner);
+}
+
+ViewRoot::~ViewRoot() = default;
+
+ViewRootContext& ViewRoot::root_context() const {
+  return static_cast<ViewRootContext&>(view_context());
+}
+
+Owner& ViewRoot::tree_owner() const { return *root_context().tree_owner; }
+
+void ViewRoot::OnCreate() {
+  ContentableConcreteView::OnCreate();
+  root_context().native_root->SetNativeViewRootHost(this);
+  tree_owner().SetMeasureAndLayoutDelegate(this);
+}
+
+void ViewRoot::Mount() {
+  tree_owner().GetFocusOwner()->Attach(&tree_owner());
+  root_context().pointer_processor->SetRootLayoutNode(layout_node());
+  View::Mount(&tree_owner());
+  ConstructLayerTree();
+}
+
+void ViewRoot::OnDestroy() {
+  tree_owner().MarkDestroying();
+  root_context().pointer_processor->SetRootLayoutNode(nullptr);
+  ContentableConcreteView::OnDestroy();
+  tree_owner().GetFocusOwner()->Detach();
+  root_context().native_root->SetNativeViewRootHost(nullptr);
+  tree_owner().SetMeasureAndLayoutDelegate(nullptr);
+}
+
+int64_t ViewRoot::GetNativeViewRootRef() const {
+  return root_context().native_root->NativeViewRef();
+}
+
+Variant ViewRoot::GetSemanticsTree() {
+  const auto root = tree_owner().GetSemanticsOwner()->GetMergedRoot();
+  return root ? root->ToVariant() : Variant();
+}
+
+void ViewRoot::OnFrame() {
+  const Scope<Density> density(&tree_owner());
+  tree_owner().RunFrameCallbacks();
+}
+
+void ViewRoot::OnPostFrame() {
+  const Scope<Density> density(&tree_owner());
+  tree_owner().RunPostFrameCallbacks();
+}
+
+void ViewRoot::OnDependenciesChanged(const Variant& dependencies) {
+  const auto self = AsWeak();
+  if (!tree_owner().UpdateDependencies(dependencies) || !self) return;
+  ClearConstraints();
+  MarkContentUpdate();
+}
+
+void ViewRoot::OnScreenOffsetChanged(Offset offset) {
+  const auto self = AsWeak();
+  tree_owner().UpdateScreenOffset(offset);
+  if (self) layout_node()->DispatchPositionOnScreenChanged(offset, true);
+}
+
+void ViewRoot::OnWindowInsetsChanged(WindowInsets insets) {
+  tree_owner().UpdateWindowInsets(insets);
+}
+
+void ViewRoot::OnLifecycleStateChanged(LifecycleState state) {
+  tree_owner().GetLifecycleOwner()->SetLifecycleState(state);
+}
+
+void ViewRoot::OnInputModeChanged(InputMode mode) { tree_owner().UpdateInputMode(mode); }
+
+bool ViewRoot::DispatchKeyEvent(const KeyEvent& event) {
+  return tree_owner().GetFocusOwner()->DispatchKeyEvent(event);
+}
+
+ProcessPointerEventResult ViewRoot::DispatchPointerEvent(RawPointerEvent event, bool is_in_bounds) {
+  const Scope<Density> density(&tree_owner());
+  // Each dispatch holds the processor, since a handler may free this root.
+  const bool reentered = root_context().pointer_processor.use_count() > 1;
+  const auto processor = root_context().pointer_processor;
+  if (reentered) {
+    KLOG(kError) << "reentry occurs on pointer event processing: event = " << event.type
+                 << ", this = " << this << ", tag = " << tag_name();
+  }
+  return processor->Process(std::move(event), is_in_bounds);
+}
+
+bool ViewRoot::NeedTraversal(const Constraints& constraints) const {
+  return !constraints.IsEqual(root_context().constraints) || tree_owner().HasMeasureRequests();
+}
+
+void ViewRoot::OnMeasureAndLayout(const Variant& constraints, Variant& size) {
+  const Constraints wanted = Constraints::From(constraints);
+  tree_owner().BeginTraversal();
+  for (int i = 0; i < kMaxTraversalsPerPass && NeedTraversal(wanted); ++i) DoTraversal(wanted);
+  RefreshLayer();
+
+  const ViewRootContext& context = root_context();
+  size.Set("width", context.placeable.GetWidth());
+  size.Set("height", context.placeable.GetHeight());
+  if (NeedTraversal(wanted)) {
+    context.native_root->RequestMeasureAndLayout();
+    KLOG(kInfo) << "Too many traversal in current frame, please check and modify!";
+  }
+  tree_owner().EndTraversal();
+}
+
+void ViewRoot::MeasureAndLayoutSync() {
+  if (!tree_owner().HasMeasureRequests()) return;
+  tree_owner().BeginTraversal();
+  DoTraversal(root_context().constraints);
+  tree_owner().EndTraversal();
+}
+
+void ViewRoot::DoTraversal(Constraints constraints) {
+  ViewRootContext& context = root_context();
+  Owner& owner = tree_owner();
+  owner.IncrementTraversalCount();
+  const std::vector<MeasureRequest>& requests = owner.TakeMeasureRequests();
+
+  const bool constraints_changed = !constraints.IsEqual(context.constraints);
+  if (constraints_changed) {
+    context.constraints = constraints;
+  } else if (requests.empty()) {
+    KLOG(kError) << "NOTREACHED() hit.";
+  }
+  const bool from_root = constraints_changed || (!requests.empty() && requests[0].node->IsRoot());
+  const bool recording = IsPerformanceRecording();
+  const auto start_ms = static_cast<uint64_t>(recording ? util::time::GetTickTimestampMsec() : 0);
+  std::vector<const MeasureRequest*> served;
+
+  if (from_root) context.placeable = Measure(context.constraints);
+  for (const MeasureRequest& request : requests) {
+    // A shallower request may have measured the node already.
+    const bool due = request.valid && request.node->measured_traversal() < owner.traversal_count();
+    if (due && request.node->RemeasureIfNeeded() && recording) served.push_back(&request);
+  }
+  if (from_root) context.placeable.PlaceAt(0, 0);
+  for (const MeasureRequest& request : requests) {
+    if (request.valid && request.node->PlaceAgainIfNeeded() && recording)
+      served.push_back(&request);
+  }
+
+  if (!recording || !IsPerformanceRecording()) return;
+  if (from_root) {
+    context.performance.Add(GetPerformance(start_ms, kMinRecordedCostMs));
+    return;
+  }
+  for (const MeasureRequest* request : served) {
+    if (!request->valid) continue;
+    context.performance.Add(request->node->GetPerformance(start_ms, kMinRecordedCostMs));
+  }
+}
+
+void ViewRoot::StartRecordPerformance() { root_context().performance = VariantArray(); }
+
+Variant ViewRoot::StopRecordPerformance() { return std::exchange(root_context().performance, {}); }
+
+bool ViewRoot::IsPerformanceRecording() const { return !root_context().performance.IsNull(); }
+
+}  // namespace zxui
