@@ -20,12 +20,18 @@ using TransitionStateListener = std::function<void(TransitionState)>;
 
 // The state of a `Transition`; a derived transition extends it.
 struct TransitionContext : ZXContext {
+  struct Driven {
+    std::shared_ptr<Animatable> animatable;
+    // The frame time that it counts from. A value under way keeps it when a new run begins.
+    uint64_t origin = 0;
+  };
+
   // The frame time at which the run began; 0 makes the next frame begin a new one.
   uint64_t start_time = 0;
   std::string label;
   std::vector<std::shared_ptr<Animatable>> animatables;
   // Those that the frames of this run drive.
-  std::vector<std::shared_ptr<Animatable>> animating;
+  std::vector<Driven> animating;
   FrameScheduler* frame_scheduler = nullptr;
   std::map<uint64_t, TransitionStateListener> listeners;
   TransitionState state = TransitionState::kIdle;
@@ -40,6 +46,7 @@ class Transition : public ZXContextObject,
  public:
   // Takes ownership of `context`.
   Transition(TransitionContext* context, std::string_view label);
+  Transition(Transition&&) = delete;
   ~Transition() override;
 
   void BindFrameScheduler(FrameScheduler* scheduler);
@@ -68,7 +75,13 @@ class Transition : public ZXContextObject,
   void OnTransitionBegin();
   void OnTransitionEnd(bool clear);
 
+  // Puts every value at its target.
+  void SnapAll();
+  TransitionContext& context() const { return *GetContext<TransitionContext>(); }
+
  private:
+  void Unbind();
+  void AdvanceValues(uint64_t frame_time_ms);
   void SetState(TransitionState state);
 };
 
