@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/zxui/foundation/graphics/paint/zx_background.h"
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
+
+namespace zxui {
+
+// Paints a Background under the content.
+class BackgroundModifierElement : public DrawBehindModifierElement {
+ public:
+  explicit BackgroundModifierElement(ZXValue<Background> background);
+
+  void Draw(Canvas& canvas, Rect bounds) override;
+};
+
+// Paints a Border over the content, inside the bounds. One without width paints nothing.
+class BorderModifierElement : public DrawBeforeModifierElement {
+ public:
+  explicit BorderModifierElement(ZXValue<Border> border);
+
+  void Draw(Canvas& canvas, Rect bounds) override;
+};
+
+// Paints a band under the content, centred on the bottom edge.
+class IndicatorLineModifierElement : public DrawBehindModifierElement {
+ public:
+  explicit IndicatorLineModifierElement(ZXValue<BorderStroke> stroke);
+
+  void Draw(Canvas& canvas, Rect bounds) override;
+};
+
+}  // namespace zxui

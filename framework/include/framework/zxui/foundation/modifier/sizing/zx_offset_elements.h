@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
+#include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
+
+// The elements that move the content within the box of its view. None mirrors for right-to-left
+// text.
+
+namespace zxui {
+
+// Insets the content, and is larger than it by as much. A negative length does the opposite.
+class PaddingModifierElement : public LayoutModifierElement {
+ public:
+  explicit PaddingModifierElement(ZXValue<ZXPadding> padding);
+
+  MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+};
+
+// Shifts the content by fractions of its own size, and reports that size.
+class RatioOffsetModifierElement : public LayoutModifierElement {
+ public:
+  explicit RatioOffsetModifierElement(ZXValue<Offset> ratio);
+
+  MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+};
+
+// Shifts the content by a length, and reports its size.
+class TranslationModifierElement : public LayoutModifierElement {
+ public:
+  explicit TranslationModifierElement(ZXValue<DOffset> offset);
+
+  MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+};
+
+}  // namespace zxui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
+
+namespace zxui {
+
+// Carries a value to the parent's layout, which finds it under `name` in the child's parent data.
+class ParentDataModifierElement : public ModifierElement {
+ public:
+  ParentDataModifierElement(const char* name, ZXObservableObject&& value,
+                            ModifierElementContext* context = nullptr);
+};
+
+// A child's share of the space that its row or column has left.
+class WeightModifierElement : public ParentDataModifierElement {
+ public:
+  WeightModifierElement(const char* name, ZXValue<double>&& weight);
+};
+
+// A child's rank in the order in which its row or column measures.
+class MeasurePriorityModifierElement : public ParentDataModifierElement {
+ public:
+  MeasurePriorityModifierElement(const char* name, ZXValue<int>&& priority);
+};
+
+}  // namespace zxui
+
+// A new ParentDataModifierElement.
+std::unique_ptr<zxui::ModifierElement> ZXParentData(const char* name, ZXObservableObject&& value);

@@ -1,0 +1,119 @@
+#include "framework/zxui/foundation/modifier/drawing/zx_background_elements.h"
+
+#include <utility>
+
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/shape/zx_outline.h"
+
+namespace zxui {
+namespace {
+
+constexpr double kHairlineWidth = 1;
+constexpr uint8_t kOpaque = 0xFF;
+
+Paint FillPaint(const Background& background, const Rect& bounds) {
+  Paint paint;
+  paint.SetAntiAlias(true);
+  if (background.brush) {
+    background.brush->ApplyTo(bounds, paint);
+  } else {
+    paint.SetFillColor(background.color);
+  }
+  return paint;
+}
+
+// A border made concrete for one rectangle.
+class BorderPainter {
+ public:
+  BorderPainter(const Border& border, const Rect& bounds)
+      : shape_(border.GetShape()),
+        width_(border.GetWidth()),
+        is_opaque_(border.HasColor() && border.GetColor().alpha() == kOpaque) {
+    const double width = width_.ToPx();
+    // A stroke is centred on its outline. A path cannot be inset, and is clipped in its place.
+    rect_ = IsPath() ? bounds : bounds.Deflate(width / 2);
+    paint_.SetStyle(Paint::Style::kStroke).SetStrokeWidth(width).SetAntiAlias(true);
+    if (border.HasColor()) paint_.SetStrokeColor(border.GetColor());
+    if (border.HasBrush()) border.GetBrush().ApplyTo(rect_, paint_);
+  }
+
+  // Fills as well as strokes, which leaves no seam between the two, if this border runs along
+  // `shape`. A shader would replace both colours, so neither paint may have one.
+  bool TryToTakeOverFill(const Shape& shape, const Paint& fill) {
+    if (!IsVisible() || shape != shape_ || fill.shader() || paint_.shader()) return false;
+    paint_.SetStyle(Paint::Style::kFillAndStroke).SetFillColor(fill.fill_color());
+    return true;
+  }
+
+  void Draw(Canvas& canvas) const {
+    if (!IsVisible()) return;
+    const std::unique_ptr<Outline> outline = shape_.CreateOutline(rect_);
+    if (IsPath() && width_.RoundToPx() > kHairlineWidth) {
+      DrawInside(canvas, *outline);
+    } else {
+      outline->Draw(canvas, paint_);
+    }
+  }
+
+ private:
+  bool IsVisible() const { return paint_.stroke_width() > 0; }
+  bool IsPath() const { return shape_.type() == ShapeType::kGeneric; }
+
+  // The clip keeps the inner half of a stroke of twice the width.
+  void DrawInside(Canvas& canvas, const Outline& outline) const {
+    Paint paint = paint_;
+    canvas.Save();
+    canvas.Clip(outline);
+    outline.Draw(canvas, paint.SetStrokeWidth(2 * width_.RoundToPx()));
+    canvas.Restore();
+    // A hairline smooths the clipped edge, but would show through a translucent border.
+    if (is_opaque_) {
+      outline.Draw(canvas, paint.SetStyle(Paint::Style::kStroke).SetStrokeWidth(kHairlineWidth));
+    }
+  }
+
+  Shape shape_;
+  Dp width_;
+  bool is_opaque_;
+  Rect rect_;
+  Paint paint_;
+};
+
+}  // namespace
+
+BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> background)
+    : DrawBehindModifierElement("background", std::move(background)) {}
+
+void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  const Background background = Background::From(property().Value());
+  const Paint fill = FillPaint(background, bounds);
+  std::optional<BorderPainter> border;
+  if (background.border) border.emplace(*background.border, bounds);
+
+  if (!background.shape) {
+    canvas.DrawRect(fill, bounds);
+  } else if (!border || !border->TryToTakeOverFill(*background.shape, fill)) {
+    background.shape->CreateOutline(bounds)->Draw(canvas, fill);
+  }
+  if (border) border->Draw(canvas);
+}
+
+BorderModifierElement::BorderModifierElement(ZXValue<Border> border)
+    : DrawBeforeModifierElement("border", std::move(border)) {}
+
+void BorderModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  BorderPainter(Border::From(property().Value()), bounds).Draw(canvas);
+}
+
+IndicatorLineModifierElement::IndicatorLineModifierElement(ZXValue<BorderStroke> stroke)
+    : DrawBehindModifierElement("indicator_line", std::move(stroke)) {}
+
+void IndicatorLineModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  const BorderStroke stroke = BorderStroke::From(property().Value());
+  Paint paint;
+  stroke.brush.ApplyTo(bounds, paint);
+  const double half = stroke.width.ToPx() / 2;
+  canvas.DrawRect(paint, {bounds.left, bounds.bottom - half, bounds.right, bounds.bottom + half});
+}
+
+}  // namespace zxui

@@ -1,0 +1,28 @@
+#include <utility>
+
+#include "framework/zxui/foundation/modifier/sizing/zx_size_elements.h"
+#include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
+
+ZXFill ZXFill::From(const Variant& variant) {
+  return {ZXFromVariant<Mode>(variant.Get("mode")), variant.GetDouble("fraction")};
+}
+
+Variant ZXFill::ToVariant() const {
+  return VariantMap{{"fraction", fraction}, {"mode", static_cast<int32_t>(mode)}};
+}
+
+namespace zxui {
+
+FillModifierElement::FillModifierElement(ZXValue<ZXFill>&& fill)
+    : LayoutModifierElement("fill", std::move(fill)) {}
+
+MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
+  using enum ZXFill::Mode;
+  const auto [mode, fraction] = ZXFill::From(property().Value());
+  Constraints filled = incoming;
+  if (mode == kWidth || mode == kSize) filled.ConstrainWidth(incoming.max_width * fraction);
+  if (mode == kHeight || mode == kSize) filled.ConstrainHeight(incoming.max_height * fraction);
+  return LayoutAround(measurable->Measure(filled));
+}
+
+}  // namespace zxui
