@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_arrangement.h"
+#include "framework/zxui/foundation/view/zx_natural_view.h"
+#include "framework/zxui/ui/builder/zx_modifier.h"
+
+namespace zxui {
+
+class RowColumnMeasurePolicy;
+
+class ColumnModifier : public ModifierT<ColumnModifier> {
+ public:
+  KELMAR_MODIFIER_HOST(ColumnModifier);
+};
+
+// What a child says to its column. The child adds it to its own modifier with `CopyWith`.
+class ColumnChildModifier : public ModifierT<ColumnChildModifier> {
+ public:
+  KELMAR_MODIFIER_HOST(ColumnChildModifier);
+
+  // In place of the column's alignment.
+  ColumnChildModifier Alignment(const ZXValue<zxui::Alignment::Horizontal>& alignment) &&;
+  // Children with a positive weight share, in proportion, the height that the others leave.
+  ColumnChildModifier Weight(const ZXValue<double>& weight) &&;
+  // The lower the number, the sooner the child takes its height; the default is 0.
+  ColumnChildModifier MeasurePriority(const ZXValue<int>& priority) &&;
+};
+
+// Lays its children out one below the other.
+class Column : public ContentableNaturalView {
+ public:
+  Column(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Horizontal>& alignment,
+         ColumnModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment);
+
+ protected:
+  MeasureResult PerformMeasure(Measurables* children, const Constraints& constraints) override;
+  double PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
+                                   double size) override;
+
+ private:
+  RowColumnMeasurePolicy PolicyFor(const Measurables& children) const;
+};
+
+}  // namespace zxui
+
+// Makes a column. By default its children are packed at the top and aligned at the start.
+zxui::Column& ZXColumn(const ZXValue<zxui::Arrangement>& arrangement,
+                       const ZXValue<zxui::Alignment::Horizontal>& alignment,
+                       zxui::ColumnModifier&& modifier, std::function<void()> content,
+                       ZXEnvironmentObject environment = {});
+zxui::Column& ZXColumn(const ZXValue<zxui::Arrangement>& arrangement,
+                       const ZXValue<zxui::Alignment::Horizontal>& alignment,
+                       std::function<void()> content, ZXEnvironmentObject environment = {});
+zxui::Column& ZXColumn(const ZXValue<zxui::Arrangement>& arrangement,
+                       zxui::ColumnModifier&& modifier, std::function<void()> content,
+                       ZXEnvironmentObject environment = {});
+zxui::Column& ZXColumn(const ZXValue<zxui::Arrangement>& arrangement, std::function<void()> content,
+                       ZXEnvironmentObject environment = {});
+zxui::Column& ZXColumn(zxui::ColumnModifier&& modifier, std::function<void()> content,
+                       ZXEnvironmentObject environment = {});
+zxui::Column& ZXColumn(std::function<void()> content, ZXEnvironmentObject environment = {});
+
+// The methods of `ColumnChildModifier` as elements, for the `Then` of any modifier.
+std::unique_ptr<zxui::ModifierElement> ZXColumnAlignment(
+    const ZXValue<zxui::Alignment::Horizontal>& alignment);
+std::unique_ptr<zxui::ModifierElement> ZXColumnWeight(const ZXValue<double>& weight);
+std::unique_ptr<zxui::ModifierElement> ZXColumnMeasurePriority(const ZXValue<int>& priority);

@@ -1,0 +1,159 @@
+#include "framework/zxui/ui/layout/zx_box.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "zxui/ui/layout/zx_positioned_children.h"
+
+namespace zxui {
+namespace {
+
+constexpr char kDefaultAlignment[] = "default_alignment";
+constexpr char kAlignment[] = "box.alignment";
+constexpr char kMatchParentSize[] = "box.match_parent_size";
+
+struct BoxChild {
+  Measurable* measurable;
+  Alignment alignment;
+  bool matches_parent_size;
+};
+
+std::vector<BoxChild> ReadChildren(const Measurables& measurables, const Alignment& by_default) {
+  std::vector<BoxChild> children;
+  children.reserve(measurables.Size());
+  measurables.ForEach([&](Measurable* child) {
+    const Variant data = child->GetParentData();
+    children.push_back({child,
+                        data.Has(kAlignment) ? Alignment::From(data[kAlignment]) : by_default,
+                        data.GetBoolean(kMatchParentSize)});
+  });
+  return children;
+}
+
+}  // namespace
+
+class BoxAlignmentModifierElement : public ParentDataModifierElement {
+  using ParentDataModifierElement::ParentDataModifierElement;
+};
+
+class BoxMatchParentSizeModifierElement : public ParentDataModifierElement {
+  using ParentDataModifierElement::ParentDataModifierElement;
+};
+
+KELMAR_DEFINE_MODIFIER_HOST(BoxModifier);
+KELMAR_DEFINE_MODIFIER_HOST(BoxChildModifier);
+
+BoxChildModifier BoxChildModifier::Alignment(const ZXValue<zxui::Alignment>& alignment) && {
+  return Then(std::make_unique<BoxAlignmentModifierElement>(kAlignment, alignment));
+}
+
+BoxChildModifier BoxChildModifier::MatchParentSize(const ZXValue<bool>& match) && {
+  return Then(std::make_unique<BoxMatchParentSizeModifierElement>(kMatchParentSize, match));
+}
+
+Box::Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::function<void()> content,
+         ZXEnvironmentObject environment)
+    : ContentableNaturalView(std::move(modifier), std::move(content), std::move(environment)) {
+  SetProperty(kDefaultAlignment, alignment);
+}
+
+MeasureResult Box::PerformMeasure(Measurables* measurables, const Constraints& constraints) {
+  const std::vector<BoxChild> children =
+      ReadChildren(*measurables, Alignment::From(GetProperty(kDefaultAlignment).Value()));
+  std::vector<PositionedChild> placed(children.size());
+
+  const Constraints loose(0, constraints.max_width, 0, constraints.max_height);
+  ZXPSize largest;
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i].matches_parent_size) continue;
+    const Placeable& child = placed[i].placeable = children[i].measurable->Measure(loose);
+    largest.width = std::max(largest.width, child.GetWidth());
+    largest.height = std::max(largest.height, child.GetHeight());
+  }
+
+  const ZXPSize size = ClampSize(largest, constraints);
+  const auto exact = Constraints::FixedSize(size.width, size.height);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i].matches_parent_size)
+      placed[i].placeable = children[i].measurable->Measure(exact);
+    placed[i].offset = children[i].alignment.Align(placed[i].size(), size);
+  }
+  return LayoutChildren(size, std::move(placed));
+}
+
+BoxWithConstraints::BoxWithConstraints(const ZXValue<Alignment>& alignment,
+                                       std::function<void(const Constraints&)> on_measure,
+                                       BoxModifier&& modifier, std::function<void()> content,
+                                       ZXEnvironmentObject environment)
+    : Box(alignment, std::move(modifier), std::move(content), std::move(environment)),
+      on_measure_(std::move(on_measure)) {}
+
+MeasureResult BoxWithConstraints::PerformMeasure(Measurables* children,
+                                                 const Constraints& constraints) {
+  if (on_measure_) on_measure_(constraints);
+  return Box::PerformMeasure(children, constraints);
+}
+
+}  // namespace zxui
+
+using namespace zxui;
+
+Box& ZXBox(const ZXValue<Alignment>& alignment, BoxModifier&& modifier,
+           std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXMake<Box>(alignment, std::move(modifier), std::move(content), std::move(environment));
+}
+
+Box& ZXBox(const ZXValue<Alignment>& alignment, std::function<void()> content,
+           ZXEnvironmentObject environment) {
+  return ZXBox(alignment, BoxModifier(), std::move(content), std::move(environment));
+}
+
+Box& ZXBox(BoxModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXBox(Alignment::TopStart(), std::move(modifier), std::move(content),
+               std::move(environment));
+}
+
+Box& ZXBox(std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXBox(BoxModifier(), std::move(content), std::move(environment));
+}
+
+BoxWithConstraints& ZXBoxWithConstraints(const ZXValue<Alignment>& alignment,
+                                         BoxModifier&& modifier, ZXConstrainedContent content,
+                                         ZXEnvironmentObject environment) {
+  const ZXMutableValue<Constraints> reported;
+  return ZXMake<BoxWithConstraints>(
+      alignment,
+      [reported](const Constraints& constraints) { reported.SetIfNotEqual(constraints); },
+      std::move(modifier),
+      [reported, content = std::move(content)] {
+        if (content) content(reported.AsValue());
+      },
+      std::move(environment));
+}
+
+BoxWithConstraints& ZXBoxWithConstraints(const ZXValue<Alignment>& alignment,
+                                         ZXConstrainedContent content,
+                                         ZXEnvironmentObject environment) {
+  return ZXBoxWithConstraints(alignment, BoxModifier(), std::move(content), std::move(environment));
+}
+
+BoxWithConstraints& ZXBoxWithConstraints(BoxModifier&& modifier, ZXConstrainedContent content,
+                                         ZXEnvironmentObject environment) {
+  return ZXBoxWithConstraints(Alignment::TopStart(), std::move(modifier), std::move(content),
+                              std::move(environment));
+}
+
+BoxWithConstraints& ZXBoxWithConstraints(ZXConstrainedContent content,
+                                         ZXEnvironmentObject environment) {
+  return ZXBoxWithConstraints(BoxModifier(), std::move(content), std::move(environment));
+}
+
+std::unique_ptr<ModifierElement> ZXBoxAlignment(const ZXValue<Alignment>& alignment) {
+  return ZXParentData(kAlignment, alignment);
+}
+
+std::unique_ptr<ModifierElement> ZXBoxMatchParentSize(const ZXValue<bool>& match) {
+  return ZXParentData(kMatchParentSize, match);
+}

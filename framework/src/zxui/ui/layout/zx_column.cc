@@ -1,0 +1,112 @@
+#include "framework/zxui/ui/layout/zx_column.h"
+
+#include <utility>
+
+#include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "zxui/ui/layout/zx_row_column_measure_policy.h"
+
+namespace zxui {
+namespace {
+
+constexpr LayoutOrientationPolicy kColumn{.horizontal = false,
+                                          .alignment_key = "column.alignment",
+                                          .weight_key = "column.weight",
+                                          .priority_key = "column.measure_priority"};
+
+}  // namespace
+
+class ColumnAlignmentModifierElement : public ParentDataModifierElement {
+  using ParentDataModifierElement::ParentDataModifierElement;
+};
+
+KELMAR_DEFINE_MODIFIER_HOST(ColumnModifier);
+KELMAR_DEFINE_MODIFIER_HOST(ColumnChildModifier);
+
+ColumnChildModifier ColumnChildModifier::Alignment(
+    const ZXValue<zxui::Alignment::Horizontal>& alignment) && {
+  return Then(std::make_unique<ColumnAlignmentModifierElement>(kColumn.alignment_key, alignment));
+}
+
+ColumnChildModifier ColumnChildModifier::Weight(const ZXValue<double>& weight) && {
+  return Then(std::make_unique<WeightModifierElement>(kColumn.weight_key, ZXValue<double>(weight)));
+}
+
+ColumnChildModifier ColumnChildModifier::MeasurePriority(const ZXValue<int>& priority) && {
+  return Then(std::make_unique<MeasurePriorityModifierElement>(kColumn.priority_key,
+                                                               ZXValue<int>(priority)));
+}
+
+Column::Column(const ZXValue<Arrangement>& arrangement,
+               const ZXValue<Alignment::Horizontal>& alignment, ColumnModifier&& modifier,
+               std::function<void()> content, ZXEnvironmentObject environment)
+    : ContentableNaturalView(std::move(modifier), std::move(content), std::move(environment)) {
+  SetProperty(RowColumnMeasurePolicy::kArrangement, arrangement);
+  SetProperty(RowColumnMeasurePolicy::kDefaultAlignment, alignment);
+}
+
+RowColumnMeasurePolicy Column::PolicyFor(const Measurables& children) const {
+  return {kColumn, children, GetProperty(RowColumnMeasurePolicy::kArrangement).Value(),
+          GetProperty(RowColumnMeasurePolicy::kDefaultAlignment).Value()};
+}
+
+MeasureResult Column::PerformMeasure(Measurables* children, const Constraints& constraints) {
+  return PolicyFor(*children).PerformMeasure(constraints);
+}
+
+double Column::PerformMeasureNegotiation(Measurables* children, NegotiationMode mode, double size) {
+  return PolicyFor(*children).PerformMeasureNegotiation(mode, size);
+}
+
+}  // namespace zxui
+
+using namespace zxui;
+
+Column& ZXColumn(const ZXValue<Arrangement>& arrangement,
+                 const ZXValue<Alignment::Horizontal>& alignment, ColumnModifier&& modifier,
+                 std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXMake<Column>(arrangement, alignment, std::move(modifier), std::move(content),
+                        std::move(environment));
+}
+
+Column& ZXColumn(const ZXValue<Arrangement>& arrangement,
+                 const ZXValue<Alignment::Horizontal>& alignment, std::function<void()> content,
+                 ZXEnvironmentObject environment) {
+  return ZXColumn(arrangement, alignment, ColumnModifier(), std::move(content),
+                  std::move(environment));
+}
+
+Column& ZXColumn(const ZXValue<Arrangement>& arrangement, ColumnModifier&& modifier,
+                 std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXColumn(arrangement, Alignment::Start(), std::move(modifier), std::move(content),
+                  std::move(environment));
+}
+
+Column& ZXColumn(const ZXValue<Arrangement>& arrangement, std::function<void()> content,
+                 ZXEnvironmentObject environment) {
+  return ZXColumn(arrangement, Alignment::Start(), ColumnModifier(), std::move(content),
+                  std::move(environment));
+}
+
+Column& ZXColumn(ColumnModifier&& modifier, std::function<void()> content,
+                 ZXEnvironmentObject environment) {
+  return ZXColumn(Arrangement::Start(), Alignment::Start(), std::move(modifier), std::move(content),
+                  std::move(environment));
+}
+
+Column& ZXColumn(std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXColumn(Arrangement::Start(), Alignment::Start(), ColumnModifier(), std::move(content),
+                  std::move(environment));
+}
+
+std::unique_ptr<ModifierElement> ZXColumnAlignment(
+    const ZXValue<Alignment::Horizontal>& alignment) {
+  return ZXParentData(kColumn.alignment_key, alignment);
+}
+
+std::unique_ptr<ModifierElement> ZXColumnWeight(const ZXValue<double>& weight) {
+  return ZXParentData(kColumn.weight_key, weight);
+}
+
+std::unique_ptr<ModifierElement> ZXColumnMeasurePriority(const ZXValue<int>& priority) {
+  return ZXParentData(kColumn.priority_key, priority);
+}

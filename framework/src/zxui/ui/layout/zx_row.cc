@@ -1,0 +1,118 @@
+#include "framework/zxui/ui/layout/zx_row.h"
+
+#include <utility>
+
+#include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "zxui/ui/layout/zx_row_column_measure_policy.h"
+
+namespace zxui {
+namespace {
+
+constexpr LayoutOrientationPolicy kRow{.horizontal = true,
+                                       .alignment_key = "row.alignment",
+                                       .weight_key = "row.weight",
+                                       .priority_key = "row.priority"};
+
+}  // namespace
+
+class RowAlignmentModifierElement : public ParentDataModifierElement {
+  using ParentDataModifierElement::ParentDataModifierElement;
+};
+
+KELMAR_DEFINE_MODIFIER_HOST(RowModifier);
+KELMAR_DEFINE_MODIFIER_HOST(RowChildModifier);
+
+RowChildModifier RowChildModifier::Alignment(
+    const ZXValue<zxui::Alignment::Vertical>& alignment) && {
+  return Then(std::make_unique<RowAlignmentModifierElement>(kRow.alignment_key, alignment));
+}
+
+RowChildModifier RowChildModifier::Weight(const ZXValue<double>& weight) && {
+  return Then(std::make_unique<WeightModifierElement>(kRow.weight_key, ZXValue<double>(weight)));
+}
+
+RowChildModifier RowChildModifier::MeasurePriority(const ZXValue<int>& priority) && {
+  return Then(
+      std::make_unique<MeasurePriorityModifierElement>(kRow.priority_key, ZXValue<int>(priority)));
+}
+
+Row::Row(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Vertical>& alignment,
+         RowModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment)
+    : ContentableNaturalView(std::move(modifier), std::move(content), std::move(environment)) {
+  SetProperty(RowColumnMeasurePolicy::kArrangement, arrangement);
+  SetProperty(RowColumnMeasurePolicy::kDefaultAlignment, alignment);
+}
+
+RowColumnMeasurePolicy Row::PolicyFor(const Measurables& children) const {
+  return {kRow, children, GetProperty(RowColumnMeasurePolicy::kArrangement).Value(),
+          GetProperty(RowColumnMeasurePolicy::kDefaultAlignment).Value()};
+}
+
+MeasureResult Row::PerformMeasure(Measurables* children, const Constraints& constraints) {
+  return PolicyFor(*children).PerformMeasure(constraints);
+}
+
+double Row::PerformMeasureNegotiation(Measurables* children, NegotiationMode mode, double size) {
+  return PolicyFor(*children).PerformMeasureNegotiation(mode, size);
+}
+
+}  // namespace zxui
+
+using namespace zxui;
+
+Row& ZXRow(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Vertical>& alignment,
+           RowModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXMake<Row>(arrangement, alignment, std::move(modifier), std::move(content),
+                     std::move(environment));
+}
+
+Row& ZXRow(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Vertical>& alignment,
+           std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXRow(arrangement, alignment, RowModifier(), std::move(content), std::move(environment));
+}
+
+Row& ZXRow(const ZXValue<Arrangement>& arrangement, RowModifier&& modifier,
+           std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXRow(arrangement, Alignment::Top(), std::move(modifier), std::move(content),
+               std::move(environment));
+}
+
+Row& ZXRow(const ZXValue<Arrangement>& arrangement, std::function<void()> content,
+           ZXEnvironmentObject environment) {
+  return ZXRow(arrangement, Alignment::Top(), RowModifier(), std::move(content),
+               std::move(environment));
+}
+
+Row& ZXRow(const ZXValue<Alignment::Vertical>& alignment, RowModifier&& modifier,
+           std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXRow(Arrangement::Start(), alignment, std::move(modifier), std::move(content),
+               std::move(environment));
+}
+
+Row& ZXRow(const ZXValue<Alignment::Vertical>& alignment, std::function<void()> content,
+           ZXEnvironmentObject environment) {
+  return ZXRow(Arrangement::Start(), alignment, RowModifier(), std::move(content),
+               std::move(environment));
+}
+
+Row& ZXRow(RowModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXRow(Arrangement::Start(), Alignment::Top(), std::move(modifier), std::move(content),
+               std::move(environment));
+}
+
+Row& ZXRow(std::function<void()> content, ZXEnvironmentObject environment) {
+  return ZXRow(Arrangement::Start(), Alignment::Top(), RowModifier(), std::move(content),
+               std::move(environment));
+}
+
+std::unique_ptr<ModifierElement> ZXRowAlignment(const ZXValue<Alignment::Vertical>& alignment) {
+  return ZXParentData(kRow.alignment_key, alignment);
+}
+
+std::unique_ptr<ModifierElement> ZXRowWeight(const ZXValue<double>& weight) {
+  return ZXParentData(kRow.weight_key, weight);
+}
+
+std::unique_ptr<ModifierElement> ZXRowMeasurePriority(const ZXValue<int>& priority) {
+  return ZXParentData(kRow.priority_key, priority);
+}

@@ -1,0 +1,168 @@
+#include "zxui/ui/layout/zx_row_column_measure_policy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/log.h"
+#include "zxui/ui/layout/zx_positioned_children.h"
+
+namespace zxui {
+namespace {
+
+// A column is a row with the axes swapped. The pass is written for a row, so for it "width" is the
+// main size; these convert between its terms and the container's, in either direction.
+
+Constraints Oriented(bool horizontal, const Constraints& c) {
+  return horizontal ? c : Constraints(c.min_height, c.max_height, c.min_width, c.max_width);
+}
+
+ZXPSize Oriented(bool horizontal, ZXPSize size) {
+  return horizontal ? size : ZXPSize(size.height, size.width);
+}
+
+// Should the minimum exceed the maximum, a smaller value gives the minimum.
+double Clamp(double value, double min, double max) {
+  return value <= min ? min : std::min(value, max);
+}
+
+// A child is asked for its least size only when the container is, and on the same axis.
+NegotiationMode ModeForChild(bool width, NegotiationMode mode) {
+  using enum NegotiationMode;
+  if (width) return mode == kMinWidth ? kMinWidth : kMaxWidth;
+  return mode == kMinHeight ? kMinHeight : kMaxHeight;
+}
+
+// Rows and columns keep different types of alignment, which are read alike.
+AlignmentHandle AlignmentFrom(const Variant& value) { return Alignment::From(value); }
+
+}  // namespace
+
+std::vector<MeasurableChild> MeasurableChild::Of(const Measurables& measurables,
+                                                 const LayoutOrientationPolicy& orientation,
+                                                 const AlignmentHandle& default_alignment) {
+  std::vector<MeasurableChild> children;
+  children.reserve(measurables.Size());
+  measurables.ForEachIndexed([&](size_t position, Measurable* child) {
+    const Variant data = child->GetParentData();
+    const Variant& alignment = data[orientation.alignment_key];
+    children.push_back(
+        {position, child, alignment.IsNull() ? default_alignment : AlignmentFrom(alignment),
+         data.GetDouble(orientation.weight_key), data.GetInt32(orientation.priority_key)});
+  });
+  if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
+    std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
+  }
+  return children;
+}
+
+RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation,
+                                               const Measurables& children,
+                                               const Variant& arrangement,
+                                               const Variant& default_alignment)
+    : horizontal_(orientation.horizontal),
+      arrangement_(Arrangement::From(arrangement)),
+      children_(MeasurableChild::Of(children, orientation, AlignmentFrom(default_alignment))) {
+  if (children_.size() > 1) {
+    gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
+  }
+  for (const MeasurableChild& child : children_) {
+    if (child.weight > 0) total_weight_ += child.weight;
+  }
+}
+
+MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
+  const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
+  std::vector<PositionedChild> placed(children_.size());
+  std::vector<double> main_sizes(children_.size());
+  double used = gaps_;
+  double largest_cross = 0;
+
+  const auto measure = [&](const MeasurableChild& child, double min, double max) {
+    PositionedChild& slot = placed[child.position];
+    slot.placeable = child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
+    const auto [main, cross] = Oriented(horizontal_, slot.size());
+    main_sizes[child.position] = main;
+    used += main;
+    largest_cross = std::max(largest_cross, cross);
+  };
+  const auto room_left = [&] { return std::max(main_max - used, 0.0); };
+
+  for (const MeasurableChild& child : children_) {
+    if (!(child.weight > 0)) measure(child, 0, room_left());
+  }
+  const double to_share = room_left();
+  for (const MeasurableChild& child : children_) {
+    if (!(child.weight > 0)) continue;
+    const double share = to_share / total_weight_ * child.weight;
+    measure(child, share, share);
+  }
+
+  const double main_size = Clamp(used, main_min, main_max);
+  const ZXPSize size =
+      Oriented(horizontal_, ZXPSize(main_size, Clamp(largest_cross, cross_min, cross_max)));
+  std::vector<double> positions(children_.size());
+  arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
+  for (const MeasurableChild& child : children_) {
+    PositionedChild& slot = placed[child.position];
+    slot.offset = child.alignment.Align(slot.size(), size);
+    (horizontal_ ? slot.offset.x : slot.offset.y) += positions[child.position];
+  }
+  return LayoutChildren(size, std::move(placed));
+}
+
+double RowColumnMeasurePolicy::PerformMeasureNegotiation(NegotiationMode mode, double size) const {
+  if (!AsksForWidth(mode) && !AsksForHeight(mode)) {
+    KLOG(kError) << "illegal negotiation mode";
+    return 0;
+  }
+  return AsksForWidth(mode) == horizontal_ ? NegotiateMainSize(mode, size)
+                                           : NegotiateCrossSize(mode, size);
+}
+
+// Large enough that every weighted child's share is at least what it asks for.
+double RowColumnMeasurePolicy::NegotiateMainSize(NegotiationMode mode, double cross_size) const {
+  double fixed = 0;
+  double per_weight = 0;
+  for (const MeasurableChild& child : children_) {
+    const double answer = MainAxisNegotiationSize(child, mode, cross_size);
+    if (child.weight == 0) fixed += answer;
+    if (child.weight > 0) per_weight = std::max(per_weight, answer / child.weight);
+  }
+  return total_weight_ * per_weight + fixed + gaps_;
+}
+
+// The largest answer, each child being asked at the main size that a measure would give it.
+double RowColumnMeasurePolicy::NegotiateCrossSize(NegotiationMode mode, double main_size) const {
+  constexpr double kUnbounded = Constraints::kInfinity;
+  double used = std::min(gaps_, main_size);
+  double largest = 0;
+  for (const MeasurableChild& child : children_) {
+    if (child.weight != 0) continue;
+    const double main =
+        std::min(MainAxisNegotiationSize(child, mode, kUnbounded), main_size - used);
+    used += main;
+    largest = std::max(largest, CrossAxisNegotiationSize(child, mode, main));
+  }
+  const double to_share = std::max(main_size - used, 0.0);
+  for (const MeasurableChild& child : children_) {
+    if (!(child.weight > 0)) continue;
+    const double share =
+        main_size == kUnbounded ? kUnbounded : to_share / total_weight_ * child.weight;
+    largest = std::max(largest, CrossAxisNegotiationSize(child, mode, share));
+  }
+  return largest;
+}
+
+double RowColumnMeasurePolicy::MainAxisNegotiationSize(const MeasurableChild& child,
+                                                       NegotiationMode mode,
+                                                       double cross_size) const {
+  return child.measurable->MeasureNegotiation(ModeForChild(horizontal_, mode), cross_size);
+}
+
+double RowColumnMeasurePolicy::CrossAxisNegotiationSize(const MeasurableChild& child,
+                                                        NegotiationMode mode,
+                                                        double main_size) const {
+  return child.measurable->MeasureNegotiation(ModeForChild(!horizontal_, mode), main_size);
+}
+
+}  // namespace zxui

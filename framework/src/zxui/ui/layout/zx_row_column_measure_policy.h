@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_arrangement.h"
+#include "framework/zxui/foundation/layout/zx_measurable.h"
+
+namespace zxui {
+
+// What sets a row apart from a column: its main axis, and the keys of its children's parent data.
+struct LayoutOrientationPolicy {
+  bool horizontal;
+  const char* alignment_key;
+  const char* weight_key;
+  const char* priority_key;
+};
+
+// A child of a row or a column, with what it says about itself.
+struct MeasurableChild {
+  // In the order in which they are measured: by ascending priority, then by position.
+  static std::vector<MeasurableChild> Of(const Measurables& measurables,
+                                         const LayoutOrientationPolicy& orientation,
+                                         const AlignmentHandle& default_alignment);
+
+  size_t position;
+  Measurable* measurable;
+  AlignmentHandle alignment;  // across the main axis
+  double weight;
+  int32_t priority;
+};
+
+// One pass over children that follow each other along a main axis. Those without a weight take
+// what they need, and the others share what is left.
+class RowColumnMeasurePolicy {
+ public:
+  // The view properties of both containers.
+  static constexpr char kArrangement[] = "arrangement";
+  static constexpr char kDefaultAlignment[] = "default_alignment";
+
+  // Takes the values of those properties.
+  RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation, const Measurables& children,
+                         const Variant& arrangement, const Variant& default_alignment);
+
+  MeasureResult PerformMeasure(const Constraints& constraints) const;
+  double PerformMeasureNegotiation(NegotiationMode mode, double size) const;
+
+ private:
+  double NegotiateMainSize(NegotiationMode mode, double cross_size) const;
+  double NegotiateCrossSize(NegotiationMode mode, double main_size) const;
+  double MainAxisNegotiationSize(const MeasurableChild& child, NegotiationMode mode,
+                                 double cross_size) const;
+  double CrossAxisNegotiationSize(const MeasurableChild& child, NegotiationMode mode,
+                                  double main_size) const;
+
+  const bool horizontal_;
+  const Arrangement arrangement_;
+  const std::vector<MeasurableChild> children_;
+  double gaps_ = 0;  // all of them together, in pixels
+  double total_weight_ = 0;
+};
+
+}  // namespace zxui
