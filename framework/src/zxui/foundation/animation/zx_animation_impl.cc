@@ -40,7 +40,7 @@ AnimationVector AnimationImpl::VelocityToVector(const Variant& velocity) {
 
 double AnimationImpl::SnapToPrecision(double value, double start, double target) const {
   if (const double step = converter_->precision(); step != 0) {
-    value = step * std::floor(value / step + 0.5);
+    value = step * std::trunc(value / step + 0.5);
   }
   return std::clamp(value, std::min(start, target), std::max(start, target));
 }
