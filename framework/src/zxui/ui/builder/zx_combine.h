@@ -27,4 +27,13 @@ ZXValue<Record> CombineInto(const ZXValue<T>&... values) {
   return Combine([](const T&... fields) { return Record{fields...}; }, values...);
 }
 
+// The same for the two coordinates of an offset. They are often animated along one axis only, and
+// following one value costs less than following two.
+template <typename Record, typename T>
+ZXValue<Record> CombineAxes(const ZXValue<T>& x, const ZXValue<T>& y) {
+  if (y.IsStateless()) return Combine([at = y.SnapshotValue()](T v) { return Record{v, at}; }, x);
+  if (x.IsStateless()) return Combine([at = x.SnapshotValue()](T v) { return Record{at, v}; }, y);
+  return CombineInto<Record>(x, y);
+}
+
 }  // namespace zxui::internal

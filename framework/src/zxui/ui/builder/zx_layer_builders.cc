@@ -65,7 +65,7 @@ ElementPtr MakeOffset(const ZXValue<DOffset>& offset) {
 }
 
 ElementPtr MakeOffset(const ZXValue<Dp>& x, const ZXValue<Dp>& y) {
-  return MakeOffset(CombineInto<DOffset>(x, y));
+  return MakeOffset(CombineAxes<DOffset>(x, y));
 }
 
 ElementPtr MakeOpacity(const ZXValue<double>& alpha,

@@ -13,7 +13,7 @@ ElementPtr MakeTranslation(const ZXValue<DOffset>& offset) {
 }
 
 ElementPtr MakeTranslation(const ZXValue<Dp>& x, const ZXValue<Dp>& y) {
-  return MakeTranslation(CombineInto<DOffset>(x, y));
+  return MakeTranslation(CombineAxes<DOffset>(x, y));
 }
 
 ElementPtr MakeRatioOffset(const ZXValue<Offset>& ratio) {
@@ -21,7 +21,7 @@ ElementPtr MakeRatioOffset(const ZXValue<Offset>& ratio) {
 }
 
 ElementPtr MakeRatioOffset(const ZXValue<double>& x, const ZXValue<double>& y) {
-  return MakeRatioOffset(CombineInto<Offset>(x, y));
+  return MakeRatioOffset(CombineAxes<Offset>(x, y));
 }
 
 ElementPtr MakeOnPlaced(std::function<void(const Rect&)> callback,

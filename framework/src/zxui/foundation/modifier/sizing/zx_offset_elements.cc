@@ -14,7 +14,7 @@ MeasureResult PaddingModifierElement::Measure(Measurable* measurable, const Cons
 }
 
 RatioOffsetModifierElement::RatioOffsetModifierElement(ZXValue<Offset> ratio)
-    : LayoutModifierElement("ratio_offset", std::move(ratio)) {}
+    : LayoutModifierElement(kName, std::move(ratio)) {}
 
 MeasureResult RatioOffsetModifierElement::Measure(Measurable* measurable,
                                                   const Constraints& incoming) {
@@ -25,7 +25,7 @@ MeasureResult RatioOffsetModifierElement::Measure(Measurable* measurable,
 }
 
 TranslationModifierElement::TranslationModifierElement(ZXValue<DOffset> offset)
-    : LayoutModifierElement("translation", std::move(offset)) {}
+    : LayoutModifierElement(kName, std::move(offset)) {}
 
 MeasureResult TranslationModifierElement::Measure(Measurable* measurable,
                                                   const Constraints& incoming) {

@@ -21,6 +21,8 @@ class PaddingModifierElement : public LayoutModifierElement {
 // Shifts the content by fractions of its own size, and reports that size.
 class RatioOffsetModifierElement : public LayoutModifierElement {
  public:
+  static constexpr char kName[] = "ratio_offset";
+
   explicit RatioOffsetModifierElement(ZXValue<Offset> ratio);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
@@ -29,6 +31,8 @@ class RatioOffsetModifierElement : public LayoutModifierElement {
 // Shifts the content by a length, and reports its size.
 class TranslationModifierElement : public LayoutModifierElement {
  public:
+  static constexpr char kName[] = "translation";
+
   explicit TranslationModifierElement(ZXValue<DOffset> offset);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
