@@ -1,0 +1,244 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "framework/zxui/foundation/reactive/zx_observable_properities.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using framework::MutableObservable;
+using kelmar::test::LogCapture;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The first value that a bound value has, and those that it then reports.
+template <typename T>
+struct History {
+  explicit History(ZXValue<T> source) : value(std::move(source)) {
+    value.AsObserver([this](const T& next) { seen.push_back(next); }, true);
+  }
+
+  ZXValue<T> value;
+  std::vector<T> seen;
+};
+
+TEST(ValueTest, OnlySmallPlainValuesCountAsUnchanged) {
+  const auto nested = [](Variant inner) { return Variant(VariantArray{std::move(inner)}); };
+  const std::pair<Variant, bool> cases[] = {
+      {"text", false},
+      {VariantArray(5, 1), false},
+      {VariantMap{{"a", nested(1)}}, false},
+      {VariantArray(6, 1), true},
+      {nested(nested(nested(1))), true},
+      {nested(std::make_shared<int>()), true},
+      {std::numeric_limits<double>::quiet_NaN(), true},
+  };
+  for (const auto& [value, counts_as_changed] : cases) {
+    const ZXMutableValue<Variant> source(value);
+    const History<Variant> history(source);
+    source.Set(value);
+    EXPECT_EQ(history.seen.size() == 2, counts_as_changed) << value.ToString();
+  }
+}
+
+TEST(ValueTest, ObserversMayComeAndGoDuringANotification) {
+  const ZXMutableValue<int> source(0);
+  ZXValue<int> first = source, skipped = source, last = source, late = source;
+  std::string calls;
+  first.AsObserver([&](int) {
+    first.UnObserve();
+    skipped.UnObserve();
+    late.AsObserver([&](int) { calls += "late "; });
+    calls += "first ";
+  });
+  skipped.AsObserver([&](int) { calls += "skipped "; });
+  last.AsObserver([&](int) { calls += "last "; });
+  source.Set(1);
+  source.Set(2);
+  EXPECT_EQ(calls, "first last last late ");
+}
+
+TEST(ValueTest, AValueCorrectedByAnObserverIsWhatEveryoneEndsUpWith) {
+  const ZXMutableValue<int> source(0);
+  ZXValue<int> limiter = source;
+  limiter.AsObserver([&](int value) { source.SetIfNotEqual(std::min(value, 10)); });
+  const History<int> doubled(source.Map([](int value) { return 2 * value; }));
+  const History<int> through_another_handle(source.cell().AsWeakObservable());
+  source.Set(50);
+  EXPECT_THAT(doubled.seen, ElementsAre(0, 20));
+  EXPECT_EQ(through_another_handle.seen.back(), 10);
+}
+
+TEST(ValueTest, ASubscriptionMovesAndEndsWithItsHandle) {
+  const ZXMutableValue<int> source(0);
+  std::vector<int> seen;
+  ZXObservableObject handle = source;
+  handle.AsObserver([](const Variant&) { FAIL(); });
+  handle.AsObserver([&](const Variant& value) { seen.push_back(value.AsInt32()); });
+  ZXObservableObject moved = std::move(handle);
+  moved.Clone().UnObserve();
+  source.Set(1);
+  moved.Replay();
+  moved = Variant(7);
+  source.Set(2);
+  EXPECT_THAT(seen, ElementsAre(1, 1));
+}
+
+TEST(ValueTest, ACallbackMayDestroyItsOwnHandle) {
+  const ZXMutableValue<int> source(0);
+  for (const bool notify_now : {false, true}) {
+    auto value = std::make_unique<ZXValue<int>>(source.Map([](int n) { return n + 1; }));
+    int calls = 0;
+    value->AsObserver(
+        [&](int) {
+          value.reset();
+          ++calls;
+        },
+        notify_now);
+    source.Set(1);
+    source.Set(2);
+    EXPECT_EQ(calls, 1);
+  }
+}
+
+TEST(ValueTest, ReadingWithoutASourceIsLoggedAndGivesNothing) {
+  const LogCapture log;
+  const ZXValue<int> orphan = ZXMutableValue<int>(3).AsValue();
+  EXPECT_EQ(orphan.SnapshotValue(), 0);
+  EXPECT_EQ(ZXValue<int>().SnapshotValue(), 0);
+  EXPECT_THAT(log.Errors(),
+              ElementsAre("weak observable is released!", "invalid ZXObservableObject"));
+}
+
+TEST(OperatorTest, MapIsLazyAndDropsUnchangedResults) {
+  const ZXMutableValue<int> source{MutableObservable()};
+  int calls = 0;
+  const History<int> tens(source.Map([&](int n) { return ++calls, n / 10; }));
+  EXPECT_EQ(calls, 0);
+  for (const int n : {11, 12, 25}) source.Set(n);
+  EXPECT_THAT(tens.seen, ElementsAre(1, 2));
+}
+
+TEST(OperatorTest, FilterKeepsTheLastAcceptedValue) {
+  const ZXMutableValue<int> source(1);
+  const History<int> even(source.Filter([](int n) { return n % 2 == 0; }));
+  for (const int n : {2, 3, 2, 5}) source.Set(n);
+  EXPECT_THAT(even.seen, ElementsAre(2, 2));
+  EXPECT_EQ(even.value.SnapshotValue(), 2);
+}
+
+TEST(OperatorTest, FieldIgnoresTheOtherEntries) {
+  const ZXMutableValue<Variant> source(VariantMap{{"list", VariantArray{1, 2}}});
+  const History<int> second(source.observable().Field("list").Field(1));
+  source.Set(VariantMap{{"list", VariantArray{9, 2}}, {"other", 1}});
+  source.Set(VariantMap{{"list", VariantArray{9, 3}}});
+  EXPECT_THAT(second.seen, ElementsAre(2, 3));
+}
+
+TEST(OperatorTest, ZipCombinesItsInputsInOrderAndMayRepeatOne) {
+  const LogCapture log;
+  const ZXMutableValue<int> a(1), b(2);
+  int calls = 0;
+  const History<int> digits(ZXOperators::Zip(
+      a, b, a, [&](int x, int y, int z) { return ++calls, 100 * x + 10 * y + z; }));
+  a.Set(3);
+  b.Set(4);
+  EXPECT_THAT(digits.seen, ElementsAre(121, 323, 343));
+  EXPECT_EQ(calls, 3);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST(OperatorTest, LogicAndComparisonsFollowTheirInputs) {
+  const ZXMutableValue<int> a(1), b(2);
+  const History<bool> both(ZXOperators::And(a != b, ZXOperators::Not(a == 3)));
+  const History<bool> either(ZXOperators::Or(a == b, a == 3));
+  for (const int n : {2, 3, 4}) a.Set(n);
+  EXPECT_THAT(both.seen, ElementsAre(true, false, true));
+  EXPECT_THAT(either.seen, ElementsAre(false, true, false));
+}
+
+TEST(OperatorTest, FlatMapFollowsOnlyItsCurrentChoiceEvenIfThatIsItsParent) {
+  const ZXMutableValue<int> choice(1), a(10), b(20);
+  const History<int> chosen(choice.FlatMap([&](int n) -> ZXValue<int> {
+    if (n == 0) return choice;
+    return n == 1 ? a : b;
+  }));
+  choice.Set(2);
+  a.Set(11);
+  b.Set(21);
+  for (const int n : {0, 1, 2}) choice.Set(n);
+  EXPECT_THAT(chosen.seen, ElementsAre(10, 20, 21, 0, 11, 21));
+}
+
+TEST(OperatorTest, FlatZipMayChooseOneOfItsInputs) {
+  const ZXMutableValue<int> a(1), b(2);
+  const History<int> larger(
+      ZXObservableObject::FlatZip({a, b}, [&](const auto& values) -> ZXObservableObject {
+        return values[0]->AsInt32() > values[1]->AsInt32() ? a : b;
+      }));
+  a.Set(5);
+  b.Set(9);
+  a.Set(12);
+  EXPECT_THAT(larger.seen, ElementsAre(2, 5, 9, 12));
+}
+
+class PropertiesTest : public testing::Test {
+ protected:
+  void Bind(const std::string& name, ZXObservableObject value, unsigned flags = 0) {
+    properties_->SetProperty(
+        name, std::move(value),
+        [this, name](const Variant& next) { calls_.push_back(name + next.ToString()); }, flags);
+  }
+
+  const ZXMutableValue<int> a_, b_, c_;
+  std::unique_ptr<ZXObservableProperties> properties_ = std::make_unique<ZXObservableProperties>();
+  std::vector<std::string> calls_;
+};
+
+TEST_F(PropertiesTest, ResumingDeliversEachChangedPropertyOnceInNameOrder) {
+  properties_->Pause();
+  Bind("constant", Variant(9), ZXObservableProperties::kNotifyNow);
+  Bind("b", b_);
+  Bind("a", a_);
+  Bind("urgent", c_, ZXObservableProperties::kDeliverWhilePaused);
+  b_.Set(1);
+  a_.Set(2);
+  a_.Set(3);
+  c_.Set(4);
+  properties_->ReplayDirtyProperties();
+  EXPECT_THAT(calls_, ElementsAre("urgent4"));
+  properties_->Resume();
+  properties_->Resume();
+  EXPECT_THAT(calls_, ElementsAre("urgent4", "a3", "b1", "constant9"));
+}
+
+TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
+  Bind("a", a_);
+  Bind("a", b_);
+  Bind("c", c_);
+  properties_->RemoveProperty("c");
+  a_.Set(1);
+  b_.Set(2);
+  c_.Set(3);
+  EXPECT_THAT(calls_, ElementsAre("a2"));
+  EXPECT_EQ(properties_->GetPropertiesValues(), Variant(VariantMap{{"a", 2}}));
+}
+
+TEST_F(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {
+  properties_->Pause();
+  constexpr unsigned kNow = ZXObservableProperties::kNotifyNow;
+  properties_->SetProperty(
+      "a", a_, [&](const Variant&) { properties_->Pause(); }, kNow);
+  Bind("b", b_, kNow);
+  properties_->SetProperty(
+      "c", c_, [&](const Variant&) { properties_.reset(); }, kNow);
+  Bind("d", c_, kNow);
+  properties_->Resume();
+  EXPECT_THAT(calls_, IsEmpty());
+  properties_->Resume();
+  EXPECT_THAT(calls_, ElementsAre("b0"));
+}
+
+}  // namespace
