@@ -149,6 +149,8 @@ class UIViewModel::AlertBuilder {
  private:
   AlertBuilder& Set(std::string_view key, Variant value);
   InteractiveFunc WrapInteractiveFunc() const;
+  static void HandleAnswer(UIViewModel& view_model, InteractiveFunc interactive, bool auto_dismiss,
+                           int64_t id, int result, Variant* data);
   void CheckContent() const;
 
   InteractiveFunc interactive_func_;

@@ -67,7 +67,7 @@ class StatefulViewModel : public UIViewModel {
   void SetStatelessData(Variant& data);
 
   Variant custom_param_;
-  std::vector<std::shared_ptr<ZXObservableObject>> collect_jobs_;
+  std::vector<std::unique_ptr<ZXObservableObject>> collect_jobs_;
 };
 
 }  // namespace framework

@@ -163,7 +163,8 @@ class UIViewModel : public ViewModel, public DisposeBag {
   std::weak_ptr<UIViewModel> WeakUIViewModel();
   void QueueAlert(int64_t id, std::shared_ptr<AlertEntry> entry);
   void PresentAlert(int64_t id);
-  int64_t ShowToastMap(Variant toast, bool positional);
+  int64_t ShowToastMap(const std::string& content, uint64_t duration, Variant toast,
+                       bool positional);
 
   BuildFunc toast_bbf_;
   IdFunc toast_dbf_;

@@ -224,7 +224,6 @@ class ViewModel : public std::enable_shared_from_this<ViewModel> {
  private:
   static Variant ToMapVariant(const std::unordered_map<std::string, Variant>& map);
   void SetSharedPropValue(int id, std::shared_ptr<Variant> value);
-  void ChangeLifecycleState(ViewLifecycle state);
   void NotifyLifecycleChanged(ViewLifecycle old_state, ViewLifecycle new_state);
   void NotifyNewParams();
 
