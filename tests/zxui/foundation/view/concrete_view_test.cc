@@ -1,0 +1,181 @@
+#include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "support/headless/headless_test.h"
+#include "support/log_capture.h"
+
+namespace zxui {
+namespace {
+
+using namespace kelmar::test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Widget : public LeafConcreteView {
+ public:
+  explicit Widget(const char* type, unsigned flags = 0, ModifierObject modifier = {})
+      : LeafConcreteView(type, Tagged(type, std::move(modifier)), {}, flags) {}
+};
+
+class Panel : public ContentableConcreteView {
+ public:
+  Panel(const char* type, std::function<void()> content)
+      : ContentableConcreteView(type, Tagged(type), std::move(content), {}) {}
+};
+
+// Puts its child at (10, 20).
+class Shifted : public SingleChildNaturalView {
+ public:
+  explicit Shifted(std::function<void()> content)
+      : SingleChildNaturalView({}, std::move(content), {}) {}
+
+ private:
+  using SingleChildNaturalView::PerformMeasure;
+
+  MeasureResult PerformMeasure(Measurable* child, const Constraints& constraints) override {
+    const Placeable placeable = child->Measure(constraints);
+    return Layout(placeable.GetWidth() + 10, placeable.GetHeight() + 20, placeable, {10, 20});
+  }
+};
+
+class ConcreteViewTest : public HeadlessTest {
+ protected:
+  FakeNativeView& native(std::string_view type) { return *native_views_.Last(type); }
+
+  static std::vector<std::string> Types(const std::vector<NativeView*>& views) {
+    std::vector<std::string> types;
+    for (NativeView* view : views) types.push_back(static_cast<FakeNativeView*>(view)->type);
+    return types;
+  }
+
+  LogCapture log_;
+};
+
+TEST_F(ConcreteViewTest, ANativeViewIsMadeAfterThoseBeforeItUnderItsConcreteAncestor) {
+  Show([] {
+    Stack("first", [] { Stack("inner", [] { ZXMake<Widget>("a"), ZXMake<Widget>("b"); }); });
+    ZXMake<Panel>("panel", [] { ZXMake<Widget>("nested"); });
+    Stack("middle", {});
+    Stack("last", [] { ZXMake<Widget>("z"); });
+  });
+  {
+    const Scope<View> scope(Find("middle"));
+    ZXMake<Widget>("late");
+  }
+  EXPECT_THAT(Types(native_root_.children), ElementsAre("a", "b", "panel", "late", "z"));
+  EXPECT_THAT(Types(native("panel").children), ElementsAre("nested"));
+
+  ZXFree(Find("first"));
+  EXPECT_THAT(Types(native_root_.children), ElementsAre("panel", "late", "z"));
+  Close();
+  EXPECT_THAT(native_views_.views(), IsEmpty());
+}
+
+TEST_F(ConcreteViewTest, OneMadeOutsideAScopeIsInsertedWhenItIsAttached) {
+  Show([] {});
+  View& view = ZXMake<Widget>("a");
+
+  view.Attach(&root());
+  EXPECT_THAT(Types(native_root_.children), ElementsAre("a"));
+  view.Detach();
+  EXPECT_THAT(native_root_.children, IsEmpty());
+  ZXFree(&view);
+}
+
+TEST_F(ConcreteViewTest, WithoutANativeViewItTakesNoRoom) {
+  Show([] { ZXMake<Widget>(FakeNativeViewFactory::kUnknownType, ConcreteViewFlags::kFocusable); });
+
+  EXPECT_EQ(Bounds(FakeNativeViewFactory::kUnknownType), Rect());
+  EXPECT_THAT(Drawn<DisplayListOp::DrawView>(), testing::SizeIs(1));  // the root's
+  EXPECT_THAT(native_root_.children, IsEmpty());
+}
+
+TEST_F(ConcreteViewTest, PropertiesGoOutAtCreationAndThenAsTheyChange) {
+  const ZXMutableValue<int> level(1);
+  Show([&] {
+    ZXMake<Widget>("a", 0, Chain(std::make_unique<PropertyModifierElement>("level", level)));
+  });
+  EXPECT_EQ(native("a").properties.GetInteger("level"), 1);
+  EXPECT_THAT(native("a").changed_keys, IsEmpty());
+
+  level.Set(2);
+  EXPECT_EQ(native("a").properties.GetInteger("level"), 2);
+}
+
+TEST_F(ConcreteViewTest, NativeViewsArePlacedRelativeToTheirConcreteAncestor) {
+  Show([&] {
+    ZXMake<Shifted>([&] {
+      ZXMake<Panel>("panel", [&] {
+        ZXMake<Shifted>([] { ZXMake<Widget>("a"); });
+        ZXMake<Widget>("b");
+        native("a").natural_size = {30, 10};
+        native("b").natural_size = {20, 40};
+        native("a").batches_updates = native("b").batches_updates = true;
+      });
+    });
+  });
+
+  EXPECT_EQ(native("panel").constraints, Constraints::FixedSize(40, 40));
+  EXPECT_EQ(native("panel").placement, Rect::FromLTWH(10, 20, 40, 40));
+  EXPECT_EQ(native("a").placement, Rect::FromLTWH(10, 20, 30, 10));
+  EXPECT_EQ(native_root_.calls.place_native_views, 1);
+
+  native("b").natural_size = {70, 40};
+  native("b").MarkNeedsMeasureAndLayout();
+  EXPECT_EQ(Bounds("panel"), Rect::FromLTWH(10, 20, 70, 40));
+}
+
+TEST_F(ConcreteViewTest, HidingAnAncestorHidesNativeViewsOldAndNew) {
+  Show([] { Stack("stack", [] { ZXMake<Widget>("old"); }); });
+
+  Find("stack")->MarkHidden(true);
+  {
+    const Scope<View> scope(Find("stack"));
+    ZXMake<Widget>("new");
+  }
+  EXPECT_TRUE(native("old").hidden && native("new").hidden);
+
+  Find("stack")->MarkHidden(false);
+  EXPECT_FALSE(native("old").hidden || native("new").hidden);
+}
+
+TEST_F(ConcreteViewTest, OnlySubscribedEventsAreDelivered) {
+  Show([] { ZXMake<Widget>("a"); });
+  for (const char* key : {"first", "second"}) {
+    Find("a")->OnEvent(7, [key](View*, const Variant* in, Variant* out) { out->Set(key, *in); });
+  }
+
+  EXPECT_THAT(native("a").subscriptions, ElementsAre(7));
+  EXPECT_EQ(native("a").Raise(7, 5), Variant(VariantMap{{"first", 5}, {"second", 5}}));
+
+  Find("a")->UnsubscribeEvent(7);
+  EXPECT_EQ(native("a").Raise(7, 5).Size(), 0u);
+  EXPECT_THAT(log_.Errors(), ElementsAre("waring:unexpected event dispatched, please check!"));
+}
+
+TEST_F(ConcreteViewTest, InputReachesTheNativeViewThatAsksForIt) {
+  Show([&] {
+    ZXMake<Widget>("edit", ConcreteViewFlags::kPointerInput | ConcreteViewFlags::kFocusable);
+    native("edit").natural_size = {50, 20};
+  });
+
+  EXPECT_TRUE(Press({5, 5}).any_change_consumed);
+  EXPECT_THAT(native("edit").pointer_events, testing::Contains(PointerEventType::Press));
+  EXPECT_FALSE(PressKey(KeyCode::kA));
+
+  native("edit").RequestFocus();
+  EXPECT_TRUE(PressKey(KeyCode::kA));
+  EXPECT_EQ(native("edit").key_events.size(), 2u);
+  EXPECT_TRUE(Find("edit")->GetInspectorInfo().Get("semantics_properties").GetBoolean("focused"));
+}
+
+TEST_F(ConcreteViewTest, ASingleChildViewReportsAndIgnoresFurtherChildren) {
+  BlockView* extra;
+  Show([&] { ZXMake<Shifted>([&] { Block("a", 1, 1), extra = &Block("b", 1, 1); }); });
+
+  EXPECT_EQ(extra->measures, 0);
+  EXPECT_THAT(log_.Errors(),
+              ElementsAre("warning:virtual view can have no more than one child, please check!"));
+}
+
+}  // namespace
+}  // namespace zxui

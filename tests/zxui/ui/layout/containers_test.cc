@@ -1,0 +1,300 @@
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/layout/zx_custom_layout.h"
+#include "framework/zxui/ui/layout/zx_grid.h"
+#include "framework/zxui/ui/layout/zx_row.h"
+#include "framework/zxui/ui/layout/zx_spacer.h"
+#include "support/headless/headless_test.h"
+
+namespace zxui {
+namespace {
+
+using namespace kelmar::test;
+using testing::DoubleEq;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+constexpr auto At = Rect::FromLTWH;
+
+class ContainerTest : public HeadlessTest {
+ protected:
+  std::vector<Rect> ChildBounds(const View& view) {
+    std::vector<Rect> bounds;
+    for (const View* child : view.GetChildren()) bounds.push_back(Bounds(*child));
+    return bounds;
+  }
+  View& container() { return *root().GetChildAt(0); }
+  BlockView& block(std::string_view tag) { return static_cast<BlockView&>(*Find(tag)); }
+  double Negotiate(NegotiationMode mode, double size) {
+    const Scope<Density> density(root().owner());
+    return container().layout_node()->MeasureNegotiation(mode, size);
+  }
+};
+
+using BoxTest = ContainerTest;
+
+TEST_F(BoxTest, ChildrenFollowTheirOwnAlignmentOrElseTheBoxs) {
+  const ZXMutableValue<Alignment> own(Alignment::Center()), by_default(Alignment::TopStart());
+  Show([&] {
+    ZXBox(by_default, [&] {
+      Block("large", 50, 40);
+      Block("own", 30, 20, Modifier().CopyWith(BoxChildModifier().Alignment(own)));
+      Block("plain", 10, 10);
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 50, 40), At(10, 10, 30, 20), At(0, 0, 10, 10)));
+
+  own.Set(Alignment::BottomEnd());
+  EXPECT_EQ(Bounds("own"), At(20, 20, 30, 20));
+  by_default.Set(Alignment::TopEnd());
+  EXPECT_EQ(Bounds("plain"), At(40, 0, 10, 10));
+  EXPECT_EQ(Bounds("own"), At(20, 20, 30, 20));
+}
+
+TEST_F(BoxTest, AMatchingChildTakesTheSizeThatTheOthersAndTheMinimumGive) {
+  SetConstraints({0, 100, 25, 100});
+  Show([] {
+    ZXBox([] {
+      Block("match", 90, 90, Chain(ZXBoxMatchParentSize()));
+      Block("a", 30, 20);
+    });
+  });
+
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 30, 25), At(0, 0, 30, 20)));
+}
+
+TEST_F(BoxTest, ContentCanFollowTheConstraints) {
+  Show([] {
+    ZXBoxWithConstraints([](ZXValue<Constraints> constraints) {
+      const auto half = constraints.Map([](const Constraints& c) { return Dp(c.max_width / 2); });
+      Block("a", 1, 1, Modifier().Width(half));
+    });
+  });
+  EXPECT_EQ(Bounds("a").Width(), 400);
+
+  SetConstraints({0, 100, 0, 100});
+  EXPECT_EQ(Bounds("a").Width(), 50);
+}
+
+TEST_F(BoxTest, ContentThatFollowsTheConstraintsComesToRestUnderANegotiatingParent) {
+  Show([] {
+    ZXGrid(2, GridModifier().RowHeightNegotiation(SizeNegotiationMode::kMax), [] {
+      ZXBoxWithConstraints([](ZXValue<Constraints> constraints) {
+        const auto side = constraints.Map([](const Constraints& c) { return Dp(c.max_height); });
+        Block("a", 1, 30, Modifier().Width(side));
+      });
+    });
+  });
+
+  EXPECT_EQ(Bounds("a"), At(0, 0, 30, 30));
+}
+
+using RowTest = ContainerTest;
+
+TEST_F(RowTest, WeightsShareWhatFixedChildrenLeave) {
+  SetConstraints({0, 200, 0, 100});
+  const ZXMutableValue<double> weight(3);
+  Show([&] {
+    ZXRow(Arrangement::Start(10), [&] {
+      Block("a", 50, 5);
+      Block("b", 0, 5, Chain(ZXRowWeight(1)));
+      Block("c", 0, 5, RowChildModifier().Weight(weight));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 50, 5), At(60, 0, 32.5, 5), At(102.5, 0, 97.5, 5)));
+  EXPECT_EQ(block("b").measures, 1);
+
+  weight.Set(1);
+  EXPECT_EQ(Bounds("c"), At(135, 0, 65, 5));
+
+  block("a").Resize({195, 5});
+  Settle();
+  EXPECT_EQ(block("c").constraints, Constraints(0, 0, 0, 100));
+}
+
+TEST_F(RowTest, AHigherPriorityNumberGetsWhatIsLeft) {
+  SetConstraints({0, 100, 0, 100});
+  Show([] {
+    ZXRow([] {
+      Block("a", 30, 5);
+      Block("b", 90, 5, Chain(ZXRowMeasurePriority(1)));
+      Block("c", 30, 5);
+    });
+  });
+
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 30, 5), At(30, 0, 40, 5), At(70, 0, 30, 5)));
+}
+
+TEST_F(RowTest, ArrangementsSpreadTheChildren) {
+  SetConstraints({100, 100, 0, 100});
+  const ZXMutableValue<Arrangement> arrangement;
+  Show(
+      [&] { ZXRow(arrangement, [] { Block("a", 10, 1), Block("b", 20, 1), Block("c", 30, 1); }); });
+
+  const std::pair<Arrangement, std::vector<double>> cases[] = {
+      {Arrangement::Start(8), {0, 18, 46}},
+      {Arrangement::End(8), {24, 42, 70}},
+      {Arrangement::Center(8), {12, 30, 58}},
+      {Arrangement::SpaceEvenly(), {10, 30, 60}},
+      {Arrangement::SpaceBetween(), {0, 30, 70}},
+      {Arrangement::SpaceAround(), {20.0 / 3, 30, 190.0 / 3}},
+  };
+  for (const auto& [value, expected] : cases) {
+    arrangement.Set(value);
+    const std::vector lefts{Bounds("a").left, Bounds("b").left, Bounds("c").left};
+    EXPECT_THAT(lefts, Pointwise(DoubleEq(), expected)) << static_cast<int>(value.type);
+  }
+}
+
+TEST_F(RowTest, NegotiationLeavesEveryWeightedChildItsSize) {
+  Show([] {
+    ZXRow(Arrangement::Start(4), [] {
+      Block("a", 10, 7);
+      Block("b", 20, 9, Chain(ZXRowWeight(1)));
+      Block("c", 30, 8, Chain(ZXRowWeight(2)));
+      Block("negative", 99, 99, Chain(ZXRowWeight(-1)));
+    });
+  });
+
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 3 * 20 + 10 + 3 * 4);
+  EXPECT_EQ(Negotiate(NegotiationMode::kMinHeight, 100), 9);
+}
+
+// As high as it needs to be to hold its area at the width that it is asked for.
+class AreaPolicy : public LayoutMeasurePolicy {
+ public:
+  AreaPolicy(double width, double area) : width_(width), area_(area) {}
+
+  MeasureResult Measure(Measurables*, const Constraints&, const Variant&) override {
+    return Layout(width_, area_ / width_);
+  }
+  double MeasureNegotiation(Measurables*, NegotiationMode mode, double size,
+                            const Variant&) override {
+    return AsksForWidth(mode) ? width_ : area_ / size;
+  }
+  bool HandlesMeasureNegotiation() override { return true; }
+
+ private:
+  double width_;
+  double area_;
+};
+
+TEST_F(RowTest, ItsHeightIsNegotiatedAtTheWidthsThatTheChildrenWouldGet) {
+  Show([] {
+    ZXRow(Arrangement::Start(10), [] {
+      ZXLayout(std::make_unique<AreaPolicy>(40, 400), {});
+      ZXLayout(Modifier().Then(ZXRowWeight(1)), std::make_unique<AreaPolicy>(1, 1000), {});
+    });
+  });
+
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxHeight, 100), 1000 / 50);
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxHeight, 1000), 400 / 40);
+}
+
+using ColumnTest = ContainerTest;
+
+TEST_F(ColumnTest, ItIsARowOnItsSideWithKeysOfItsOwn) {
+  SetDensity(2);
+  SetConstraints({0, 100, 0, 100});
+  Show([] {
+    ZXColumn(Arrangement::Top(2), Alignment::CenterHorizontally(), [] {
+      Block("a", 40, 10, Chain(ZXRowWeight(1)));
+      Block("b", 20, 0, ColumnChildModifier().Weight(1));
+      ZXSpacer(3, 5);
+      Block("c", 10, 10, Chain(ZXColumnAlignment(Alignment::End())));
+    });
+  });
+
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 40, 10), At(10, 14, 20, 58),
+                                                    At(17, 76, 6, 10), At(30, 90, 10, 10)));
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 40);
+}
+
+using GridTest = ContainerTest;
+
+TEST_F(GridTest, ChildrenFillRowsByTheirSpans) {
+  SetConstraints({0, 300, 0, 600});
+  const ZXMutableValue<unsigned> columns(3);
+  Show([&] {
+    ZXGrid(columns, Arrangement::End(), GridModifier().RowMargin(8), [] {
+      Block("a", 999, 10, GridChildModifier().SpanSize(2));
+      Block("b", 999, 20, Chain(ZXGridSpanSize(2)));
+      Block("c", 999, 10);
+      Block("d", 50, 10);
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(100, 0, 200, 10), At(0, 18, 200, 20),
+                                                    At(200, 18, 100, 10), At(250, 46, 50, 10)));
+  EXPECT_EQ(Bounds(container()), At(0, 0, 300, 56));
+
+  columns.Set(6);
+  EXPECT_EQ(Bounds(container()), At(0, 0, 300, 20));
+  columns.Set(0);
+  EXPECT_EQ(Bounds(container()), Rect());
+}
+
+TEST_F(GridTest, ANegotiatedRowGivesItsChildrenOneHeight) {
+  SetConstraints({0, 100, 0, 30});
+  Show([] {
+    ZXGrid(2, GridModifier().RowHeightNegotiation(SizeNegotiationMode::kMin),
+           [] { Block("a", 10, 20), Block("b", 10, 35); });
+  });
+
+  EXPECT_EQ(block("a").constraints, Constraints(0, 50, 35, 35));
+  EXPECT_EQ(block("b").constraints, Constraints(0, 50, 35, 35));
+}
+
+TEST_F(GridTest, ChildrenWithoutRoomAreLeftOut) {
+  SetConstraints({0, 100, 0, 100});
+  Show([] {
+    ZXGrid(1, GridModifier().RowMargin(40), [] { Block("a", 10, 60), Block("b", 10, 60); });
+  });
+  EXPECT_EQ(block("b").measures + block("b").placements, 0);
+  EXPECT_EQ(Bounds(container()).Height(), 60);
+  EXPECT_THAT(DrawnRects(), ElementsAre(At(0, 0, 10, 60)));
+
+  SetConstraints({0, 100, 0, 200});
+  EXPECT_THAT(DrawnRects(), ElementsAre(At(0, 0, 10, 60), At(0, 100, 10, 60)));
+}
+
+using CustomLayoutTest = ContainerTest;
+
+MeasureResult Indent(Measurables* children, Constraints constraints, double indent) {
+  const Placeable child = children->Get(0)->Measure(constraints);
+  return Layout(child.GetWidth() + indent, child.GetHeight(), child, {indent, 0});
+}
+
+TEST_F(CustomLayoutTest, APlainFunctionMeasuresAndNegotiates) {
+  Show([] {
+    ZXLayout([](Measurables* children, Constraints c) { return Indent(children, c, 5); },
+             [] { Block("a", 20, 10); });
+  });
+
+  EXPECT_EQ(Bounds("a"), At(5, 0, 20, 10));
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 25);
+}
+
+TEST_F(CustomLayoutTest, NewDataLaysOutAgain) {
+  const ZXMutableValue<double> indent(5);
+  Show([&] {
+    ZXLayout(
+        indent,
+        [](Measurables* children, Constraints c, const Variant& data) {
+          return Indent(children, c, data.AsDouble());
+        },
+        [] { Block("a", 20, 10); });
+  });
+
+  indent.Set(9);
+
+  EXPECT_EQ(Bounds("a"), At(9, 0, 20, 10));
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 0);
+}
+
+}  // namespace
+}  // namespace zxui
