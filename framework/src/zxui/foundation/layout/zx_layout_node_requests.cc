@@ -43,9 +43,12 @@ void LayoutNode::ObserveDrawModifierProperty(ModifierElement* element, RenderLay
 
 void LayoutNode::ConstructContent(bool constructing) {
   if (!SetTrait(Trait::kConstructingContent, constructing) || constructing) return;
-  if (!Has(Trait::kMeasuring) && !Has(Trait::kPlacing)) return ScheduleMeasureAndLayout(false);
-  // The running pass takes care of the new content. The marks that stay behind have no request to
-  // clear them, so they must not swallow the next change.
+  const bool pass_takes_care = Has(Trait::kMeasuring) || Has(Trait::kPlacing);
+  pass_takes_care ? HoldRequestBack() : ScheduleMeasureAndLayout(false);
+}
+
+// The marks that stay behind have no request to clear them, so they must not swallow the next one.
+void LayoutNode::HoldRequestBack() {
   for (LayoutNode* node = this; node && node->Has(Trait::kNeedsMeasure); node = node->parent_) {
     node->mark_ = Mark::kUnrequested;
   }
@@ -63,6 +66,8 @@ bool LayoutNode::RequestRemeasure() {
   traits_.Set(Trait::kNeedsMeasure);
   mark_ = Mark::kComplete;
   if (!parent_) return true;
+  const bool left_out_by_parent = IsGone() && !parent_->children_dirty_;
+  if (left_out_by_parent) return false;
 
   if (!negotiated_) {
     const bool about_to_be_measured =
@@ -98,8 +103,9 @@ bool LayoutNode::IsRequestSuppressed(bool force) const {
 }
 
 void LayoutNode::ScheduleMeasureAndLayout(bool force) {
-  if (IsRequestSuppressed(force) || !Has(Trait::kNeedsMeasure)) return;
-  if (LayoutNode* topmost = TopmostMarkedNode()) owner_->RequestMeasureAndLayout(topmost);
+  if (!owner_ || !Has(Trait::kNeedsMeasure)) return;
+  LayoutNode* topmost = IsRequestSuppressed(force) ? nullptr : TopmostMarkedNode();
+  topmost ? owner_->RequestMeasureAndLayout(topmost) : HoldRequestBack();
 }
 
 // Null when an ancestor on the way holds the request back.

@@ -29,8 +29,9 @@ LayerPropertyFlags LayerModifierElement::UpdateLayer(RenderLayer& layer, Rect bo
   const LayerPropertyFlags specified = layer_property_flags();
   const LayerPropertyFlags modified = PerformUpdateLayer(layer, bounds, specified);
   if (!specified.HasAll(modified)) {
-    KLOG(kError) << "cannot modify properties that do not specified in layer_property_flags: "
-                 << "modified = " << modified.bits() << ", specified = " << specified.bits();
+    KLOG(kError)
+        << "cannot modify properties that do not specified in layer_property_flags: modified = "
+        << modified.bits() << ", specified = " << specified.bits();
   }
   return modified;
 }

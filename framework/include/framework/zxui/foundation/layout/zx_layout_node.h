@@ -152,7 +152,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
     kComplete,
     // Not to the parent: the content is measured under tight constraints and keeps its size.
     kContentOnly,
-    // Not to the owner: the content was built in the middle of a pass.
+    // Not to the owner: the request was held back.
     kUnrequested,
   };
 
@@ -201,6 +201,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   bool MarkContentOnly();
   bool RejoinParentsMeasure();
   void RequestPass();
+  void HoldRequestBack();
   LayoutNode* TopmostMarkedNode();
 
   bool IsGone() const { return IsHidden() && !maintain_size_; }

@@ -1,0 +1,333 @@
+#include "framework/zxui/foundation/modifier/zx_placement_elements.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
+#include "layout_probes.h"
+#include "support/log_capture.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LayoutNodeTest : public LayoutTest {
+ protected:
+  // The tags of the nodes that have asked for a pass; they will not get it.
+  std::vector<std::string> TakeRequests() {
+    std::vector<std::string> tags;
+    for (const MeasureRequest& request : root().owner()->TakeMeasureRequests()) {
+      tags.push_back(request.node->tag_name());
+    }
+    return tags;
+  }
+
+  // outer { tight { a }, after }, where "tight" is a square of `side_`.
+  void ShowTightParent(ModifierObject a_modifier = {}) {
+    Show([&] {
+      Column("outer", [&] {
+        Column(
+            "tight", [&] { Block("a", 10, 10, std::move(a_modifier)); },
+            Chain(Gap(gap_), Square(side_)));
+        Block("after", 10, 10);
+      });
+    });
+  }
+
+  ZXMutableValue<double> side_{50};
+  ZXMutableValue<double> gap_{0};
+  ZXMutableValue<double> value_{0};
+  LogCapture log_{base::log::Level::kInfo};
+};
+
+TEST_F(LayoutNodeTest, SkipsMeasuresAndPlacementsThatChangeNothing) {
+  BlockView& view = Block("loose", 10, 10);
+  LayoutNode& node = *view.layout_node();
+
+  node.Measure({0, 100, 0, 100});
+  EXPECT_EQ(node.Measure({0, 100, 0, 100.00001}).GetWidth(), 10);
+  EXPECT_EQ(view.measures, 1);
+  const Placeable placeable = node.Measure({0, 100, 0, 101});
+  EXPECT_EQ(view.measures, 2);
+
+  placeable.PlaceAt(10, 20);
+  placeable.PlaceAt(10, 20);
+  EXPECT_EQ(view.placements, 1);
+  placeable.PlaceAt(10, 20.000001);
+  EXPECT_EQ(view.placements, 2);
+
+  // The next view must not be mistaken for the one that is gone.
+  ZXFree(&view);
+  BlockView& next = Block("next", 10, 10);
+  next.layout_node()->Measure({0, 100, 0, 100});
+  placeable.PlaceAt(0, 0);
+  EXPECT_EQ(next.placements, 0);
+  ZXFree(&next);
+}
+
+TEST_F(LayoutNodeTest, AResizeMeasuresItsPathAndOnlyMovesTheSiblingsBelow) {
+  Show([] {
+    Column("outer", [] {
+      Block("above", 10, 10);
+      Column("inner", [] { Block("a", 10, 10); });
+      Block("below", 10, 10);
+    });
+  });
+  block("a").Resize({10, 30});
+
+  EXPECT_EQ(Bounds("below").top, 40);
+  EXPECT_EQ(column("outer").measures, 2);
+  EXPECT_EQ(block("above").measures, 1);
+  EXPECT_EQ(block("above").placements, 1);
+  EXPECT_EQ(block("below").measures, 1);
+  EXPECT_EQ(block("below").placements, 2);
+  EXPECT_EQ(block("below").draws, 1);
+  EXPECT_THAT(log_.Errors(), IsEmpty());
+}
+
+TEST_F(LayoutNodeTest, AChangeStopsAtATightParent) {
+  ShowTightParent(Chain(Inset(value_)));
+  value_.Set(5);
+  EXPECT_EQ(Bounds("a"), Rect(0, 0, 20, 20));
+  EXPECT_EQ(column("tight").measures, 2);
+  EXPECT_EQ(column("outer").measures, 1);
+
+  value_.Set(6);
+  EXPECT_THAT(TakeRequests(), ElementsAre("tight"));
+}
+
+TEST_F(LayoutNodeTest, ANegotiatedNodeIsHeardBeyondATightParent) {
+  ShowTightParent();
+  EXPECT_EQ(node("outer").MeasureNegotiation(NegotiationMode::kMaxWidth, 100), 50);
+  node("a").MeasureNegotiation(NegotiationMode::kMaxWidth, 100);
+  const int before = column("outer").measures;
+
+  block("a").Resize({20, 20});
+  Settle();
+  EXPECT_EQ(column("outer").measures, before + 1);
+}
+
+TEST_F(LayoutNodeTest, ATightNodeThatIsAlreadyMarkedStillTellsItsParentOfItsOwnChange) {
+  ShowTightParent();
+  block("a").Resize({20, 20});
+  side_.Set(60);
+  EXPECT_EQ(Bounds("after").top, 60);
+
+  column("tight").MarkContentUpdate();
+  gap_.Set(7);
+  EXPECT_EQ(Bounds("after").top, 67);
+}
+
+TEST_F(LayoutNodeTest, APlaceOnlyChangeMeasuresNothingAndARedrawPlacesNothing) {
+  Show([&] { Column("outer", [&] { Block("a", 10, 10, Chain(Shift(value_))); }); });
+
+  value_.Set(3);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect(3, 0, 13, 10)));
+  EXPECT_EQ(block("a").placements, 2);
+
+  block("a").Recolor(Color::White());
+  Settle();
+  EXPECT_EQ(block("a").draws, 3);
+  EXPECT_EQ(block("a").placements, 2);
+  EXPECT_EQ(block("a").measures, 1);
+  EXPECT_EQ(column("outer").measures, 1);
+}
+
+TEST_F(LayoutNodeTest, BuildingContentAddsUpToOneRequest) {
+  Show([] { Column("outer", [] {}); });
+  column("outer").ConstructContent([&] {
+    for (const char* tag : {"a", "b", "c"}) Block(tag, 10, 10);
+    EXPECT_FALSE(root().owner()->HasMeasureRequests());
+  });
+  EXPECT_THAT(TakeRequests(), ElementsAre("root"));
+}
+
+TEST_F(LayoutNodeTest, ARequestIsNotLostUnderAnAncestorThatBuildsNothing) {
+  ShowTightParent();
+  column("outer").ConstructContent([&] { block("a").Resize({20, 20}); });
+  EXPECT_EQ(Bounds("a"), Rect(0, 0, 20, 20));
+}
+
+TEST_F(LayoutNodeTest, ContentBuiltDuringAMeasureNeedsNoSecondPassAndBlocksNoLaterOne) {
+  Show([] { Column("outer", [] { Column("lazy", [] {}); }); });
+  ColumnProbe& lazy = column("lazy");
+  lazy.before_measure = [&] { lazy.ConstructContent([] { Block("item", 10, 10); }); };
+  lazy.MarkContentUpdate();
+  EXPECT_EQ(Bounds("outer").Height(), 10);
+  EXPECT_EQ(lazy.measures, 2);
+
+  lazy.MarkContentUpdate();
+  Settle();
+  EXPECT_EQ(lazy.measures, 3);
+}
+
+TEST_F(LayoutNodeTest, AChangeDuringAPassNeedsAnotherOnlyForAChildAlreadyMeasured) {
+  Show([] {
+    Column("outer", [] {
+      Block("first", 10, 10);
+      Block("second", 10, 10);
+    });
+  });
+  const auto during_measure_of = [&](const char* tag, std::function<void()> change) {
+    block(tag).on_measure = [&, change] {
+      block(tag).on_measure = nullptr;
+      change();
+    };
+    block(tag).MarkContentUpdate();
+    const int before = column("outer").measures;
+    Settle();
+    return column("outer").measures - before;
+  };
+
+  EXPECT_EQ(during_measure_of("first", [&] { block("second").Resize({10, 20}); }), 1);
+  EXPECT_EQ(Bounds("outer").Height(), 30);
+  EXPECT_EQ(during_measure_of("second", [&] { block("first").Resize({10, 20}); }), 2);
+  EXPECT_EQ(Bounds("outer").Height(), 40);
+  during_measure_of("first", [&] { block("second").MarkHidden(true); });
+  EXPECT_EQ(Bounds("outer").Height(), 20);
+
+  // Although that pass still measured it, the hidden view no longer concerns its parent.
+  block("second").Resize({10, 30});
+  EXPECT_FALSE(node("outer").traits().Check(LayoutNodeTraits::kNeedsMeasure));
+}
+
+TEST_F(LayoutNodeTest, AChangeInADyingViewDoesNotSwallowItsRemoval) {
+  ShowTightParent();
+  node("tight").MarkDestroyed(true);
+  side_.Set(60);
+  EXPECT_FALSE(root().owner()->HasMeasureRequests());
+  ZXFree(Find("tight"));
+  EXPECT_EQ(Bounds("after").top, 0);
+}
+
+TEST_F(LayoutNodeTest, HidingGivesUpTheRoomAndMaintainSizeTakesItBack) {
+  ShowTightParent();
+  column("tight").MarkHidden(true);
+  EXPECT_EQ(Bounds("after").top, 0);
+  EXPECT_TRUE(node("a").traits().Check(LayoutNodeTraits::kGoneAggregated));
+  EXPECT_EQ(node("tight").place_order(), LayoutNode::kNotPlaced);
+  EXPECT_EQ(node("after").place_order(), 0);
+
+  column("tight").MarkMaintainSize(true);
+  EXPECT_EQ(Bounds("after").top, 50);
+  EXPECT_FALSE(node("a").traits().Check(LayoutNodeTraits::kGoneAggregated));
+  EXPECT_EQ(node("after").place_order(), 1);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect(0, 50, 10, 60)));
+}
+
+TEST_F(LayoutNodeTest, ChangesInsideAHiddenViewWaitUntilItIsShown) {
+  Show([] {
+    Column("hidden", [] {
+      Column("between", [] {
+        Column(
+            "tight", [] { Block("a", 10, 10); }, Chain(Square(50.0)));
+      });
+    });
+  });
+  column("hidden").MarkHidden(true);
+  Settle();
+  block("a").Resize({20, 20});
+  EXPECT_FALSE(root().owner()->HasMeasureRequests());
+
+  column("hidden").MarkHidden(false);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect(0, 0, 20, 20)));
+  EXPECT_EQ(column("between").measures, 1);
+}
+
+TEST_F(LayoutNodeTest, ASubtreeCatchesUpWithWhatChangedWhileItWasDetached) {
+  ShowTightParent(Chain(Inset(value_)));
+  LayoutNode& a = node("a");
+  EXPECT_EQ(a.depth(), 3);
+  View* tight = column("tight").Detach();
+  EXPECT_EQ(a.depth(), LayoutNode::kDetachedDepth);
+  EXPECT_FALSE(a.coordinates()->IsAttached());
+  EXPECT_EQ(Bounds("after").top, 0);
+
+  value_.Set(5);
+  tight->Attach(Find("outer"));
+  EXPECT_EQ(Bounds("a"), Rect(0, 10, 20, 30));
+  tight->MoveTo(0);
+  EXPECT_EQ(Bounds("a"), Rect(0, 0, 20, 20));
+  EXPECT_THAT(log_.Errors(), IsEmpty());
+}
+
+TEST_F(LayoutNodeTest, TheLastParentDataOfANameWins) {
+  Show([&] { Column("outer", [&] { Block("a", 10, 10, Chain(Gap(value_), Gap(gap_))); }); });
+  gap_.Set(4);
+  value_.Set(9);
+  EXPECT_EQ(Bounds("a").top, 4);
+}
+
+TEST_F(LayoutNodeTest, AViewMayBeFreedByItsOwnLayoutCallback) {
+  Show([&] {
+    Column("outer", [&] {
+      const auto free_when_moved = [this](const Rect& bounds) {
+        if (bounds.left > 0) ZXFree(Find("a"));
+      };
+      Block("a", 10, 10,
+            Chain(Inset(value_), std::make_unique<OnPlacedModifierElement>(free_when_moved, true)));
+      Block("b", 10, 10);
+    });
+  });
+  value_.Set(1);
+  EXPECT_EQ(Bounds("b").top, 0);
+  EXPECT_EQ(Find("a"), nullptr);
+}
+
+TEST_F(LayoutNodeTest, MisuseIsLoggedAndSurvived) {
+  Show([] {
+    Block("a", 10, 10,
+          Chain(std::make_unique<ModifierElement>(ModifierElement::kLayoutElement,
+                                                  ModifierElement::kLayoutAware |
+                                                      ModifierElement::kModifierLocalConsumer |
+                                                      ModifierElement::kPositionInRootAware)));
+  });
+  block("a").on_measure = [&] { node("a").Measure({}); };
+  block("a").Resize({20, 20});
+
+  EXPECT_EQ(Bounds("a"), Rect(0, 0, 20, 20));
+  EXPECT_THAT(log_.Errors(),
+              ElementsAre("element with kLayoutAware flag must be a LayoutAwareModifierElement: "
+                          "zxui::ModifierElement",
+                          "error:current type is not support yet!", "null consumer",
+                          "illegal element with kPositionInRootAware: zxui::ModifierElement",
+                          "error:something must be wrong here or not support yet, please check!"));
+}
+
+TEST_F(LayoutNodeTest, ThePerformanceRecordLeadsToTheSlowNodeAndForgetsAFreedOne) {
+  ShowTightParent();
+  clock_.Skip(100);
+  const uint64_t since = clock_.NowMsec();
+  block("a").on_measure = [&] { clock_.Skip(5); };
+  block("a").MarkContentUpdate();
+  Settle();
+
+  const Variant outer = node("outer").GetPerformance(since, 1);
+  EXPECT_EQ(outer.Size(), 1u);
+  ASSERT_EQ(outer["children"].Size(), 1u);
+  const Variant& a = outer["children"].At(0)["children"].At(0);
+  EXPECT_EQ(a.GetUint64("measure_start_timing_millis"), since);
+  EXPECT_EQ(a.GetUint64("measure_cost_millis"), 5u);
+  EXPECT_EQ(a.GetString("class"), "zxui::LayoutNode");
+  EXPECT_FALSE(a.Has("layout_cost_millis"));
+
+  ZXFree(Find("tight"));
+  EXPECT_EQ(node("outer").GetPerformance(since, 1).Size(), 0u);
+}
+
+TEST_F(LayoutNodeTest, TheInspectorSeesTheChainFromTheOutsideIn) {
+  ShowTightParent();
+  const Variant info = node("tight").GetInspectorInfo();
+  EXPECT_TRUE(info.GetBoolean("tight"));
+  EXPECT_EQ(info["measured_size"].GetDouble("width"), 50);
+  EXPECT_TRUE(info["parent_data"].Has("gap"));
+  EXPECT_EQ(info["modifiers"].Size(), 1u);
+  const Variant& nodes = info["inner_layout_chain"]["measurable_nodes"];
+  EXPECT_EQ(nodes.At(0).GetString("class"), "zxui::LayoutModifierNode");
+  EXPECT_EQ(nodes.At(0)["element"].GetDouble("property"), 50);
+  EXPECT_EQ(nodes.At(1).GetString("class"), "zxui::LayoutContentNode");
+  EXPECT_THAT(node("tight").GetDiagnosticsInfo(),
+              testing::EndsWith("#tight#kelmar::test::ColumnProbe"));
+}
+
+}  // namespace
+}  // namespace kelmar::test

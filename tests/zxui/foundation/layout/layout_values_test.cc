@@ -1,0 +1,109 @@
+#include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_window_insets.h"
+#include "layout_probes.h"
+#include "support/log_capture.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+
+// Covers 1000 square pixels, like a text that wraps.
+struct Wrapping : Measurable {
+  Variant GetParentData() const override { return "data"; }
+  double MeasureNegotiation(NegotiationMode, double size) override { return 1000 / size; }
+  Placeable Measure(const Constraints&) override {
+    ADD_FAILURE() << "a negotiation must not measure";
+    return {};
+  }
+};
+
+TEST(NegotiationTest, AnElementNegotiatesByItsOwnArithmetic) {
+  const LogCapture log;
+  Wrapping text;
+  const auto inset = Inset(5.0);
+  EXPECT_EQ(inset->MeasureNegotiation(&text, NegotiationMode::kMinWidth, 110), 20);
+  EXPECT_EQ(inset->MeasureNegotiation(&text, NegotiationMode::kMaxHeight, 60), 30);
+  EXPECT_EQ(inset->MeasureNegotiation(&text, static_cast<NegotiationMode>(7), 60), 0);
+  EXPECT_THAT(log.Errors(), ElementsAre("illegal negotiation mode"));
+}
+
+TEST(NegotiationTest, StandInsTakeTheNegotiatedSizeAndRefuseToBePlaced) {
+  const LogCapture log;
+  Wrapping texts[3];
+  Measurables children;
+  for (Wrapping& text : texts) children.Append(&text);
+  Measurables stand_ins;
+  stand_ins = DefaultNegotiationMeasurable::Wrap(&children, NegotiationMode::kMaxWidth);
+
+  ASSERT_EQ(stand_ins.Size(), 3u);
+  EXPECT_EQ(stand_ins.Get(0)->GetParentData(), Variant("data"));
+  const Placeable placeable = stand_ins.Get(0)->Measure({0, 300, 0, 50});
+  EXPECT_EQ(ZXPSize(placeable.GetWidth(), placeable.GetHeight()), ZXPSize(20, 50));
+  placeable.PlaceAt(0, 0);
+  EXPECT_THAT(log.Errors(), ElementsAre("MeasureNegotiation should not call PlaceAt()"));
+}
+
+TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {
+  const LogCapture log;
+  Wrapping a, b, c;
+  Measurables list;
+  for (Measurable* measurable : {&a, &b, &c, &a}) list.InsertAt(measurable, -1);
+  list.Move(&c, 2, 0);
+  list.Move(&c, 1, 2);
+
+  EXPECT_THAT((std::vector{list.Get(0), list.Get(1), list.Get(2), list.Get(3)}),
+              ElementsAre(&c, &a, &b, nullptr));
+  EXPECT_THAT(log.Errors(), ElementsAre("waring:measurable already exist, please check!",
+                                        "warning:invalid measurable index, please check!"));
+}
+
+TEST(MeasureResultTest, ACopiedPlaceFunctionKeepsTheChildsOffset) {
+  Offset placed;
+  const Placeable child(1, 1, [&](double x, double y) { placed = {x, y}; });
+  Layout(10, 10, child, {2, 3}).GetChildrenPlaceFunc()(10, 20);
+  EXPECT_EQ(placed, Offset(12, 23));
+
+  const LogCapture log;
+  Layout(10, 20).PlaceChildren(0, 0);
+  Layout(10, 20, {}).PlaceChildren(0, 0);
+  EXPECT_THAT(log.Errors(), ElementsAre("error:children_place_func is null, please check!"));
+}
+
+TEST(ModifierObjectTest, PropertiesAreFoundByNameRemovedOneByOneAndAloneCloned) {
+  const LogCapture log;
+  const ZXMutableValue<int> first(1);
+  ModifierObject chain = Chain(Gap(9.0), std::make_unique<PropertyModifierElement>("gap", first),
+                               std::make_unique<PropertyModifierElement>("gap", Variant(2)));
+  const auto clone = chain.Clone();
+  EXPECT_THAT(log.Errors(), ElementsAre("Clone is only supported on property modifier element"));
+
+  for (const int expected : {1, 2, -1}) {
+    EXPECT_EQ(chain.RemoveProperty("gap", Variant(-1)).Value().AsInt32(), expected);
+  }
+  EXPECT_EQ(chain.elements().size(), 1u);
+  EXPECT_EQ(clone->elements().size(), 2u);
+  first.Set(5);
+  EXPECT_EQ(clone->GetProperty("gap").Value().AsInt32(), 5);
+}
+
+TEST(WindowInsetsTest, UnitesTheTypesOfAMaskAndSurvivesItsVariantForm) {
+  using Type = WindowInsets::Type;
+  const auto insets = WindowInsets::From(
+      VariantMap{{"insets", VariantMap{{"1", Insets{0, 24, 0, 2}.ToVariant()},
+                                       {"2", Insets{0, 0, 0, 48}.ToVariant()},
+                                       {"4x", Insets{99, 99, 99, 99}.ToVariant()}}},
+                 {"visible_insets", VariantArray{2, 1}}});
+
+  EXPECT_EQ(insets.GetInsets(Type::SafeContent()), (Insets{0, 24, 0, 48}));
+  EXPECT_EQ(insets.GetInsets(Type::Ime()), Insets::None());
+  EXPECT_TRUE(insets.IsVisible(Type::StatusBars() | Type::NavigationBars()));
+  EXPECT_FALSE(insets.IsVisible(Type::SystemBars()));
+  EXPECT_EQ(WindowInsets::From(insets.ToVariant()), insets);
+  EXPECT_EQ(insets.ToVariant().Get("visible_insets"), Variant(VariantArray{1, 2}));
+  EXPECT_EQ((Insets{10, 10, 10, 10}.Exclude({0, 20, 5, 0})), (Insets{10, 0, 5, 10}));
+}
+
+}  // namespace
+}  // namespace kelmar::test
