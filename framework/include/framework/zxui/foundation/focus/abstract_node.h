@@ -77,8 +77,8 @@ class AbstractSharedNodeT : public SharedNode<T> {
   // Moves the node below `new_parent`, or out of the tree when that is empty. A node that is
   // already there keeps its place and is told nothing.
   void Reparent(const std::shared_ptr<T>& new_parent) {
-    if (new_parent && new_parent.get() == parent_) return;
-    if (parent_ || owner_) DetachFromParent();
+    if (new_parent.get() == parent_) return;
+    if (parent_) DetachFromParent();
     if (new_parent) AttachToParent(new_parent);
   }
 

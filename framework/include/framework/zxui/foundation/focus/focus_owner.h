@@ -58,11 +58,11 @@ class FocusOwner : public FocusManager {
  private:
   bool HandleNavigationKey(const KeyEvent& event);
 
+  base::Lifetime lifetime_;
   const std::shared_ptr<RootFocusTargetNode> root_focus_node_;
   const std::shared_ptr<KeyInputEventNode> root_key_input_node_;
   bool requesting_ = false;
   bool native_focused_ = false;
-  base::Lifetime lifetime_;
 };
 
 }  // namespace zxui

@@ -47,7 +47,7 @@ class FocusTargetNode : public AbstractSharedNodeT<FocusTargetNode, Owner> {
   virtual bool IsRoot() const;
 
   // What the element found around it. A target counts as hidden until it is given `hidden`.
-  void SetLayoutNode(const LayoutNode* layout_node) { layout_node_ = layout_node; }
+  void SetLayoutNode(LayoutNode* layout_node) { layout_node_ = layout_node; }
   void SetHidden(ZXObservableObject&& hidden);
   void SetFocusPropertiesNode(const std::shared_ptr<FocusPropertiesNode>& node);
   void SetFocusEventNode(const std::shared_ptr<OnFocusEventNode>& node);
@@ -126,6 +126,7 @@ class FocusTargetNode : public AbstractSharedNodeT<FocusTargetNode, Owner> {
   bool RequestFocusForChild(FocusTargetNode* child);
   bool RequestFocusForOwner();
   bool RequestFocusFromParent();
+  CustomDestinationResult PerformCustomClearFocusBelow(FocusDirection direction);
   void ChangeState(FocusStateValue value, bool refresh = true);
 
   void OnDeactivationChanged(bool deactivated);
@@ -135,7 +136,7 @@ class FocusTargetNode : public AbstractSharedNodeT<FocusTargetNode, Owner> {
   void RegisterWithRequester();
   void UnregisterFromRequester();
 
-  const LayoutNode* layout_node_ = nullptr;
+  LayoutNode* layout_node_ = nullptr;
   FocusStateIml state_{FocusStateValue::Inactive};
   std::weak_ptr<FocusPropertiesNode> properties_node_;
   std::weak_ptr<OnFocusEventNode> event_node_;

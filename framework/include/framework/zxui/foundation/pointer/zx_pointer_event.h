@@ -162,6 +162,11 @@ class PointerEvent {
 
   bool IsAnyTypeOf(PointerEventType other) const { return type == other; }
 
+  // Whether this is the pass in which to take note that a hover began, or ended: outer nodes are
+  // entered first and left last. A Cancel ends a hover too.
+  bool BeginsHover(PointerEventPass pass) const;
+  bool EndsHover(PointerEventPass pass) const;
+
   bool AnyPointersConsumed() const;
   void ConsumeAllChanges();
 
