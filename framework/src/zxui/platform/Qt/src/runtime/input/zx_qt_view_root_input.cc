@@ -78,7 +78,7 @@ bool ZXQtViewRoot::DoDispatchPointerEvent(QObject* receiver, QEvent* event) {
 bool ZXQtViewRoot::CanReceiveMouseEventOnThis(const QWidget& receiver, const QEvent& event,
                                               const QPoint& global) {
   if (receiver.window() != window()) return false;
-  if (event.type() == QEvent::Leave && &receiver == window()) return false;
+  if (event.type() == QEvent::Leave) return false;
   if (IsCrossing(event) && !receiver.underMouse() && !window()->underMouse()) return false;
   return IsInBounds(global, /*global=*/true);
 }
@@ -86,7 +86,8 @@ bool ZXQtViewRoot::CanReceiveMouseEventOnThis(const QWidget& receiver, const QEv
 // Qt's own enter and leave events concern single widgets. The tree gets one of each as the pointer
 // crosses the root's edge, and keeps the pointer while the button that went down inside is held.
 bool ZXQtViewRoot::HandlePointerEvent(QWidget* receiver, QEvent* event) {
-  if (isHidden()) return false;
+  // Unless the pointer has left a window, the next event tells where it went.
+  if (isHidden() || (event->type() == QEvent::Leave && !receiver->isWindow())) return false;
   ZXQtPointerEventHelper* helper = ZXQtPointerEventHelper::SharedInstance();
   const QPoint global = ZXQtPointerEventHelper::GlobalPositionOf(*event);
   const bool can_receive = CanReceiveMouseEventOnThis(*receiver, *event, global);

@@ -40,10 +40,10 @@ void ZXQtLayerRoot::ConstructLayerTree(const RenderLayerSkeletonNode& tree) {
 }
 
 void ZXQtLayerRoot::Apply(const RenderLayerOperation& operation) {
-  std::visit([this](const auto& params) { Apply(params); }, operation.params);
+  std::visit([this](const auto& params) { Perform(params); }, operation.params);
 }
 
-void ZXQtLayerRoot::Apply(const RenderLayerOperation::Insert& insert) {
+void ZXQtLayerRoot::Perform(const RenderLayerOperation::Insert& insert) {
   if (FindSubLayerById(insert.parent_id)) {
     ZXQtLayer& layer = MakeLayerTree(insert.subtree);
     // Making the subtree replaces layers with the same ids, and the parent may have been below one.
@@ -57,7 +57,7 @@ void ZXQtLayerRoot::Apply(const RenderLayerOperation::Insert& insert) {
   KLOG(kError) << "cannot find layer: " << insert.parent_id;
 }
 
-void ZXQtLayerRoot::Apply(const RenderLayerOperation::Remove& remove) {
+void ZXQtLayerRoot::Perform(const RenderLayerOperation::Remove& remove) {
   ZXQtLayer* layer = FindSubLayerById(remove.layer_id);
   if (!layer) {
     KLOG(kError) << "cannot find layer: " << remove.layer_id;
@@ -68,7 +68,7 @@ void ZXQtLayerRoot::Apply(const RenderLayerOperation::Remove& remove) {
   }
 }
 
-void ZXQtLayerRoot::Apply(const RenderLayerOperation::Move& move) {
+void ZXQtLayerRoot::Perform(const RenderLayerOperation::Move& move) {
   ZXQtLayer* parent = FindSubLayerById(move.parent_id);
   if (!parent) {
     KLOG(kError) << "cannot find parent layer: " << move.parent_id;
@@ -79,7 +79,7 @@ void ZXQtLayerRoot::Apply(const RenderLayerOperation::Move& move) {
   }
 }
 
-void ZXQtLayerRoot::Apply(const RenderLayerOperation::Hidden& hidden) {
+void ZXQtLayerRoot::Perform(const RenderLayerOperation::Hidden& hidden) {
   ZXQtLayer* layer = Find(hidden.layer_id);
   if (!layer || layer->hidden_ == hidden.hidden) return;
   MarkDirty(layer->ScreenRect());
@@ -87,7 +87,7 @@ void ZXQtLayerRoot::Apply(const RenderLayerOperation::Hidden& hidden) {
   MarkDirty(layer->ScreenRect());
 }
 
-void ZXQtLayerRoot::Apply(const RenderLayerOperation::Destroy& destroy) {
+void ZXQtLayerRoot::Perform(const RenderLayerOperation::Destroy& destroy) {
   ZXQtLayer* layer = Find(destroy.layer_id);
   if (layer && !layer->IsAttached()) {
     DestroyLayer(*layer);

@@ -51,11 +51,11 @@ class ZXQtLayerRoot : public ZXQtLayer {
   using Layers = std::unordered_map<int64_t, ZXQtLayer>;
   class PaintScope;
 
-  void Apply(const RenderLayerOperation::Insert& insert);
-  void Apply(const RenderLayerOperation::Remove& remove);
-  void Apply(const RenderLayerOperation::Move& move);
-  void Apply(const RenderLayerOperation::Hidden& hidden);
-  void Apply(const RenderLayerOperation::Destroy& destroy);
+  void Perform(const RenderLayerOperation::Insert& insert);
+  void Perform(const RenderLayerOperation::Remove& remove);
+  void Perform(const RenderLayerOperation::Move& move);
+  void Perform(const RenderLayerOperation::Hidden& hidden);
+  void Perform(const RenderLayerOperation::Destroy& destroy);
 
   ZXQtLayer* Find(int64_t id);
   ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);

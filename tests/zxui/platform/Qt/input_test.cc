@@ -1,0 +1,219 @@
+#include <QKeyEvent>
+#include <QTest>
+
+#include "framework/zxui/foundation/focus/focus_requester.h"
+#include "framework/zxui/foundation/focus/zx_focus_requester_modifier_element.h"
+#include "framework/zxui/foundation/focus/zx_focus_target_modifier_element.h"
+#include "framework/zxui/foundation/focus/zx_key_input_modifier_element.h"
+#include "framework/zxui/foundation/graphics/image/zx_cursor.h"
+#include "framework/zxui/foundation/interaction/zx_clickable_modifier.h"
+#include "framework/zxui/foundation/view/zx_input_mode.h"
+#include "framework/zxui/ui/builder/zx_modifier.h"
+#include "probe_widget.h"
+#include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/runtime/input/zx_qt_key_event.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum PointerEventType;
+
+ModifierObject OnClick(std::function<void()> on_click) {
+  return Chain(std::make_unique<ClickableModifierElement>(true, std::move(on_click)));
+}
+
+class InputTest : public QtViewTest {
+ protected:
+  // A view that fills the root and notes its pointer events.
+  void ShowListener() {
+    Show([this] {
+      Block("", 400, 300,
+            Chain(std::make_unique<PointerInputModifierElement>(
+                "listener", PointerInputHandler(
+                                [this](PointerEvent& event, PointerEventPass pass, const ZXPSize&) {
+                                  if (pass == PointerEventPass::Main) events_.push_back(event);
+                                }))));
+    });
+  }
+
+  std::vector<PointerEventType> TakeTypes() {
+    std::vector<PointerEventType> types;
+    for (const PointerEvent& event : std::exchange(events_, {})) types.push_back(event.type);
+    return types;
+  }
+
+  std::vector<PointerEvent> events_;
+};
+
+TEST_F(InputTest, ThePointerIsFollowedFromAPressInsideToItsReleaseOutside) {
+  ShowListener();
+  MoveMouse({-10, 50});
+  EXPECT_THAT(TakeTypes(), IsEmpty());
+  MoveMouse({30, 40});
+  EXPECT_EQ(TakeTypes().at(0), Enter);
+
+  Press({30, 40});
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_EQ(events_[0].changes.at(0).id, 4276195341u);
+  EXPECT_EQ(events_[0].GetPosition(), Offset(30, 40));
+  EXPECT_TRUE(events_[0].buttons.IsPrimaryPressed());
+  Release({-10, 40});
+  EXPECT_THAT(TakeTypes(), ElementsAre(PointerEventType::Press, PointerEventType::Release, Exit));
+}
+
+TEST_F(InputTest, WheelStepsAndModifiersArriveConverted) {
+  ShowListener();
+  MoveMouse({30, 40});
+  keyboard_modifiers_ = Qt::ControlModifier | Qt::ShiftModifier;
+  Wheel({30, 40}, {0, 120});
+  EXPECT_EQ(events_.back().type, Scroll);
+  EXPECT_EQ(events_.back().changes.at(0).scroll_delta, Offset(0, -120));
+  EXPECT_EQ(events_.back().keyboard_modifiers.mask(), 33u);
+}
+
+TEST_F(InputTest, NothingArrivesWhileAContextMenuIsShowing) {
+  ShowListener();
+  root().MarkContextMenuShowing(true);
+  Click({30, 40});
+  EXPECT_THAT(TakeTypes(), IsEmpty());
+}
+
+TEST_F(InputTest, ANativeWidgetGetsOnceWhatTheTreeLetsThrough) {
+  NativeLeaf* leaf = nullptr;
+  int clicks = 0;
+  Show([&] {
+    leaf = &ZXMake<NativeLeaf>(Modifier().Padding(100, 50, 0, 0));
+    Block("cover", 120, 100, OnClick([&] { ++clicks; }));
+  });
+  Click({110, 60});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(leaf->probe().presses, IsEmpty());
+
+  Click({130, 60});
+  leaf->probe().wants_copies = true;
+  Click({140, 60});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(30, 10), QPoint(40, 10)));
+}
+
+TEST_F(InputTest, ANativeWidgetOutOfSightTakesNoClicks) {
+  const ZXMutableValue<Dp> y(1000);
+  NativeLeaf* leaf = nullptr;
+  Show([&] { leaf = &ZXMake<NativeLeaf>(Modifier().TranslateY(y)); });
+  Click({5, 5});
+  y.Set(0);
+  Click({6, 6});
+  y.Set(1000);
+  Click({7, 7});
+  EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(6, 6)));
+}
+
+TEST_F(InputTest, ANestedRootGetsWhatTheOuterOneLeavesAndStillWorksOnItsOwn) {
+  std::vector<std::string> clicks;
+  Show([&] { Block("", 50, 300, OnClick([&] { clicks.push_back("outer"); })); });
+  ZXQtViewRoot inner;
+  inner.SetViewRoot(&ZXViewRoot({.native_view_root = &inner}, [&] {
+    Block("", 100, 100, OnClick([&] { clicks.push_back("inner"); }));
+  }));
+  inner.MarkCreated();
+  root().AddSubView(&inner, -1);
+  inner.setGeometry(0, 0, 100, 100);
+
+  Click({20, 20});
+  Click({70, 20});
+  EXPECT_THAT(clicks, ElementsAre("outer", "inner"));
+
+  inner.setParent(nullptr);
+  inner.move(600, 100);
+  inner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&inner));
+  QTest::mouseClick(inner.windowHandle(), Qt::LeftButton, {}, {20, 20});
+  EXPECT_THAT(clicks, ElementsAre("outer", "inner", "inner"));
+}
+
+TEST_F(InputTest, AClickMayDeleteTheRoot) {
+  bool closed = false;
+  Show([&] {
+    Block("", 50, 50, OnClick([&] {
+            closed = true;
+            Close();
+          }));
+  });
+  Click({20, 20});
+  MoveMouse({25, 25});
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(InputTest, ATouchAndAMouseSwitchTheInputMode) {
+  ZXValue<InputMode> mode;
+  Show([&] {
+    mode = InputModeManager::CurrentInputMode();
+    Block("", 400, 300);
+  });
+  root().setAttribute(Qt::WA_AcceptTouchEvents);
+  static QPointingDevice* const screen = QTest::createTouchDevice();
+  QTest::touchEvent(window().windowHandle(), screen).press(0, {50, 50});
+  QTest::touchEvent(window().windowHandle(), screen).release(0, {50, 50});
+  EXPECT_EQ(mode.SnapshotValue(), InputMode::Touch);
+  Click({60, 60});
+  EXPECT_EQ(mode.SnapshotValue(), InputMode::NonTouch);
+}
+
+TEST_F(InputTest, AKeyReachesTheTreeOnceAndThenTheWidgetUnlessItWasHandled) {
+  std::vector<KeyCode> keys;
+  const auto on_key = [&](const KeyEvent& event) {
+    if (event.type == KeyEventType::kKeyDown) keys.push_back(event.key_code);
+    return event.key_code == KeyCode::kTab;
+  };
+  const auto requester = FocusRequester::Create();
+  Show([&] {
+    Block(
+        "", 50, 50,
+        Chain(std::make_unique<KeyInputEventModifierElement>(nullptr, on_key),
+              std::make_unique<FocusRequesterModifierElement>(requester),
+              std::make_unique<FocusTargetModifierElement>(std::function<ZXObservableObject()>())));
+  });
+  ASSERT_TRUE(requester->RequestFocus());
+  ProbeWidget widget;
+  root().AddSubView(&widget, -1);
+  // The root keeps the focus, and Qt's keys go to the widget.
+  widget.grabKeyboard();
+  PressKey(Qt::Key_Backtab);
+  PressKey(Qt::Key_Q);
+  widget.releaseKeyboard();
+  EXPECT_THAT(keys, ElementsAre(KeyCode::kTab, KeyCode::kQ));
+  EXPECT_THAT(widget.keys, ElementsAre(Qt::Key_Q));
+}
+
+TEST_F(InputTest, CursorShapesReachTheWidget) {
+  Show([] {});
+  root().SetCursorShape(Cursor(Cursor::Shape::kDragMove));
+  EXPECT_EQ(root().cursor().shape(), Qt::DragMoveCursor);
+  root().SetCursorShape(Cursor(static_cast<Cursor::Shape>(23)));
+  EXPECT_EQ(root().cursor().shape(), Qt::DragMoveCursor);
+}
+
+TEST(KeyEventTest, QtKeysGetTheToolkitsCodes) {
+  const auto convert = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+    return ToKeyEvent(QKeyEvent(QEvent::KeyPress, key, modifiers));
+  };
+  const std::pair<int, int> codes[] = {{Qt::Key_Q, 1045},          {Qt::Key_F12, 1142},
+                                       {Qt::Key_Return, 1066},     {Qt::Key_Enter, 1066},
+                                       {Qt::Key_Backtab, 1061},    {Qt::Key_7, 1014},
+                                       {Qt::Key_F13, Qt::Key_F13}, {0xE9, 0xE9}};
+  for (const auto& [key, code] : codes)
+    EXPECT_EQ(static_cast<int>(convert(key).key_code), code) << key;
+  EXPECT_EQ(convert(Qt::Key_7, Qt::KeypadModifier).key_code, KeyCode::kKeypad7);
+  EXPECT_EQ(convert(Qt::Key_Backtab, Qt::ControlModifier).modifiers, KeyModifiers::kShift);
+
+  std::set<KeyCode> cyrillic;
+  for (const int letter : {0x425, 0x426, 0x42A}) cyrillic.insert(convert(letter).key_code);
+  EXPECT_EQ(cyrillic.size(), 3u);
+  EXPECT_GT(static_cast<int>(*cyrillic.begin()), Qt::Key_unknown);
+}
+
+}  // namespace
+}  // namespace kelmar::test

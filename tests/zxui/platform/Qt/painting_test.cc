@@ -1,0 +1,441 @@
+#include <random>
+
+#include <QPainter>
+
+#include "framework/zxui/foundation/graphics/paint/zx_path_effect.h"
+#include "framework/zxui/foundation/graphics/paint/zx_shader.h"
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/shape/zx_path.h"
+#include "framework/zxui/platform/Qt/zx_qt_capture.h"
+#include "framework/zxui/ui/builder/zx_modifier.h"
+#include "probe_widget.h"
+#include "support/log_capture.h"
+#include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+using testing::Not;
+
+Modifier At(double x, double y) { return Modifier().Padding(x, y, 0, 0); }
+
+BlockView& Tile(Color color, double width, double height, ModifierObject modifier = {}) {
+  BlockView& block = Block("", width, height, std::move(modifier));
+  block.Recolor(color);
+  return block;
+}
+
+Paint Fill(Color color) { return Paint().SetFillColor(color); }
+
+class PaintingTest : public QtViewTest {
+ protected:
+  void ShowDrawing(std::function<void(Canvas&)> draw) {
+    Show([&] {
+      Tile(Color::Transparent(), 100, 100,
+           Modifier().DrawBehind([draw](Canvas& canvas, Rect) { draw(canvas); }));
+    });
+  }
+
+  std::pair<CaptureResult, QImage> Capture(const LayerGlobalKey& key, const char* format) {
+    Settle();
+    std::optional<std::pair<CaptureResult, QImage>> answer;
+    ZXGetCapture(key, format, [&](CaptureResult result, std::vector<uint8_t> bytes) {
+      answer = {result, QImage::fromData(bytes.data(), static_cast<int>(bytes.size()))};
+    });
+    clock_.FinishBackgroundWork();
+    return answer.value();
+  }
+};
+
+TEST_F(PaintingTest, AChangeRepaintsOnlyTheOldAndTheNewPlaceOfItsLayer) {
+  const ZXMutableValue<Dp> x(0);
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "", [&] { Tile(Color::Red(), 20, 10, Modifier().OffsetX(x)); }, At(50, 60));
+  });
+  TakeRepainted();
+
+  x.Set(100);
+  EXPECT_EQ(TakeRepainted(), QRegion(49, 59, 22, 12) + QRegion(149, 59, 22, 12));
+  EXPECT_EQ(Pixel({55, 65}), Qt::blue);
+  EXPECT_EQ(Pixel({155, 65}), Qt::red);
+
+  Advance(1000);
+  EXPECT_TRUE(TakeRepainted().isEmpty());
+  EXPECT_EQ(scheduler_.PendingCount(), 0u);
+}
+
+TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {
+  BlockView* red = nullptr;
+  BlockView* blue = nullptr;
+  View* box = nullptr;
+  Show([&] {
+    box = &Stack(
+        "",
+        [&] {
+          red = &Tile(Color::Red(), 50, 50);
+          blue = &Tile(Color::Blue(), 50, 50);
+        },
+        Modifier().Size(50));
+  });
+  EXPECT_EQ(Pixel({5, 5}), Qt::blue);
+  red->MoveTo(1);
+  EXPECT_EQ(Pixel({5, 5}), Qt::red);
+  red->MarkHidden(true);
+  EXPECT_EQ(Pixel({5, 5}), Qt::blue);
+  ZXFree(blue);
+  EXPECT_EQ(Pixel({5, 5}), Qt::white);
+
+  red->Detach(/*discard=*/false);
+  red->MarkHidden(false);
+  red->Attach(box);
+  EXPECT_EQ(Pixel({5, 5}), Qt::red);
+}
+
+TEST_F(PaintingTest, AChildsAlphaReplacesItsParentsUnlessTheParentBlendsAsAGroup) {
+  Show([] {
+    const auto child = [] { Tile(Color::Black(), 50, 50, Modifier().Opacity(0.5)); };
+    Stack("", child, Modifier().Opacity(0.5));
+    Stack("", child, At(100, 30).Opacity(0.5, true));
+  });
+  EXPECT_THAT(Pixel({10, 10}), LooksLike(QColor(128, 128, 128)));
+  EXPECT_THAT(Pixel({101, 31}), LooksLike(QColor(191, 191, 191)));
+  EXPECT_EQ(Pixel({99, 31}), Qt::white);
+}
+
+TEST_F(PaintingTest, ALayerUnderAScaledParentIsRepaintedWhereItIsPainted) {
+  BlockView* child = nullptr;
+  Show([&] {
+    Stack(
+        "", [&] { child = &Tile(Color::Red(), 100, 100); }, At(100, 100).Scale(2.0));
+  });
+  TakeRepainted();
+  child->Recolor(Color::Blue());
+  EXPECT_EQ(TakeRepainted(), QRegion(49, 49, 202, 202));
+  EXPECT_EQ(Pixel({52, 52}), Qt::blue);
+  EXPECT_EQ(Pixel({247, 247}), Qt::blue);
+}
+
+TEST_F(PaintingTest, ClippingFollowsItsPropertyAndSparesTheShadow) {
+  const ZXMutableValue<bool> clip(true);
+  Show([&] {
+    Stack(
+        "", [] { Tile(Color::Red(), 50, 50, Modifier().OffsetX(40)); },
+        At(50, 50).Shadow(4, Shape::Rectangle(), clip));
+  });
+  EXPECT_EQ(Pixel({95, 60}), Qt::red);
+  EXPECT_EQ(Pixel({135, 60}), Qt::white);
+  EXPECT_LT(Pixel({70, 103}).lightness(), 220);
+  clip.Set(false);
+  EXPECT_EQ(Pixel({135, 60}), Qt::red);
+}
+
+TEST_F(PaintingTest, AnySeriesOfChangesEndsLikeAFullRepaint) {
+  struct Knobs {
+    ZXMutableValue<Dp> x{0};
+    ZXMutableValue<Dp> padding{10};
+    ZXMutableValue<double> angle{0};
+    ZXMutableValue<double> alpha{1};
+    ZXMutableValue<Dp> elevation{0};
+    ZXMutableValue<bool> clip{false};
+    View* view = nullptr;
+  };
+  std::array<Knobs, 4> knobs;
+  const std::function<void(size_t)> nest = [&](size_t level) {
+    if (level == knobs.size()) return;
+    Knobs& k = knobs[level];
+    k.view = &Stack(
+        "",
+        [&] {
+          Tile(0xFF000000 | 0xC03060u >> level * 3, 120.0 - 20 * level, 90.0 - 15 * level);
+          nest(level + 1);
+        },
+        Modifier()
+            .Padding(k.padding)
+            .OffsetX(k.x)
+            .Rotate(k.angle)
+            .Opacity(k.alpha, level % 2 == 0)
+            .Shadow(k.elevation, Shape::Rectangle(), k.clip)
+            .DrawBehind([](Canvas& canvas, Rect) {
+              canvas.DrawRect(Fill(Color::Green()), {-8, -8, 4, 4});
+            }));
+  };
+  Show([&] { nest(0); });
+
+  std::mt19937 random(7);
+  for (int step = 0; step < 80; ++step) {
+    Knobs& k = knobs[random() % knobs.size()];
+    const unsigned amount = random() % 40;
+    switch (random() % 7) {
+      case 0:
+        k.x.Set(amount);
+        break;
+      case 1:
+        k.padding.Set(amount);
+        break;
+      case 2:
+        k.angle.Set(amount % 4 * 90.0);
+        break;
+      case 3:
+        k.alpha.Set(std::min(1.0, 0.4 + amount / 40.0));
+        break;
+      case 4:
+        k.elevation.Set(amount % 4);
+        break;
+      case 5:
+        k.clip.Set(amount % 2 == 0);
+        break;
+      default:
+        k.view->MarkHidden(amount % 4 == 0);
+    }
+    ASSERT_TRUE(EqualsFullRepaint()) << "after step " << step;
+  }
+}
+
+TEST_F(PaintingTest, CanvasOperationsLandWhereTheySay) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    QPoint red;
+    QPoint white;
+  };
+  const Paint red = Fill(Color::Red());
+  const Rect all(0, 0, 100, 100);
+  const Case cases[] = {
+      {"slice, clockwise",
+       [&](Canvas& c) { c.DrawArc(red, all, 0, 90, true); },
+       {70, 70},
+       {70, 30}},
+      {"circle", [&](Canvas& c) { c.DrawCircle(red, 30, 30, 20); }, {30, 45}, {13, 13}},
+      {"huge radii",
+       [&](Canvas& c) { c.DrawRoundRect(red, RoundRect::FromRectRadius(all, 500, 0, 0, 0)); },
+       {98, 2},
+       {10, 10}},
+      {"dashes",
+       [&](Canvas& c) {
+         c.DrawLine(Paint()
+                        .SetStyle(Paint::Style::kStroke)
+                        .SetStrokeColor(Color::Red())
+                        .SetStrokeWidth(4)
+                        .SetPathEffect(std::make_shared<DashPathEffect>(std::vector{5.0, 5.0}, 0)),
+                    {0, 50}, {100, 50});
+       },
+       {2, 50},
+       {28, 50}},
+      {"even-odd path",
+       [&](Canvas& c) {
+         Path path;
+         path.SetPathFillType(Path::FillType::kEvenOdd);
+         path.AddRect(all);
+         path.AddRect(all.Deflate(20));
+         c.DrawPath(red, all, std::move(path));
+       },
+       {10, 10},
+       {50, 50}},
+      {"translated, then subtracted path",
+       [&](Canvas& c) {
+         Path path;
+         Path hole;
+         path.AddRect({0, 0, 50, 50});
+         path.Translate({50, 0});
+         hole.AddRect({50, 0, 70, 50});
+         path.Subtract(std::move(hole));
+         c.DrawPath(red, all, std::move(path));
+       },
+       {80, 10},
+       {60, 10}},
+      {"clip out",
+       [&](Canvas& c) {
+         c.ClipOut(Shape::Rectangle(), all.Deflate(20));
+         c.DrawRect(red, all);
+       },
+       {10, 10},
+       {50, 50}},
+      {"rotation about a pivot",
+       [&](Canvas& c) {
+         c.Rotate(90, 50, 50);
+         c.DrawRect(red, {0, 0, 20, 20});
+       },
+       {90, 10},
+       {10, 10}},
+      {"restore of nested saves",
+       [&](Canvas& c) {
+         const int outer = c.Save();
+         c.Translate(30, 0);
+         c.Save();
+         c.Translate(30, 0);
+         c.RestoreToCount(outer);
+         c.DrawRect(red, {0, 0, 20, 20});
+       },
+       {10, 10},
+       {40, 10}},
+      {"sweep, clockwise",
+       [&](Canvas& c) {
+         const std::vector<Shader::ColorStop> stops{{0.2, Color::Red()}, {0.3, Color::White()}};
+         c.DrawRect(
+             Fill(Color::Blue()).SetShader(std::make_shared<SweepGradientShader>(50, 50, stops)),
+             all);
+       },
+       {80, 70},
+       {80, 30}},
+      {"multiply",
+       [&](Canvas& c) {
+         c.DrawRect(Fill(Color::Yellow()), {0, 0, 50, 50});
+         c.DrawRect(Fill(Color::Magenta()).SetBlendMode(BlendMode::kMultiply), {0, 0, 50, 50});
+       },
+       {10, 10},
+       {70, 70}},
+  };
+  for (const Case& test : cases) {
+    ShowDrawing(test.draw);
+    EXPECT_THAT(Pixel(test.red), LooksLike(Qt::red)) << test.name;
+    EXPECT_THAT(Pixel(test.white), LooksLike(Qt::white)) << test.name;
+  }
+}
+
+TEST_F(PaintingTest, AnUnbalancedSaveIsReportedAndStaysInItsLayer) {
+  const LogCapture log;
+  Show([] {
+    Tile(Color::Blue(), 10, 10, Modifier().DrawBehind([](Canvas& canvas, Rect) {
+      canvas.Translate(100, 0);
+      canvas.Save();
+    }));
+    Tile(Color::Red(), 10, 10);
+  });
+  EXPECT_EQ(Pixel({5, 5}), Qt::red);
+  EXPECT_TRUE(log.Contains("Canvas::Save() & Canvas::Restore() calls do not match"));
+}
+
+TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
+  const ZXMutableValue<double> alpha(1);
+  const ZXMutableValue<Dp> left(100);
+  NativeLeaf* leaf = nullptr;
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "", [&] { leaf = &ZXMake<NativeLeaf>(Modifier().OffsetY(10)); },
+        Modifier().Padding(left, 50, 0, 0).ClipToBounds().Opacity(alpha));
+    Tile(Color::Red(), 10, 100, At(110, 0));
+  });
+  EXPECT_EQ(Pixel({105, 65}), Qt::green);
+  EXPECT_EQ(Pixel({105, 55}), Qt::blue);
+  EXPECT_EQ(Pixel({115, 65}), Qt::red) << "covered";
+  EXPECT_EQ(Pixel({105, 95}), Qt::blue) << "clipped";
+  EXPECT_EQ(Pixel({145, 65}), Qt::blue) << "transparent where it paints nothing";
+
+  leaf->probe().color = Qt::yellow;
+  leaf->widget().update();
+  EXPECT_EQ(Pixel({105, 65}), Qt::yellow);
+  EXPECT_EQ(Pixel({115, 65}), Qt::red);
+
+  alpha.Set(0.5);
+  left.Set(200);
+  EXPECT_THAT(Pixel({205, 65}), LooksLike(QColor(128, 128, 128)));
+  EXPECT_EQ(leaf->widget().geometry(), QRect(200, 50, 60, 40));
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
+TEST_F(PaintingTest, ACaptureShowsTheLayerFromItsOwnCorner) {
+  const LayerGlobalKey key;
+  RenderLayerProperties properties;
+  properties.global_key = key.value;
+  View* view = nullptr;
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          view = &Stack(
+              "", [] { Tile(Color::Red(), 10, 5); },
+              Modifier()
+                  .Layer(properties, LayerProperty::kGlobalKey)
+                  .Size(10, 20)
+                  .WrapContentSize(Alignment::TopStart()));
+        },
+        At(70, 90));
+  });
+
+  const auto [result, image] = Capture(key, "png");
+  ASSERT_EQ(result, CaptureResult::kSuccess);
+  ASSERT_EQ(image.size(), QSize(10, 20));
+  EXPECT_EQ(image.pixelColor(0, 0), Qt::red);
+  EXPECT_EQ(image.pixelColor(9, 4), Qt::red);
+  EXPECT_EQ(image.pixelColor(5, 5).alpha(), 0);
+
+  EXPECT_EQ(Capture(key, "PNG").first, CaptureResult::kUnsupportedFormat);
+  EXPECT_EQ(Capture(LayerGlobalKey(), "png").first, CaptureResult::kUnknownKey);
+  view->Detach(/*discard=*/false);
+  EXPECT_EQ(Capture(key, "png").first, CaptureResult::kUnknownKey);
+  ZXFree(view);
+}
+
+TEST_F(PaintingTest, TheOverlayMarksARepaintAndADumpHoldsTheContent) {
+  BlockView* block = nullptr;
+  Build([&] { block = &Tile(Color::Red(), 40, 30); });
+  EXPECT_EQ(root().DumpFrame("PNG"), nullptr);
+  ShowWindow();
+  const auto bytes = root().DumpFrame("PNG");
+  ASSERT_NE(bytes, nullptr);
+  const QImage dump = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
+  EXPECT_EQ(dump.size(), QSize(40, 30) * root().devicePixelRatio());
+  EXPECT_EQ(dump.pixelColor(5, 5), Qt::red);
+
+  root().SetRepaintOverlay(true);
+  block->Recolor(Color::Blue());
+  EXPECT_THAT(Pixel({20, 0}), Not(LooksLike(Qt::blue)));
+  root().SetRepaintOverlay(false);
+  EXPECT_EQ(Pixel({20, 0}), Qt::blue);
+}
+
+TEST(LayerTreeTest, BadOperationsAreSkippedAndADestroyedSubtreeLeavesNoRecords) {
+  using Op = RenderLayerOperation;
+  const LogCapture log;
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}, {4}}}}});
+  layers.Apply(Op::Insert{99, {5}, 0});
+  layers.Apply(Op::Move{2, 3, 1, 0});
+  layers.Apply(Op::Destroy{2});
+  EXPECT_THAT(log.Errors(), ElementsAre("cannot find layer: 99", "cannot move sub layer: 3",
+                                        "cannot destroy sub layer: 2"));
+
+  layers.Apply(Op::Remove{1, 2, /*discard=*/false});
+  EXPECT_EQ(layers.FindSubLayerById(4), nullptr);
+  layers.Apply(Op::Insert{1, {2, RenderLayerSkeletonNode::kAlreadyConstructed}, -1});
+  EXPECT_NE(layers.FindSubLayerById(4), nullptr);
+
+  layers.Apply(Op::Remove{1, 2, /*discard=*/false});
+  layers.Apply(Op::Destroy{2});
+  EXPECT_EQ(layers.layer_count(), 1u);
+}
+
+TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {
+  const LogCapture log;
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}}}}});
+  layers.Apply(RenderLayerOperation::Insert{3, {2}, 0});
+  EXPECT_THAT(log.Errors(), ElementsAre("cannot find layer: 3"));
+  EXPECT_EQ(layers.layer_count(), 1u);
+}
+
+TEST(LayerTreeTest, AShadowIsBlurredAgainOnlyWhenItsLookChanges) {
+  ScalarizedLayerProperties properties;
+  properties.bounds = {0, 0, 20, 20};
+  properties.outline = OutlineData(properties.bounds);
+  properties.shadow_elevation = 2;
+  ZXQtLayerInfo info;
+  info.UpdateProperties(properties);
+  const auto shadow = info.effects->shadow;
+
+  properties.bounds = properties.bounds.Translate(30, 30);
+  info.UpdateProperties(properties);
+  EXPECT_EQ(info.effects->shadow, shadow);
+  properties.shadow_elevation = 3;
+  info.UpdateProperties(properties);
+  EXPECT_NE(info.effects->shadow, shadow);
+}
+
+}  // namespace
+}  // namespace kelmar::test
