@@ -22,7 +22,7 @@ class ForEachGesture {
 
   const std::string& name() const { return name_; }
 
-  // Installs or replaces the gesture function.
+  // Installs or replaces the gesture function, but not from within it.
   void OnGesturePointerEvent(GestureFunction function);
 
   // Call it in every pass.

@@ -1,0 +1,35 @@
+#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
+
+#include <utility>
+
+namespace zxui {
+
+const ModifierLocal<Pinnable> PinnableContainerModifierElement::pinnable_container_key;
+
+PinnableContainerModifierElement::PinnableContainerModifierElement(
+    std::shared_ptr<Pinnable> pinnable)
+    : ModifierElement(kPlainElement, kModifierLocalProvider),
+      SimpleModifierLocalProvider(&pinnable_container_key),
+      pinnable_(std::move(pinnable)) {}
+
+PinnableContainerFetcherModifierElement::PinnableContainerFetcherModifierElement(
+    PinnableReceiver callback)
+    : ModifierElement(kPlainElement, kModifierLocalConsumer), callback_(std::move(callback)) {}
+
+void PinnableContainerFetcherModifierElement::OnModifierLocalsUpdated(ModifierLocalScope& scope) {
+  if (callback_) callback_(scope.Get(PinnableContainerModifierElement::pinnable_container_key));
+}
+
+PinnableContainerModifier PinnableContainerModifier::PinnableContainerProvider(
+    std::shared_ptr<Pinnable> pinnable) && {
+  Then(std::make_unique<PinnableContainerModifierElement>(std::move(pinnable)));
+  return std::move(*this);
+}
+
+PinnableContainerModifier PinnableContainerModifier::PinnableContainerFetcher(
+    PinnableReceiver callback) && {
+  Then(std::make_unique<PinnableContainerFetcherModifierElement>(std::move(callback)));
+  return std::move(*this);
+}
+
+}  // namespace zxui
