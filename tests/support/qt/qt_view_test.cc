@@ -100,6 +100,7 @@ void QtViewTest::Close() {
 }
 
 void QtViewTest::ResizeRoot(QSize size) {
+  Settle();
   window_.resize(size + 2 * QSize(kMargin, kMargin));
   EXPECT_TRUE(WaitUntil(
       [&] { return window_.windowHandle()->size() == window_.size() && root_->size() == size; }));

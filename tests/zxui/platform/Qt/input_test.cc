@@ -60,8 +60,10 @@ TEST_F(InputTest, ThePointerIsFollowedFromAPressInsideToItsReleaseOutside) {
   EXPECT_EQ(events_[0].changes.at(0).id, 4276195341u);
   EXPECT_EQ(events_[0].GetPosition(), Offset(30, 40));
   EXPECT_TRUE(events_[0].buttons.IsPrimaryPressed());
+  MoveMouse({-10, 40});
   Release({-10, 40});
-  EXPECT_THAT(TakeTypes(), ElementsAre(PointerEventType::Press, PointerEventType::Release, Exit));
+  EXPECT_THAT(TakeTypes(),
+              ElementsAre(PointerEventType::Press, Move, PointerEventType::Release, Exit));
 }
 
 TEST_F(InputTest, WheelStepsAndModifiersArriveConverted) {

@@ -9,6 +9,13 @@
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
 
+static int g_state_changes = 0;
+
+// Takes the place of Qt's function, which drops every event unless a screen reader is running.
+Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged) ++g_state_changes;
+}
+
 namespace kelmar::test {
 namespace {
 
@@ -145,21 +152,13 @@ TEST_F(ViewRootTest, DestroyingIsDeferredAndOffersTheTreeToItsDestructor) {
 
 class AccessibilityTest : public QtViewTest {
  protected:
-  AccessibilityTest() {
-    s_events_.clear();
-    previous_handler_ = QAccessible::installUpdateHandler(
-        [](QAccessibleEvent* event) { s_events_.push_back(event->type()); });
-  }
-  ~AccessibilityTest() override { QAccessible::installUpdateHandler(previous_handler_); }
+  static constexpr int kSemanticsDelayMs = 100;
 
   QAccessibleInterface* NodeAt(QPoint position) {
     Settle();
     const QPoint global = root().mapToGlobal(position);
     return QAccessible::queryAccessibleInterface(&root())->childAt(global.x(), global.y());
   }
-
-  static inline std::vector<QAccessible::Event> s_events_;
-  QAccessible::UpdateHandler previous_handler_;
 };
 
 TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
@@ -181,15 +180,15 @@ TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
   EXPECT_EQ(node->rect(), QRect(root().mapToGlobal(QPoint()), QSize(40, 20)));
   EXPECT_EQ(node->actionInterface(), nullptr);
 
-  s_events_.clear();
+  g_state_changes = 0;
   checked.Set(true);
-  Advance(kFrameMs);
+  Advance(kSemanticsDelayMs);
   EXPECT_TRUE(node->state().checked);
-  EXPECT_EQ(std::ranges::count(s_events_, QAccessible::StateChanged), 1);
+  EXPECT_EQ(g_state_changes, 1);
 
   const QAccessible::Id id = QAccessible::uniqueId(node);
   ZXFree(box);
-  Advance(kFrameMs);
+  Advance(kSemanticsDelayMs);
   EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
   ASSERT_NE(NodeAt({5, 5}), nullptr);
   EXPECT_EQ(NodeAt({5, 5})->text(QAccessible::Name), "behind");
