@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "framework/zxui/foundation/graphics/render/zx_display_list.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
+#include "support/log_capture.h"
+
+namespace zxui {
+namespace {
+
+using kelmar::test::LogCapture;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Skeleton = RenderLayerSkeletonNode;
+
+// Each operation by its name, with its save count or view id if it has one.
+std::vector<std::string> Recorded(const Canvas& canvas) {
+  std::vector<std::string> lines;
+  for (const DisplayListOp& op : canvas.display_list()) {
+    const Variant form = op.ToVariant();
+    lines.push_back(form.GetString("op_type"));
+    for (const char* key : {"save_count", "view"}) {
+      const Variant& number = form.Get("op_params").Get(key);
+      if (!number.IsNull()) lines.back() += " " + std::to_string(number.AsInteger());
+    }
+  }
+  return lines;
+}
+
+TEST(CanvasTest, SavesAreNumberedUntilTheNextReset) {
+  const LogCapture log;
+  Canvas canvas;
+  const int first = canvas.Save();
+  canvas.Save();
+  canvas.RestoreToCount(5);
+  canvas.RestoreToCount(first);
+  canvas.Save();
+  canvas.Restore();
+  EXPECT_THAT(Recorded(canvas), ElementsAre("Save 1", "Save 2", "RestoreToCount 2",
+                                            "RestoreToCount 1", "Save 3", "RestoreToCount 3"));
+  EXPECT_EQ(log.Errors().size(), 1u);
+
+  canvas.Reset();
+  canvas.Save();
+  EXPECT_THAT(Recorded(canvas), ElementsAre("Save 1"));
+}
+
+TEST(CanvasTest, ArgumentsLandInTheirFields) {
+  Canvas canvas;
+  canvas.DrawOval(Paint(), 10, 20, 3, 4);
+  canvas.Rotate(90, 1, 2);
+  canvas.Scale(3, 4, 1, 2);
+  canvas.ClipOut(Shape::Rectangle(), {1, 2, 3, 4});
+  const DisplayList& ops = canvas.display_list();
+  const auto params = [&](size_t index) { return ops.at(index).ToVariant().Get("op_params"); };
+  EXPECT_EQ(ops[0].As<DisplayListOp::DrawOval>()->rect, Rect(7, 16, 13, 24));
+  EXPECT_EQ(params(1), Variant(VariantMap{{"degrees", 90.0}, {"px", 1.0}, {"py", 2.0}}));
+  EXPECT_EQ(params(2), Variant(VariantMap{{"sx", 3.0}, {"sy", 4.0}, {"px", 1.0}, {"py", 2.0}}));
+  EXPECT_EQ(ops[3].As<DisplayListOp::Clip>()->clip_op, ClipOp::kDifference);
+}
+
+// Draws the views `id` and `-id` on either side of the rest of the chain.
+struct Bracket : DrawChain::DrawNode {
+  explicit Bracket(int64_t view) : id(view) {}
+  void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override {
+    canvas.DrawView(id, bounds.rect);
+    if (draws_rest) next(bounds);
+    canvas.DrawView(-id, bounds.rect);
+  }
+
+  int64_t id;
+  bool draws_rest = true;
+};
+
+TEST(DrawChainTest, EachNodeWrapsTheRestAndTheChildrenComeInnermost) {
+  const auto coordinates = LayoutCoordinates::Create();
+  DrawChain chain;
+  const auto draw = [&] {
+    Canvas canvas;
+    chain.Draw(canvas, *coordinates);
+    return Recorded(canvas);
+  };
+  EXPECT_THAT(draw(), IsEmpty());
+
+  Bracket outer(1), inner(2);
+  chain.Add(&outer);
+  chain.Add(&inner);
+  EXPECT_THAT(draw(), ElementsAre("DrawView 1", "DrawView 2", "DrawChildren", "DrawView -2",
+                                  "DrawView -1"));
+  outer.draws_rest = false;
+  EXPECT_THAT(draw(), ElementsAre("DrawView 1", "DrawView -1"));
+}
+
+TEST(RenderLayerTest, OnlyItsFirstOwnerCanMoveItAndOnlyRealChangesAreReported) {
+  RenderLayer layer;
+  RenderLayerOwnerToken* token = layer.OwnsLayer();
+  EXPECT_EQ(layer.coordinates(layer.OwnsLayer()), nullptr);
+
+  int reports = 0;
+  layer.OnLayerPropertiesDirty([&] { ++reports; });
+  layer.coordinates(token)->SetBounds({0, 0, 1000, 10});
+  layer.coordinates(token)->SetBounds({0, 0, 1000 + 1e-7, 10});
+  layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kScale);
+  EXPECT_EQ(reports, 1);
+  layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+  EXPECT_EQ(reports, 2);
+}
+
+// A node without a view.
+struct Node : RenderNode {
+  Node() : RenderNode(nullptr) {}
+
+  int64_t id() const { return GetRootLayer()->id(); }
+  void Place() {
+    RenderLayer& layer = *GetRootLayer();
+    const auto layout = LayoutCoordinates::Create();
+    layer.coordinates(layer.OwnsLayer())->Attach(layout);
+    layout->DispatchPlaced();
+  }
+};
+
+// root_ holds branch_ and sibling_; branch_ has two layers and holds leaf_. All are sent and clean.
+class RenderNodeTest : public testing::Test, protected RenderOwner {
+ protected:
+  RenderNodeTest() {
+    root_.Mount(this);
+    root_.InsertChildNode(&branch_, -1);
+    root_.InsertChildNode(&sibling_, -1);
+    branch_.InsertChildNode(&leaf_, -1);
+    for (Node* node : {&root_, &branch_, &sibling_, &leaf_}) node->Place();
+    branch_.ConstructNewRenderLayer();
+    root_.ConstructLayerTree();
+    Refresh();
+  }
+
+  // The layers that were recorded again.
+  std::vector<int64_t> Refresh() {
+    EXPECT_TRUE(root_.RefreshLayer());
+    return std::exchange(redrawn_, {});
+  }
+
+  Skeleton Reinsert(bool discard) {
+    root_.RemoveChildNode(&branch_, discard);
+    root_.InsertChildNode(&branch_, 0);
+    return inserted_;
+  }
+
+  void InsertRenderLayer(int64_t, Skeleton&& subtree, int) override {
+    inserted_ = std::move(subtree);
+  }
+  void RemoveRenderLayer(int64_t, int64_t, bool, RenderNode*) override {}
+  void MoveRenderLayer(int64_t, int64_t id, int, int) override { moved_.push_back(id); }
+  void SetRenderLayerHidden(int64_t, bool) override {}
+  void DestroyRenderLayer(int64_t id) override { destroyed_.push_back(id); }
+  void MarkRenderLayerDirty(int64_t id, const std::shared_ptr<RenderLayer>&) override {
+    redrawn_.push_back(id);
+  }
+  void UpdateRenderLayerProperties(int64_t, const std::shared_ptr<RenderLayer>&) override {}
+  bool IsDestroying() const override { return false; }
+
+  Node root_, branch_, sibling_, leaf_;
+  Skeleton inserted_;
+  std::vector<int64_t> redrawn_, moved_, destroyed_;
+};
+
+TEST_F(RenderNodeTest, ARefreshRecordsJustTheDirtyLayerAndClearsTheWayToIt) {
+  for (int round = 0; round < 2; ++round) {
+    leaf_.GetRootLayer()->MarkAsDirty();
+    EXPECT_TRUE(root_.GetRootLayer()->AreDescendantsDirty());
+    EXPECT_THAT(Refresh(), ElementsAre(leaf_.id()));
+    for (const auto& layer :
+         {root_.GetRootLayer(), branch_.GetRootLayer(), branch_.GetCurrentLayer()}) {
+      EXPECT_FALSE(layer->AreDescendantsDirty());
+    }
+  }
+  EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+TEST_F(RenderNodeTest, WhatChangedWhileHiddenIsRecordedWhenShown) {
+  branch_.MarkHidden(true);
+  leaf_.GetRootLayer()->MarkAsDirty();
+  branch_.GetCurrentLayer()->MarkAsDirty();
+  EXPECT_THAT(Refresh(), IsEmpty());
+  branch_.MarkHidden(false);
+  EXPECT_THAT(Refresh(), UnorderedElementsAre(branch_.GetCurrentLayer()->id(), leaf_.id()));
+}
+
+TEST_F(RenderNodeTest, AnUnplacedNodeWaitsWithoutHoldingUpOthers) {
+  Node late;
+  sibling_.InsertChildNode(&late, 0);
+  leaf_.GetRootLayer()->MarkAsDirty();
+  EXPECT_FALSE(root_.RefreshLayer());
+  EXPECT_THAT(std::exchange(redrawn_, {}), ElementsAre(leaf_.id()));
+  late.Place();
+  EXPECT_THAT(Refresh(), ElementsAre(late.id()));
+}
+
+TEST_F(RenderNodeTest, AKeptSubtreeIsOnlyNamedAndADiscardedOneIsSentWhole) {
+  const Skeleton kept = Reinsert(false);
+  EXPECT_EQ(kept.flags, Skeleton::kAlreadyConstructed);
+  EXPECT_THAT(kept.children, IsEmpty());
+
+  const Skeleton whole = Reinsert(true);
+  EXPECT_EQ(whole.flags, 0u);
+  EXPECT_EQ(whole.children.at(0).layer_id, branch_.GetCurrentLayer()->id());
+  EXPECT_EQ(whole.children.at(0).children.at(0).layer_id, leaf_.id());
+}
+
+TEST_F(RenderNodeTest, OnlyTheBaseLayerOfAHiddenNodeIsSentHidden) {
+  branch_.MarkHidden(true);
+  branch_.SetVirtual(true);
+  const Skeleton sent = Reinsert(true);
+  EXPECT_EQ(sent.flags, Skeleton::kHidden | Skeleton::kVirtual);
+  EXPECT_EQ(sent.children.at(0).flags, Skeleton::kVirtual);
+}
+
+TEST_F(RenderNodeTest, DestroyReleasesOnlyLayersThatThePlatformKept) {
+  root_.RemoveChildNode(&branch_, false);
+  root_.RemoveChildNode(&sibling_, true);
+  for (Node* node : {&branch_, &leaf_, &sibling_}) node->Destroy();
+  EXPECT_THAT(destroyed_, ElementsAre(branch_.id()));
+}
+
+TEST_F(RenderNodeTest, InvalidMovesAreRefused) {
+  const LogCapture log;
+  root_.MoveChildNode(&branch_, 0, 0);
+  root_.MoveChildNode(&branch_, 1, 0);
+  root_.MoveChildNode(&branch_, 0, 2);
+  root_.MoveChildNode(&branch_, 0, 1);
+  EXPECT_EQ(log.Count("invalid child node index"), 3);
+  EXPECT_THAT(moved_, ElementsAre(branch_.id()));
+}
+
+TEST_F(RenderNodeTest, ALayerMayOutliveItsNode) {
+  auto node = std::make_unique<Node>();
+  sibling_.InsertChildNode(node.get(), 0);
+  const std::shared_ptr<RenderLayer> layer = node->GetRootLayer();
+  node.reset();
+  layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+  EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zxui

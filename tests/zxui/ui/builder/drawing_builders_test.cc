@@ -1,0 +1,251 @@
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/shape/zx_path.h"
+#include "framework/zxui/foundation/interaction/zx_interaction_source.h"
+#include "framework/zxui/foundation/modifier/drawing/zx_indication.h"
+#include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
+#include "framework/zxui/ui/builder/zx_modifier.h"
+#include "support/headless/headless_test.h"
+#include "support/log_capture.h"
+
+namespace zxui {
+namespace {
+
+using kelmar::test::Block;
+using kelmar::test::BlockView;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Op = DisplayListOp;
+using enum Paint::Style;
+
+constexpr Color kRed = Color::Red();
+constexpr Color kBlue = Color::Blue();
+
+class DrawingBuilderTest : public kelmar::test::HeadlessTest {
+ protected:
+  // A black block of 100 by 40.
+  BlockView& ShowBlock(Modifier modifier) {
+    BlockView* block = nullptr;
+    Show([&] { block = &Block("a", 100, 40, std::move(modifier)); });
+    return *block;
+  }
+
+  std::vector<Color> RectFills() {
+    std::vector<Color> colors;
+    for (const auto& op : Drawn<Op::DrawRect>()) colors.push_back(op.paint.fill_color());
+    return colors;
+  }
+
+  // The layers for which `matches` holds.
+  template <typename Predicate>
+  std::vector<ScalarizedLayerProperties> Layers(Predicate matches) {
+    Settle();
+    std::vector<ScalarizedLayerProperties> found;
+    for (const auto* layer : native_root_.layers.Shown()) {
+      if (matches(layer->properties)) found.push_back(layer->properties);
+    }
+    return found;
+  }
+
+  static bool IsMoved(const ScalarizedLayerProperties& layer) {
+    return layer.translation_x != 0 || layer.translation_y != 0;
+  }
+  static bool IsClipped(const ScalarizedLayerProperties& layer) { return layer.clip; }
+
+  const Shape rounded_ = Shape::RoundedRectShape(8);
+  const Shape oval_ = Shape::GenericShape([](Path& path, const Rect& rect) { path.AddOval(rect); });
+  const Brush gradient_ = Brush::HorizontalGradient({Color::Green(), Color::Yellow()});
+};
+
+TEST_F(DrawingBuilderTest, OnlyTheBorderIsPaintedOverTheContent) {
+  const auto mark = [](Canvas& canvas, Rect bounds) {
+    canvas.DrawRect(Paint().SetFillColor(Color::Green()), bounds);
+  };
+  ShowBlock(
+      Modifier().Border(kRed, 4).Background(kBlue).DrawBehind(mark).DrawBehind({}).IndicatorLine(
+          kRed, 2));
+  EXPECT_THAT(RectFills(), ElementsAre(kBlue, Color::Green(), kRed, Color::Black(), Color()));
+  const Rect whole(0, 0, 100, 40);
+  EXPECT_THAT(DrawnRects(),
+              ElementsAre(whole, whole, Rect(0, 39, 100, 41), whole, Rect(2, 2, 98, 38)));
+}
+
+TEST_F(DrawingBuilderTest, ABoundColourRedrawsWithoutMeasuring) {
+  const ZXMutableValue<Color> color(kRed);
+  const BlockView& block = ShowBlock(Modifier().Background(color));
+  color.Set(kBlue);
+  EXPECT_THAT(RectFills(), ElementsAre(kBlue, Color::Black()));
+  EXPECT_EQ(block.measures, 1);
+}
+
+TEST_F(DrawingBuilderTest, PlainColoursOfOneShapeArePaintedInOnePass) {
+  const auto expect_one_pass = [&](Modifier modifier) {
+    ShowBlock(std::move(modifier));
+    const auto ops = Drawn<Op::DrawRoundedRect>();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].rounded_rect.rect, Rect(1, 1, 99, 39));
+    EXPECT_EQ(ops[0].paint.style(), kFillAndStroke);
+    EXPECT_EQ(ops[0].paint.fill_color(), kRed);
+    EXPECT_EQ(ops[0].paint.stroke_color(), kBlue);
+    EXPECT_EQ(ops[0].paint.stroke_width(), 2);
+  };
+  expect_one_pass(Modifier().Background(kRed, rounded_, 2, kBlue));
+  expect_one_pass(
+      Modifier().Background(kRed, rounded_, Border(Brush::SolidColor(kBlue), 2, rounded_)));
+  expect_one_pass(
+      Modifier().Background(Brush::SolidColor(kRed), rounded_, Border(kBlue, 2, rounded_)));
+}
+
+TEST_F(DrawingBuilderTest, AGradientOrAnotherShapeSeparatesFillAndStroke) {
+  const auto expect_two_passes = [&](Modifier modifier, bool shaded_fill, bool shaded_stroke) {
+    ShowBlock(std::move(modifier));
+    const auto ops = Drawn<Op::DrawRoundedRect>();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].rounded_rect.rect, Rect(0, 0, 100, 40));
+    EXPECT_EQ(ops[0].paint.style(), kFill);
+    EXPECT_EQ(ops[0].paint.shader() != nullptr, shaded_fill);
+    EXPECT_EQ(ops[1].paint.style(), kStroke);
+    EXPECT_EQ(ops[1].paint.shader() != nullptr, shaded_stroke);
+  };
+  const Border other_shape(kBlue, 2, Shape::RoundedRectShape(3));
+  expect_two_passes(Modifier().Background(gradient_, rounded_, Border(kBlue, 2, rounded_)), true,
+                    false);
+  expect_two_passes(Modifier().Background(kRed, rounded_, Border(gradient_, 2, rounded_)), false,
+                    true);
+  expect_two_passes(Modifier().Background(kRed, rounded_, other_shape), false, false);
+}
+
+TEST_F(DrawingBuilderTest, ABorderWithoutWidthLeavesTheFill) {
+  ShowBlock(Modifier().Background(kRed, rounded_, 0, kBlue).Border(kBlue, 0, rounded_));
+  const auto ops = Drawn<Op::DrawRoundedRect>();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].paint.style(), kFill);
+  EXPECT_EQ(ops[0].paint.fill_color(), kRed);
+}
+
+TEST_F(DrawingBuilderTest, AWideBorderOfAPathIsClippedToItsInside) {
+  const auto stroke_widths = [&](Modifier modifier) {
+    ShowBlock(std::move(modifier));
+    std::vector<double> widths;
+    for (const auto& op : Drawn<Op::DrawPath>()) widths.push_back(op.paint.stroke_width());
+    return widths;
+  };
+  EXPECT_THAT(stroke_widths(Modifier().Border(kBlue, 1, oval_)), ElementsAre(1));
+  EXPECT_THAT(Drawn<Op::Clip>(), IsEmpty());
+  EXPECT_THAT(stroke_widths(Modifier().Border(kBlue.WithAlpha(9), 3, oval_)), ElementsAre(6));
+  ASSERT_THAT(stroke_widths(Modifier().Background(kRed, oval_, 3, kBlue)), ElementsAre(6, 1));
+
+  using enum DisplayListOpType;
+  std::vector<DisplayListOpType> types;
+  for (const auto& drawn : Drawn()) types.push_back(drawn.op.type());
+  std::erase(types, kDrawView);  // The native root.
+  EXPECT_THAT(types, ElementsAre(kSave, kClip, kDrawPath, kRestoreToCount, kDrawPath, kDrawRect));
+  // Filling again would cover the border.
+  EXPECT_EQ(Drawn<Op::DrawPath>().back().paint.style(), kStroke);
+}
+
+// Covers the content with a colour.
+struct Veil : Indication {
+  struct Instance : IndicationInstance {
+    explicit Instance(const ZXValue<Color>& color) : IndicationInstance(color) {}
+    void Draw(Canvas& canvas, Rect bounds, const Variant& state, DrawContent content) override {
+      content(canvas, bounds);
+      canvas.DrawRect(Paint().SetFillColor(Color::From(state)), bounds);
+    }
+  };
+
+  std::unique_ptr<IndicationInstance> CreateInstance(
+      std::shared_ptr<InteractionSource> source) override {
+    sources.push_back(std::move(source));
+    return std::make_unique<Instance>(color);
+  }
+
+  const ZXMutableValue<Color> color{kRed};
+  std::vector<std::shared_ptr<InteractionSource>> sources;
+};
+
+TEST_F(DrawingBuilderTest, TheIndicationOfTheEnvironmentPaintsAroundTheContent) {
+  const auto veil = std::make_shared<Veil>();
+  const auto source = MutableInteractionSource::Create();
+  const auto content = [&] {
+    Block("a", 10, 10, Modifier().Indication(source, Indication::Current()));
+  };
+  Show(content);
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Black()));
+
+  Show(content, ZXEnvironmentObject().With(ZXEnvironmentItem::Of<Indication>(veil)));
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Black(), kRed));
+  veil->color.Set(kBlue);
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Black(), kBlue));
+  EXPECT_THAT(veil->sources, ElementsAre(source));
+}
+
+TEST_F(DrawingBuilderTest, EachLayerBuilderOwnsJustItsProperties) {
+  const ModifierObject chain = Modifier()
+                                   .OffsetX(1)
+                                   .Scale(2)
+                                   .Scale(2, 0, 0)
+                                   .Rotate(3)
+                                   .Opacity(0.5)
+                                   .ClipToBounds()
+                                   .Clip(rounded_)
+                                   .Shadow(4);
+  std::vector<uint64_t> masks;
+  for (const auto& element : chain.elements()) {
+    masks.push_back(dynamic_cast<LayerModifierElement&>(*element).layer_property_flags().bits());
+  }
+  EXPECT_THAT(masks, ElementsAre(0x30, 0x6, 0x606, 0x100, 0x10008, 0x1000, 0x1800, 0x7800));
+}
+
+TEST_F(DrawingBuilderTest, DifferentTransformsShareALayerAndLikeOnesDoNot) {
+  ShowBlock(Modifier().Offset(1, 2).Scale(3, 4, 0.25, 1).Rotate(370).Opacity(0.5, true));
+  const auto layers = Layers(IsMoved);
+  ASSERT_EQ(layers.size(), 1u);
+  const ScalarizedLayerProperties& layer = layers[0];
+  EXPECT_THAT((std::array{layer.translation_x, layer.translation_y, layer.scale_x, layer.scale_y,
+                          layer.pivot_x, layer.pivot_y, layer.rotation_z, layer.alpha}),
+              ElementsAre(1, 2, 3, 4, 25, 40, 370, 0.5));
+  EXPECT_TRUE(layer.has_overlapping_rendering);
+
+  ShowBlock(Modifier().OffsetX(1).OffsetY(2));
+  EXPECT_EQ(Layers(IsMoved).size(), 2u);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(1, 2, 100, 40)));
+}
+
+TEST_F(DrawingBuilderTest, AnOffsetSetFromOutsideKeepsTheDensityAndCausesNoLayout) {
+  const ZXMutableValue<Dp> x(10);
+  SetDensity(2);
+  const BlockView& block = ShowBlock(Modifier().Offset(x, 20));
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(20, 40, 100, 40)));
+
+  const kelmar::test::LogCapture log;
+  x.Set(15);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(30, 40, 100, 40)));
+  EXPECT_EQ(block.measures, 1);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(DrawingBuilderTest, ABoundClipSwitchesAndKeepsTheShapeOfItsLayer) {
+  const ZXMutableValue<bool> clip(false);
+  ShowBlock(Modifier()
+                .Layer(RenderLayerProperties{.shape = rounded_}, LayerProperty::kShape)
+                .ClipToBounds(clip));
+  EXPECT_THAT(Layers(IsClipped), IsEmpty());
+  clip.Set(true);
+  EXPECT_EQ(Layers(IsClipped).at(0).outline.type, OutlineType::kRoundRectangle);
+  clip.Set(false);
+  EXPECT_THAT(Layers(IsClipped), IsEmpty());
+}
+
+TEST_F(DrawingBuilderTest, AClipAfterAShadowGetsALayerOfItsOwn) {
+  SetDensity(2);
+  ShowBlock(Modifier().Shadow(4, rounded_, true, kRed).Clip(oval_));
+  const auto layers = Layers(IsClipped);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0].shadow_elevation, 8);
+  EXPECT_EQ(layers[0].spot_shadow_color, kRed);
+  EXPECT_EQ(layers[0].outline.rounded_rect.top_start_radius, 16);
+  EXPECT_EQ(layers[1].outline.type, OutlineType::kGenericShape);
+}
+
+}  // namespace
+}  // namespace zxui

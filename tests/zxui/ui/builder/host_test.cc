@@ -1,0 +1,173 @@
+#include "framework/zxui/foundation/modifier/zx_semantics_node.h"
+#include "framework/zxui/foundation/view/zx_semantics_owner.h"
+#include "framework/zxui/ui/builder/zx_enable_builder.h"
+#include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/builder/zx_tooltip_builder.h"
+#include "support/headless/headless_test.h"
+
+namespace zxui {
+namespace {
+
+using kelmar::test::Block;
+using kelmar::test::Stack;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct LabelContext : ModifierContext {
+  std::string label;
+};
+
+// A host with all that a host can have: settings, extra kinds and an element to start with.
+class LabelModifier : public ModifierT<LabelModifier>,
+                      public EnableModifierT<LabelModifier>,
+                      public TooltipModifierT<LabelModifier> {
+ public:
+  KELMAR_MODIFIER_HOST(LabelModifier);
+
+  LabelModifier Label(std::string text) && {
+    GetContext<LabelContext>()->label = std::move(text);
+    return Self();
+  }
+  const std::string& label() const { return GetContext<LabelContext>()->label; }
+};
+
+LabelModifier::LabelModifier() : LabelModifier(new LabelContext) {
+  ModifierBase::Then(Modifier().TagName("label"));
+}
+KELMAR_DEFINE_MODIFIER_HAND_OVER(LabelModifier);
+
+std::vector<std::string> Names(const ModifierObject& chain) {
+  std::vector<std::string> names;
+  for (const auto& element : chain.elements()) names.push_back(element->name());
+  return names;
+}
+
+TEST(HostTest, CallsAppendInOrderAndCarryTheHostsSettingsAlong) {
+  LabelModifier host = LabelModifier().Width(10).Label("kept").Padding(1).Background(Color::Red());
+  EXPECT_EQ(host.label(), "kept");
+  EXPECT_THAT(Names(std::move(host)), ElementsAre("tag_name", "size", "padding", "background"));
+}
+
+TEST(HostTest, ACallSpendsItsReceiverAndASpentHostIsHarmless) {
+  Modifier named = Modifier().Padding(1);
+  Modifier result = named.MinWidth(5);
+  EXPECT_FALSE(named);
+  EXPECT_FALSE(named.Self());
+  EXPECT_THAT(Names(named.MinWidth(1)), IsEmpty());
+  EXPECT_THAT(Names(std::move(result)), ElementsAre("padding", "size"));
+}
+
+TEST(HostTest, AssignmentReplacesTheChainAndReleasesTheOldOne) {
+  const auto witness = std::make_shared<int>();
+  LabelModifier target = LabelModifier().OnMeasured([witness](ZXPSize) {});
+  LabelModifier source = LabelModifier().Label("new").Padding(1);
+  target = std::move(source);
+  EXPECT_EQ(witness.use_count(), 1);
+
+  LabelModifier& same = target;
+  target = std::move(same);
+  target = std::move(target).Width(1);
+  LabelModifier moved(std::move(target));
+  EXPECT_EQ(moved.label(), "new");
+  EXPECT_THAT(Names(std::move(moved)), ElementsAre("tag_name", "padding", "size"));
+}
+
+TEST(HostTest, CopyWithTakesTheElementsOfAnotherHostButNotItsSettings) {
+  LabelModifier other = LabelModifier().Label("stays").Padding(1);
+  Modifier joined = Modifier().Width(1).CopyWith(other.Self()).Then(Modifier().FillMaxSize());
+  EXPECT_THAT(Names(std::move(joined)), ElementsAre("size", "tag_name", "padding", "fill"));
+  EXPECT_EQ(LabelModifier().Label("own").CopyWith(LabelModifier().Label("other")).label(), "own");
+}
+
+TEST(HostTest, EnabledFeedsBothThePropertyAndTheSemantics) {
+  const ZXMutableValue<bool> enabled(false);
+  const ModifierObject chain = LabelModifier().Enabled(enabled).Tooltip("tip");
+  enabled.Set(true);
+  const auto& elements = chain.elements();
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_TRUE(chain.GetProperty("enabled").Value().AsBoolean());
+  EXPECT_EQ(elements[2]->type(), ModifierElement::kSemanticsElement);
+  EXPECT_EQ(chain.GetProperty("tooltip").ValueAsStr(), "tip");
+}
+
+class SemanticsBuilderTest : public kelmar::test::HeadlessTest {
+ protected:
+  // The one view with semantics below the root.
+  MergedSemanticsNode Described() {
+    Settle();
+    return *root().owner()->GetSemanticsOwner()->GetMergedRoot()->children.at(0);
+  }
+};
+
+TEST_F(SemanticsBuilderTest, TheFirstRoleHoldsAndTheLastOfAnythingElse) {
+  Show([] {
+    Block("a", 10, 10,
+          Modifier()
+              .SemanticsRole(SemanticsRole::kCheckBox)
+              .SemanticsChecked(false)
+              .SemanticsRole(SemanticsRole::kText)
+              .SemanticsChecked(true)
+              .ContentDescription("Mute")
+              .SemanticsId(7777));
+  });
+  const MergedSemanticsNode node = Described();
+  EXPECT_EQ(node.properties.Get("role").AsEnum<SemanticsRole>(), SemanticsRole::kCheckBox);
+  EXPECT_TRUE(node.properties.GetBoolean("checked"));
+  EXPECT_EQ(node.properties.GetString("content_description"), "Mute");
+  EXPECT_EQ(node.id, 7777);
+}
+
+TEST_F(SemanticsBuilderTest, ABoundPropertyReachesTheTree) {
+  const ZXMutableValue<bool> clickable(false);
+  Show([&] { Block("a", 10, 10, Modifier().SemanticsClickable(clickable)); });
+  EXPECT_FALSE(Described().properties.GetBoolean("clickable"));
+  clickable.Set(true);
+  EXPECT_TRUE(Described().properties.GetBoolean("clickable"));
+}
+
+TEST_F(SemanticsBuilderTest, BoundsAreThoseAtTheirPlaceInTheChainAndFollowAnAncestor) {
+  const ZXMutableValue<Dp> shift(0);
+  Show([&] {
+    Stack(
+        "outer", [] { Block("a", 10, 10, Modifier().Padding(5).SemanticsBounds()); },
+        Modifier().TranslateX(shift));
+  });
+  EXPECT_EQ(Described().bounds, Rect(5, 5, 15, 15));
+  shift.Set(100);
+  EXPECT_EQ(Described().bounds, Rect(105, 5, 115, 15));
+}
+
+using CursorBuilderTest = kelmar::test::HeadlessTest;
+
+TEST_F(CursorBuilderTest, TheInnermostHoveredCursorShows) {
+  Show([] {
+    Stack(
+        "room",
+        [] {
+          Stack(
+              "outer",
+              [] { Block("inner", 10, 10, Modifier().CursorShape(Cursor::Shape::kIBeam)); },
+              Modifier().CursorShape(Cursor::Shape::kPointingHand).Padding(20));
+        },
+        Modifier().PaddingEnd(100));
+  });
+  MoveMouse({25, 25});
+  EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kIBeam));
+  MoveMouse({5, 5});
+  EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kPointingHand));
+  MoveMouse({100, 5});
+  EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kArrow));
+}
+
+TEST_F(CursorBuilderTest, AnImageCursorFollowsItsHotSpot) {
+  const Drawable pen = Drawable::AssetImage("pen.png");
+  const ZXMutableValue<Offset> hotspot({3, 5});
+  Show([&] { Block("a", 10, 10, Modifier().CursorShape(pen, hotspot)); });
+  MoveMouse({5, 5});
+  EXPECT_EQ(native_root_.cursor, Cursor(pen, {3, 5}, Cursor::Shape::kCustom));
+  hotspot.Set({0, 0});
+  EXPECT_EQ(native_root_.cursor, Cursor(pen, {0, 0}, Cursor::Shape::kCustom));
+}
+
+}  // namespace
+}  // namespace zxui
