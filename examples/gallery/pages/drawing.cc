@@ -37,6 +37,19 @@ void Backgrounds() {
   Swatch("Border", BoxModifier().Background(kSurface, rounded).Border(kBlue, 2, rounded));
 }
 
+void Lines() {
+  const Shape rounded = Shape::RoundedRectShape(14);
+  const Shape oval = Shape::GenericShape([](Path& path, const Rect& area) { path.AddOval(area); });
+  const Brush gradient = Brush::HorizontalGradient({kRose, kAmber});
+  Swatch("Gradient border",
+         BoxModifier().Background(kSurface, rounded, Border(gradient, 6, rounded)));
+  Swatch("Around a gradient",
+         BoxModifier().Background(gradient, rounded, Border(kInk, 3, rounded)));
+  Swatch("Dashes", BoxModifier().Border(Border(Brush::Dashed(kBlue, {6, 4}), 2, rounded)));
+  Swatch("Along a path", BoxModifier().Background(kSurface, oval, 6, kTeal));
+  Swatch("Indicator line", BoxModifier().Background(kSurface).IndicatorLine(kBlue, 2));
+}
+
 void Figures() {
   Drawing("Slices", [](Canvas& canvas, Rect area) {
     canvas.DrawArc(Fill(kBlue), area, -90, 200, /*use_center=*/true);
@@ -63,6 +76,7 @@ void Figures() {
 
 void DrawingPage() {
   Section("Background and border", Backgrounds);
+  Section("Lines", Lines);
   Section("Canvas", Figures);
 }
 
