@@ -146,12 +146,14 @@ ProcessPointerEventResult HeadlessTest::Send(RawPointerEvent event, bool is_in_b
 ProcessPointerEventResult HeadlessTest::SendMouse(PointerEventType type, Offset position,
                                                   Offset scroll_delta) {
   mouse_position_ = position;
-  const RawPointerInputChange change{.id = kMouseId,
-                                     .pressed = (buttons_ & PointerButtons::kPrimary) != 0,
-                                     .position = position,
-                                     .type = PointType::kMouse,
-                                     .scroll_delta = scroll_delta,
-                                     .supports_hover = true};
+  const RawPointerInputChange change{
+      .id = kMouseId,
+      .pressed = (buttons_ & PointerButtons::kPrimary) != 0,
+      .position = position,
+      .screen_position = native_root_.LocalPositionToScreen(position),
+      .type = PointType::kMouse,
+      .scroll_delta = scroll_delta,
+      .supports_hover = true};
   return Send({.changes = {change},
                .type = type,
                .buttons = PointerButtons(buttons_),

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "framework/zxui/foundation/focus/concrete_view_focus_target.h"
 #include "framework/zxui/foundation/focus/zx_key_input_event_node.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/view/zx_key_event.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
@@ -158,9 +159,13 @@ bool FocusOwner::HandleNavigationKey(const KeyEvent& event) {
   return direction && MoveFocus(*direction);
 }
 
-void FocusOwner::OnHiddenChanged(LayoutNode* /*layout_node*/, bool hidden) {
+void FocusOwner::OnHiddenChanged(LayoutNode* layout_node, bool hidden) {
   const FocusTargetPtr active = hidden ? root_focus_node_->FindActiveFocusNode() : nullptr;
-  if (active && active->IsHidden()) ClearFocus(/*force=*/true);
+  if (!active) return;
+  // The views inside are told only later that they are hidden.
+  const LayoutNode* ancestor = active->layout_node();
+  while (ancestor && ancestor != layout_node) ancestor = ancestor->parent();
+  if (ancestor || active->IsHidden()) ClearFocus(/*force=*/true);
 }
 
 bool FocusOwner::RequestFocus(NativeView* view) {

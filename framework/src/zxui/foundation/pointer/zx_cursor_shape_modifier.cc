@@ -51,6 +51,11 @@ void CursorShapeModifierNode::OnPointerInput(PointerEvent& event, PointerEventPa
 
 void CursorShapeModifierNode::OnEnter() {
   if (std::exchange(hovered_, true)) return;
+  ancestors_.clear();
+  TraverseAncestors([this](const auto& ancestor) {
+    ancestors_.push_back(ancestor);
+    return true;
+  });
   DisplaySelfCursorShapeIfNeeded(Cursor::From(cursor_.Value()));
 }
 
@@ -77,15 +82,15 @@ bool CursorShapeModifierNode::DisplaySelfCursorShapeIfNeeded(const Cursor& curso
 }
 
 void CursorShapeModifierNode::DisplayAncestorCursorShapeIfNeeded() {
-  std::shared_ptr<CursorShapeModifierNode> heir;
-  TraverseAncestors([&](const auto& ancestor) {
-    if (ancestor->hovered_) heir = ancestor;
-    return !heir;
-  });
-  if (!heir) return ResetToDefaultIfNeeded();
-  const Cursor cursor = Cursor::From(heir->cursor_.Value());
-  KLOG(kTrace) << "set ancestor cursor shape: " << cursor.ToString();
-  heir->SetCursorShape(cursor);
+  for (const auto& entry : ancestors_) {
+    const auto ancestor = entry.lock();
+    if (!ancestor || !ancestor->hovered_) continue;
+    const Cursor cursor = Cursor::From(ancestor->cursor_.Value());
+    KLOG(kTrace) << "set ancestor cursor shape: " << cursor.ToString();
+    ancestor->SetCursorShape(cursor);
+    return;
+  }
+  ResetToDefaultIfNeeded();
 }
 
 int64_t CursorShapeModifierNode::SetCursorShape(const Cursor& cursor) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/zxui/foundation/graphics/image/zx_cursor.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_element.h"
@@ -36,6 +37,8 @@ class CursorShapeModifierNode final : public ModifierTreeNodeT<CursorShapeModifi
   void ResetToDefaultIfNeeded();
 
   std::weak_ptr<CursorShapeManager> manager_;
+  // Nearest first, as of the last enter: a view that is removed is cut off before its hover ends.
+  std::vector<std::weak_ptr<CursorShapeModifierNode>> ancestors_;
   ZXObservableObject cursor_;
   bool hovered_ = false;
   int64_t owned_id_ = CursorShapeManager::kNoOwner;
