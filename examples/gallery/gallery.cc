@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/zxui/foundation/interaction/zx_clickable_modifier.h"
 #include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -29,7 +28,7 @@ void PageLink(const Page& page, const ZXMutableValue<std::string>& open_page) {
   ZXBox(BoxModifier()
             .FillMaxWidth()
             .Background(background, Shape::RoundedRectShape(6))
-            .Then(std::make_unique<ClickableModifierElement>(true, open))
+            .Clickable(open)
             .Padding(12, 8),
         [&] { Label(page.title, 14); });
 }

@@ -2,7 +2,6 @@
 #include <QApplication>
 
 #include "common/timer_scheduler.h"
-#include "framework/zxui/foundation/interaction/zx_clickable_modifier.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
@@ -17,8 +16,8 @@ static void Hello() {
   ZXBox(Alignment::Center(), BoxModifier().FillMaxSize().Background(Color::White()), [&] {
     ZXBox(BoxModifier()
               .Size(120)
-              .Then(std::make_unique<ClickableModifierElement>(true, on_click))
               .Rotate(clicks.Map([](int count) { return count * 15.0; }))
+              .Clickable(on_click)
               .Background(Color(0xFF3B6FE0), Shape::RoundedRectShape(24)));
   });
 }

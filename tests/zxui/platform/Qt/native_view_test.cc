@@ -117,6 +117,22 @@ TEST_F(NativeViewTest, EventsReachOnlyAnAttachedViewThatListens) {
   ZXFree(&leaf);
 }
 
+TEST_F(NativeViewTest, OnlyALastingLossOfFocusIsReportedAndTheRootTakesOver) {
+  ProbeWidget& view = ShowKind(ProbeWidget::kKind).probe();
+  std::vector<bool> reports;
+  view.SetFocusCallback([&](bool focused) { reports.push_back(focused); });
+  EXPECT_TRUE(view.RequestFocus());
+  view.ClearFocus();
+  view.RequestFocus();
+  Settle();
+  EXPECT_THAT(reports, ElementsAre(true, true));
+
+  view.ClearFocus();
+  Settle();
+  EXPECT_THAT(reports, ElementsAre(true, true, false));
+  EXPECT_TRUE(root().hasFocus());
+}
+
 TEST_F(NativeViewTest, ADropListsItsLocalFiles) {
   NativeLeaf& leaf = ShowKind("system.drop_target");
   std::vector<int64_t> ids;

@@ -1,5 +1,6 @@
 #include <random>
 
+#include <QLineEdit>
 #include <QPainter>
 
 #include "framework/zxui/foundation/graphics/paint/zx_path_effect.h"
@@ -337,6 +338,44 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   EXPECT_THAT(Pixel({205, 65}), LooksLike(QColor(128, 128, 128)));
   EXPECT_EQ(leaf->widget().geometry(), QRect(200, 50, 60, 40));
   EXPECT_TRUE(EqualsFullRepaint());
+}
+
+TEST_F(PaintingTest, ThePlainChildrenOfANativeWidgetArePaintedWithIt) {
+  NativeLeaf* leaf = nullptr;
+  Show([&] {
+    leaf = &ZXMake<NativeLeaf>(At(100, 50));
+    Tile(Color::Red(), 10, 100, At(110, 0));
+  });
+  auto* edit = new QLineEdit(&leaf->widget());
+  QPalette palette;
+  palette.setColor(QPalette::Base, Qt::yellow);
+  edit->setPalette(palette);
+  edit->setGeometry(0, 0, 60, 40);
+  edit->show();
+  EXPECT_EQ(Pixel({95, 55}), Qt::white);
+  EXPECT_EQ(Pixel({140, 70}), Qt::yellow);
+  EXPECT_EQ(Pixel({115, 70}), Qt::red);
+}
+
+TEST_F(PaintingTest, ACompositorLayerIsPaintedOnlyByItsView) {
+  NativeLeaf* leaf = nullptr;
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          leaf = &ZXMake<NativeLeaf>(Modifier().Background(Color::Red()));
+          leaf->probe().compositor = true;
+        },
+        Modifier().Offset(100, 50));
+  });
+  EXPECT_EQ(Pixel({145, 60}), Qt::white);
+
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  leaf->probe().RenderInCompositor(&painter, image.rect());
+  painter.end();
+  EXPECT_EQ(image.pixelColor(45, 10), Qt::red);
 }
 
 TEST_F(PaintingTest, ACaptureShowsTheLayerFromItsOwnCorner) {

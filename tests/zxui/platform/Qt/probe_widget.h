@@ -24,12 +24,14 @@ class ProbeWidget : public QWidget, public zxui::ZXQtView {
   using ZXQtView::RegisterSetter;
   using ZXQtView::RenderInCompositor;
 
+  bool IsCompositor() const override { return compositor; }
   QSize sizeHint() const override { return {60, 40}; }
   void OnWindowStateChanged(zxui::ZXQtWindowState state, bool, const Variant*) override {
     window_states.push_back(state);
   }
 
   QColor color = Qt::green;
+  bool compositor = false;
   bool wants_copies = false;
   std::vector<QPoint> presses;
   std::vector<int> keys;

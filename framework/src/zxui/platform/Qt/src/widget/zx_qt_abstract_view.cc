@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QPainter>
 #include <QWidget>
 
 #include "base/log.h"
@@ -17,6 +18,7 @@ namespace zxui {
 namespace {
 
 constexpr double kMaxLength = QWIDGETSIZE_MAX;
+constexpr QPoint kOutOfSight(-QWIDGETSIZE_MAX, 0);
 
 // A NaN counts as 0.
 double ToWidgetLength(double length) { return length > 0 ? std::min(length, kMaxLength) : 0; }
@@ -120,7 +122,11 @@ void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
   view->attached_ = true;
   if (view->IsViewRoot() || view->IsCompositor()) return;
   InstallPaintGate(widget);
-  // Until it is first painted the widget lies anywhere, and must not take the mouse there.
+  // A widget is placed when it is first painted. Those that never come into sight must not pile up
+  // in the corner, where Qt would visit them all in every repaint and give them the mouse.
+  if (!widget->testAttribute(Qt::WA_Moved) && !widget->maximumSize().isEmpty()) {
+    widget->move(kOutOfSight);
+  }
   if (!widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->awaits_placement_ = true;
@@ -228,7 +234,12 @@ void ZXQtAbstractView::Draw(QPainter* painter, const QRect& rect, const QPointF&
 void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) {
   const QRect part = rect & AsQWidget()->rect();
   if (part.isEmpty()) return;
-  AsQWidget()->render(painter, (part.topLeft() + offset).toPoint(), part, QWidget::DrawChildren);
+  // Unless the painter is transformed, `render` forgets where the root lies in its window.
+  painter->save();
+  painter->translate(offset.toPoint());
+  painter->setWorldMatrixEnabled(true);
+  AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+  painter->restore();
 }
 
 void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {
