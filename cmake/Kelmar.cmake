@@ -43,9 +43,10 @@ function(kelmar_flatbuffers schema)
             ${CMAKE_CURRENT_SOURCE_DIR}/${schema}
     DEPENDS ${schema})
   add_custom_target(${name}_schema DEPENDS ${header})
-  add_dependencies(kelmar_framework ${name}_schema)
+  add_dependencies(kelmar_generated ${name}_schema)
 endfunction()
 set(KELMAR_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+add_custom_target(kelmar_generated)
 
 # kelmar_test(<name> LABEL <label> [QT] SOURCES <file>... [LIBRARIES <target>...])
 # One test executable. With QT it has a QApplication and runs on a display of its own.

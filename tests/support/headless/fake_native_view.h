@@ -12,9 +12,9 @@
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/foundation/pointer/zx_pointer_event.h"
+#include "framework/zxui/foundation/reactive/zx_native_view_factory.h"
 #include "framework/zxui/foundation/view/zx_key_event.h"
 #include "framework/zxui/foundation/view/zx_native_view.h"
-#include "framework/zxui/foundation/view/zx_native_view_factory.h"
 
 namespace kelmar::test {
 

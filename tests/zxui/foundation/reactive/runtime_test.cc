@@ -4,7 +4,7 @@
 #include "framework/zxui/foundation/reactive/zx_event_emitter.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
-#include "framework/zxui/foundation/view/zx_view_root_params.h"
+#include "framework/zxui/foundation/reactive/zx_view_root_params.h"
 #include "support/log_capture.h"
 #include "support/manual_clock.h"
 #include "support/manual_scheduler.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "framework/zxui/foundation/view/zx_native_view_factory.h"
-#include "framework/zxui/foundation/view/zx_view_root_params.h"
+#include "framework/zxui/foundation/reactive/zx_native_view_factory.h"
+#include "framework/zxui/foundation/reactive/zx_view_root_params.h"
 
 namespace zxui {
 namespace {

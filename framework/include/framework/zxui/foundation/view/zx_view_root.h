@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include "framework/zxui/foundation/reactive/zx_view_root_params.h"
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
 #include "framework/zxui/foundation/view/zx_key_event.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
-#include "framework/zxui/foundation/view/zx_view_root_params.h"
 #include "framework/zxui/foundation/view/zx_view_tree_owner.h"
 
 namespace zxui {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "framework/zxui/foundation/view/zx_native_view_factory.h"
+#include "framework/zxui/foundation/reactive/zx_native_view_factory.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 class QAccessibleInterface;

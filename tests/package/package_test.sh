@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# package_test.sh <source dir> <build dir>
+set -euo pipefail
+source=$1 build=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+cp -r "$source/tests/package/outside" "$scratch/project"
+cp -r "$source"/examples/{common,hello} "$scratch/project"
+cd "$scratch/project"
+mv project.cmake CMakeLists.txt
+openssl genpkey -algorithm ed25519 -out private.pem
+openssl pkey -in private.pem -pubout -out public.pem
+
+cmake -S . -B build -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix"
+cmake --build build
+[[ $(ldd build/hello | grep -c "libkelmar_.* => $scratch/prefix/") == 2 ]]
+build/host "$PWD/build/modules" public.pem
