@@ -6,6 +6,7 @@
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
+#include "framework/zxui/ui/text/zx_text.h"
 
 namespace gallery {
 namespace {
@@ -90,6 +91,13 @@ void Sample(const std::string& caption, const std::function<void()>& content) {
     content();
     Label(caption, 12, kMutedInk);
   });
+}
+
+void Label(const ZXValue<std::string>& text, double size, Color color, bool bold) {
+  ZXText(text, TextModifier()
+                   .FontSize(TextUnit(size))
+                   .Color(color)
+                   .FontWeight(bold ? FontWeight::Bold() : FontWeight::Normal()));
 }
 
 }  // namespace gallery

@@ -42,7 +42,8 @@ void Section(const std::string& title, const std::function<void()>& content);
 // One exhibit of a section, with a caption below it.
 void Sample(const std::string& caption, const std::function<void()>& content);
 
-// One line of text.
-void Label(const std::string& text, double size = 13, zxui::Color color = kInk, bool bold = false);
+// Text in the gallery's style.
+void Label(const ZXValue<std::string>& text, double size = 13, zxui::Color color = kInk,
+           bool bold = false);
 
 }  // namespace gallery

@@ -1,4 +1,4 @@
-// A window with a tile that turns a little further at every click.
+// A window with a button that counts its clicks.
 #include <QApplication>
 
 #include "common/timer_scheduler.h"
@@ -6,19 +6,23 @@
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/text/zx_text.h"
 
 using namespace zxui;
 
 static void Hello() {
   const ZXMutableValue<int> clicks(0);
   const auto on_click = [clicks] { clicks.Set(clicks.SnapshotValue() + 1); };
+  const auto label = clicks.Map(
+      [](int count) { return count == 0 ? "Hello, Kelmar" : "Clicks: " + std::to_string(count); });
 
   ZXBox(Alignment::Center(), BoxModifier().FillMaxSize().Background(Color::White()), [&] {
-    ZXBox(BoxModifier()
-              .Size(120)
-              .Rotate(clicks.Map([](int count) { return count * 15.0; }))
-              .Clickable(on_click)
-              .Background(Color(0xFF3B6FE0), Shape::RoundedRectShape(24)));
+    ZXText(label, TextModifier()
+                      .FontSize(20)
+                      .Color(Color::White())
+                      .Clickable(on_click)
+                      .Background(Color(0xFF3B6FE0), Shape::RoundedRectShape(12))
+                      .Padding(24, 12));
   });
 }
 

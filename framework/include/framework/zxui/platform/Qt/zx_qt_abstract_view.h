@@ -45,6 +45,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   virtual QWidget* CurrentRoot() const;
   ZXQtViewRoot* CurrentViewRoot() const;
   virtual bool IsViewRoot() const { return false; }
+  // Pixels to one dp in the view root around the widget, or else on its screen.
+  double CurrentDensity() const;
 
   // Puts the widget at `index` among the child widgets, or last, and shows it unless it is hidden.
   virtual void AddSubView(QWidget* widget, int index);
@@ -107,6 +109,8 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
+  // Whether the view listens to a `ViewEvent`.
+  bool IsSubscribed(int64_t id) const;
   // Hands a `ViewEvent` to the view, if it listens and is attached.
   void DispatchEvent(int64_t id, const Variant& params, Variant& result);
   void DispatchEvent(int64_t id, const Variant& params = {});

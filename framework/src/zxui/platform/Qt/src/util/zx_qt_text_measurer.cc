@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+
 #include "base/log.h"
+#include "framework/zxui/foundation/graphics/paint/zx_paint.h"
 #include "framework/zxui/foundation/graphics/text/zx_span_style.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
 
 namespace zxui {
 namespace {
@@ -23,6 +27,26 @@ int WeightInFamily(const QString& family, int weight) {
 }
 
 }  // namespace
+
+std::unique_ptr<TextMeasurer> CreateZXQtTextMeasurer() {
+  return std::make_unique<ZXQtTextMeasurer>();
+}
+
+double ZXQtTextMeasurer::MeasureWidth(const std::string& text, const Paint& paint,
+                                      Density* density) {
+  if (text.empty()) return 0;
+  ZXQtTextHelper lines;
+  lines.SetFont(StyleToFont(paint.text_style(), density));
+  lines.SetText(QString::fromStdString(text));
+  return lines.LayoutSize().width();
+}
+
+FontMetrics ZXQtTextMeasurer::GetFontMetrics(const Paint& paint, Density* density) {
+  const QFontMetrics metrics(StyleToFont(paint.text_style(), density));
+  return {.ascent = -static_cast<double>(metrics.ascent()),
+          .descent = static_cast<double>(metrics.descent()),
+          .leading = static_cast<double>(metrics.leading())};
+}
 
 QFont ZXQtTextMeasurer::StyleToFont(const SpanStyle* style, Density* density) {
   if (!density) KLOG(kWarning) << "no density!";

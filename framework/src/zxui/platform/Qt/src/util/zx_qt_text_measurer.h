@@ -2,15 +2,19 @@
 
 #include <QFont>
 
+#include "framework/zxui/ui/text/zx_text_measurer.h"
+
 namespace zxui {
 
-class Density;
 class SpanStyle;
 struct TextUnit;
 
 // Text styles in terms of Qt's fonts.
-class ZXQtTextMeasurer {
+class ZXQtTextMeasurer final : public TextMeasurer {
  public:
+  double MeasureWidth(const std::string& text, const Paint& paint, Density* density) override;
+  FontMetrics GetFontMetrics(const Paint& paint, Density* density) override;
+
   // The application font with the style's size (12 sp without one), weight, slant and spacing.
   // Either argument may be null.
   static QFont StyleToFont(const SpanStyle* style, Density* density);

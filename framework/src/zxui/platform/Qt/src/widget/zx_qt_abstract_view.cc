@@ -64,6 +64,11 @@ ZXQtViewRoot* ZXQtAbstractView::CurrentViewRoot() const {
   return qobject_cast<ZXQtViewRoot*>(CurrentRoot());
 }
 
+double ZXQtAbstractView::CurrentDensity() const {
+  const ZXQtViewRoot* root = ZXQtViewRoot::Enclosing(Widget());
+  return root ? root->CurrentDPI() : ZXQtScreenHelper::GetInstance()->GetDpi(Widget());
+}
+
 bool ZXQtAbstractView::IsHidden() { return AsQWidget()->isHidden(); }
 
 Variant ZXQtAbstractView::GetInspectorInfo() {
@@ -267,9 +272,13 @@ Offset ZXQtAbstractView::WindowPositionToLocal(Offset position) {
   return position - LocalPositionToWindow({});
 }
 
+bool ZXQtAbstractView::IsSubscribed(int64_t id) const {
+  return std::ranges::count(subscribed_events_, id) > 0;
+}
+
 bool ZXQtAbstractView::DoSubscribeEvent(Variant&& event) {
   const int64_t id = event.GetInteger("id");
-  if (std::ranges::count(subscribed_events_, id) > 0) return false;
+  if (IsSubscribed(id)) return false;
   subscribed_events_.push_back(id);
   return true;
 }
@@ -282,7 +291,7 @@ void ZXQtAbstractView::DispatchEvent(int64_t id, const Variant& params, Variant&
   const ZXQtViewRoot* root = CurrentViewRoot();
   if (!root || root->InUpdating()) {
     KLOG(kInfo) << "cannot dispatch event when detached or updating.";
-  } else if (std::ranges::count(subscribed_events_, id) > 0) {
+  } else if (IsSubscribed(id)) {
     InvokeDispatchEvent(id, params, result);
   }
 }

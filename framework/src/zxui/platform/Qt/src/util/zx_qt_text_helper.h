@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QStringList>
+#include <QTextLayout>
+
+#include "framework/zxui/foundation/graphics/text/zx_text_options.h"
+#include "framework/zxui/ui/text/zx_text_layout_result.h"
+
+namespace zxui {
+
+// Breaks a text into lines, and does so again only when its text, font or width calls for it.
+// GUI thread only.
+class ZXQtTextHelper {
+ public:
+  ZXQtTextHelper();
+  ZXQtTextHelper(const ZXQtTextHelper&) = delete;
+  ZXQtTextHelper& operator=(const ZXQtTextHelper&) = delete;
+
+  // A line feed or a line separator ends a line.
+  void SetText(QString text);
+  void SetFont(const QFont& font);
+  // Below 1 means no limit.
+  void SetMaxLines(int max_lines);
+  // Negative means no limit.
+  void SetWidth(double width) { width_ = width; }
+  void SetWordBreakMode(TextLineBreak::WordBreak mode);
+  bool IsWordBreak() const { return word_break_; }
+
+  // Sets the width and answers how many lines are shown at it.
+  int LinesForWidth(double width);
+  // The size of the text where nothing makes it wrap.
+  QSizeF LayoutSize();
+  // The result follows later layouts.
+  std::shared_ptr<TextLayoutResult> GetLayoutResult();
+
+  // A line of the last layout, shown or not; invalid or empty when there is none.
+  QTextLine LineAt(int line) const;
+  QString GetTextOf(int line) const;
+
+  // Append the lines of `text` at a width to `lines`, leaving out empty ones. The first breaks
+  // between any two UTF-16 units.
+  static void SplitLines(const QString& text, const QFont& font, int width, QStringList& lines);
+  static void SplitLinesByWord(const QString& text, const QFont& font, int width,
+                               QStringList& lines, QTextOption::WrapMode mode);
+
+ private:
+  class LayoutResult;
+
+  void Invalidate();
+  void RelayoutIfNeeded();
+  void DoRelayout(double width);
+
+  const std::shared_ptr<LayoutResult> result_;
+  double width_ = 0;
+  bool word_break_ = true;
+  std::optional<double> laid_out_width_;
+  std::optional<QSizeF> natural_size_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,342 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QFontDatabase>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/text/zx_font.h"
+#include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
+#include "framework/zxui/foundation/view/zx_view_event.h"
+#include "framework/zxui/platform/Qt/zx_qt_content_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
+
+namespace zxui {
+namespace {
+
+constexpr char kKind[] = "system.text";
+constexpr QChar kEllipsis = u'\u2026';
+
+QFont FontOf(const FontFamily& family) {
+  switch (family.type()) {
+    case FontFamily::Type::Named:
+      return QFontDatabase::font(QString::fromStdString(family.family()),
+                                 QString::fromStdString(family.style()), 0);
+    case FontFamily::Type::Monospace:
+      return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    default:
+      return {};
+  }
+}
+
+// How far to raise a font whose glyphs sit low in their lines.
+double OpticalLift(const QFont& font) {
+  if (font.family() != u"Microsoft YaHei") return 0;
+  const int ascent = QFontMetrics(font).ascent();
+  if (ascent < 12) return 0;
+  if (ascent == 12) return ascent * -0.02;
+  if (ascent == 14 || ascent == 16) return ascent * 0.04;
+  if (ascent == 17 || ascent == 20) return ascent * 0.01;
+  return ascent * (ascent >= 23 && ascent <= 25 ? 0.03 : 0.02);
+}
+
+// Shows plain text. It paints its lines straight into the layer, from the layout that measured
+// them; Qt itself never paints the widget.
+class ZXQtText final : public QWidget, public ZXQtView {
+ public:
+  ZXQtText() : ZXQtView(kKind) {
+    NameByAddress(this, "ZXQtText");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    setUpdatesEnabled(false);
+
+    Bind<&ZXQtText::SetText>("text");
+    Bind<&ZXQtText::SetTextAlignment>("text_align");
+    Bind<&ZXQtText::SetTextColor>("text_color");
+    Bind<&ZXQtText::SetFontFamily>("font_family");
+    Bind<&ZXQtText::SetFontSize>("font_size");
+    Bind<&ZXQtText::SetFontWeight>("font_weight");
+    Bind<&ZXQtText::SetFontStyle>("font_style");
+    Bind<&ZXQtText::SetLineHeight>("line_height");
+    Bind<&ZXQtText::SetMaxLines>("max_lines");
+    Bind<&ZXQtText::SetLetterSpacing>("letter_spacing");
+    Bind<&ZXQtText::SetOverflow>("overflow");
+    Bind<&ZXQtText::SetLineBreak>("line_break");
+    Bind<&ZXQtText::SetTextShadow>("text_shadow");
+  }
+
+ private:
+  // What a new property value changes.
+  enum class Effect { kNothing, kLook, kSize };
+
+  template <Effect (ZXQtText::*kSetter)(const Variant&)>
+  void Bind(const char* key) {
+    RegisterSetter(key, [this](const Variant* value) { Apply((this->*kSetter)(*value)); });
+  }
+
+  void Apply(Effect effect) {
+    if (effect == Effect::kNothing) return;
+    DropPaintCaches();
+    if (effect == Effect::kSize) MarkNeedsMeasureAndLayout();
+    MarkNeedsDraw();
+  }
+
+  void DropPaintCaches() {
+    elided_line_.reset();
+    shadowed_text_.reset();
+  }
+
+  Effect SetText(const Variant& value) {
+    const std::string_view text = value.AsStringView();
+    lines_.SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return Effect::kSize;
+  }
+
+  Effect SetTextAlignment(const Variant& value) {
+    const auto align = value.AsEnum<TextAlign>();
+    alignment_ = align == TextAlign::Center ? 0.5 : align == TextAlign::Right ? 1 : 0;
+    if (alignment_ == 0 && align != TextAlign::Left) {
+      KLOG(kError) << "undefined alignment: " << value.AsInt32();
+    }
+    return Effect::kLook;
+  }
+
+  Effect SetTextColor(const Variant& value) {
+    color_ = QColor::fromRgba(value.AsUint32());
+    return Effect::kLook;
+  }
+
+  Effect SetFontFamily(const Variant& value) {
+    const FontFamily family = FontFamily::From(value);
+    if (family.type() == FontFamily::Type::Default) return Effect::kNothing;
+    const QFont old = std::exchange(font_, FontOf(family));
+    font_.setStyle(old.style());
+    font_.setLetterSpacing(old.letterSpacingType(), old.letterSpacing());
+    ApplyFontWeight(font_, weight_);
+    return Effect::kSize;
+  }
+
+  Effect SetFontSize(const Variant& value) {
+    font_size_ = TextUnit::From(value);
+    return UpdateFontPixelSize() ? Effect::kSize : Effect::kNothing;
+  }
+
+  Effect SetFontWeight(const Variant& value) {
+    weight_ = NormalizeFontWeight(value.AsInt32());
+    ApplyFontWeight(font_, weight_);
+    return Effect::kSize;
+  }
+
+  Effect SetFontStyle(const Variant& value) {
+    font_.setItalic(value.AsEnum<FontStyle>() == FontStyle::Italic);
+    return Effect::kSize;
+  }
+
+  Effect SetLineHeight(const Variant& value) {
+    line_height_ = TextUnit::From(value);
+    return Effect::kSize;
+  }
+
+  Effect SetMaxLines(const Variant& value) {
+    lines_.SetMaxLines(value.AsInt32());
+    return Effect::kSize;
+  }
+
+  Effect SetLetterSpacing(const Variant& value) {
+    UpdateLetterSpacing(font_, TextUnit::From(value));
+    return Effect::kSize;
+  }
+
+  Effect SetOverflow(const Variant& value) {
+    // In the order of TextOverflow.
+    static constexpr Qt::TextElideMode kModes[] = {Qt::ElideNone, Qt::ElideRight, Qt::ElideMiddle,
+                                                   Qt::ElideLeft};
+    if (value.AsUint32() < std::size(kModes)) {
+      elide_mode_ = kModes[value.AsUint32()];
+    } else {
+      KLOG(kError) << "text overflow type: " << value.AsInt32() << " is unsupported.";
+    }
+    return Effect::kLook;
+  }
+
+  Effect SetLineBreak(const Variant& value) {
+    lines_.SetWordBreakMode(TextLineBreak::From(value).word_break());
+    return Effect::kSize;
+  }
+
+  Effect SetTextShadow(const Variant& value) {
+    shadow_ = TextShadow::From(value);
+    return Effect::kLook;
+  }
+
+  // Answers whether the font has changed.
+  bool UpdateFontPixelSize() {
+    const int size = CalcFontPixelSize(font_size_, CurrentDensity());
+    if (size <= 0 || size == font_.pixelSize()) return false;
+    font_.setPixelSize(size);
+    return true;
+  }
+
+  // In whole pixels.
+  double LineHeight() const {
+    if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
+    const QFontMetrics metrics(font_);
+    if (line_height_.isEm())
+      return std::max(0.0, std::trunc(metrics.height() * line_height_.value));
+    if (!line_height_.isUnspecified()) {
+      KLOG(kError) << "text unit type: " << line_height_.type << " is unsupported.";
+    }
+    return metrics.lineSpacing();
+  }
+
+  double HeightForWidth(double width) { return lines_.LinesForWidth(width) * LineHeight(); }
+
+  // Halves the width for as long as the text grows taller and still fits `max_height`, and then
+  // widens it as far as it keeps that height.
+  QSizeF NarrowestFit(QSizeF size, double max_height) {
+    const double full_width = size.width();
+    while (size.width() > 0) {
+      const QSizeF halved(size.width() / 2, HeightForWidth(size.width() / 2));
+      if (halved.height() > max_height || halved.height() <= size.height()) break;
+      size = halved;
+    }
+    double low = size.width();
+    double high = std::min(full_width, 2 * low);
+    while (high > low) {
+      const double middle = (low + high) / 2;
+      if (HeightForWidth(middle) < size.height()) {
+        high = middle - 1;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return {std::max(high, 0.0), size.height()};
+  }
+
+  void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                 QSizeF& result) override {
+    UpdateFontPixelSize();
+    lines_.SetFont(font_);
+    const double natural = std::ceil(lines_.LayoutSize().width());
+    const double width = std::min(max.width(), std::max(natural, min.width()));
+    result = {width, HeightForWidth(width)};
+    if (mode == ZXQtMeasureMode::kMinWidth || mode == ZXQtMeasureMode::kMaxHeight) {
+      result = NarrowestFit(result, max.height());
+    } else {
+      result.setHeight(std::min(max.height(), std::max(result.height(), min.height())));
+    }
+    DropPaintCaches();
+    if (IsSubscribed(ViewEvent::kTextLayout)) {
+      DispatchEvent(ViewEvent::kTextLayout,
+                    VariantMap{{TextLayoutResult::kEventKey, lines_.GetLayoutResult()}});
+    }
+  }
+
+  void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override {
+    if (Size().isEmpty()) return;
+    if (shadow_) {
+      painter->drawPixmap(offset, RenderToPixmap());
+    } else {
+      painter->save();
+      PaintText(*painter, rect, offset);
+      painter->restore();
+    }
+  }
+
+  // What is shown in place of the line `last`, when more lines follow it.
+  const QString& ElidedLine(int last) {
+    if (elided_line_) return *elided_line_;
+    const QFontMetricsF metrics(font_);
+    QString text = lines_.GetTextOf(last);
+    if (text.endsWith(QChar::LineSeparator)) {
+      text.back() = kEllipsis;
+    } else {
+      text += lines_.GetTextOf(last + 1).remove(QChar::LineSeparator);
+    }
+    return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
+  }
+
+  // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
+  void PaintText(QPainter& painter, const QRectF& area, const QPointF& origin) {
+    const QSizeF size = Size();
+    const int count = lines_.LinesForWidth(size.width());
+    const double line_height = LineHeight();
+    const double spare_height = size.height() - count * line_height;
+    if (spare_height < 0) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(color_);
+
+    const bool elides = elide_mode_ != Qt::ElideNone && lines_.LineAt(count).isValid();
+    const double top = std::max(0.0, spare_height / 2) - OpticalLift(font_);
+    const auto left_for = [&](double width) { return (size.width() - width) * alignment_; };
+    for (int i = 0; i < count; ++i) {
+      const QTextLine line = lines_.LineAt(i);
+      const double y = top + i * line_height + (line_height - line.height()) / 2;
+      if (y > area.bottom()) break;
+      if (y + line.height() < area.top()) continue;
+      if (elides && i == count - 1) {
+        const QString& text = ElidedLine(i);
+        const double x = left_for(QFontMetricsF(font_).horizontalAdvance(text));
+        painter.setFont(font_);
+        painter.drawText(origin + QPointF(x, y + line.ascent()), text);
+      } else {
+        const QRectF box = line.naturalTextRect();
+        line.draw(&painter, origin + QPointF(left_for(box.width()), y) - box.topLeft());
+      }
+    }
+  }
+
+  // The text with its shadow, at the resolution of the device.
+  const QPixmap& RenderToPixmap() {
+    const double ratio = devicePixelRatio();
+    if (shadowed_text_ && shadowed_text_->devicePixelRatio() == ratio) return *shadowed_text_;
+    QPixmap text((Size() * ratio).toSize().expandedTo({1, 1}));
+    text.fill(Qt::transparent);
+    QPixmap& result = shadowed_text_.emplace(text.copy());
+    {
+      QPainter painter(&text);
+      painter.scale(ratio, ratio);
+      PaintText(painter, QRectF({}, Size()), {});
+    }
+
+    const double scale = CurrentDensity() * ratio;
+    auto* effect = new QGraphicsDropShadowEffect;
+    effect->setOffset(shadow_->dx.value * scale, shadow_->dy.value * scale);
+    effect->setBlurRadius(shadow_->radius.value * scale);
+    effect->setColor(ToQColor(shadow_->color));
+    QGraphicsScene scene;
+    scene.addPixmap(text)->setGraphicsEffect(effect);
+    {
+      QPainter painter(&result);
+      scene.render(&painter, text.rect(), text.rect());
+    }
+    result.setDevicePixelRatio(ratio);
+    return result;
+  }
+
+  ZXQtTextHelper lines_;
+  QFont font_;
+  TextUnit font_size_{12, TextUnitType::Sp};
+  TextUnit line_height_;
+  int weight_ = QFont::Normal;
+  QColor color_ = Qt::black;
+  double alignment_ = 0;  // The share of a line's spare width that lies to its left.
+  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
+  std::optional<TextShadow> shadow_;
+
+  std::optional<QString> elided_line_;
+  std::optional<QPixmap> shadowed_text_;
+};
+
+const bool kRegistered = RegisterQtViewKind<ZXQtText>(kKind);
+
+}  // namespace
+}  // namespace zxui

@@ -1,0 +1,59 @@
+#include "framework/zxui/ui/text/zx_text.h"
+
+#include <utility>
+
+#include "framework/zxui/ui/text/zx_text_style_properties.h"
+#include "zxui/ui/builder/zx_combine.h"
+
+namespace zxui {
+
+TextModifier::TextModifier() : TextModifier(new TextModifierContext) {}
+KELMAR_DEFINE_MODIFIER_HAND_OVER(TextModifier);
+
+template <typename Host>
+Host TextModifierT<Host>::TextShadow(const ZXValue<Dp>& radius, const ZXValue<Dp>& dx,
+                                     const ZXValue<Dp>& dy, const ZXValue<zxui::Color>& color) && {
+  return this->ThenProperty("text_shadow",
+                            internal::CombineInto<zxui::TextShadow>(radius, dx, dy, color));
+}
+
+template class TextModifierT<TextModifier>;
+
+Text::Text(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
+           ZXEnvironmentObject environment)
+    : LeafConcreteView("system.text", TextStyleToModifier(style, std::move(modifier)),
+                       std::move(environment)) {
+  SetProperty("text", text);
+}
+
+Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) {
+  if (!callback) return *this;
+  OnEvent(ViewEvent::kTextLayout,
+          [callback = std::move(callback)](View*, const Variant* params, Variant*) {
+            if (const auto result = params ? TextLayoutResult::From(*params) : nullptr) {
+              callback(*result);
+            }
+          });
+  return *this;
+}
+
+}  // namespace zxui
+
+using namespace zxui;
+
+Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
+             ZXEnvironmentObject environment) {
+  TextStyle resolved = CurrentTextStyle();
+  resolved.Merge(std::move(style)).Merge(std::move(modifier.style()));
+  return ZXMake<Text>(text,
+                      std::move(modifier)
+                          .SemanticsText(text)
+                          .SemanticsRole(SemanticsRole::kText)
+                          .NativeSemanticsNode(false),
+                      resolved, std::move(environment));
+}
+
+Text& ZXText(const ZXValue<std::string>& text, TextModifier&& modifier,
+             ZXEnvironmentObject environment) {
+  return ZXText(text, TextStyle(), std::move(modifier), std::move(environment));
+}
