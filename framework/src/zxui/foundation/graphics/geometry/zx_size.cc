@@ -8,6 +8,10 @@ ZXPSize ZXPSize::From(const Variant& variant) {
 
 Variant ZXPSize::ToVariant() const { return VariantMap{{"height", height}, {"width", width}}; }
 
+ZXDSize ZXDSize::From(const ZXPSize& pixels) {
+  return {zxui::Dp::FromPx(pixels.width), zxui::Dp::FromPx(pixels.height)};
+}
+
 ZXPSize ZXDSize::ToPixelSize() const { return {width.ToPx(), height.ToPx()}; }
 
 ZXDSize ZXDSize::From(const Variant& variant) {

@@ -37,7 +37,8 @@ struct ZXDSize {
   // Whether both dimensions are specified.
   constexpr bool IsValid() const { return !width.IsUnspecified() && !height.IsUnspecified(); }
 
-  // The size in pixels under the current density.
+  // Conversions from and to pixels, under the current density.
+  static ZXDSize From(const ZXPSize& pixels);
   ZXPSize ToPixelSize() const;
 
   static ZXDSize From(const Variant& variant);
