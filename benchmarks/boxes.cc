@@ -1,0 +1,189 @@
+// Rows of coloured boxes that share the window's width, as views and as widgets.
+#include <optional>
+
+#include <QBoxLayout>
+
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/layout/zx_row.h"
+#include "stage.h"
+#include "workload.h"
+
+namespace kelmar::bench {
+namespace {
+
+using namespace zxui;
+
+constexpr QSize kWindowSize(1000, 800);
+constexpr int kNarrowWidth = 900;
+constexpr int kRowHeight = 8;
+constexpr int kBoxesPerRow = 20;
+constexpr int kChangingRow = 3;
+constexpr int kChangingColumn = 10;
+constexpr QRgb kChangingColors[] = {0xFFFF0000, 0xFF0000FF};
+
+// A window full, except in a smoke run.
+int RowCount() { return IsSmokeRun() ? 5 : kWindowSize.height() / kRowHeight; }
+
+QRgb ColorAt(int row, int column) { return qRgb(2 * row, 12 * column, 128); }
+
+class ViewGrid {
+ public:
+  explicit ViewGrid(int rows) {
+    window_ = OpenViews(kWindowSize, [&] {
+      ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [&] {
+        for (int row = 0; row < rows; ++row) AddRow(row);
+      });
+    });
+  }
+
+  QWidget& window() { return *window_; }
+  void Recolor(QRgb color) { changing_color_.Set(Color(color)); }
+
+ private:
+  void AddRow(int row) {
+    ZXRow(RowModifier().Height(kRowHeight), [&] {
+      for (int column = 0; column < kBoxesPerRow; ++column) {
+        const bool changes = row == kChangingRow && column == kChangingColumn;
+        AddBox(changes ? changing_color_.AsValue() : Color(ColorAt(row, column)));
+      }
+    });
+  }
+
+  static void AddBox(const ZXValue<Color>& color) {
+    ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().Background(color));
+  }
+
+  const ZXMutableValue<Color> changing_color_{Color(ColorAt(kChangingRow, kChangingColumn))};
+  std::unique_ptr<QWidget> window_;
+};
+
+class WidgetGrid {
+ public:
+  explicit WidgetGrid(int rows) {
+    auto* column = MakeLayout<QVBoxLayout>(window_);
+    for (int row = 0; row < rows; ++row) column->addWidget(MakeRow(row));
+    column->addStretch();
+    Open(window_, kWindowSize);
+  }
+
+  QWidget& window() { return window_; }
+  void Recolor(QRgb color) { SetColor(*changing_box_, color); }
+
+ private:
+  template <typename Layout>
+  static Layout* MakeLayout(QWidget& widget) {
+    auto* layout = new Layout(&widget);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+  }
+
+  static void SetColor(QWidget& box, QRgb color) {
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Window, color);
+    box.setPalette(palette);
+  }
+
+  QWidget* MakeRow(int row) {
+    auto* widget = new QWidget(&window_);
+    widget->setFixedHeight(kRowHeight);
+    auto* layout = MakeLayout<QHBoxLayout>(*widget);
+    for (int column = 0; column < kBoxesPerRow; ++column) {
+      auto* box = new QWidget(widget);
+      box->setAutoFillBackground(true);
+      SetColor(*box, ColorAt(row, column));
+      layout->addWidget(box, /*stretch=*/1);
+      if (row == kChangingRow && column == kChangingColumn) changing_box_ = box;
+    }
+    return widget;
+  }
+
+  QWidget window_;
+  QWidget* changing_box_ = nullptr;
+};
+
+template <typename Grid>
+void ToggleWidth(Grid& grid) {
+  QWidget& window = grid.window();
+  SkipFrameInterval();
+  window.resize(window.width() == kNarrowWidth ? kWindowSize.width() : kNarrowWidth,
+                window.height());
+  Settle();
+}
+
+template <typename Grid>
+void Recolor(Grid& grid, size_t step) {
+  SkipFrameInterval();
+  grid.Recolor(kChangingColors[step % std::size(kChangingColors)]);
+  Settle();
+}
+
+template <typename Grid>
+void FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<Grid> grid(RowCount());
+    state.PauseTiming();
+    grid.reset();
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+template <typename Grid>
+void Resize(benchmark::State& state) {
+  Grid grid(RowCount());
+  for (auto _ : state) ToggleWidth(grid);
+}
+
+template <typename Grid, int kWindowsFull = 1>
+void OneChange(benchmark::State& state) {
+  Grid grid(kWindowsFull * RowCount());
+  size_t step = 0;
+  for (auto _ : state) Recolor(grid, step++);
+}
+
+// The window when it has opened, and after each kind of step.
+template <typename Grid>
+std::vector<QImage> Pictures() {
+  Grid grid(RowCount());
+  std::vector<QImage> pictures{Screenshot(grid.window())};
+  Recolor(grid, 0);
+  pictures.push_back(Screenshot(grid.window()));
+  ToggleWidth(grid);
+  pictures.push_back(Screenshot(grid.window()));
+  return pictures;
+}
+
+}  // namespace
+
+std::vector<Workload> BoxWorkloads() {
+  return {
+      {"first_frame", 0.5, {"kelmar", FirstFrame<ViewGrid>}, {"widgets", FirstFrame<WidgetGrid>}},
+      {"resize", 1.5, {"kelmar", Resize<ViewGrid>}, {"widgets", Resize<WidgetGrid>}},
+      {"one_change", 3, {"kelmar", OneChange<ViewGrid>}, {"widgets", OneChange<WidgetGrid>}},
+      {"one_change_growth",
+       1.5,
+       {"1000_rows", OneChange<ViewGrid, 10>},
+       {"100_rows", OneChange<ViewGrid>}},
+  };
+}
+
+bool BoxesLookAlike() {
+  const std::vector<QImage> pictures = Pictures<ViewGrid>();
+  return ShowsEveryStep(pictures) && pictures == Pictures<WidgetGrid>();
+}
+
+// The difference between two grids leaves out what a window costs, but not the boxes' rows.
+double HeapPerBox() {
+  const auto heap_of = [](int rows) {
+    const double before = HeapInUse();
+    const ViewGrid grid(rows);
+    return HeapInUse() - before;
+  };
+  const int rows = RowCount();
+  heap_of(rows);  // Fills the caches.
+  return (heap_of(2 * rows) - heap_of(rows)) / (rows * kBoxesPerRow);
+}
+
+}  // namespace kelmar::bench

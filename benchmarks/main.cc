@@ -1,0 +1,79 @@
+// benchmarks [--smoke] [Google Benchmark's options]. docs/performance.md describes the workloads.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <QApplication>
+
+#include "common/timer_scheduler.h"
+#include "framework/utility/scope_singletons.h"
+#include "framework/zxui/platform/Qt/zx_qt.h"
+#include "report.h"
+#include "stage.h"
+#include "workload.h"
+
+namespace kelmar::bench {
+namespace {
+
+constexpr double kKiB = 1024;
+
+std::vector<Workload> AllWorkloads() {
+  std::vector<Workload> workloads = BoxWorkloads();
+  workloads.push_back(BindingWorkload());
+  return workloads;
+}
+
+void Register(const Workload& workload, const Side& side) {
+  auto* registered = benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run);
+  if (IsSmokeRun()) registered->Iterations(1);
+}
+
+bool CheckPictures() {
+  if (BoxesLookAlike()) return true;
+  std::fputs("The two sides of a workload do not paint the same pixels.\n", stderr);
+  return false;
+}
+
+void PrintHeap() {
+  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit 6)\n", HeapPerBox() / kKiB);
+}
+
+bool Run() {
+  // A filtered run is most often a profile, which should hold nothing else.
+  const bool runs_everything = benchmark::GetBenchmarkFilter().empty();
+  if (runs_everything && !CheckPictures()) return false;
+
+  const std::vector<Workload> workloads = AllWorkloads();
+  for (const Workload& workload : workloads) {
+    Register(workload, workload.measured);
+    Register(workload, workload.reference);
+  }
+  Report report;
+  benchmark::RunSpecifiedBenchmarks(&report);
+  if (runs_everything) PrintHeap();
+
+  std::puts("");
+  for (const Workload& workload : workloads) report.PrintRatio(workload);
+  return !report.HasErrors();
+}
+
+}  // namespace
+}  // namespace kelmar::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
+  if (!smoke && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  kelmar::bench::SetSmokeRun(smoke);
+
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
+  bool succeeded = false;
+  {
+    const TimerScheduler scheduler;
+    zxui::InitializeForQt();
+    succeeded = kelmar::bench::Run();
+  }
+  framework::DestroyScopeSingleton();
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,52 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kelmar::bench {
+namespace {
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+}
+
+void PrintTime(const Side& side, double seconds) {
+  const auto unit = seconds >= 1e-3   ? benchmark::kMillisecond
+                    : seconds >= 1e-6 ? benchmark::kMicrosecond
+                                      : benchmark::kNanosecond;
+  std::printf("%14s %6.1f %s", side.name.c_str(), seconds * benchmark::GetTimeUnitMultiplier(unit),
+              benchmark::GetTimeUnitString(unit));
+}
+
+}  // namespace
+
+std::string BenchmarkName(const Workload& workload, const Side& side) {
+  return workload.name + "/" + side.name;
+}
+
+void Report::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration) continue;
+    PrintRunData(run);
+    if (run.error_occurred) {
+      has_errors_ = true;
+    } else {
+      seconds_[run.run_name.function_name].push_back(run.cpu_accumulated_time / run.iterations);
+    }
+  }
+}
+
+void Report::PrintRatio(const Workload& workload) const {
+  const auto measured = seconds_.find(BenchmarkName(workload, workload.measured));
+  const auto reference = seconds_.find(BenchmarkName(workload, workload.reference));
+  if (measured == seconds_.end() || reference == seconds_.end()) return;
+
+  std::printf("%-18s", workload.name.c_str());
+  PrintTime(workload.measured, Median(measured->second));
+  PrintTime(workload.reference, Median(reference->second));
+  std::printf("   limit %-4g  ratio %.2f\n", workload.limit,
+              Median(measured->second) / Median(reference->second));
+}
+
+}  // namespace kelmar::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "workload.h"
+
+namespace kelmar::bench {
+
+// The name under which one side is registered, and by which `--benchmark_filter` finds it.
+std::string BenchmarkName(const Workload& workload, const Side& side);
+
+// Collects the processor time of every run, for the table of ratios.
+class Report final : public benchmark::ConsoleReporter {
+ public:
+  Report() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  bool HasErrors() const { return has_errors_; }
+
+  // One line: the name, each side's median, the limit and the ratio. Nothing unless both have run.
+  void PrintRatio(const Workload& workload) const;
+
+ private:
+  std::map<std::string, std::vector<double>> seconds_;
+  bool has_errors_ = false;
+};
+
+}  // namespace kelmar::bench

@@ -1,0 +1,83 @@
+#include "stage.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QScreen>
+
+#include "base/time.h"
+#include "framework/zxui/foundation/view/zx_view_root.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+
+namespace kelmar::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::microseconds kFrameInterval = 16ms;
+
+// The system's clock plus what was skipped, so that reading it costs what it does in a program.
+class SkippingClock final : public util::time::Clock {
+ public:
+  SkippingClock() { util::time::SetClock(this); }
+  ~SkippingClock() override { util::time::SetClock(nullptr); }
+
+  int64_t NowUsec() const override {
+    return std::chrono::steady_clock::now().time_since_epoch() / 1us + skipped_usec_;
+  }
+  void Skip(std::chrono::microseconds time) { skipped_usec_ += time.count(); }
+
+ private:
+  std::atomic<int64_t> skipped_usec_ = 0;
+};
+
+SkippingClock g_clock;
+bool g_smoke_run = false;
+
+}  // namespace
+
+void SetSmokeRun(bool smoke) { g_smoke_run = smoke; }
+
+bool IsSmokeRun() { return g_smoke_run; }
+
+void SkipFrameInterval() { g_clock.Skip(kFrameInterval); }
+
+void Settle() {
+  while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents)) {
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Open(QWidget& window, QSize size) {
+  window.setWindowFlag(Qt::FramelessWindowHint);
+  window.setPalette(QPalette(Qt::white, Qt::white));
+  window.setGeometry({QPoint(), size});
+  window.show();
+  Settle();
+}
+
+std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content) {
+  auto root = std::make_unique<zxui::ZXQtViewRoot>();
+  root->SetViewRoot(&ZXViewRoot({.native_view_root = root.get()}, std::move(content)));
+  root->MarkCreated();
+  Open(*root, size);
+  return root;
+}
+
+QImage Screenshot(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
+
+bool ShowsEveryStep(const std::vector<QImage>& pictures) {
+  return std::ranges::adjacent_find(pictures) == pictures.end();
+}
+
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+}  // namespace kelmar::bench

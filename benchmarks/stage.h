@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
+
+namespace kelmar::bench {
+
+// In a smoke run each workload takes one step, at a size that an unoptimised build gets through.
+void SetSmokeRun(bool smoke);
+bool IsSmokeRun();
+
+// Lets a frame's time pass at once, so that the next frame is not held back by pacing.
+void SkipFrameInterval();
+// Handles events until the windows show what has been asked of them.
+void Settle();
+
+// Shows `window` on white, and returns when it is painted.
+void Open(QWidget& window, QSize size);
+// An open window that shows the views of `content`.
+std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content);
+
+// What has been painted into the window so far; nothing is painted for the asking.
+QImage Screenshot(QWidget& window);
+
+// Whether each picture differs from the one before it.
+bool ShowsEveryStep(const std::vector<QImage>& pictures);
+
+// The bytes that the allocator has handed out and not got back; 0 under a sanitizer.
+size_t HeapInUse();
+
+}  // namespace kelmar::bench

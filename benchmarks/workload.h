@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace kelmar::bench {
+
+// One of the two things that a workload compares.
+struct Side {
+  std::string name;
+  std::function<void(benchmark::State&)> run;
+};
+
+// The time of `measured` should be at most `limit` times that of `reference`.
+struct Workload {
+  std::string name;
+  double limit;
+  Side measured;
+  Side reference;
+};
+
+std::vector<Workload> BoxWorkloads();
+Workload BindingWorkload();
+
+// Whether both sides of these workloads paint the same pixels, before and after their steps.
+bool BoxesLookAlike();
+
+// In bytes.
+double HeapPerBox();
+
+}  // namespace kelmar::bench
