@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "module/manifest/module_manifest_provider_impl.h"
 #include "module/sample/module_fixture.h"
+#include "support/damage.h"
 
 namespace kelmar::test {
 namespace {
@@ -91,6 +92,37 @@ TEST_F(ManifestTest, ABrokenOrForeignModuleCostsOnlyItself) {
 
   EXPECT_THAT(manifests.GetAllModuleManifests(), ElementsAre(Key("extra"), Key("good")));
   EXPECT_THAT(Reported("module_check_dependency", "module_name"), ElementsAre("old"));
+}
+
+TEST_F(ManifestTest, NoDamageToAManifestHarmsAnotherModule) {
+  const std::string manifest = R"({"name":"chat","path":"chat","version":"1.2","group":"g",
+"auto_load":1,"commands":["a"],"dependencies":{"runtime":""},"schemes":[{"name":"x://a"}],
+"activation_events":["login",{"event":"e","platform":["!OS_WIN"]}],
+"activation_app_model_events":[{"model_type":3,"event_id":[1]}],
+"contributes":{"bar":[{"extension":"e","support":["A&&B"]}]}})";
+  AddModule("good");
+  AddModule("chat");
+  packages = {WritePackage("update", "chat")};
+  int accepted = 0;
+  for (const std::string& damaged : DamagedJsonCopies(manifest)) {
+    files.Write("update/module/manifest.json", damaged);
+    const auto found = ModuleManifestProvider::GetInstance()->ParseMatchModule(
+        files.PathOf("built_in"), files.PathOf("modules"), packages, "en");
+    ASSERT_THAT(found, IsSupersetOf({Key("good"), Key("chat")})) << damaged;
+    accepted += found.at("chat").version != "1.0";
+  }
+  EXPECT_GT(accepted, 0) << "some damage must get past the parser";
+}
+
+TEST_F(ManifestTest, ADamagedConfigGivesThePackagesModuleOrALogLine) {
+  packages = {WritePackage("update", "chat")};
+  for (const std::string& damaged :
+       DamagedJsonCopies(R"({"module_relative_path": "module", "module_option": {"a": [7]}})")) {
+    files.Write("update/config.json", damaged);
+    log.Clear();
+    const auto found = ModuleManifestProvider::GetInstance()->GetExternalModules(packages, "en");
+    EXPECT_TRUE(found.empty() ? log.Contains("") : found[0].manifest.name == "chat") << damaged;
+  }
 }
 
 TEST_F(ManifestTest, ABuiltInModuleTakesTheCompiledManifestOfItsDirectory) {

@@ -3,6 +3,7 @@
 #include "framework/mvvm/resource/resource_theme_color_manager.h"
 #include "module_res_generated.h"
 #include "mvvm/mvvm_test.h"
+#include "support/damage.h"
 #include "support/temp_dir.h"
 
 namespace kelmar::test {
@@ -73,6 +74,21 @@ TEST_F(ResourceTest, DamagedPackLoadsNothing) {
     EXPECT_EQ(provider.GetColor(kAccent), 0);
     EXPECT_FALSE(provider.ChangeLanguage("de"));
   }
+}
+
+TEST_F(ResourceTest, NoDamageToAPackCrashesALookup) {
+  int readable = 0;
+  for (const std::string& pack : DamagedCopies(MakePack())) {
+    auto provider = Load(pack);
+    for (const char* language : {"de", "", "fr"}) {
+      provider.ChangeLanguage(language);
+      provider.GetColor(kAccent);
+      const std::string greeting = provider.GetString(kGreeting);
+      EXPECT_THAT(pack, testing::HasSubstr(greeting));
+      readable += !greeting.empty();
+    }
+  }
+  EXPECT_GT(readable, 0) << "some damage must get past the verifier";
 }
 
 TEST_F(ResourceTest, InterceptorsRewriteStringsInTurn) {

@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "framework/zxui/foundation/resources/zx_resources.h"
 #include "support/asset_index.h"
+#include "support/damage.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/zip_pack.h"
@@ -144,6 +145,15 @@ TEST_F(ResourcesTest, AValidIndexMayLackAnyField) {
   EXPECT_FALSE(assets_->GetValue(0, {}, &value));
   EXPECT_TRUE(assets_->GetValue(1, {}, &value));
   EXPECT_EQ(value.text, "");
+}
+
+TEST_F(ResourcesTest, AnyDamagedLanguageTagStillFindsAValue) {
+  Open(MakeAssetIndex({{kTitle, {{"any"}, {"gb", "en-GB"}, {"au", "en-AU"}, {"tw", "zh-TW"}}}}));
+  for (const char* tag : {"en-Latn-NZ-1901-u-ca-gregory-x-own", "zh-yue-Hant-419", "i-klingon"}) {
+    for (const std::string& damaged : kelmar::test::DamagedCopies(tag)) {
+      EXPECT_THAT(Lookup(Request(damaged)), testing::AnyOf("any", "gb", "au", "tw")) << damaged;
+    }
+  }
 }
 
 TEST_F(ResourcesTest, NoDamageToAnIndexCrashesALookup) {
