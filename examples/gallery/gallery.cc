@@ -45,7 +45,8 @@ void Sidebar(const ZXMutableValue<std::string>& open_page) {
 }
 
 void PageBody(const Page& page) {
-  ZXColumn(Arrangement::SpacedBy(24), ColumnModifier().FillMaxSize().Padding(32, 24), [&] {
+  ColumnModifier body = ColumnModifier().FillMaxSize().VerticalScroll().Padding(32, 24);
+  ZXColumn(Arrangement::SpacedBy(24), std::move(body), [&] {
     ZXColumn(Arrangement::SpacedBy(4), [&] {
       Label(page.title, 24, kInk, /*bold=*/true);
       Label(page.summary, 14, kMutedInk);
