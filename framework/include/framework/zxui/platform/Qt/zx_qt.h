@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "base/variant.h"
+
 // What a host calls to embed the toolkit in a Qt application. GUI thread only.
 namespace zxui {
 
@@ -15,6 +17,10 @@ class ZXQtViewRoot;
 void InitializeForQt(bool stand_alone = false);
 // Call it when the last view root is gone.
 void UnInitializeForQt();
+
+// A widget with the view tree of the entry that a navigator context names, or an empty one when
+// there is no such entry. The caller owns it.
+ZXQtViewRoot* CreateZXViewByContext(const Variant& context);
 
 // Deletes the widget, and its view tree, once control is back in the event loop. Null is ignored.
 void DestroyZXView(ZXQtViewRoot* root);
