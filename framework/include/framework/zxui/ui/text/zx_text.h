@@ -9,9 +9,15 @@
 
 namespace zxui {
 
+struct TextModifierContext : ModifierContext {
+  TextStyle& text_style() { return style; }
+
+  TextStyle style;
+};
+
 // The builder methods of a text view, besides those of its style.
 template <typename Host>
-class TextModifierT : public TextStyleModifierT<Host> {
+class TextModifierT : public TextStyleModifierT<Host, TextModifierContext> {
  public:
   // 0 means no limit.
   Host MaxLines(const ZXValue<unsigned>& lines) && {

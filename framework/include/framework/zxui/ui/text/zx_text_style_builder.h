@@ -5,14 +5,10 @@
 
 namespace zxui {
 
-// The context of a host that keeps a text style beside its chain.
-struct TextModifierContext : ModifierContext {
-  TextStyle style;
-};
-
 // The builder methods that set one attribute of a host's text style. They append nothing, so their
-// place in the chain does not matter, and the last call for an attribute wins.
-template <typename Host>
+// place in the chain does not matter, and the last call for an attribute wins. `Context` is the
+// kind of context that the host starts out with; it keeps the style.
+template <typename Host, typename Context>
 class TextStyleModifierT : public ModifierT<Host> {
  public:
   Host Color(const ZXValue<zxui::Color>& color) && { return Set(&TextStyle::Color, color); }
@@ -37,15 +33,14 @@ class TextStyleModifierT : public ModifierT<Host> {
   }
 
   // The attributes set so far. A spent builder starts afresh.
-  TextStyle& style() { return context().style; }
+  TextStyle& style() { return context().text_style(); }
 
  protected:
   TextStyleModifierT() = default;
 
-  // `Host` must start out with a context that derives from this one.
-  TextModifierContext& context() {
+  Context& context() {
     if (this->IsContextNull()) ModifierBase::operator=(Host());
-    return *this->template GetContext<TextModifierContext>();
+    return *this->template GetContext<Context>();
   }
 
  private:

@@ -19,7 +19,8 @@ class TextLineBreak {
  public:
   enum class Strategy : int32_t { Simple, HighQuality, Balanced };
   enum class Strictness : int32_t { Loose, Normal, Strict };
-  enum class WordBreak : int32_t { Unspecified, Anywhere, WordBoundary };
+  // A text field breaks inside words only for `BreakAll`; to a text that is `Anywhere`.
+  enum class WordBreak : int32_t { Unspecified, Anywhere, WordBoundary, BreakAll };
 
   static constexpr TextLineBreak Default() { return Of(WordBreak::Anywhere); }
   static constexpr TextLineBreak Of(WordBreak word_break, Strategy strategy = Strategy::Simple,

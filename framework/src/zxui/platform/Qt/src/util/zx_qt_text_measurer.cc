@@ -14,7 +14,6 @@ namespace zxui {
 namespace {
 
 constexpr TextUnit kDefaultFontSize(12, TextUnitType::Sp);
-constexpr double kSpPerEm = 16;
 
 int WeightInFamily(const QString& family, int weight) {
   if (family == u"PingFang SC" || family == u"PingFang TC" || family == u"PingFang HK") {

@@ -9,6 +9,9 @@ namespace zxui {
 class SpanStyle;
 struct TextUnit;
 
+// What a font size of 1 em counts as.
+inline constexpr double kSpPerEm = 16;
+
 // Text styles in terms of Qt's fonts.
 class ZXQtTextMeasurer final : public TextMeasurer {
  public:
@@ -20,7 +23,7 @@ class ZXQtTextMeasurer final : public TextMeasurer {
   static QFont StyleToFont(const SpanStyle* style, Density* density);
 };
 
-// The whole pixel size of a font size under a font scale; 1 em counts as 16 sp.
+// The whole pixel size of a font size under a font scale.
 int CalcFontPixelSize(const TextUnit& size, double scale);
 
 // A spacing in sp is taken as pixels, one in em as a factor on each letter's width.

@@ -1,0 +1,125 @@
+#include <memory>
+
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/text/zx_rich_text.h"
+#include "framework/zxui/ui/text/zx_text.h"
+#include "framework/zxui/ui/text/zx_text_field.h"
+#include "framework/zxui/ui/text/zx_text_field_filter.h"
+#include "gallery/gallery.h"
+
+namespace gallery {
+namespace {
+
+using namespace zxui;
+
+constexpr char kPangrams[] =
+    "Sphinx of black quartz, judge my vow. How vexingly quick daft zebras jump!";
+constexpr double kCardWidth = 184;
+
+TextModifier Card() {
+  return TextModifier()
+      .Width(kCardWidth)
+      .Background(kSurface, Shape::RoundedRectShape(8))
+      .Padding(8);
+}
+
+void StyleSamples() {
+  Sample("Weight",
+         [] { ZXText("Kelmar", TextModifier().FontSize(24).FontWeight(FontWeight::Bold())); });
+  Sample("Italic, coloured", [] {
+    ZXText("Kelmar", TextModifier().FontSize(24).FontStyle(FontStyle::Italic).Color(kRose));
+  });
+  Sample("Monospace",
+         [] { ZXText("Kelmar", TextModifier().FontSize(24).FontFamily(FontFamily::Monospace())); });
+  Sample("Letter spacing", [] { ZXText("Kelmar", TextModifier().FontSize(24).LetterSpacing(5)); });
+  Sample("Shadow", [] {
+    ZXText("Kelmar ",
+           TextModifier().FontSize(24).Color(kBlue).TextShadow(4, 2, 2, Color(0x99000000)));
+  });
+}
+
+void LineSamples() {
+  Sample("Centred", [] { ZXText(kPangrams, Card().TextAlign(TextAlign::Center)); });
+  Sample("Right, line height 22",
+         [] { ZXText(kPangrams, Card().TextAlign(TextAlign::Right).LineHeight(22)); });
+  Sample("Two lines",
+         [] { ZXText(kPangrams, Card().MaxLines(2).Overflow(TextOverflow::Ellipsis)); });
+  Sample("Middle ellipsis", [] {
+    ZXText("quarterly-report-final-2.pdf",
+           Card().MaxLines(1).Overflow(TextOverflow::MiddleEllipsis));
+  });
+}
+
+class ClickCounter final : public ZXAnnotatedStringBuilder {
+  void Build() override {
+    ZXTextSpan("Spans can be ");
+    ZXTextSpan("bold", ZXSpanStyle().FontWeight(FontWeight::Bold()));
+    ZXTextSpan(", ");
+    ZXTextSpan("large", ZXSpanStyle().FontSize(22).Color(kTeal));
+    ZXTextSpan(" or ");
+    ZXClickableSpan("a link", ZXSpanStyle().Color(kBlue),
+                    [this] { clicks_.Set(clicks_.SnapshotValue() + 1); });
+    ZXTextSpan(clicks_.Map([](int clicks) { return ". Clicks: " + std::to_string(clicks); }));
+  }
+
+  ZXMutableValue<int> clicks_;
+};
+
+// A frame that lights up with the focus, and a hint for as long as the field is empty.
+TextFieldDecorationBox Outlined(const std::string& hint) {
+  return [hint](const InnerTextField& field, Modifier modifier) -> View& {
+    const auto color = field.focused().Map([](bool focused) { return focused ? kBlue : kOutline; });
+    return ZXBox(
+        BoxModifier().CopyWith(std::move(modifier)).Border(color, 1.5, Shape::RoundedRectShape(8)),
+        [=] {
+          ZXIf(field.empty_and_not_composing(),
+               [=] { ZXText(hint, TextModifier().Color(kMutedInk).Padding(10, 8)); });
+          field.Build({}, ZXPadding(10, 8, 10, 8));
+        });
+  };
+}
+
+std::shared_ptr<TextFieldState> SixDigits() {
+  auto state = TextFieldState::Create();
+  state->OnTextChangeFromUser([](TextFieldState& changed, const auto&, TextChange change) {
+    changed.Edit([&](TextFieldBuffer& buffer) {
+      TextFieldFilterBuilder(buffer, change)
+          .Then(TextFieldAllowedFilter([](int code) { return code >= '0' && code <= '9'; }))
+          .Then(TextFieldMaxLengthFilter(6));
+    });
+  });
+  return state;
+}
+
+void FieldSamples() {
+  const auto field = [] { return TextFieldModifier().Width(kCardWidth); };
+  Sample("Bound to a string", [=] {
+    const ZXMutableValue<std::string> name;
+    ZXTextField(
+        name, field(), [name](const std::string& typed) { name.Set(typed); },
+        Outlined("Your name"));
+  });
+  Sample("Password", [=] {
+    ZXTextField(TextFieldState::Create("secret"),
+                field().KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword)),
+                Outlined("Password"));
+  });
+  Sample("Filtered", [=] { ZXTextField(SixDigits(), field(), Outlined("Six digits")); });
+  Sample("Grows to five lines", [=] {
+    ZXTextField(TextFieldState::Create("Two lines,\nso far"),
+                field().LineLimits(TextLineLimits::MultiLine(2, 5)), Outlined("Notes"));
+  });
+}
+
+void TextPage() {
+  Section("Styles", StyleSamples);
+  Section("Lines", LineSamples);
+  Section("Rich text", [] { ZXRichText(std::make_unique<ClickCounter>()); });
+  Section("Text fields", FieldSamples);
+}
+
+const bool kAdded = AddPage({"text", "Text", "Plain text, rich text and text fields.", TextPage});
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,74 @@
+#include <limits>
+
+#include <QLineEdit>
+
+#include "base/log.h"
+#include "zxui/platform/Qt/src/widget/text/zx_qt_edit_base.h"
+
+namespace zxui {
+namespace {
+
+// What QLineEdit leaves free around its text, whatever its style.
+constexpr QMargins kInnerMargins(2, 1, 2, 1);
+
+class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
+ public:
+  ZXQtSingleLineEdit(QWidget* parent, Delegate& delegate)
+      : ZXQtEditBase("ZXQtSingleLineEdit", parent, delegate) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setTextMargins(-kInnerMargins);
+    unsetCursor();  // The view's modifier chooses it.
+  }
+
+  QString GetText() const override { return text(); }
+  int GetSelectionStart() const override {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+  }
+  int GetSelectionEnd() const override {
+    return hasSelectedText() ? selectionEnd() : cursorPosition();
+  }
+  int GetContentHeight() const override { return fontMetrics().lineSpacing(); }
+
+  void SetTextColor(const QColor& color) override {
+    UpdateStyleSheet(
+        QStringLiteral("QLineEdit { border: none; padding: 0px; color: %1; }").arg(color.name()));
+  }
+
+  void SetAlignment(Qt::Alignment value) override {
+    if (value != alignment()) setAlignment(value);
+  }
+
+  void SetPadding(const QMargins& padding) override { setContentsMargins(padding); }
+
+  void SetReadOnly(bool read_only) override {
+    setReadOnly(read_only);
+    unsetCursor();
+  }
+
+  void SetKeyboardType(KeyboardType type) override {
+    setEchoMode(type == KeyboardType::kPassword ? Password : Normal);
+    if (echoMode() == Normal && type != KeyboardType::kText && type != KeyboardType::kAscii) {
+      KLOG(kError) << "the keyboard type (" << type
+                   << ") is unsupported, please use text collector instead.";
+    }
+  }
+
+ private:
+  void WriteText(const QString& text) override { setText(text); }
+
+  void WriteSelection(TextRange selection) override {
+    if (selection.NonEmpty()) {
+      setSelection(selection.start, selection.end - selection.start);
+    } else {
+      setCursorPosition(selection.start);
+    }
+  }
+};
+
+}  // namespace
+
+ZXQtAbstractEdit* ZXQtAbstractEdit::CreateSingleLine(QWidget* parent, Delegate& delegate) {
+  return new ZXQtSingleLineEdit(parent, delegate);
+}
+
+}  // namespace zxui

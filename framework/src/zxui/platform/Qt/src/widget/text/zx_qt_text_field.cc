@@ -1,0 +1,375 @@
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
+#include "framework/zxui/foundation/graphics/text/zx_font.h"
+#include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
+#include "framework/zxui/foundation/pointer/zx_pointer_event.h"
+#include "framework/zxui/foundation/view/zx_view_event.h"
+#include "framework/zxui/platform/Qt/zx_qt_content_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
+#include "zxui/platform/Qt/src/widget/text/zx_qt_abstract_edit.h"
+
+namespace zxui {
+namespace {
+
+constexpr char kKind[] = "system.text_field";
+constexpr double kCursorWidth = 1;
+
+QString ToQString(const framework::CharSequence& text) {
+  return QStringView(text.units().data(), text.Length()).toString();
+}
+
+framework::EditableCharSequence ToSequence(const QString& text) {
+  framework::EditableCharSequence sequence;
+  sequence.Append(framework::CharSequence::OfUtf16(text.toStdU16String()));
+  return sequence;
+}
+
+int LengthOf(const QString& text) { return static_cast<int>(text.size()); }
+
+bool IsSupported(const TextUnit& unit) {
+  if (unit.isSp() || unit.isEm()) return true;
+  KLOG(kError) << "text unit type: " << unit.type << " is unsupported.";
+  return false;
+}
+
+int GetFontPixelSize(const TextUnit& size, double scale) {
+  if (!IsSupported(size)) return static_cast<int>(size.value);
+  return static_cast<int>(scale * size.value * (size.isEm() ? kSpPerEm : 1));
+}
+
+// The widget of a text field. It keeps the field's attributes, gives them to whichever of a
+// single-line and a multi-line edit the line limits call for, and reports what the user does there.
+class ZXQtTextField final : public QWidget,
+                            public ZXQtView,
+                            private ZXQtAbstractEdit::Delegate,
+                            private ZXQtScreenDelegate {
+ public:
+  ZXQtTextField() : ZXQtView(kKind) {
+    NameByAddress(this, "ZXQtTextField");
+    setFixedSize(0, 0);
+    ChooseEdit();
+    ApplyAttributes();
+    ZXQtScreenHelper::GetInstance()->AddDelegate(this);
+    RegisterSetters();
+  }
+
+  ~ZXQtTextField() override {
+    ZXQtScreenHelper::GetInstance()->RemoveDelegate(this);
+    // The edit outlives this part, and may yet lose the focus.
+    edit_->SetActive(false);
+  }
+
+ private:
+  void RegisterSetters() {
+    RegisterSetter("text", [this](const Variant* value) { SetText(*value); });
+    RegisterSetter("text_changes", [this](const Variant* value) { ApplyTextEdit(*value); });
+    RegisterSetter("auto_width_config",
+                   [this](const Variant* value) { auto_width_ = AutoWidthConfig::From(*value); });
+    RegisterSetter("disable_key_enter_as_newline",
+                   [this](const Variant* value) { swallows_enter_ = value->AsBoolean(); });
+
+    const auto attribute = [this](const char* key, auto store) {
+      RegisterSetter(key, [this, store](const Variant* value) {
+        store(*value);
+        ChooseEdit();
+        ApplyAttributes();
+      });
+    };
+    using Value = const Variant&;
+    attribute("line_limits", [this](Value v) { SetLineLimits(TextLineLimits::From(v)); });
+    attribute("keyboard_options",
+              [this](Value v) { keyboard_type_ = KeyboardOptions::From(v).keyboard_type; });
+    attribute("text_color", [this](Value v) { color_ = QColor::fromRgba(v.AsUint32()); });
+    attribute("text_align", [this](Value v) { SetTextAlign(v.AsEnum<TextAlign>()); });
+    attribute("font_size", [this](Value v) {
+      font_size_ = TextUnit::From(v);
+      UpdatePixelSize();
+    });
+    attribute("font_weight",
+              [this](Value v) { ApplyFontWeight(font_, NormalizeFontWeight(v.AsInt32())); });
+    attribute("font_style",
+              [this](Value v) { font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic); });
+    attribute("letter_spacing", [this](Value v) { SetLetterSpacing(TextUnit::From(v)); });
+    attribute("readonly", [this](Value v) { read_only_ = v.AsBoolean(); });
+    attribute("enabled", [this](Value v) { enabled_ = v.AsBoolean(); });
+    attribute("vertical_scroll_bar",
+              [this](Value v) { scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); });
+    attribute("content_padding", [this](Value v) { SetPadding(ZXPadding::From(v)); });
+    attribute("line_break", [this](Value v) { line_break_ = TextLineBreak::From(v); });
+    attribute("show_soft_input_on_focus", [this](Value v) { soft_input_ = v.AsBoolean(); });
+    attribute("semantics_hints", [this](Value v) { hints_ = QString::fromUtf8(v.AsCStr()); });
+  }
+
+  void SetLineLimits(TextLineLimits limits) {
+    if (limits.min_lines <= limits.max_lines) {
+      limits_ = limits;
+    } else {
+      KLOG(kError) << "invalid line limits [" << limits.min_lines << ", " << limits.max_lines
+                   << "]";
+    }
+  }
+
+  void SetTextAlign(TextAlign align) {
+    alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    if (align == TextAlign::Center) {
+      alignment_ = Qt::AlignCenter;
+    } else if (align == TextAlign::Right) {
+      alignment_ = Qt::AlignRight;
+    } else if (align != TextAlign::Left) {
+      KLOG(kError) << "undefined alignment: " << align;
+    }
+  }
+
+  void SetLetterSpacing(const TextUnit& spacing) {
+    if (IsSupported(spacing)) UpdateLetterSpacing(font_, spacing);
+  }
+
+  void SetPadding(const ZXPadding& padding) {
+    padding_ = {padding.start.value, padding.top.value, padding.end.value, padding.bottom.value};
+  }
+
+  void UpdatePixelSize() {
+    const int size = GetFontPixelSize(font_size_, ZXQtScreenHelper::GetInstance()->GetDpi(this));
+    if (size <= 0 || size == font_.pixelSize()) return;
+    font_.setPixelSize(size);
+    edit_->AsQWidget()->setFont(font_);
+  }
+
+  void ApplyAttributes() {
+    QWidget* widget = edit_->AsQWidget();
+    edit_->SetTextColor(color_);
+    edit_->SetPadding(padding_.toMargins());
+    widget->setFont(font_);
+    edit_->SetAlignment(alignment_);
+    edit_->SetKeyboardType(keyboard_type_);
+    edit_->SetReadOnly(read_only_);
+    edit_->SetVerticalScrollBar(scroll_bar_);
+    edit_->SetLineBreak(line_break_);
+    widget->setAccessibleName(hints_);
+    widget->setEnabled(enabled_);
+    const bool composes =
+        keyboard_type_ != KeyboardType::kAscii && keyboard_type_ != KeyboardType::kPassword;
+    widget->setAttribute(Qt::WA_InputMethodEnabled, soft_input_ && composes && !read_only_);
+  }
+
+  bool HasLineLimits() const { return limits_.min_lines >= 0 && limits_.max_lines >= 0; }
+
+  // Only the single-line edit can mask a password. Most fields never need the other one.
+  void ChooseEdit() {
+    const bool multi_line = HasLineLimits() && keyboard_type_ != KeyboardType::kPassword;
+    ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
+    if (!target) {
+      target = multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
+                          : ZXQtAbstractEdit::CreateSingleLine(this, *this);
+    }
+    if (target == edit_) return;
+
+    ZXQtAbstractEdit* old = std::exchange(edit_, target);
+    const bool had_focus = old && old->AsQWidget()->hasFocus();
+    ApplyAttributes();
+    QWidget* widget = edit_->AsQWidget();
+    widget->setFixedSize(size());
+    widget->show();
+    setFocusProxy(widget);
+    if (old) {
+      old->SetActive(false);
+      const TextRange selection = old->GetSelection();
+      if (had_focus) widget->setFocus();
+      edit_->SetText(old->GetText());
+      edit_->SetSelection(selection);
+      old->AsQWidget()->hide();
+      old->SetText({});
+      composition_.clear();
+    }
+    edit_->SetActive(true);
+    MarkNeedsMeasureAndLayout();
+  }
+
+  void resizeEvent(QResizeEvent*) override { edit_->AsQWidget()->setFixedSize(size()); }
+
+  // The application's edits.
+
+  void SetText(const Variant& text) {
+    KLOG(kError) << "ATTENTION PLEASE: This is a deliberately constructed assertion!"
+                 << "Because 'text' is not a standard prop for ZXTextField. It will be deleted "
+                    "after the init prop issue be fixed.";
+    Write(QString::fromUtf8(text.AsCStr()), TextRange::None());
+  }
+
+  void ApplyTextEdit(const Variant& record) {
+    if (record.IsNull()) return;
+    Write(ToQString(framework::CharSequence::From(record.Get("text"))),
+          TextRange::From(record.Get("selection")));
+  }
+
+  void Write(const QString& text, TextRange selection) {
+    const bool same_text = text == edit_->GetText();
+    // Touching the edit would end the composition, and the text has not changed around it.
+    if (!composition_.isEmpty() && (same_text || text == text_)) return;
+    composition_.clear();
+    if (!same_text) edit_->SetText(text);
+    if (selection.Valid()) edit_->SetSelection(selection);
+    text_ = edit_->GetText();
+    selection_ = edit_->GetSelection();
+    if (!same_text) OnEditContentChanged();
+  }
+
+  // The user's edits. The view may be gone once one is reported.
+
+  void OnEditTextChanged(const TextChange& change) override {
+    if (!composition_.isEmpty()) return;
+    const QString text = edit_->GetText();
+    const TextRange selection = edit_->GetSelection();
+    if (text != text_ || selection != selection_)
+      Report(text, selection, TextRange::None(), change);
+  }
+
+  // What the event has committed ends at the cursor, and what is still being composed follows it.
+  void OnEditInputMethod(const QInputMethodEvent& event) override {
+    const bool was_composing = !composition_.isEmpty();
+    composition_ = event.preeditString();
+    const int cursor = edit_->GetSelectionEnd();
+    const QString text = edit_->GetText().insert(cursor, composition_);
+    const int start = std::max(0, cursor - LengthOf(event.commitString()));
+    const int end = cursor + LengthOf(composition_);
+    if (!was_composing && start == end && text == text_) return OnEditTextChanged({});
+
+    const int original_end = std::max(start, end + LengthOf(text_) - LengthOf(text));
+    Report(text, {end, end}, composition_.isEmpty() ? TextRange::None() : TextRange(cursor, end),
+           {{start, end}, {start, original_end}});
+  }
+
+  void Report(const QString& text, TextRange selection, TextRange composition,
+              const TextChange& change) {
+    selection_ = selection;
+    if (std::exchange(text_, text) != text) OnEditContentChanged();
+    const TextFieldValue value(ToSequence(text), selection, composition);
+    DispatchEvent(ViewEvent::kTextFieldValueChanged,
+                  VariantMap{{"change", change.ToVariant()}, {"value", value.ToVariant()}});
+  }
+
+  void OnEditFocusChanged(bool focused) override { InvokeOnFocusChanged(focused); }
+  void OnEditPressed() override { DispatchEvent(ViewEvent::kTextFieldPressed); }
+  ZXQtViewRoot* GetViewRoot() override { return CurrentViewRoot(); }
+
+  bool OnEditKeyPress(const QKeyEvent& event) override {
+    return swallows_enter_ && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           !event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier);
+  }
+
+  bool ZXPointerEventFilter(PointerEvent& event) override {
+    return event.type == PointerEventType::Press || event.type == PointerEventType::Release ||
+           event.type == PointerEventType::Move;
+  }
+
+  bool DoRequestFocus() override {
+    if (!enabled_) return false;
+    if (!window()->isActiveWindow()) {
+      KLOG(kWarning) << "window not active, try to active:" << window();
+      QApplication::setActiveWindow(window());
+    }
+    return ZXQtView::DoRequestFocus();
+  }
+
+  // Size.
+
+  void OnEditContentChanged() {
+    if (max_size_.isValid() && PreferredSize() != preferred_size_) MarkNeedsMeasureAndLayout();
+  }
+
+  bool FitsText() const { return auto_width_.auto_width_mode == AutoWidthConfig::Mode::kFitText; }
+
+  double LongestLineWidth() const {
+    QStringList lines;
+    ZXQtTextHelper::SplitLines(text_, font_, static_cast<int>(max_size_.width()), lines);
+    const auto longest = std::ranges::max_element(lines, {}, LengthOf);
+    return QFontMetrics(font_).horizontalAdvance(longest == lines.end() ? text_ : *longest);
+  }
+
+  // Lays the text out at the width that it answers.
+  QSizeF PreferredSize() {
+    const double horizontal_padding = padding_.left() + padding_.right();
+    double text_width = std::max(0.0, max_size_.width() - horizontal_padding);
+    if (FitsText()) {
+      const double wanted = std::max(LongestLineWidth(), auto_width_.min_width.value);
+      text_width = std::min(wanted, text_width) + kCursorWidth;
+    }
+    edit_->SetTextWidth(text_width);
+
+    const double line = QFontMetrics(font_).lineSpacing();
+    const double text_height =
+        HasLineLimits()
+            ? std::clamp<double>(edit_->GetContentHeight(), std::max(1, limits_.min_lines) * line,
+                                 std::max(1, limits_.max_lines) * line)
+            : line;
+    return {FitsText() ? text_width + horizontal_padding : max_size_.width(),
+            text_height + padding_.top() + padding_.bottom()};
+  }
+
+  void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                 QSizeF& result) override {
+    UpdatePixelSize();
+    const QSizeF layout_bounds = std::exchange(max_size_, max);
+    const QSizeF preferred = PreferredSize();
+    result = preferred.expandedTo(min).boundedTo(max);
+    if (mode == ZXQtMeasureMode::kMeasure) {
+      preferred_size_ = preferred;
+    } else if (layout_bounds.isValid()) {
+      // A mere question leaves the text as the layout has it.
+      max_size_ = layout_bounds;
+      PreferredSize();
+    }
+  }
+
+  void OnScaleChanged(double, double) override { UpdatePixelSize(); }
+  QScreen* CurrenScreen() const override { return screen(); }
+  void OnResolutionChanged(int, int) override {}
+  void OnScreenRemoved(QScreen*) override {}
+  void OnPrimaryScreenChanged(QScreen*, bool) override {}
+
+  ZXQtAbstractEdit* single_line_edit_ = nullptr;
+  ZXQtAbstractEdit* multi_line_edit_ = nullptr;
+  ZXQtAbstractEdit* edit_ = nullptr;  // The active one.
+
+  // What the view knows; the text includes the composition.
+  QString text_;
+  TextRange selection_;
+  QString composition_;
+
+  TextLineLimits limits_;
+  KeyboardType keyboard_type_ = KeyboardType::kText;
+  QColor color_ = Qt::black;
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+  QFont font_ = font();
+  TextUnit font_size_{0, TextUnitType::Sp};
+  QMarginsF padding_;
+  TextFieldScrollbarMode scroll_bar_ = TextFieldScrollbarMode::kAlwaysOff;
+  TextLineBreak line_break_ = TextLineBreak::Default();
+  AutoWidthConfig auto_width_;
+  QString hints_;
+  bool enabled_ = true;
+  bool read_only_ = false;
+  bool soft_input_ = true;
+  bool swallows_enter_ = false;
+
+  // The bound and the outcome of the last measurement.
+  QSizeF max_size_;
+  QSizeF preferred_size_;
+};
+
+const bool kRegistered = RegisterQtViewKind<ZXQtTextField>(kKind);
+
+}  // namespace
+}  // namespace zxui
