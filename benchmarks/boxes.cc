@@ -1,6 +1,4 @@
 // Rows of coloured boxes that share the window's width, as views and as widgets.
-#include <optional>
-
 #include <QBoxLayout>
 
 #include "framework/zxui/ui/layout/zx_box.h"
@@ -121,13 +119,7 @@ void Recolor(Grid& grid, size_t step) {
 
 template <typename Grid>
 void FirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    std::optional<Grid> grid(RowCount());
-    state.PauseTiming();
-    grid.reset();
-    Settle();
-    state.ResumeTiming();
-  }
+  TimeOpening(state, [] { return std::make_unique<Grid>(RowCount()); });
 }
 
 template <typename Grid>

@@ -1,4 +1,5 @@
 // benchmarks [--smoke] [Google Benchmark's options]. docs/performance.md describes the workloads.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -19,6 +20,7 @@ constexpr double kKiB = 1024;
 
 std::vector<Workload> AllWorkloads() {
   std::vector<Workload> workloads = BoxWorkloads();
+  std::ranges::copy(TextWorkloads(), std::back_inserter(workloads));
   workloads.push_back(BindingWorkload());
   return workloads;
 }

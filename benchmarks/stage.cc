@@ -69,6 +69,8 @@ std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content) {
   return root;
 }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
 QImage Screenshot(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
 
 bool ShowsEveryStep(const std::vector<QImage>& pictures) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <benchmark/benchmark.h>
 
 namespace kelmar::bench {
 
@@ -23,6 +24,23 @@ void Settle();
 void Open(QWidget& window, QSize size);
 // An open window that shows the views of `content`.
 std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content);
+
+// Gives free pages back to the system. The allocator would keep those of a small window, but not
+// those of a large one, and a real first frame has to ask for its memory.
+void ReturnFreeMemory();
+
+// Times `open`, which returns the owner of a window, but not the closing of that window.
+template <typename Open>
+void TimeOpening(benchmark::State& state, Open open) {
+  for (auto _ : state) {
+    auto owner = open();
+    state.PauseTiming();
+    owner.reset();
+    Settle();
+    ReturnFreeMemory();
+    state.ResumeTiming();
+  }
+}
 
 // What has been painted into the window so far; nothing is painted for the asking.
 QImage Screenshot(QWidget& window);

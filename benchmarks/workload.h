@@ -23,6 +23,7 @@ struct Workload {
 };
 
 std::vector<Workload> BoxWorkloads();
+std::vector<Workload> TextWorkloads();
 Workload BindingWorkload();
 
 // Whether both sides of these workloads paint the same pixels, before and after their steps.

@@ -4,6 +4,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/zxui/foundation/view/zx_owner.h"
 
@@ -112,8 +113,18 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   if (dispatch_depth_ > 0) {
     *found = nullptr;
   } else {
-    listeners_.erase(found);
+    listeners_.erase(found, found + 1);
   }
+}
+
+void LayoutCoordinates::AddFollower(LayoutListener* follower) {
+  if (!followers_) followers_ = std::make_unique<Followers>();
+  followers_->list.Insert(follower);
+  followers_->known_position.reset();
+}
+
+void LayoutCoordinates::RemoveFollower(LayoutListener* follower) {
+  if (followers_) followers_->list.Remove(follower);
 }
 
 template <typename Notify>
@@ -126,7 +137,8 @@ void LayoutCoordinates::Dispatch(Notify notify) {
   for (size_t i = 0, count = listeners_.size(); i < count && owner_ == owner; ++i) {
     if (LayoutListener* listener = listeners_[i]) notify(*listener, self);
   }
-  if (--dispatch_depth_ == 0) std::erase(listeners_, nullptr);
+  if (--dispatch_depth_ > 0) return;
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
 }
 
 void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
@@ -134,7 +146,14 @@ void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
 }
 
 void LayoutCoordinates::DispatchPlaced() {
-  Dispatch([](LayoutListener& listener, const auto& self) { listener.OnPlaced(self); });
+  // A listener may destroy the owner, and with it these coordinates.
+  const auto self = followers_ ? shared_from_this() : nullptr;
+  Dispatch([](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+  if (!self || !owner_) return;
+
+  const Offset position = PositionInParent();
+  if (std::exchange(followers_->known_position, position) == position) return;
+  for (size_t i = 0; i < followers_->list.size(); ++i) followers_->list[i]->OnPlaced(self);
 }
 
 }  // namespace zxui

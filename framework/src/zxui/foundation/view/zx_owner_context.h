@@ -20,6 +20,7 @@
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "zxui/foundation/view/zx_callback_queue.h"
+#include "zxui/foundation/view/zx_layer_queue.h"
 #include "zxui/foundation/view/zx_measure_requests.h"
 
 namespace zxui {
@@ -35,8 +36,6 @@ class InputModeManagerImpl : public InputModeManager {
 };
 
 struct OwnerContext : ZXContext {
-  using Layers = std::unordered_map<int64_t, std::weak_ptr<RenderLayer>>;
-
   // A subtree whose layers the platform keeps for a later insertion.
   struct DetachedNode {
     RenderNode* node;
@@ -60,8 +59,8 @@ struct OwnerContext : ZXContext {
 
   // What waits for the end of the traversal.
   std::vector<RenderLayerOperation> layer_operations;
-  Layers dirty_layers;
-  Layers changed_layer_properties;
+  LayerQueue dirty_layers;
+  LayerQueue changed_layer_properties;
   std::unordered_map<NativeView*, Rect> native_view_placements;
 
   bool layer_tree_constructed = false;

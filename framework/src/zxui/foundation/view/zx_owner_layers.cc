@@ -13,8 +13,6 @@
 namespace zxui {
 namespace {
 
-using LiveLayers = std::vector<std::shared_ptr<RenderLayer>>;
-
 // Each Send function empties its queue before it calls the platform, which may call back, and
 // answers how much it sent.
 
@@ -24,26 +22,19 @@ uint32_t SendLayerOperations(OwnerContext& state) {
   return count;
 }
 
-LiveLayers TakeLiveLayers(OwnerContext::Layers& layers) {
-  LiveLayers live;
-  live.reserve(layers.size());
-  for (const auto& [id, weak] : std::exchange(layers, {})) {
-    if (auto layer = weak.lock()) live.push_back(std::move(layer));
-  }
-  return live;
-}
-
 void SettleProperties(RenderLayer& layer) {
   layer.ReScalarize();
   layer.MarkPropertiesAsClean();
 }
 
-uint32_t SendProperties(NativeViewRoot& root, const LiveLayers& layers) {
+uint32_t SendProperties(NativeViewRoot& root, const LayerQueue::Layers& layers) {
+  std::vector<ScalarizedLayerProperties> properties;
+  properties.reserve(layers.size());
   std::vector<LayerPropertiesUpdate> updates;
   updates.reserve(layers.size());
   for (const auto& layer : layers) {
     SettleProperties(*layer);
-    updates.push_back({layer->id(), &layer->scalarized_properties()});
+    updates.push_back({layer->id(), &properties.emplace_back(layer->scalarized_properties())});
   }
   root.UpdateLayerProperties(std::move(updates));
   return static_cast<uint32_t>(layers.size());
@@ -51,16 +42,14 @@ uint32_t SendProperties(NativeViewRoot& root, const LiveLayers& layers) {
 
 uint32_t SendChangedProperties(OwnerContext& state) {
   if (state.changed_layer_properties.empty()) return 0;
-  LiveLayers layers = TakeLiveLayers(state.changed_layer_properties);
   // A layer that was drawn anew brings its properties along.
-  std::erase_if(layers,
-                [&](const auto& layer) { return state.dirty_layers.contains(layer->id()); });
-  return SendProperties(*state.root, layers);
+  state.changed_layer_properties.RemoveAllOf(state.dirty_layers);
+  return SendProperties(*state.root, state.changed_layer_properties.Take());
 }
 
 uint32_t SendDirtyLayers(OwnerContext& state) {
-  if (state.dirty_layers.empty()) return 0;
-  const LiveLayers layers = TakeLiveLayers(state.dirty_layers);
+  const LayerQueue::Layers layers = state.dirty_layers.Take();
+  if (layers.empty()) return 0;
   std::vector<LayerDisplayListAndPropertiesUpdateItem> items;
   items.reserve(layers.size());
   for (const auto& layer : layers) {
@@ -158,8 +147,8 @@ void Owner::RemoveRenderLayer(int64_t parent_id, int64_t layer_id, bool discard,
                               RenderNode* child) {
   OwnerContext& state = context();
   Record(state, RenderLayerOperation::Remove{parent_id, layer_id, discard});
-  state.dirty_layers.erase(layer_id);
-  state.changed_layer_properties.erase(layer_id);
+  state.dirty_layers.Remove(layer_id);
+  state.changed_layer_properties.Remove(layer_id);
   if (!discard && child && child->IsLayerTreeConstructed()) {
     state.detached_nodes[layer_id] = {child, child->GetRootLayer()};
   }
@@ -179,14 +168,13 @@ void Owner::DestroyRenderLayer(int64_t layer_id) {
 }
 
 void Owner::MarkRenderLayerDirty(int64_t layer_id, const std::shared_ptr<RenderLayer>& layer) {
-  // An id is an address, so an entry under it may be that of a layer that has died since.
-  context().dirty_layers[layer_id] = layer;
+  context().dirty_layers.Add(layer_id, layer);
 }
 
 void Owner::UpdateRenderLayerProperties(int64_t layer_id,
                                         const std::shared_ptr<RenderLayer>& layer) {
   if (context().traversing) {
-    context().changed_layer_properties[layer_id] = layer;
+    context().changed_layer_properties.Add(layer_id, layer);
     return;
   }
   const Scope<Density> density(this);

@@ -60,6 +60,10 @@ Box::Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::funct
 }
 
 MeasureResult Box::PerformMeasure(Measurables* measurables, const Constraints& constraints) {
+  if (measurables->Size() == 0) {
+    const ZXPSize least = ClampSize({}, constraints);
+    return Layout(least.width, least.height);
+  }
   const std::vector<BoxChild> children =
       ReadChildren(*measurables, Alignment::From(GetProperty(kDefaultAlignment).Value()));
   std::vector<PositionedChild> placed(children.size());
@@ -111,8 +115,8 @@ Box& ZXBox(const ZXValue<Alignment>& alignment, std::function<void()> content,
 }
 
 Box& ZXBox(BoxModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXBox(Alignment::TopStart(), std::move(modifier), std::move(content),
-               std::move(environment));
+  static const ZXValue<Alignment> kTopStart = Alignment::TopStart();
+  return ZXBox(kTopStart, std::move(modifier), std::move(content), std::move(environment));
 }
 
 Box& ZXBox(std::function<void()> content, ZXEnvironmentObject environment) {

@@ -10,11 +10,15 @@ namespace zxui {
 
 using Op = DisplayListOp;
 
+// A background or a native view, and the children.
+constexpr size_t kTypicalOpCount = 2;
+
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 template <typename Params>
 void Canvas::AddDisplayListOp(Params params) {
+  display_list_.reserve(kTypicalOpCount);
   display_list_.push_back({std::move(params)});
 }
 

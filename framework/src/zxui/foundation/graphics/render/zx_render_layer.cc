@@ -5,6 +5,11 @@
 
 namespace zxui {
 
+struct RenderLayer::Appearance {
+  RenderLayerProperties properties;
+  ScalarizedLayerProperties scalarized;
+};
+
 RenderLayer::RenderLayer() = default;
 RenderLayer::~RenderLayer() = default;
 
@@ -72,9 +77,23 @@ RenderLayerCoordinates* RenderLayer::coordinates(RenderLayerOwnerToken* token) {
   return token == &owner_token_ ? &coordinates_ : nullptr;
 }
 
+RenderLayer::Appearance& RenderLayer::EnsureAppearance() {
+  if (!appearance_) appearance_ = std::make_unique<Appearance>();
+  return *appearance_;
+}
+
+const RenderLayerProperties& RenderLayer::properties() const {
+  static const RenderLayerProperties kDefaults;
+  return appearance_ ? appearance_->properties : kDefaults;
+}
+
+void RenderLayer::ClipsToBounds(bool clip) {
+  if (clip != properties().clip) EnsureAppearance().properties.clip = clip;
+}
+
 LayerPropertyFlags RenderLayer::UpdateLayerProperties(const RenderLayerProperties& properties,
                                                       LayerPropertyFlags mask) {
-  const LayerPropertyFlags changed = properties_.Update(properties, mask);
+  const LayerPropertyFlags changed = EnsureAppearance().properties.Update(properties, mask);
   if (!changed.empty()) MarkPropertiesDirty();
   return changed;
 }
@@ -86,7 +105,18 @@ void RenderLayer::MarkPropertiesDirty() {
   if (const auto callback = on_properties_dirty_) callback();
 }
 
-void RenderLayer::ReScalarize() { scalarized_ = properties_.Scalarized(bounds_in_parent()); }
+void RenderLayer::ReScalarize() {
+  if (appearance_) appearance_->scalarized = properties().Scalarized(bounds_in_parent());
+}
+
+ScalarizedLayerProperties RenderLayer::scalarized_properties() const {
+  if (appearance_) return appearance_->scalarized;
+  const ZXPSize size = bounds_in_parent().Size();
+  return {.bounds = bounds_in_parent(),
+          .pivot_x = size.width * properties().pivot_x_factor,
+          .pivot_y = size.height * properties().pivot_y_factor,
+          .outline = OutlineData(Rect::FromSize(size))};
+}
 
 void RenderLayer::UpdateDisplayList() {
   canvas_.Reset();
@@ -102,7 +132,7 @@ Variant RenderLayer::GetInspectorInfo(Offset& origin) const {
   info.Set("dirty", dirty_);
   info.Set("properties_dirty", properties_dirty_);
   info.Set("descendants_dirty", descendants_dirty_);
-  info.Set("layer_properties", properties_.ToVariantWithRect(Rect::FromSize(bounds.Size())));
+  info.Set("layer_properties", properties().ToVariantWithRect(Rect::FromSize(bounds.Size())));
   origin += bounds.TopLeft();
   return info;
 }

@@ -21,7 +21,7 @@ void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinat
   if (parents == layout_coordinates_) return;
   for (auto ancestor = layout_coordinates_->ParentCoordinates(); ancestor && ancestor != parents;
        ancestor = ancestor->ParentCoordinates()) {
-    ancestor->AddLayoutListener(this);
+    ancestor->AddFollower(this);
     watched_ancestors_.push_back(ancestor);
   }
 }
@@ -30,7 +30,7 @@ void RenderLayerCoordinates::Detach() {
   if (layout_coordinates_) layout_coordinates_->RemoveLayoutListener(this);
   layout_coordinates_.reset();
   for (const auto& watched : watched_ancestors_) {
-    if (const auto ancestor = watched.lock()) ancestor->RemoveLayoutListener(this);
+    if (const auto ancestor = watched.lock()) ancestor->RemoveFollower(this);
   }
   watched_ancestors_.clear();
 }

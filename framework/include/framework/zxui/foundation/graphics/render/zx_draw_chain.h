@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "base/small_vector.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
 
 namespace zxui {
@@ -39,7 +39,7 @@ class DrawChain {
  private:
   void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds) const;
 
-  std::vector<DrawNode*> nodes_;
+  base::SmallVector<DrawNode*, 2> nodes_;
 };
 
 }  // namespace zxui

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <optional>
 
+#include "base/pointer_list.h"
+#include "base/small_vector.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_size.h"
@@ -80,6 +82,10 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   // Listeners are not owned and are told in the order in which they were added.
   void AddLayoutListener(LayoutListener* listener);
   void RemoveLayoutListener(LayoutListener* listener);
+  // For what only depends on the position, of which a container has one for each child: a follower
+  // is told of the next placement, and after that only of those that change the position.
+  void AddFollower(LayoutListener* follower);
+  void RemoveFollower(LayoutListener* follower);
 
   void SetOwner(LayoutCoordinatesOwner* owner) { owner_ = owner; }
   void ClearOwner() { owner_ = nullptr; }
@@ -87,13 +93,19 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   void DispatchPlaced();
 
  private:
+  struct Followers {
+    base::PointerList<LayoutListener> list;
+    std::optional<Offset> known_position;  // Empty if one of them has not been told any.
+  };
+
   const LayoutCoordinates* parent() const;
   Owner* tree_owner() const;
   template <typename Notify>
   void Dispatch(Notify notify);
 
   LayoutCoordinatesOwner* owner_ = nullptr;
-  std::vector<LayoutListener*> listeners_;  // Null for one removed during a dispatch.
+  base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
+  std::unique_ptr<Followers> followers_;
   int dispatch_depth_ = 0;
 };
 

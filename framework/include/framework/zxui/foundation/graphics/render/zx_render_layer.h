@@ -55,16 +55,16 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   const RenderLayerCoordinates& coordinates() const { return coordinates_; }
   const Rect& bounds_in_parent() const { return coordinates_.bounds_in_parent(); }
 
-  const RenderLayerProperties& properties() const { return properties_; }
+  const RenderLayerProperties& properties() const;
   // Takes the fields in `mask`, and returns those that changed.
   LayerPropertyFlags UpdateLayerProperties(const RenderLayerProperties& properties,
                                            LayerPropertyFlags mask);
   // Sets the clip without marking anything dirty, for a layer that has not been sent yet.
-  void ClipsToBounds(bool clip) { properties_.clip = clip; }
+  void ClipsToBounds(bool clip);
   // Resolves the properties against the bounds, under the current density.
   void ReScalarize();
-  // The result of the last ReScalarize().
-  const ScalarizedLayerProperties& scalarized_properties() const { return scalarized_; }
+  // The result of ReScalarize(), which must follow every change of the properties or the bounds.
+  ScalarizedLayerProperties scalarized_properties() const;
 
   DrawChain& draw_chain() { return draw_chain_; }
   Canvas& canvas() { return canvas_; }
@@ -79,8 +79,11 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   friend class RenderLayerCoordinates;
   friend class RenderNode;
 
+  struct Appearance;
+
   static constexpr size_t kNotListed = SIZE_MAX;
 
+  Appearance& EnsureAppearance();
   void OnCoordinatesChanged();
   void MarkPropertiesDirty();
   void RequestRefresh();
@@ -98,12 +101,12 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   bool descendants_dirty_ = true;
   bool owned_ = false;
   RenderLayerOwnerToken owner_token_;
+  // Null while the properties are the defaults, as those of most layers always are.
+  std::unique_ptr<Appearance> appearance_;
   std::function<void()> on_properties_dirty_;
+  RenderLayerCoordinates coordinates_{this};
   Canvas canvas_;
   DrawChain draw_chain_;
-  RenderLayerProperties properties_;
-  ScalarizedLayerProperties scalarized_;
-  RenderLayerCoordinates coordinates_{this};
 };
 
 }  // namespace zxui

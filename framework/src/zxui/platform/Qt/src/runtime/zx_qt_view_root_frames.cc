@@ -151,11 +151,11 @@ QSize ZXQtViewRoot::sizeHint() const {
 void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
   const QPointer<ZXQtViewRoot> self(this);
   const bool was_resizing = std::exchange(in_resize_event_, true);
-  const bool first_pass = !measured_;
   if (ShouldIgnoreScale()) ReportScale(/*notify_window=*/true);
-  if (self) OnMeasureAndLayout();
-  // The first pass is bounded by the window's limits, not by the size just given.
-  if (self && first_pass && UseMeasuredCache() && !resize_to_content_) OnMeasureAndLayout();
+  if (!self) return;
+  // The size just given bounds the pass even if it is the first, unless the content decides.
+  if (!no_measured_cache_ && !resize_to_content_) measured_ = true;
+  OnMeasureAndLayout();
   if (!self) return;
 
   if (resize_to_content_ && content_size_.isValid() && size() != content_size_) {

@@ -144,8 +144,8 @@ void ZXQtLayer::InvalidateChildrenExtent() {
 }
 
 void ZXQtLayer::Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force) {
-  if (info_.content.compositor && !force) return;
   if (!Touches(region, Extent().translated(offset))) return;
+  if (info_.content.compositor && !force) return;
 
   const QPointF origin = offset + info_.bounds.topLeft();
   const bool leaves_painter_alone =

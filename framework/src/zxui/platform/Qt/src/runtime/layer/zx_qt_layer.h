@@ -63,18 +63,17 @@ class ZXQtLayer {
   int64_t id_;
   ZXQtLayerRoot* root_;
   ZXQtLayer* parent_ = nullptr;
-  std::vector<ZXQtLayer*> sub_layers_;
-  ZXQtLayerInfo info_;
-
-  QRectF extent_;
-  QRectF children_extent_;  // In this layer's coordinates.
-  // With many sub layers, the extent of each run of them, so that painting can skip whole runs.
-  std::vector<QRectF> run_extents_;
   bool extents_stale_ = false;
-
   bool hidden_ = false;
   bool changed_ = false;          // Part of the update that is being applied.
   bool views_on_screen_ = false;  // The root watches where its native views go.
+  QRectF extent_;
+
+  ZXQtLayerInfo info_;
+  std::vector<ZXQtLayer*> sub_layers_;
+  QRectF children_extent_;  // In this layer's coordinates.
+  // With many sub layers, the extent of each run of them, so that painting can skip whole runs.
+  std::vector<QRectF> run_extents_;
 };
 
 }  // namespace zxui

@@ -191,7 +191,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
   for (const auto& item : items) item.layer->ReScalarize();
   ApplyBatch(items, [this](ZXQtLayer* layer, const auto& item) {
     if (!layer) return;
-    const ScalarizedLayerProperties& properties = item.layer->scalarized_properties();
+    const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
     ReplaceContent(*layer, ZXQtLayerContent::From(item.layer->display_list(), layer->id_));

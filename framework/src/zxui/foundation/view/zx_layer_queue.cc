@@ -1,0 +1,44 @@
+#include "zxui/foundation/view/zx_layer_queue.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace zxui {
+
+void LayerQueue::Add(int64_t id, const std::shared_ptr<RenderLayer>& layer) {
+  notes_.push_back({id, layer});
+}
+
+void LayerQueue::Remove(int64_t id) {
+  if (!empty()) notes_.push_back({id, {}});
+}
+
+void LayerQueue::RemoveAllOf(LayerQueue& other) {
+  other.Settle();
+  std::erase_if(notes_, [&](const Note& note) {
+    const auto match = std::ranges::lower_bound(other.notes_, note.id, {}, &Note::id);
+    return match != other.notes_.end() && match->id == note.id && !match->layer.expired();
+  });
+}
+
+LayerQueue::Layers LayerQueue::Take() {
+  Settle();
+  Layers layers;
+  layers.reserve(notes_.size());
+  for (const Note& note : notes_) {
+    if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
+  }
+  notes_.clear();
+  return layers;
+}
+
+// An id is an address, so an earlier note under it may be that of a layer that has died since.
+void LayerQueue::Settle() {
+  if (!std::ranges::is_sorted(notes_, {}, &Note::id)) {
+    std::ranges::stable_sort(notes_, {}, &Note::id);
+  }
+  const auto outdated = std::ranges::unique(std::views::reverse(notes_), {}, &Note::id);
+  notes_.erase(notes_.begin(), notes_.begin() + std::ssize(outdated));
+}
+
+}  // namespace zxui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zxui {
+
+class RenderLayer;
+
+// The layers that wait to be sent to the platform. A pass may name thousands, some several times,
+// so this only notes what it is told and sorts that out when it is emptied.
+class LayerQueue {
+ public:
+  using Layers = std::vector<std::shared_ptr<RenderLayer>>;
+
+  void Add(int64_t id, const std::shared_ptr<RenderLayer>& layer);
+  void Remove(int64_t id);
+  // Removes each layer that waits in `other`.
+  void RemoveAllOf(LayerQueue& other);
+  bool empty() const { return notes_.empty(); }
+
+  // Empties the queue. Gives each layer that is still alive once, in the order of the ids.
+  Layers Take();
+
+ private:
+  struct Note {
+    int64_t id;
+    std::weak_ptr<RenderLayer> layer;  // Empty for a removal.
+  };
+
+  // Leaves, in the order of the ids, the last note of each.
+  void Settle();
+
+  std::vector<Note> notes_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "zxui/foundation/view/zx_layer_queue.h"
+
+namespace zxui {
+namespace {
+
+using testing::ElementsAre;
+
+class LayerQueueTest : public testing::Test {
+ protected:
+  std::shared_ptr<RenderLayer> a_ = std::make_shared<RenderLayer>();
+  std::shared_ptr<RenderLayer> b_ = std::make_shared<RenderLayer>();
+  std::shared_ptr<RenderLayer> c_ = std::make_shared<RenderLayer>();
+  LayerQueue queue_;
+};
+
+TEST_F(LayerQueueTest, TheLastWordOnAnIdHolds) {
+  queue_.Add(3, c_);
+  queue_.Add(2, b_);
+  queue_.Add(1, b_);
+  queue_.Remove(3);
+  queue_.Remove(2);
+  queue_.Add(3, c_);
+  queue_.Add(1, a_);
+  queue_.Add(4, std::make_shared<RenderLayer>());
+
+  EXPECT_THAT(queue_.Take(), ElementsAre(a_, c_));
+  EXPECT_TRUE(queue_.empty());
+}
+
+TEST_F(LayerQueueTest, ALayerThatHasLeftTheOtherQueueStaysInThisOne) {
+  LayerQueue other;
+  other.Add(2, b_);
+  other.Add(1, a_);
+  other.Remove(2);
+  queue_.Add(1, a_);
+  queue_.Add(2, b_);
+  queue_.Add(3, c_);
+
+  queue_.RemoveAllOf(other);
+  EXPECT_THAT(queue_.Take(), ElementsAre(b_, c_));
+  EXPECT_THAT(other.Take(), ElementsAre(a_));
+}
+
+}  // namespace
+}  // namespace zxui
