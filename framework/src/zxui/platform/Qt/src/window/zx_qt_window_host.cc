@@ -209,6 +209,7 @@ bool ZXQtWindowHost::IsWindowResizable() const { return style_helper_->IsWindowR
 
 void ZXQtWindowHost::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
+  if (scheme_.empty()) return;
   auto* modules = framework::module::ModuleServiceImpl::GetInstance();
   auto* runtime = modules->GetModuleRuntimeByScheme(scheme_.c_str());
   auto* services = runtime ? runtime->GetServiceProvider() : nullptr;

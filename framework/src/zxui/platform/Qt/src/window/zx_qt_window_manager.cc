@@ -196,8 +196,10 @@ void ZXQtWindowManager::SetShadowElevation(Handle handle, double elevation) {
   Set(handle, Attribute::kShadowElevation, Needs::kNativeWindow, &Host::SetShadowElevation, elevation);
 }
 
+// It does not wait for the native window: one that changes its geometry before it is mapped may
+// never learn where the window manager has put it.
 void ZXQtWindowManager::SetShadowMargin(Handle handle, const Rect& margin) {
-  Set(handle, Attribute::kShadowMargin, Needs::kNativeWindow, &Host::SetShadowMargin, margin);
+  Set(handle, Attribute::kShadowMargin, Needs::kHost, &Host::SetShadowMargin, margin);
 }
 
 void ZXQtWindowManager::SetBorderColor(Handle handle, Color color) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+#include "framework/zxui/ui/window/zx_window.h"
+#include "framework/zxui/ui/window/zx_window_control.h"
+#include "support/log_capture.h"
+#include "support/qt/qt_view_test.h"
+
+// The window system takes its time over everything.
+#define ASSERT_SOON(...) ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(__VA_ARGS__); }))
+
+namespace kelmar::test {
+
+// For windows under the real window manager, and the real pointer. Its positions are the screen's.
+// No test may log an error.
+class TopLevelTest : public QtViewTest {
+ protected:
+  void TearDown() override {
+    RunXdotool({"mouseup", "1"});
+    delete top_level_;
+    QtViewTest::TearDown();
+    EXPECT_THAT(log_.Errors(), testing::IsEmpty());
+  }
+
+  static zxui::ZXQtViewRoot* MakeRoot(zxui::WindowMode mode, std::function<void()> entry) {
+    const zxui::WindowModeScope scope(mode);
+    auto* root = new zxui::ZXQtViewRoot;
+    root->SetViewRoot(&ZXViewRoot({.native_view_root = root}, std::move(entry)));
+    root->MarkCreated();
+    return root;
+  }
+
+  // Shows the window, which the test then owns, and returns once it is on the screen.
+  void Present(QWidget* top_level) {
+    top_level_ = top_level;
+    top_level->show();
+    top_level->activateWindow();
+    ASSERT_SOON(top_level->windowHandle()->isExposed() && top_level->isActiveWindow());
+  }
+
+  static void RunXdotool(const QStringList& commands) {
+    EXPECT_EQ(QProcess::execute("xdotool", commands), 0);
+  }
+  // Asks the X server: the window itself hears of a move only when that has ended.
+  static int LeftEdgeOf(const QWidget& top_level) {
+    QProcess query;
+    query.start("xdotool", {"getwindowgeometry", "--shell", QString::number(top_level.winId())});
+    query.waitForFinished(-1);
+    return QString(query.readAll()).section("\nX=", 1).section('\n', 0, 0).toInt();
+  }
+  static void PointAt(QPoint position) {
+    RunXdotool({"mousemove", QString::number(position.x()), QString::number(position.y())});
+  }
+  void PressAt(QPoint position) {
+    PointAt(position);
+    RunXdotool({"mousedown", "1"});
+    ASSERT_SOON(QGuiApplication::mouseButtons() == Qt::LeftButton);
+  }
+  void ClickAt(QPoint position) {
+    PressAt(position);
+    RunXdotool({"mouseup", "1"});
+    ASSERT_SOON(QGuiApplication::mouseButtons() == Qt::NoButton);
+  }
+  // Drags step by step until `done`: there is no telling when the window manager takes over.
+  void DragUntil(QPoint from, QPoint step, const std::function<bool()>& done) {
+    PressAt(from);
+    int steps = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      PointAt(from + step * (steps++ % kLongestDrag + 1));
+      return done();
+    }));
+    RunXdotool({"mouseup", "1"});
+  }
+
+  LogCapture log_{base::log::Level::kError};
+
+ private:
+  static constexpr int kLongestDrag = 20;
+
+  QPointer<QWidget> top_level_;
+};
+
+}  // namespace kelmar::test

@@ -1,0 +1,242 @@
+// New-generation windows, from the controller to the screen.
+#include <QGraphicsDropShadowEffect>
+
+#include "framework/zxui/platform/Qt/zx_qt_window_host.h"
+#include "framework/zxui/platform/Qt/zx_qt_window_manager.h"
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
+#include "top_level_test.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+
+constexpr QRect kContent(500, 400, 400, 300);
+constexpr QPoint kOnTitleBar(700, 420);
+constexpr QPoint kOnButton(530, 420);
+
+class WindowHostTest : public TopLevelTest {
+ protected:
+  ZXQtWindowHost& MakeHost(std::function<void()> entry) {
+    delete host_;
+    host_ = new ZXQtWindowHost({}, "", 0, MakeRoot(WindowMode::NewGen, std::move(entry)));
+    return *host_;
+  }
+  // A window with a title bar, whose left end is a button that closes it.
+  void Open(WindowArgs args = {}, bool titlebar_like = true) {
+    args.state_controller = controller_;
+    controller_->Resize(ZXDSize(kContent.width(), kContent.height()));
+    controller_->Move(Point(kContent.x(), kContent.y()));
+    Present(&MakeHost([&] {
+      ZXWindow(std::move(args), [&] {
+        ZXWindowDraggableArea({.titlebar_like = titlebar_like}, [&] {
+          Block("bar", 4000, 40);
+          Block("close", 60, 40, Modifier().Clickable([this] { controller_->Close(); }));
+        });
+      });
+    }));
+    ASSERT_SOON(Content() == kContent && host_->childAt(host_->mapFromGlobal(kOnTitleBar)) !=
+                                             host_->GetZXViewRoot());
+  }
+  void TearDown() override {
+    delete host_;
+    TopLevelTest::TearDown();
+  }
+
+  // As the controller knows it.
+  QRect Content() const {
+    const Point at = controller_->Position().SnapshotValue();
+    const ZXDSize size = controller_->Size().SnapshotValue();
+    return QRectF(at.x, at.y, size.width.value, size.height.value).toRect();
+  }
+  // Where the window system shows the view root.
+  QRect Shown() const {
+    const QWidget* root = host_->GetZXViewRoot();
+    return {root->mapToGlobal(QPoint()), root->size()};
+  }
+  void CastShadow() { controller_->SetWindowShadow(4, Color::Black(), Rect(10, 10, 10, 10)); }
+  Qt::CursorShape CursorAt(QPoint in_host) {
+    QMouseEvent move(QEvent::MouseMove, in_host, in_host, host_->mapToGlobal(in_host), Qt::NoButton,
+                     {}, {});
+    QCoreApplication::sendEvent(host_->windowHandle(), &move);
+    return host_->cursor().shape();
+  }
+
+  bool refuses_user_close_ = false;
+  int close_requests_ = 0;
+  std::shared_ptr<WindowStateController> controller_ =
+      CreateSharedZXWindowStateController([this](bool spontaneous) {
+        ++close_requests_;
+        return spontaneous && refuses_user_close_;
+      });
+  QPointer<ZXQtWindowHost> host_;
+};
+
+TEST_F(WindowHostTest, RecordedAttributesReachEachWindowAndFollowTheLatestValue) {
+  const ZXMutableValue<std::string> first("first"), second("second");
+  controller_->SetTitle(first);
+  controller_->EnableCloseButton(false);
+  EXPECT_TRUE(controller_->HasCloseButton().SnapshotValue());
+
+  Open();
+  EXPECT_TRUE(host_->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_FALSE(controller_->HasCloseButton().SnapshotValue());
+  EXPECT_FALSE(host_->HasCloseButton());
+  EXPECT_TRUE(host_->HasMinimizeButton());
+  controller_->SetTitle(second);
+  first.Set("stale");
+  EXPECT_EQ(host_->windowTitle(), "second");
+
+  const auto old_handle = controller_->WindowHandle();
+  delete host_;
+  EXPECT_EQ(controller_->WindowHandle(), 0u);
+  EXPECT_EQ(ZXQtWindowManager::SharedInstance()->GetTitle(old_handle), std::nullopt);
+  controller_->Show();
+  second.Set("again");
+  Open();
+  EXPECT_EQ(host_->windowTitle(), "again");
+  EXPECT_FALSE(host_->HasCloseButton());
+}
+
+TEST_F(WindowHostTest, WindowViewMadeLaterFindsItsWindow) {
+  const ZXMutableValue<bool> ready(false);
+  controller_->SetTitle("late");
+  Present(&MakeHost([&] {
+    Block("a", 100, 100);
+    ZXIf(ready, [&] { ZXWindow({.state_controller = controller_}, nullptr); });
+  }));
+  const WindowModeScope entry(WindowMode::NewGen);
+  ready.Set(true);
+  ASSERT_SOON(host_->windowTitle() == "late");
+}
+
+TEST_F(WindowHostTest, ContentDecidesTheSizeUnlessOneIsGiven) {
+  MakeHost([] { ZXWindow({.modifier = Modifier().Shadow(3)}, [] { Block("a", 400, 300); }); });
+  EXPECT_EQ(host_->size(), QSize(420, 320));
+  EXPECT_EQ(host_->GetSize(), QSize(400, 300));
+  EXPECT_EQ(qobject_cast<QGraphicsDropShadowEffect*>(host_->GetZXViewRoot()->graphicsEffect())
+                ->blurRadius(),
+            15);
+  MakeHost([] { Block("greedy", 1e6, 1e6); });
+  EXPECT_EQ(host_->size(), host_->screen()->availableSize());
+
+  BlockView* block = nullptr;
+  controller_->SetAutoFitContent(true);
+  Present(&MakeHost([&] {
+    ZXWindow({.state_controller = controller_}, [&] { block = &Block("a", 200, 100); });
+  }));
+  for (const QSize size : {QSize(300, 250), QSize(120, 80)}) {
+    block->Resize(ZXPSize(size.width(), size.height()));
+    ASSERT_SOON(Content().size() == size);
+  }
+}
+
+TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
+  CastShadow();
+  controller_->SetBackground(Color::Blue(), Shape::RoundedRectShape(12), 2, Color::Red());
+  controller_->SetSizeRange(ZXDSize(100, 100), ZXDSize::Invalid());
+  Open();
+  EXPECT_EQ(host_->geometry(), kContent + QMargins(10, 10, 10, 10));
+  EXPECT_EQ(host_->minimumSize(), QSize(120, 120));
+  EXPECT_EQ(host_->maximumWidth(), QWIDGETSIZE_MAX);
+
+  const QImage image = host_->grab().toImage();
+  EXPECT_THAT(image.pixelColor(200, 200), LooksLike(Qt::blue));
+  EXPECT_THAT(image.pixelColor(409, 200), LooksLike(Qt::red, 16));
+  EXPECT_GT(image.pixelColor(200, 311).alpha(), image.pixelColor(200, 319).alpha());
+  EXPECT_LT(image.pixelColor(409, 309).alpha(), 128);
+
+  const std::pair<QPoint, Qt::CursorShape> cases[] = {
+      {{4, 150}, Qt::ArrowCursor},      {{5, 150}, Qt::SizeHorCursor},
+      {{10, 150}, Qt::SizeHorCursor},   {{11, 150}, Qt::ArrowCursor},
+      {{12, 12}, Qt::SizeFDiagCursor},  {{5, 5}, Qt::SizeHorCursor},
+      {{406, 12}, Qt::SizeBDiagCursor}, {{200, 315}, Qt::SizeVerCursor},
+      {{200, 316}, Qt::ArrowCursor}};
+  for (const auto& [point, shape] : cases) {
+    EXPECT_EQ(CursorAt(point), shape) << testing::PrintToString(point);
+  }
+  controller_->SetResizable(false);
+  EXPECT_EQ(CursorAt({5, 150}), Qt::ArrowCursor);
+}
+
+TEST_F(WindowHostTest, AlignsInARectangle) {
+  Open();
+  const std::pair<WindowAlignment, QPoint> cases[] = {{WindowAlignment::Center, {300, 250}},
+                                                      {WindowAlignment::TopRight, {600, 0}},
+                                                      {WindowAlignment::BottomLeft, {0, 500}},
+                                                      {WindowAlignment{9}, {300, 250}}};
+  for (const auto& test : cases) {
+    controller_->Align(test.first, Rect(0, 0, 1000, 800));
+    ASSERT_SOON(Shown().topLeft() == test.second && Content() == Shown());
+  }
+}
+
+TEST_F(WindowHostTest, UserMovesTheWindowByItsDraggableArea) {
+  Point heard;
+  controller_->Move(Point(), [&](Point at) { heard = at; });
+  Open({}, /*titlebar_like=*/false);
+  DragUntil(kOnTitleBar, {5, 5}, [&] { return LeftEdgeOf(*host_) > kContent.x() + 20; });
+  ASSERT_SOON(Content().x() > kContent.x() && Content() == Shown() && heard == Point(Content().x(), Content().y()));
+  EXPECT_EQ(Content().size(), kContent.size());
+}
+
+TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
+  CastShadow();
+  Open();
+  DragUntil({kContent.right() + 3, kContent.center().y()}, {5, 0},
+            [&] { return Content().width() > kContent.width() + 20; });
+  ASSERT_SOON(Content() == Shown());
+  EXPECT_EQ(Content().topLeft(), kContent.topLeft());
+  EXPECT_EQ(Content().height(), kContent.height());
+}
+
+TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {
+  CastShadow();
+  Open();
+  const auto double_click = [](QPoint at) {
+    PointAt(at);
+    RunXdotool({"click", "--repeat", "2", "--delay", "1", "1"});
+  };
+  const QRect work_area = host_->screen()->availableGeometry();
+  double_click(kOnTitleBar);
+  ASSERT_SOON(Content() == work_area && Shown() == work_area &&
+              controller_->WindowStates().SnapshotValue() == 10);
+  EXPECT_EQ(CursorAt({1, 150}), Qt::ArrowCursor);
+
+  double_click({300, 20});
+  ASSERT_SOON(Content() == kContent && Shown() == kContent &&
+              !controller_->IsMaximized().SnapshotValue());
+}
+
+TEST_F(WindowHostTest, InterceptorRefusesTheUserButLetsTheCloseButtonThrough) {
+  refuses_user_close_ = true;
+  std::vector<bool> closes;
+  Open({.on_close = [&](bool spontaneous) { closes.push_back(spontaneous); }});
+  RunXdotool({"key", "alt+F4"});
+  ASSERT_SOON(close_requests_ == 1);
+  EXPECT_TRUE(host_ && host_->isVisible());
+
+  ClickAt(kOnButton);
+  ASSERT_SOON(!host_);
+  EXPECT_THAT(closes, testing::ElementsAre(false));
+  EXPECT_FALSE(controller_->IsVisible().SnapshotValue());
+}
+
+TEST_F(WindowHostTest, PressOnAnotherWindowIsReportedOnceAndDelivered) {
+  int clicks = 0;
+  Show([&] { Block("a", 400, 300, Modifier().Clickable([&] { ++clicks; })); });
+  std::vector<Point> presses;
+  Open({.on_touch_outside = [&](Point at) { presses.push_back(at); }});
+  ClickAt(kContent.center());
+  ClickAt({100, 110});
+  EXPECT_THAT(presses, testing::ElementsAre(Point(100, 110)));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowHostTest, CaptionAreaMarksItsWindow) {
+  Show([] { ZXWindowCaptionArea([] { Block("a", 10, 10); }); });
+  EXPECT_TRUE(window().property("exist_caption_area_flag").toBool());
+}
+
+}  // namespace
+}  // namespace kelmar::test
