@@ -157,6 +157,8 @@ TEST_F(LegacyWindowTest, PressOutsideIsSwallowedUnlessThatIsPrevented) {
     heard = {event.x(), event.y()};
     if (prevents) event.PreventDefault();
   });
+  PairClicks(true);
+  ClickAt({100, 110});
   ClickAt({100, 110});
   EXPECT_EQ(heard, Point(100, 110));
   EXPECT_EQ(clicks, 0);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <climits>
+
+#include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "framework/zxui/ui/window/zx_window.h"
@@ -18,6 +22,12 @@ namespace kelmar::test {
 // No test may log an error.
 class TopLevelTest : public QtViewTest {
  protected:
+  // Whether two clicks are a double click must not depend on the speed of the machine.
+  TopLevelTest() { PairClicks(false); }
+  static void PairClicks(bool pair) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(pair ? INT_MAX : 0);
+  }
+
   void TearDown() override {
     RunXdotool({"mouseup", "1"});
     delete top_level_;

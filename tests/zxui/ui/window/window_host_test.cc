@@ -35,8 +35,7 @@ class WindowHostTest : public TopLevelTest {
         });
       });
     }));
-    ASSERT_SOON(Content() == kContent && host_->childAt(host_->mapFromGlobal(kOnTitleBar)) !=
-                                             host_->GetZXViewRoot());
+    ASSERT_SOON(Content() == kContent && IsTitleBarPlaced());
   }
   void TearDown() override {
     delete host_;
@@ -53,6 +52,10 @@ class WindowHostTest : public TopLevelTest {
   QRect Shown() const {
     const QWidget* root = host_->GetZXViewRoot();
     return {root->mapToGlobal(QPoint()), root->size()};
+  }
+  bool IsTitleBarPlaced() const {
+    const QWidget* widget = host_->childAt(host_->mapFromGlobal(kOnTitleBar));
+    return widget && widget->objectName().startsWith("ZXQtDraggableArea:");
   }
   void CastShadow() { controller_->SetWindowShadow(4, Color::Black(), Rect(10, 10, 10, 10)); }
   Qt::CursorShape CursorAt(QPoint in_host) {
@@ -193,9 +196,10 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
 TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {
   CastShadow();
   Open();
-  const auto double_click = [](QPoint at) {
-    PointAt(at);
-    RunXdotool({"click", "--repeat", "2", "--delay", "1", "1"});
+  PairClicks(true);
+  const auto double_click = [this](QPoint at) {
+    ClickAt(at);
+    ClickAt(at);
   };
   const QRect work_area = host_->screen()->availableGeometry();
   double_click(kOnTitleBar);

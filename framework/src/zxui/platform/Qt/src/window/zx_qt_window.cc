@@ -195,6 +195,7 @@ bool ZXQtWindow::ObserveEvent(QObject* watched, QEvent& event) {
       }
       break;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
       return ObservePress(watched, static_cast<QMouseEvent&>(event));
     case HostEventType::kPressedElsewhere:
       CheckFocusLostToCursor();
