@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -235,7 +236,11 @@ void ZXQtViewRoot::HandleFocusEvent(QObject* watched, bool focused) {
   if (!view || Enclosing(view->AsQWidget()) != this) return;
   if (focused) return view->InvokeOnFocusChanged(true);
   base::threading::LooperThread::MainLooper()->Post([widget = QPointer(view->AsQWidget()), view] {
-    if (widget && !widget->hasFocus()) view->InvokeOnFocusChanged(false);
+    if (!widget) return;
+    // Focus that has gone to a part of the view, such as an edit in a root, has not left it.
+    QWidget* holder = QApplication::focusWidget();
+    const bool stayed = IsWithin(holder, widget) && Enclosing(holder) == Enclosing(widget);
+    if (!stayed) view->InvokeOnFocusChanged(false);
   });
 }
 

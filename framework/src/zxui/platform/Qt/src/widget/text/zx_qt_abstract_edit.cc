@@ -43,19 +43,19 @@ TextRange ZXQtAbstractEdit::GetSelection() const {
 }
 
 void ZXQtAbstractEdit::SetText(const QString& text) {
-  HoldingBack([&] {
-    if (AsQWidget()->hasFocus()) QGuiApplication::inputMethod()->reset();
-    QInputMethodEvent end_of_composition;
-    QCoreApplication::sendEvent(AsQWidget(), &end_of_composition);
-    WriteText(text);
-  });
+  const base::ScopedValue silent(active_, false);
+  if (AsQWidget()->hasFocus()) QGuiApplication::inputMethod()->reset();
+  QInputMethodEvent end_of_composition;
+  QCoreApplication::sendEvent(AsQWidget(), &end_of_composition);
+  WriteText(text);
   last_text_ = GetText();
 }
 
 void ZXQtAbstractEdit::SetSelection(TextRange selection) {
   const int length = static_cast<int>(GetText().size());
   const int start = std::clamp(selection.start, 0, length);
-  HoldingBack([&] { WriteSelection({start, std::clamp(selection.end, start, length)}); });
+  const base::ScopedValue silent(active_, false);
+  WriteSelection({start, std::clamp(selection.end, start, length)});
 }
 
 void ZXQtAbstractEdit::HoldingBack(const std::function<void()>& action) {
@@ -76,8 +76,10 @@ void ZXQtAbstractEdit::ReportMove() {
   if (Listener() && GetText() == last_text_) delegate_.OnEditTextChanged({});
 }
 
+// Never held back: a key or a click can make the input method commit, and nothing else would tell
+// the delegate that the composition is over.
 void ZXQtAbstractEdit::ReportInputMethod(const QInputMethodEvent& event) {
-  if (!Listener() || IsReadOnly()) return;
+  if (!active_ || IsReadOnly()) return;
   last_text_ = GetText();
   delegate_.OnEditInputMethod(event);
 }

@@ -20,8 +20,8 @@ namespace zxui {
 // What a text field asks of the Qt edit that does its work. Positions count UTF-16 units.
 class ZXQtAbstractEdit : public ZXQtEditContextMenuHost {
  public:
-  // Hears what the user does to an active edit, once Qt has finished with the event that did it.
-  // So it may write to the edit, or delete it.
+  // Hears what the user does to an active edit. A key or mouse event is reported once, when Qt has
+  // finished with it, so the delegate may write to the edit or delete it.
   class Delegate {
    public:
     // A change without ranges is a move of the cursor or the selection.

@@ -56,8 +56,21 @@ class ZXQtEditBase : public QtEdit, public ZXQtAbstractEdit {
 
   void mousePressEvent(QMouseEvent* event) override {
     const QPointer<QWidget> alive(this);
-    QtEdit::mousePressEvent(event);
+    Perform([&] { QtEdit::mousePressEvent(event); });
     if (alive && Listener()) Listener()->OnEditPressed();
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    Perform([&] { QtEdit::mouseDoubleClickEvent(event); });
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() == Qt::NoButton) return QtEdit::mouseMoveEvent(event);
+    Perform([&] { QtEdit::mouseMoveEvent(event); });
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    Perform([&] { QtEdit::mouseReleaseEvent(event); });
   }
 
   void focusOutEvent(QFocusEvent* event) override {

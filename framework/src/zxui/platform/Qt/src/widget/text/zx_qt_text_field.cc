@@ -283,6 +283,11 @@ class ZXQtTextField final : public QWidget,
     return ZXQtView::DoRequestFocus();
   }
 
+  // The root must not take the focus back from a widget that the user has just given it to.
+  void DoClearFocus() override {
+    if (hasFocus() || !QApplication::focusWidget()) ZXQtView::DoClearFocus();
+  }
+
   // Size.
 
   void OnEditContentChanged() {

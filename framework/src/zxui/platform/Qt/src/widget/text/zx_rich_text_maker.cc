@@ -40,6 +40,12 @@ using ImagesByKey = std::map<QString, ExtractedImage>;
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped().replace('\'', "&#39;"); }
 
+// Qt resolves no character references between single quotes, so a URL needs its own escapes.
+QString EscapedAddress(QString url) {
+  if (url.startsWith("file:")) url.replace('&', "%26");
+  return Escaped(url.replace('\'', "%27").replace('\\', "%5C"));
+}
+
 QString KeyOf(const QString& path) {
   return QString::fromStdString(util::crypto::Md5(path.toStdString()));
 }
@@ -124,7 +130,7 @@ QString MakeImageTag(const QString& source, const QString& size, ImageSpanAlign 
                          : align == ImageSpanAlign::Middle ? "middle"
                                                            : "bottom";
   return QStringLiteral("<span style='%1'><img src='%2' %3></img></span>")
-      .arg(QStringLiteral("vertical-align:%1").arg(position), Escaped(source), size);
+      .arg(QStringLiteral("vertical-align:%1").arg(position), EscapedAddress(source), size);
 }
 
 QString MakePlaceHolderImage(const QString& path, QSize size, ImageSpanAlign align) {
@@ -167,7 +173,8 @@ ImagesByKey GenerateImageFinalData(const QStringList& images, const std::string&
 
 QString FillImagePlaceholders(QString html, const ImagesByKey& images) {
   for (const auto& [key, image] : images) {
-    html.replace(kSourcePlaceholder + key, Escaped(QUrl::fromLocalFile(image.path).toString()));
+    html.replace(kSourcePlaceholder + key,
+                 EscapedAddress(QUrl::fromLocalFile(image.path).toString()));
     html.replace(kWidthPlaceholder + key, QString::number(image.size.width()));
     html.replace(kHeightPlaceholder + key + ' ', QString::number(image.size.height()));
   }

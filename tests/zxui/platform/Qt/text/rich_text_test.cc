@@ -1,0 +1,118 @@
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+
+#include "base/crypto.h"
+#include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/text/zx_rich_text.h"
+#include "support/qt/qt_view_test.h"
+#include "support/temp_dir.h"
+#include "support/zip_pack.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::HasSubstr;
+
+std::string RedPng() {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QBuffer buffer;
+  image.save(&buffer, "PNG");
+  return buffer.data().toStdString();
+}
+
+class QtRichTextTest : public QtViewTest {
+ protected:
+  QtRichTextTest() { SetZXResourceTempDirPath(dir_.PathOf("out")); }
+  ~QtRichTextTest() override { SetZXResourceTempDirPath({}); }
+
+  void ShowLabel(RichTextModifier modifier = {}) {
+    Show([&] { ZXBox([&] { ZXRichText(value_, std::move(modifier)); }); });
+  }
+  void Set(const std::function<void()>& spans) { value_.Set(AnnotatedString::Build(spans)); }
+  QLabel& Label() { return *static_cast<QLabel*>(WidgetsOf("system.rich_text").at(0)); }
+  std::string Html() { return Label().text().toStdString(); }
+  QSize Size() {
+    Screen();
+    return Label().size();
+  }
+
+  const TempDir dir_;
+  const ZXMutableValue<AnnotatedString> value_;
+};
+
+TEST_F(QtRichTextTest, SpansBecomeHtmlAndTextStaysText) {
+  Set([] {
+    ZXWithStyle(ParagraphStyle().TextAlign(TextAlign::Center), [] {
+      ZXTextSpan("<b>'%1'\n&", SpanStyle().Color(Color::Red()).FontStyle(FontStyle::Italic));
+    });
+  });
+  ShowLabel();
+  EXPECT_THAT(Html(),
+              testing::EndsWith(
+                  "<p style=\"text-align:center;line-height:100%;\"><span style='color:#ff0000;"
+                  "font-size:14px;font-weight:400;font-style:italic;letter-spacing:100%;'>"
+                  "&lt;b&gt;&#39;%1&#39;<br/>&amp;</span></p>"));
+}
+
+TEST_F(QtRichTextTest, AShortTextShrinksAndAWrappingOneTakesTheWidth) {
+  ShowLabel();
+  Set([] { ZXTextSpan(QString("many words ").repeated(30).toStdString()); });
+  EXPECT_EQ(Size().width(), kRootSize.width());
+  const QFontMetrics metrics = Label().fontMetrics();
+  Set([] { ZXTextSpan("two words"); });
+  EXPECT_NEAR(Size().width(), metrics.horizontalAdvance("two words") + 1, 1);
+  EXPECT_NEAR(Size().height(), metrics.height() + 1, 1);
+  Set([] { ZXTextSpan("unbreakable\na b"); });
+  EXPECT_NEAR(Size().width(), metrics.horizontalAdvance("unbreakable") + 1, 1);
+}
+
+TEST_F(QtRichTextTest, AClickOnALinkCallsItsFunctionWhileTheTextIsClickable) {
+  std::string clicked;
+  Set([&] {
+    ZXClickableSpan("first", [&] { clicked += '1'; });
+    ZXTextSpan(" and plain text and ");
+    ZXClickableSpan("second", [&] { clicked += '2'; });
+  });
+  const ZXMutableValue<bool> clickable(false);
+  ShowLabel(RichTextModifier().Clickable(clickable));
+  Click({5, 8});
+  clickable.Set(true);
+  for (int x : {Size().width() - 8, Size().width() / 2, 5}) Click({x, 8});
+  Settle();
+  EXPECT_EQ(clicked, "21");
+}
+
+TEST_F(QtRichTextTest, AFileImageShowsAtItsOwnSizeWhateverItsName) {
+  Set([&] { ZXImageSpan(Drawable::FileImage(dir_.Write("it's & <3 %3.png", RedPng()))); });
+  ShowLabel();
+  EXPECT_THAT(Html(), HasSubstr("width='30' height='20' "));
+  EXPECT_THAT(Pixel({15, 10}), LooksLike(Qt::red));
+}
+
+TEST_F(QtRichTextTest, APackedImageIsExtractedFirstAndNeverOverwritesNewerText) {
+  WriteZipPack(dir_.PathOf("pack.zip"), {{"red.png", RedPng()}});
+  const auto image = [&] { ZXImageSpan(Drawable::AssetImage(dir_.PathOf("pack.zip!/red.png"))); };
+  ShowLabel();
+  Set(image);
+  EXPECT_THAT(Html(), testing::Not(HasSubstr("<img")));
+  clock_.FinishBackgroundWork();
+  EXPECT_THAT(Pixel({15, 10}), LooksLike(Qt::red));
+  EXPECT_EQ(Size().width(), 31);
+  EXPECT_THAT(QDir(dir_.PathOf("out").c_str()).entryList(QDir::Files),
+              testing::ElementsAre(util::crypto::Md5(RedPng()).c_str()));
+
+  Set([&] {
+    image();
+    image();
+  });
+  Set([] { ZXTextSpan("newer"); });
+  clock_.FinishBackgroundWork();
+  EXPECT_THAT(Html(), testing::EndsWith("newer"));
+}
+
+}  // namespace
+}  // namespace kelmar::test

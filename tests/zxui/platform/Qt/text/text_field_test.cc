@@ -1,0 +1,273 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextEdit>
+
+#include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/platform/Qt/zx_qt_edit_context_menu_host.h"
+#include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/text/zx_text_field.h"
+#include "framework/zxui/ui/text/zx_text_field_filter.h"
+#include "support/qt/qt_view_test.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+
+std::string Describe(const char* name, TextRange range) {
+  if (!range.Valid()) return {};
+  return std::string(" ") + name + std::to_string(range.start) + "-" + std::to_string(range.end);
+}
+
+class QtTextFieldTest : public QtViewTest {
+ protected:
+  // A focused field with the cursor at the end of its text.
+  void ShowField(const std::string& text, TextFieldModifier modifier) {
+    state_ = TextFieldState::Create(text);
+    Show([&] { ZXColumn([&] { field_ = &ZXTextField(state_, std::move(modifier)); }); });
+    Click({5, 5});
+    state_->Edit([](TextFieldBuffer& buffer) { buffer.PlaceCursorAtEnd(); });
+    state_->OnTextChangeFromUser([this](auto&, const TextFieldValue& value, TextChange change) {
+      reports_.push_back(value.text.ToString() + Describe("at ", value.selection) +
+                         Describe("+", change.range) + Describe("-", change.original_range) +
+                         Describe("composing ", value.composition));
+    });
+  }
+
+  void Compose(const QString& commit, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+
+  void Select(int start, int end) {
+    state_->Edit([&](TextFieldBuffer& buffer) { buffer.SetSelection(start, end); });
+  }
+
+  QString Shown() {
+    QWidget* edit = Widget().focusProxy();
+    const auto* line = qobject_cast<QLineEdit*>(edit);
+    return line ? line->displayText() : static_cast<QTextEdit*>(edit)->toPlainText();
+  }
+
+  QWidget& Widget() {
+    Screen();
+    return *WidgetsOf("system.text_field").at(0);
+  }
+  int LineSpacing() { return Widget().focusProxy()->fontMetrics().lineSpacing(); }
+  std::vector<std::string> TakeReports() { return std::exchange(reports_, {}); }
+
+  std::shared_ptr<TextFieldState> state_;
+  View* field_ = nullptr;
+  std::vector<std::string> reports_;
+};
+
+// What holds for the single-line edit and the multi-line one alike.
+class EitherEditTest : public QtTextFieldTest, public testing::WithParamInterface<bool> {
+ protected:
+  void ShowField(const std::string& text, TextFieldModifier modifier = {}) {
+    const auto limits = GetParam() ? TextLineLimits::MultiLine(4) : TextLineLimits();
+    QtTextFieldTest::ShowField(text, std::move(modifier).LineLimits(limits));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherEditTest, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "MultiLine" : "SingleLine"; });
+
+TEST_P(EitherEditTest, EachKeyIsReportedOnceAndTheApplicationsEditsNotAtAll) {
+  ShowField("aab");
+  Type("d");
+  PressKey(Qt::Key_Backspace);
+  PressKey(Qt::Key_Home);
+  Type("a");
+  PressKey(Qt::Key_End, Qt::ShiftModifier);
+  Type("x");
+  state_->SetTextAndPlaceCursorAtEnd("new");
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("aabd at 4-4 +3-4 -3-3", "aab at 3-3 +3-3 -3-4", "aab at 0-0",
+                          "aaab at 1-1 +0-1 -0-0", "aaab at 1-4", "ax at 2-2 +1-2 -1-4"));
+  EXPECT_EQ(Shown(), "new");
+}
+
+TEST_P(EitherEditTest, APastedChangeCoversAllThatDiffersAndWholeCharacters) {
+  ShowField("5");
+  const auto paste_over = [&](int start, int end, const char* text) {
+    Select(start, end);
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml("<h1>rich</h1>");
+    QApplication::clipboard()->setMimeData(data);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+  };
+  paste_over(0, 1, "x5");
+  paste_over(0, 0, "😀");
+  paste_over(0, 2, "😁");
+  paste_over(4, 4, "\u00A0");
+  EXPECT_THAT(TakeReports(), ElementsAre("x5 at 2-2 +0-1 -0-0", "😀x5 at 2-2 +0-2 -0-0",
+                                         "😁x5 at 2-2 +0-2 -0-2", "😁x5\u00A0 at 5-5 +4-5 -4-4"));
+}
+
+TEST_P(EitherEditTest, ACompositionIsPartOfTheTextUntilItIsCommitted) {
+  ShowField("abc");
+  Compose("", "n");
+  Compose("", "ni");
+  Compose("你", "");
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("abcn at 4-4 +3-4 -3-3 composing 3-4",
+                          "abcni at 5-5 +3-5 -3-4 composing 3-5", "abc你 at 4-4 +3-4 -3-5"));
+  Select(0, 2);
+  Compose("X", "Y");
+  Compose("", "");
+  Compose("😀", "");
+  EXPECT_THAT(TakeReports(), ElementsAre("XYc你 at 2-2 +0-2 -0-2 composing 1-2",
+                                         "Xc你 at 1-1 +1-1 -1-2", "X😀c你 at 3-3 +1-3 -1-1"));
+}
+
+TEST_P(EitherEditTest, ANewTextEndsTheComposition) {
+  ShowField("abc");
+  Compose("", "n");
+  state_->SetTextAndPlaceCursorAtEnd("x");
+  Type("y");
+  EXPECT_EQ(TakeReports().back(), "xy at 2-2 +1-2 -1-1");
+}
+
+TEST_P(EitherEditTest, AFilterCorrectsTheEditAndItsCursor) {
+  ShowField("19");
+  state_->OnTextChangeFromUser([](TextFieldState& state, const auto&, TextChange change) {
+    state.Edit([&](TextFieldBuffer& buffer) {
+      TextFieldFilterBuilder(buffer, change)
+          .Then(TextFieldAllowedFilter([](int code) { return code >= '0' && code <= '9'; }))
+          .Then(TextFieldMaxLengthFilter(4));
+    });
+  });
+  PressKey(Qt::Key_Left);
+  Type("2x34");
+  EXPECT_EQ(Shown(), "1239");
+}
+
+TEST_P(EitherEditTest, AReadOnlyFieldTakesNoText) {
+  ShowField("abc", TextFieldModifier().ReadOnly());
+  Type("d");
+  Compose("", "n");
+  EXPECT_EQ(state_->text().ToString(), "abc");
+}
+
+TEST_P(EitherEditTest, TheApplicationMayFreeTheFieldInItsHandler) {
+  for (const bool by_key : {true, false}) {
+    ShowField("abcdefgh");
+    state_->OnTextChangeFromUser([&](auto&&...) { ZXFree(field_); });
+    by_key ? Type("d") : Click({30, 5});
+    Settle();
+    EXPECT_TRUE(WidgetsOf("system.text_field").empty());
+  }
+}
+
+TEST_P(EitherEditTest, PaintsTextAndSelectionOverTheLayersBehind) {
+  ShowField("█", TextFieldModifier().Color(Color::Red()).Width(200).Background(Color::Blue()));
+  EXPECT_THAT(Pixel({4, 8}), LooksLike(Qt::red));
+  EXPECT_THAT(Pixel({100, 8}), LooksLike(Qt::blue));
+  state_->SetTextAndSelectAll("      ");
+  EXPECT_THAT(Pixel({4, 8}), LooksLike(Widget().focusProxy()->palette().highlight().color()));
+}
+
+TEST_P(EitherEditTest, TheMouseSelectsAndTheContextMenuIsTheHosts) {
+  ShowField("some words");
+  DoubleClick({10, 8});
+  EXPECT_EQ(state_->CollectValue().SnapshotValue().selection, TextRange(0, 4));
+
+  const auto cut = +[](ZXQtEditContextMenuHost* host) {
+    host->Cut();
+    return true;
+  };
+  AddEditContextMenuGenerator(cut);
+  Click({10, 8}, Qt::RightButton);
+  RemoveEditContextMenuGenerator(cut);
+  EXPECT_EQ(TakeReports().back(), " words at 0-0 +0-0 -0-4");
+}
+
+TEST_F(QtTextFieldTest, LineLimitsSwitchTheEditAndBoundTheHeight) {
+  const ZXMutableValue<TextLineLimits> limits;
+  ShowField("abc", TextFieldModifier().LineLimits(limits));
+  EXPECT_EQ(Widget().size(), QSize(kRootSize.width(), LineSpacing()));
+  Select(1, 2);
+  limits.Set(TextLineLimits::MultiLine(2, 4));
+  EXPECT_EQ(Widget().height(), 2 * LineSpacing());
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(state_->text().ToString(), "a\n\nc");
+  EXPECT_NEAR(Widget().height(), 3 * LineSpacing(), 3);
+  state_->SetTextAndPlaceCursorAtEnd("1\n2\n3\n4\n5\n6");
+  EXPECT_EQ(Widget().height(), 4 * LineSpacing());
+}
+
+TEST_F(QtTextFieldTest, APasswordStaysMaskedWhateverTheLineLimits) {
+  const ZXMutableValue<KeyboardOptions> options(KeyboardOptions::Of(KeyboardType::kPassword));
+  ShowField("secret",
+            TextFieldModifier().KeyboardOptions(options).LineLimits(TextLineLimits::MultiLine(3)));
+  EXPECT_FALSE(Shown().contains("secret"));
+  EXPECT_FALSE(Widget().focusProxy()->testAttribute(Qt::WA_InputMethodEnabled));
+  options.Set({});
+  EXPECT_EQ(Shown(), "secret");
+}
+
+TEST_F(QtTextFieldTest, EnterCanBeLeftToShiftEnter) {
+  ShowField("a", TextFieldModifier()
+                     .LineLimits(TextLineLimits::MultiLine(3))
+                     .LineBreak(TextLineBreak::Of(TextLineBreak::WordBreak::BreakAll))
+                     .DisableKeyEnterAsNewline());
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(state_->text().ToString(), "a\n");
+  EXPECT_EQ(Widget().findChild<QTextEdit*>()->wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+TEST_F(QtTextFieldTest, AnAutoWidthFieldFollowsItsText) {
+  ShowField("", TextFieldModifier().AutoWidth(AutoWidthConfig::Of(40)));
+  EXPECT_EQ(Widget().width(), 41);
+  const QFontMetrics metrics = Widget().focusProxy()->fontMetrics();
+  Type("a longer text");
+  EXPECT_EQ(Widget().width(), metrics.horizontalAdvance("a longer text") + 1);
+  state_->SetTextAndPlaceCursorAtEnd("a shorter");
+  EXPECT_EQ(Widget().width(), metrics.horizontalAdvance("a shorter") + 1);
+}
+
+TEST_F(QtTextFieldTest, AWidgetBesideTheTreeCanTakeTheFocus) {
+  bool focused = false;
+  ShowField("", TextFieldModifier().OnFocusEvent(
+                    [&](const FocusState& state) { focused = state.IsFocused(); }));
+  EXPECT_TRUE(focused);
+  QLineEdit other(&window());
+  other.show();
+  other.setFocus();
+  Settle();
+  EXPECT_TRUE(other.hasFocus());
+  EXPECT_FALSE(focused);
+}
+
+TEST_F(QtTextFieldTest, EnterAndTabLeadFromFieldToField) {
+  const std::array states{TextFieldState::Create(), TextFieldState::Create(),
+                          TextFieldState::Create()};
+  Show([&] {
+    ZXColumn([&] {
+      for (const auto& state : states) ZXTextField(state);
+    });
+  });
+  Click({5, 5});
+  Type("a");
+  PressKey(Qt::Key_Return);
+  Type("b");
+  PressKey(Qt::Key_Tab);
+  Type("c");
+  Click({200, 5});
+  Type("d");
+  std::vector<std::string> texts;
+  for (const auto& state : states) texts.push_back(state->text().ToString());
+  EXPECT_THAT(texts, ElementsAre("ad", "b", "c"));
+}
+
+}  // namespace
+}  // namespace kelmar::test

@@ -1,0 +1,173 @@
+#include <cmath>
+
+#include <QFontMetricsF>
+
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/text/zx_text.h"
+#include "framework/zxui/ui/text/zx_text_painter.h"
+#include "support/log_capture.h"
+#include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+
+QFont FontOfSize(int pixels) {
+  QFont font;
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// The box around all that is not white.
+QRect InkOf(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != Qt::white) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+class QtTextTest : public QtViewTest {
+ protected:
+  // What the screen then shows.
+  QImage ShowText(const ZXValue<std::string>& text, TextModifier modifier = {}) {
+    Show([&] {
+      ZXBox([&] {
+        ZXText(text, std::move(modifier)).OnTextLayout([this](const TextLayoutResult& result) {
+          lines_.clear();
+          for (int i = 0; i < result.GetLineCount(); ++i) lines_.push_back(result.GetLineRange(i));
+          exceeded_ = result.DidExceedMaxLines();
+        });
+      });
+    });
+    return Screen();
+  }
+  QSize Size() {
+    Screen();
+    return WidgetsOf("system.text").at(0)->size();
+  }
+  int WidthOf(const QString& text) const { return std::ceil(metrics_.horizontalAdvance(text)); }
+
+  const QFontMetricsF metrics_{FontOfSize(14)};
+  const int line_ = QFontMetrics(FontOfSize(14)).lineSpacing();
+  std::vector<TextRange> lines_;
+  bool exceeded_ = false;
+};
+
+TEST_F(QtTextTest, IsAsWideAsItsWidestLineAndFollowsTextAndFont) {
+  const ZXMutableValue<std::string> text("one\nthe second");
+  const ZXMutableValue<TextUnit> size(14);
+  ShowText(text, TextModifier().FontSize(size));
+  EXPECT_EQ(Size(), QSize(WidthOf("the second"), 2 * line_));
+  text.Set("你好 😀");
+  EXPECT_NEAR(Size().width(), WidthOf("你好 😀"), 1);
+  EXPECT_EQ(Size().height(), line_);
+  text.Set("one");
+  Screen();
+  size.Set(28);
+  EXPECT_NEAR(Size().width(), QFontMetrics(FontOfSize(28)).horizontalAdvance("one"), 1);
+  EXPECT_TRUE(EqualsFullRepaint());
+  text.Set("");
+  EXPECT_TRUE(InkOf(Screen()).isNull());
+}
+
+TEST_F(QtTextTest, WrapsBetweenWordsUnlessToldOtherwise) {
+  const int width = WidthOf("aaa bb");
+  ShowText("aaa bbb ccc", TextModifier().Width(width).LineHeight(20.7));
+  EXPECT_THAT(lines_, testing::ElementsAre(TextRange(0, 4), TextRange(4, 8), TextRange(8, 11)));
+  EXPECT_EQ(Size(), QSize(width, 60));
+  EXPECT_FALSE(exceeded_);
+  ShowText("aaa bbb ccc", TextModifier().Width(width).LineBreak(TextLineBreak::Default()));
+  EXPECT_EQ(lines_.at(0), TextRange(0, 6));
+}
+
+TEST_F(QtTextTest, TheLastShownLineEndsInAnEllipsis) {
+  const auto two_lines = [](TextOverflow overflow) {
+    return TextModifier().Width(100).MaxLines(2).Overflow(overflow);
+  };
+  const std::string elided =
+      metrics_.elidedText("wwwww mmmmmm ", Qt::ElideRight, 100).toStdString();
+  const struct {
+    const char* text;
+    TextOverflow overflow;
+    std::string looks_like;
+  } cases[] = {
+      {"first line wwwww mmmmmm end", TextOverflow::Ellipsis, "first line\n" + elided},
+      {"first line wwwww mmmmmm end", TextOverflow::Clip, "first line\nwwwww"},
+      {"first line\nb\nc", TextOverflow::Ellipsis, "first line\nb…"},
+  };
+  for (const auto& c : cases) {
+    const QImage shown = ShowText(c.text, two_lines(c.overflow));
+    EXPECT_TRUE(exceeded_);
+    EXPECT_TRUE(shown == ShowText(c.looks_like, two_lines(TextOverflow::Ellipsis))) << c.looks_like;
+    EXPECT_FALSE(exceeded_);
+  }
+}
+
+TEST_F(QtTextTest, ColourAndAlignmentAreRepainted) {
+  const ZXMutableValue<Color> color(Color::Red());
+  const ZXMutableValue<TextAlign> align(TextAlign::Left);
+  const QRect left = InkOf(ShowText("█", TextModifier().Width(200).Color(color).TextAlign(align)));
+  EXPECT_THAT(Pixel(left.center()), LooksLike(Qt::red));
+  color.Set(Color::Blue());
+  EXPECT_THAT(Pixel(left.center()), LooksLike(Qt::blue));
+  align.Set(TextAlign::Center);
+  EXPECT_NEAR(InkOf(Screen()).center().x(), 100, 1);
+  align.Set(TextAlign::Right);
+  EXPECT_NEAR(InkOf(Screen()).right(), 199, 1);
+}
+
+TEST_F(QtTextTest, AShadowLiesBehindTheTextAtItsOffset) {
+  const QPoint centre = InkOf(ShowText("█", TextModifier().Size(100, 60))).center();
+  ShowText("█", TextModifier().Size(100, 60).TextShadow(0, 30, 10, Color::Red()));
+  EXPECT_THAT(Pixel(centre), LooksLike(Qt::black));
+  EXPECT_THAT(Pixel(centre + QPoint(30, 10)), LooksLike(Qt::red));
+}
+
+TEST_F(QtTextTest, TheLeastWidthMakesUseOfTheGivenHeight) {
+  ShowText("aaa aaa aaa aaa");
+  double width = 0;
+  ZXQtAbstractView::From(WidgetsOf("system.text").at(0))->MeasureNegotiation(0, 4 * line_, width);
+  EXPECT_GE(width, WidthOf("aaa"));
+  EXPECT_LE(width, WidthOf("aaa aaa") + 1);
+}
+
+TEST_F(QtTextTest, UnknownValuesAreLogged) {
+  const LogCapture log;
+  ShowText("a", TextModifier().TextAlign(TextAlign{7}).Overflow(TextOverflow{4}));
+  EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre("undefined alignment: 7",
+                                                          "text overflow type: 4 is unsupported."));
+}
+
+TEST_F(QtTextTest, SplittingDropsEmptyLinesAndKeepsEveryCharacter) {
+  QStringList lines;
+  ZXQtTextHelper::SplitLines("aaa\n\nb", FontOfSize(14), WidthOf("aa") + 1, lines);
+  ZXQtTextHelper::SplitLines("cd", FontOfSize(14), 1, lines);
+  ZXQtTextHelper::SplitLinesByWord("ee ff\n\ng", FontOfSize(14), WidthOf("ee f"), lines,
+                                   QTextOption::WordWrap);
+  EXPECT_THAT(lines, testing::ElementsAre("aa", "a", "b", "c", "d", "ee ", "ff", "g"));
+}
+
+TEST_F(QtTextTest, APainterMeasuresOneLineAndDrawsFromItsCorner) {
+  TextPainter painter("█", SpanStyle().FontSize(14).Color(Color::Red()));
+  EXPECT_EQ(painter.Width(), 0);
+  painter.Layout();
+  const QFontMetrics metrics(FontOfSize(14));
+  EXPECT_NEAR(painter.Width(), WidthOf("█"), 1);
+  EXPECT_EQ(painter.Height(), metrics.ascent() + metrics.descent());
+  EXPECT_EQ(painter.ComputeLineMetrics().at(0).baseline, metrics.ascent());
+
+  Show([&] {
+    ZXBox(BoxModifier().DrawBehind([&](Canvas& canvas, Rect) { painter.Draw(canvas, {10, 20}); }));
+  });
+  const QRect expected = metrics.boundingRect(u'█').translated(10, 20 + metrics.ascent());
+  EXPECT_LE((InkOf(Screen()).center() - expected.center()).manhattanLength(), 2);
+}
+
+}  // namespace
+}  // namespace kelmar::test
