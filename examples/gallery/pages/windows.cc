@@ -30,7 +30,8 @@ std::string Pair(double first, const char* separator, double second) {
 void TitleBar(const std::shared_ptr<WindowStateController>& window) {
   ZXWindowDraggableArea({.titlebar_like = true, .modifier = Modifier().Background(kSurface)}, [&] {
     ZXRow(RowModifier().FillMaxWidth().Padding(12, 10), [&] {
-      ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).Padding(4, 5), [&] { Label(window->Title(), 14, kInk, true); });
+      ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).Padding(4, 5),
+            [&] { Label(window->Title(), 14, kInk, true); });
       Button(window->IsMaximized().Map(
                  [](bool maximized) -> std::string { return maximized ? "Restore" : "Maximize"; }),
              kBlue, [window] {
@@ -76,7 +77,11 @@ void LegacyEntry() {
       Button("Close", kRose, [state] { state->Close(); });
     });
   };
-  ZXWindow(WindowModifier().Title("Legacy").Resizable(false).WindowBackground(Color::White()),
+  ZXWindow(WindowModifier()
+               .Title("Legacy")
+               .Flags(WindowFlags(WindowFlag::kDialog).bits())
+               .Resizable(false)
+               .WindowBackground(Color::White()),
            content, state);
 }
 
@@ -90,8 +95,11 @@ ZXQtViewRoot* MakeViewRoot(WindowMode mode, void (*entry)()) {
 
 void OpenFrameless() {
   ZXQtViewRoot* root = MakeViewRoot(WindowMode::NewGen, FramelessEntry);
-  (new ZXQtWindowHost({}, /*scheme=*/"", /*route_id=*/0, root, QApplication::activeWindow()))
-      ->show();
+  auto* host =
+      new ZXQtWindowHost({}, /*scheme=*/"", /*route_id=*/0, root, QApplication::activeWindow());
+  const QRect gallery = host->MakeAlignedRect(false, false, false, /*custom_rect=*/{});
+  host->MoveWithAlignment(host, Qt::AlignCenter, gallery, /*offset=*/{});
+  host->show();
 }
 
 void OpenLegacy() {

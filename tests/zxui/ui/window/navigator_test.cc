@@ -38,8 +38,8 @@ class QtNavigatorTest : public QtViewTest {
 
 TEST_F(QtNavigatorTest, RouteKeepsItsWindowUntilThatClosesAndTellsTheModule) {
   std::vector<int> popped;
-  module_.GetServiceProvider()->GetNavigateService()->SubscribeEvent(
-      NavigateService::kEventViewDidPop, this,
+  module_.GetServiceProvider()->GetNavigateService()->Subscribe(
+      NavigateService::kEventViewDidPop, /*subscriber_token=*/1,
       OnEvent([&](const Variant* page) { popped.push_back(page->GetInt32("route_id")); }));
   EXPECT_FALSE(navigator_.Show(Route(7, 0, /*feature=*/0)));
   EXPECT_TRUE(navigator_.Show(Route(7)));
