@@ -13,6 +13,12 @@ ZXQtWindowView::ZXQtWindowView(const char* type) : ZXQtOperationSupportView(type
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+ZXQtWindowView::~ZXQtWindowView() {
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->removeEventFilter(this);
+  }
+}
+
 bool ZXQtWindowView::eventFilter(QObject* watched, QEvent* event) {
   ZXQtContentView::eventFilter(watched, event);
   return ObserveEvent(watched, *event);

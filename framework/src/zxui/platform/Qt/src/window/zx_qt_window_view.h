@@ -9,6 +9,8 @@ namespace zxui {
 // application's events for those that concern the top-level window around it.
 class ZXQtWindowView : public ZXQtContentView, public ZXQtOperationSupportView {
  public:
+  ~ZXQtWindowView() override;
+
   bool eventFilter(QObject* watched, QEvent* event) final;
 
  protected:
@@ -18,7 +20,8 @@ class ZXQtWindowView : public ZXQtContentView, public ZXQtOperationSupportView {
   // may delete this widget.
   virtual bool ObserveEvent(QObject* watched, QEvent& event) = 0;
 
-  // Asks the view, and ignores the event if that refuses; otherwise tells it that the window closes.
+  // Asks the view, and ignores the event if that refuses; otherwise tells it that the window
+  // closes.
   bool IsCloseInterrupted(QEvent& close);
   // False when a listener has deleted this widget.
   bool Report(int64_t id, const Variant& params = {});
