@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
   if (!smoke && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   kelmar::bench::SetSmokeRun(smoke);
+  kelmar::bench::KeepFreeMemory();
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QApplication application(argc, argv);

@@ -6,11 +6,6 @@
 namespace kelmar::bench {
 namespace {
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
-}
-
 void PrintTime(const Side& side, double seconds) {
   const auto unit = seconds >= 1e-3   ? benchmark::kMillisecond
                     : seconds >= 1e-6 ? benchmark::kMicrosecond
@@ -43,10 +38,11 @@ void Report::PrintRatio(const Workload& workload) const {
   if (measured == seconds_.end() || reference == seconds_.end()) return;
 
   std::printf("%-18s", workload.name.c_str());
-  PrintTime(workload.measured, Median(measured->second));
-  PrintTime(workload.reference, Median(reference->second));
-  std::printf("   limit %-4g  ratio %.2f\n", workload.limit,
-              Median(measured->second) / Median(reference->second));
+  const double measured_time = std::ranges::min(measured->second);
+  const double reference_time = std::ranges::min(reference->second);
+  PrintTime(workload.measured, measured_time);
+  PrintTime(workload.reference, reference_time);
+  std::printf("   limit %-4g  ratio %.2f\n", workload.limit, measured_time / reference_time);
 }
 
 }  // namespace kelmar::bench

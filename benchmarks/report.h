@@ -19,7 +19,8 @@ class Report final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override;
   bool HasErrors() const { return has_errors_; }
 
-  // One line: the name, each side's median, the limit and the ratio. Nothing unless both have run.
+  // One line: the name, each side's quickest run, the limit and the ratio. Nothing unless both
+  // have run.
   void PrintRatio(const Workload& workload) const;
 
  private:

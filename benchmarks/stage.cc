@@ -69,7 +69,11 @@ std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content) {
   return root;
 }
 
-void ReturnFreeMemory() { malloc_trim(0); }
+void KeepFreeMemory() {
+  constexpr int kLargestMmapThreshold = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, -1);
+  mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold);
+}
 
 QImage Screenshot(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }
 

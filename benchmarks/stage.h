@@ -25,10 +25,6 @@ void Open(QWidget& window, QSize size);
 // An open window that shows the views of `content`.
 std::unique_ptr<QWidget> OpenViews(QSize size, std::function<void()> content);
 
-// Gives free pages back to the system. The allocator would keep those of a small window, but not
-// those of a large one, and a real first frame has to ask for its memory.
-void ReturnFreeMemory();
-
 // Times `open`, which returns the owner of a window, but not the closing of that window.
 template <typename Open>
 void TimeOpening(benchmark::State& state, Open open) {
@@ -37,7 +33,6 @@ void TimeOpening(benchmark::State& state, Open open) {
     state.PauseTiming();
     owner.reset();
     Settle();
-    ReturnFreeMemory();
     state.ResumeTiming();
   }
 }
@@ -48,6 +43,9 @@ QImage Screenshot(QWidget& window);
 // Whether each picture differs from the one before it.
 bool ShowsEveryStep(const std::vector<QImage>& pictures);
 
+// Has the allocator keep its free pages. Left alone it gives back some and not others, so that
+// whether a run pays for page faults depends on which ran before it.
+void KeepFreeMemory();
 // The bytes that the allocator has handed out and not got back; 0 under a sanitizer.
 size_t HeapInUse();
 

@@ -152,7 +152,12 @@ void LayoutNode::ObserveParentDataProperties() {
   // Of several elements with one name the last wins.
   for (const auto& element : std::views::reverse(elements)) {
     if (parent_data_.Has(element->name())) continue;
-    parent_data_.Set(element->name(), element->property().Value());
+    if (elements.size() == 1) {
+      // Leaves no room to grow, unlike Set.
+      parent_data_ = VariantMap{{element->name(), element->property().Value()}};
+    } else {
+      parent_data_.Set(element->name(), element->property().Value());
+    }
     if (element->property().IsStateless()) continue;
     parent_data_sources_.push_back(element->ObtainProperty());
     parent_data_sources_.back().AsObserver([this, name = element->name()](const Variant& value) {
