@@ -252,8 +252,7 @@ Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
                         std::move(environment));
 }
 
-Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
-                 ZXEnvironmentObject environment) {
+static void CheckWindowMode() {
   if (const WindowMode mode = GetZXWindowControl()->CurrentMode(); mode == WindowMode::Widget) {
     ReportWrongWindowMode(
         "use ZXWindow in ZXWidget will be ambiguous, some of the feature will not work or work "
@@ -263,6 +262,17 @@ Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
         "NewGen mode doesn't support this ZXWindow overload. Try to replace it with: "
         "`ZXWindow(ZXWindowArgs, ZXContent)`.");
   }
+}
+
+Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
+                 std::shared_ptr<WindowState> state) {
+  CheckWindowMode();
+  return ZXWindow(std::move(modifier), std::move(content), std::move(state), {});
+}
+
+Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
+                 ZXEnvironmentObject environment) {
+  CheckWindowMode();
   return ZXWindow(std::move(modifier), std::move(content), nullptr, std::move(environment));
 }
 

@@ -29,6 +29,9 @@ struct ViewEvent {
   static constexpr int64_t kDropExit = 40;
   static constexpr int64_t kDropDown = 41;  // "details", "local_position", "global_position"
 
+  // Window dockers.
+  static constexpr int64_t kDockStateChanged = 42;  // "docked"
+
   // Windows.
   static constexpr int64_t kWindowWillClose = 20;  // "spontaneous"; the result may hold "can_close"
   static constexpr int64_t kWindowBackRequest = 21;

@@ -18,9 +18,12 @@ void InitializeForQt(bool stand_alone = false);
 // Call it when the last view root is gone.
 void UnInitializeForQt();
 
-// A widget with the view tree of the entry that a navigator context names, or an empty one when
-// there is no such entry. The caller owns it.
+// A widget that shows a module's page, for the navigator context of its push or for its URI, or a
+// module's widget, named "<module>:<widget>". The module is loaded on demand. The caller owns the
+// result, which is never null: it shows nothing when there is no such page or widget.
 ZXQtViewRoot* CreateZXViewByContext(const Variant& context);
+ZXQtViewRoot* CreateZXViewByUri(const std::string& uri, const Variant& params = {});
+ZXQtViewRoot* CreateZXViewByName(const std::string& name, const Variant& params = {});
 
 // Deletes the widget, and its view tree, once control is back in the event loop. Null is ignored.
 void DestroyZXView(ZXQtViewRoot* root);

@@ -77,8 +77,9 @@ class Window : public ContentableConcreteView {
 
 // The outermost view of an entry that is not declared with `NGWindow()`.
 zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
-                       std::shared_ptr<zxui::WindowState> state,
-                       ZXEnvironmentObject environment = {});
+                       std::shared_ptr<zxui::WindowState> state, ZXEnvironmentObject environment);
+zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
+                       std::shared_ptr<zxui::WindowState> state);
 zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
                        ZXEnvironmentObject environment = {});
 zxui::Window& ZXWindow(std::function<void()> content, ZXEnvironmentObject environment = {});

@@ -12,6 +12,7 @@
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "framework/zxuiext/zx_module_runtime.h"
 
 namespace zxui {
 namespace {
@@ -46,6 +47,13 @@ void InitializeBaseLibrary() {
   base::threading::LooperThread::InitializeLoopers();
 }
 
+ZXQtViewRoot* CreateZXView(const std::function<ext::CreateViewRootResult(NativeViewRoot*)>& build) {
+  auto* widget = new ZXQtViewRoot;
+  widget->SetViewRoot(build(widget).view_root);
+  widget->MarkCreated();
+  return widget;
+}
+
 }  // namespace
 
 void InitializeForQt(bool stand_alone) {
@@ -57,6 +65,24 @@ void InitializeForQt(bool stand_alone) {
 void UnInitializeForQt() {
   QAccessible::removeFactory(&ZXQtViewCustomizableFactory::ZXQtAccessible);
   Runtime::Uninit();
+}
+
+ZXQtViewRoot* CreateZXViewByContext(const Variant& context) {
+  return CreateZXView([&](NativeViewRoot* root) {
+    return ext::ZXModuleRuntime::CreateViewRootFromNavigatorContext(context, root);
+  });
+}
+
+ZXQtViewRoot* CreateZXViewByUri(const std::string& uri, const Variant& params) {
+  return CreateZXView([&](NativeViewRoot* root) {
+    return ext::ZXModuleRuntime::CreateViewRootFromUri(uri, params, root);
+  });
+}
+
+ZXQtViewRoot* CreateZXViewByName(const std::string& name, const Variant& params) {
+  return CreateZXView([&](NativeViewRoot* root) {
+    return ext::ZXModuleRuntime::CreateViewRootFromWidgetName(name, root, params);
+  });
 }
 
 void DestroyZXView(ZXQtViewRoot* root) {

@@ -18,6 +18,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_content_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "framework/zxuiext/zx_module_runtime.h"
 #include "zxui/platform/Qt/src/runtime/input/zx_pointer_event_handler.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
@@ -112,7 +113,11 @@ void ZXQtViewRoot::WillDestroy() {
   StopAdjustingPosition();
   layer_root_->WillDestroy();
   if (ViewRoot* view_root = std::exchange(view_root_, nullptr)) {
-    if (!view_root_destructor_ || !view_root_destructor_(view_root)) ZXFree(view_root);
+    if (!view_root_destructor_ || !view_root_destructor_(view_root)) {
+      using ext::ZXModuleRuntime;
+      ZXModuleRuntime::HasViewRoot(view_root) ? ZXModuleRuntime::DestroyView(view_root)
+                                              : ZXFree(view_root);
+    }
     StopAdjustingPosition();
   }
 }

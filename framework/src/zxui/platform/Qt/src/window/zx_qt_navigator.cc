@@ -6,14 +6,12 @@
 #include "framework/module/navigator/navigator_keys.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/platform/Qt/zx_qt_window_host.h"
+#include "framework/zxuiext/zx_entry.h"
 
 namespace zxui {
 namespace {
 
 namespace key = framework::navigator_key;
-
-constexpr char kEntryConfigKey[] = "__zxui_entry_config__";
-constexpr int kNewGenWindowFeature = 1;
 
 }  // namespace
 
@@ -23,8 +21,8 @@ QtNavigator* QtNavigator::SharedInstance() {
 }
 
 bool QtNavigator::Show(const Variant& context) {
-  const Variant& config = context.Get(kEntryConfigKey);
-  if (config.GetInt32("feature") != kNewGenWindowFeature) return false;
+  const Variant& config = context.Get(ext::kEntryConfigKey);
+  if (config.GetInt32("feature") != ext::EntryConfig::kNewGenerationWindow) return false;
   const std::string scheme = context.GetString(key::kScheme);
   const int route_id = context.GetInt32(key::kRouteId);
   KLOG(kTrace) << "show entry [" << scheme << "] with route id (" << route_id << ").";
