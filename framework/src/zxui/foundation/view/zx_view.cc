@@ -136,14 +136,15 @@ void View::Mount(Owner* owner) {
   if (context.parent && context.parent->IsMounting()) return;
   if (IsMounting()) KLOG(kError) << "Reentrant() occurs on mount";
 
-  // Every step from `OnMount` on can run client code that frees this view or takes it out again.
+  // Every step from the layout node on can run client code that frees this view or takes it out
+  // again.
   const auto alive = context.lifetime.Watch();
   const auto still_mounting = [&] { return alive && context.owner == owner; };
   context.traits.Set(ViewTraits::kMounting);
   context.owner = owner;
-  context.layout_node->Mount(owner);
   context.render_node->Mount(owner);
-  BindTransitions();
+  context.layout_node->Mount(owner);
+  if (still_mounting()) BindTransitions();
   if (still_mounting()) OnMount();
   if (still_mounting()) context.properties.Resume();
   if (still_mounting()) DispatchEvent(ViewEvent::kAttached, true);

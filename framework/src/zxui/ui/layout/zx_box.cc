@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/scoped.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "zxui/ui/layout/zx_positioned_children.h"
 
@@ -98,6 +99,14 @@ MeasureResult BoxWithConstraints::PerformMeasure(Measurables* children,
                                                  const Constraints& constraints) {
   if (on_measure_) on_measure_(constraints);
   return Box::PerformMeasure(children, constraints);
+}
+
+// Trial constraints are not reported: they would alternate with the real ones, and content that is
+// bound to them would ask for one pass after another.
+double BoxWithConstraints::PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
+                                                     double size) {
+  const base::ScopedValue<decltype(on_measure_)> silenced(on_measure_, nullptr);
+  return Box::PerformMeasureNegotiation(children, mode, size);
 }
 
 }  // namespace zxui

@@ -61,6 +61,8 @@ class ZXQtPointerEventHelper {
   // The cursor counts as suppressed from an event of a touch screen or stylus until one of a mouse.
   void NoteDeviceOf(const QEvent& event);
   bool IsCursorVisible() const { return cursor_visible_; }
+  // Whether a tree is handling a pointer event right now.
+  bool IsDispatching() const { return !pending_events_.empty(); }
 
  private:
   struct PendingEvent {

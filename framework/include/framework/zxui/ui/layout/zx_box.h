@@ -44,6 +44,8 @@ class BoxWithConstraints : public Box {
 
  protected:
   MeasureResult PerformMeasure(Measurables* children, const Constraints& constraints) override;
+  double PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
+                                   double size) override;
 
  private:
   std::function<void(const Constraints&)> on_measure_;

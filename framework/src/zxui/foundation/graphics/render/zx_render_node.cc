@@ -99,8 +99,9 @@ void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
   RenderOwner* owner = child->Unmount();
   if (!owner) return child->MarkLayerTreeDetached(true);
   for (RenderNode* grandchild : child->children_) grandchild->Unmount();
-  if (!layer_tree_constructed_) return;
-  owner->RemoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), discard, child);
+  if (!layer_tree_constructed_ || owner->IsDestroying()) discard = true;
+  if (layer_tree_constructed_)
+    owner->RemoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), discard, child);
   if (discard) child->MarkLayerTreeDetached(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "base/log.h"
+#include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
 
@@ -64,6 +65,10 @@ void ZXQtViewCustomizableFactory::DestroyNativeView(NativeView* view) {
   if (!view) KLOG(kError) << "native view that will be destroyed is already nullptr";
   if (auto* qt_view = dynamic_cast<ZXQtAbstractView*>(view)) {
     DetachNativeDescendants(*qt_view->AsQWidget());
+    // After an enter event Qt goes on to deliver to the widget that it found under the pointer.
+    if (ZXQtPointerEventHelper::SharedInstance()->IsDispatching()) {
+      return qt_view->AsQWidget()->deleteLater();
+    }
   }
   delete view;
 }

@@ -16,6 +16,9 @@ bool HasEffects(const ScalarizedLayerProperties& p) {
   return IsTransformed(p) || p.alpha < 1 || p.shadow_elevation > 0 || p.clip;
 }
 
+// Unlike `toPoint`, it does not overflow.
+QPointF Rounded(QPointF point) { return {std::round(point.x()), std::round(point.y())}; }
+
 QTransform TransformOf(const ScalarizedLayerProperties& p) {
   const double pivot_x = p.bounds.left + p.pivot_x;
   const double pivot_y = p.bounds.top + p.pivot_y;
@@ -46,7 +49,8 @@ std::unique_ptr<const ZXQtLayerInfo::Effects> MakeEffects(const ScalarizedLayerP
   effects->shadow = ZXQtShadowInfo::Make(outline, p.shadow_elevation, ToQColor(p.spot_shadow_color),
                                          previous ? previous->shadow : nullptr);
   if (effects->shadow && effects->shadow->IsValid()) {
-    effects->shadow_rect = effects->shadow->rect.translated(origin).toRect();
+    effects->shadow_rect =
+        QRectF(Rounded(effects->shadow->rect.topLeft() + origin), effects->shadow->pixmap.size());
     instructions.push_back(
         std::make_unique<LayerShadowInstruction>(effects->shadow->pixmap, effects->shadow_rect));
   }

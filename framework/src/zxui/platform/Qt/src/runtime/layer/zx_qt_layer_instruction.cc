@@ -157,7 +157,12 @@ void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
   QRectF visible = target & QRectF(region.boundingRect());
   if (painter->hasClipping()) visible &= painter->clipBoundingRect();
   if (visible.isEmpty()) return;
-  view_->Draw(painter, visible.translated(-target.topLeft()).toAlignedRect(), target.topLeft());
+  // A widget is drawn in whole pixels of its own, so only the part that is asked for would leave a
+  // seam at a fractional position or under a transform.
+  const QRect whole = QRectF({}, target.size()).toAlignedRect();
+  const QRect part = visible.translated(-target.topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  const bool transformed = painter->worldTransform().type() > QTransform::TxTranslate;
+  view_->Draw(painter, transformed ? whole : part & whole, target.topLeft());
 }
 
 void LayerShadowInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kMarginPerBlur = 1.6;
 constexpr double kMinMargin = 4;
+// A view that fills an unbounded axis is far larger than any pixmap can be, and gets no shadow.
+constexpr double kMaxPixels = 1 << 25;
 
 QPixmap TransparentPixmap(const QSize& size) {
   QPixmap pixmap(size);
@@ -60,6 +62,7 @@ std::shared_ptr<const ZXQtShadowInfo> ZXQtShadowInfo::Make(
   const QPointF drop(0, elevation / 2);
   const QRectF box = path.boundingRect();
   const QRectF rect = box.adjusted(-margin, -margin, margin, margin).translated(drop);
+  if (rect.width() * rect.height() > kMaxPixels) return nullptr;
   const QPointF inset(std::trunc(margin), std::trunc(margin));
   const QPixmap silhouette =
       Silhouette(path.translated(inset + drop - box.topLeft()), color, rect.size().toSize());
