@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_local.h"
+#include "framework/zxui/foundation/modifier/zx_transparent_layout_element.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
 namespace zxui {
@@ -15,14 +15,13 @@ struct LazyViewOffsetState {
 
 // Offers an over-scroll offset to the lazy views inside; it changes nothing about the layout.
 class LazyViewOffsetModifierElement final
-    : public LayoutModifierElement,
+    : public TransparentLayoutElement,
       public SimpleModifierLocalProvider<LazyViewOffsetState> {
  public:
   static const ModifierLocal<LazyViewOffsetState> lazy_view_offset_state_key;
 
   explicit LazyViewOffsetModifierElement(ZXValue<double> offset);
 
-  MeasureResult Measure(Measurable* measurable, const Constraints& constraints) override;
   std::shared_ptr<LazyViewOffsetState> Provide() override { return offset_state_; }
 
  private:
