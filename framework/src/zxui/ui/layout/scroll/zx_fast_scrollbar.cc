@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/theme/zx_theme.h"
 #include "zxui/foundation/scroll/zx_scrollbar_thumb.h"
 
@@ -84,7 +85,11 @@ ScrollbarDragTarget FastScrollbarControllerImpl::DragTarget(double delta) {
 }
 
 ZXValue<Color> FastScrollbarControllerImpl::ThumbColor() const {
-  return Theme::Colors().GetOutlineSecondary();
+  const View* view = Scope<View>::Current();
+  const bool themed =
+      Theme::GetApplicationThemeData() || (view && view->EnvironmentGet<ThemeData>());
+  // A list must not need a theme for its thumb to be seen.
+  return themed ? Theme::Colors().GetOutlineSecondary() : ZXValue<Color>(thumb::kColor);
 }
 
 }  // namespace zxui
