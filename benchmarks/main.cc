@@ -31,13 +31,15 @@ void Register(const Workload& workload, const Side& side) {
 }
 
 bool CheckPictures() {
-  if (BoxesLookAlike()) return true;
+  if (BoxesLookAlike() && ListsLookAlike()) return true;
   std::fputs("The two sides of a workload do not paint the same pixels.\n", stderr);
   return false;
 }
 
 void PrintHeap() {
   std::printf("\nheap of a box with three modifiers: %.2f KiB (limit 6)\n", HeapPerBox() / kKiB);
+  std::printf("heap gained by scrolling through the list again: %.0f bytes\n",
+              HeapGrowthOfSecondScroll());
 }
 
 bool Run() {

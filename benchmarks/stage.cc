@@ -39,6 +39,12 @@ class SkippingClock final : public util::time::Clock {
 SkippingClock g_clock;
 bool g_smoke_run = false;
 
+QPalette WhitePalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, Qt::white);
+  return palette;
+}
+
 }  // namespace
 
 void SetSmokeRun(bool smoke) { g_smoke_run = smoke; }
@@ -55,7 +61,7 @@ void Settle() {
 
 void Open(QWidget& window, QSize size) {
   window.setWindowFlag(Qt::FramelessWindowHint);
-  window.setPalette(QPalette(Qt::white, Qt::white));
+  window.setPalette(WhitePalette());
   window.setGeometry({QPoint(), size});
   window.show();
   Settle();

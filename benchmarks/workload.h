@@ -28,8 +28,10 @@ Workload BindingWorkload();
 
 // Whether both sides of these workloads paint the same pixels, before and after their steps.
 bool BoxesLookAlike();
+bool ListsLookAlike();
 
 // In bytes.
 double HeapPerBox();
+double HeapGrowthOfSecondScroll();
 
 }  // namespace kelmar::bench
