@@ -39,6 +39,25 @@ class SilentWidget {
   QWidget* widget_;
 };
 
+// The pixmap is as fine as the painter magnifies, within reason.
+void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) {
+  constexpr double kMaxPixmapSide = 4096;
+  const QTransform& transform = painter->worldTransform();
+  const double zoom = std::max({1.0, std::hypot(transform.m11(), transform.m12()),
+                                std::hypot(transform.m21(), transform.m22())});
+  const double ratio = std::min(zoom * painter->device()->devicePixelRatio(),
+                                kMaxPixmapSide / std::max(part.width(), part.height()));
+  QPixmap pixmap((QSizeF(part.size()) * ratio).toSize().expandedTo({1, 1}));
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter offscreen(&pixmap);
+    offscreen.scale(ratio, ratio);
+    widget.render(&offscreen, {}, part, QWidget::DrawChildren);
+  }
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawPixmap(part, pixmap);
+}
+
 }  // namespace
 
 ZXQtAbstractView::ZXQtAbstractView() { NativeViewRegistry::Instance().Register(this); }
@@ -239,11 +258,19 @@ void ZXQtAbstractView::Draw(QPainter* painter, const QRect& rect, const QPointF&
 void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) {
   const QRect part = rect & AsQWidget()->rect();
   if (part.isEmpty()) return;
-  // Unless the painter is transformed, `render` forgets where the root lies in its window.
+  // `render` rounds the clip to the widget's pixels, which leaves seams unless they are the
+  // window's.
   painter->save();
   painter->translate(offset.toPoint());
-  painter->setWorldMatrixEnabled(true);
-  AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+  if (const QTransform transform = painter->worldTransform();
+      transform.type() > QTransform::TxTranslate) {
+    RenderThroughPixmap(*AsQWidget(), painter, part);
+  } else {
+    // Unless the painter is transformed, `render` forgets where the root lies in its window.
+    painter->setWorldTransform(
+        QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));
+    AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+  }
   painter->restore();
 }
 

@@ -55,6 +55,16 @@ bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
   return whole(mapped.x()) && whole(mapped.y()) && whole(mapped.width()) && whole(mapped.height());
 }
 
+// Qt turns a clip into a region line by line, however little of it is in the window.
+QPainterPath WithinReach(const QPainterPath& path, const QPainter& painter) {
+  constexpr double kMaxLength = 1 << 15;
+  const QRectF bounds = path.controlPointRect();
+  if (std::max(bounds.width(), bounds.height()) <= kMaxLength) return path;
+  QPainterPath window;
+  window.addRect(painter.worldTransform().inverted().mapRect(QRectF(painter.window())));
+  return path & window;
+}
+
 }  // namespace
 
 void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
@@ -69,13 +79,14 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
   if (path_.isEmpty()) return;
   painter->translate(offset);
   if (op_ == ClipOp::kIntersect) {
-    painter->setClipPath(path_, Qt::IntersectClip);
+    painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
   } else {
     // The window is in the coordinates that the painter had before any transform.
     const QRegion clip = painter->hasClipping()
                              ? painter->clipRegion()
                              : painter->worldTransform().inverted().mapRect(painter->window());
-    painter->setClipRegion(clip - QRegion(path_.toFillPolygon().toPolygon()));
+    painter->setClipRegion(clip -
+                           QRegion(WithinReach(path_, *painter).toFillPolygon().toPolygon()));
   }
   painter->translate(-offset);
 }
@@ -144,7 +155,12 @@ LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRe
 
 void LayerNativeInstruction::Place(QPointF offset) const {
   if (!widget_ || !rect_.isValid()) return;
-  view_->UpdateRect(QRect((rect_.topLeft() + offset).toPoint(), rect_.size().toSize()));
+  const auto bounded = [](double value) {
+    return qRound(std::clamp<double>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  };
+  const QRectF rect = rect_.translated(offset);
+  view_->UpdateRect(
+      {bounded(rect.x()), bounded(rect.y()), bounded(rect.width()), bounded(rect.height())});
 }
 
 void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
@@ -159,10 +175,10 @@ void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
   if (visible.isEmpty()) return;
   // A widget is drawn in whole pixels of its own, so only the part that is asked for would leave a
   // seam at a fractional position or under a transform.
-  const QRect whole = QRectF({}, target.size()).toAlignedRect();
-  const QRect part = visible.translated(-target.topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  const QRectF all(QPointF(), target.size().boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
+  const QRectF part = visible.translated(-target.topLeft()).adjusted(-1, -1, 1, 1) & all;
   const bool transformed = painter->worldTransform().type() > QTransform::TxTranslate;
-  view_->Draw(painter, transformed ? whole : part & whole, target.topLeft());
+  view_->Draw(painter, (transformed ? all : part).toAlignedRect(), target.topLeft());
 }
 
 void LayerShadowInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
