@@ -167,6 +167,33 @@ TEST_F(GesturesTest, TheFlingVelocityIsFittedFlooredAndClamped) {
   EXPECT_EQ(fling({200, -200}, 10), Offset(8000, -8000));
 }
 
+TEST_F(GesturesTest, ADragThatIsHeldStillBeforeItsReleaseDoesNotFling) {
+  ShowDetector(Detector());
+  const auto fling_after = [&](int pause_ms) {
+    Press(kStart);
+    for (int step = 1; step <= 5; ++step) {
+      Advance(kFrameMs);
+      MoveMouse(kStart + Offset(16, 0) * step);
+    }
+    Advance(pause_ms);
+    Release(kStart + Offset(80, 0));
+    return velocity_.x;
+  };
+  EXPECT_NEAR(fling_after(50), 1000, 1);
+  EXPECT_EQ(fling_after(150), 0);
+}
+
+TEST_F(GesturesTest, AViewThatHasLeftFromUnderThePointerIsNotTapped) {
+  const ZXMutableValue<Dp> shift(Dp(0));
+  Show([&] {
+    Block("area", 200, 200, Modifier().PaddingStart(shift.AsValue()).Then(With(Detector())));
+  });
+  MoveMouse(kStart);
+  shift.Set(Dp(300));
+  Click(kStart);
+  EXPECT_EQ(Journal(), "");
+}
+
 TEST_F(GesturesTest, AParentsDragCancelsTheChildsClick) {
   Show([&] {
     Stack(
@@ -297,6 +324,18 @@ TEST_P(VelocityTrackerTest, FindsASteadyVelocityAndForgetsItAfterAPause) {
   EXPECT_NEAR(Move(-300, 6), -300, 1);
   tracker_.clearPointers({BitSet32::BitFor(3)});
   EXPECT_EQ(Move(0, 0), 0);
+}
+
+TEST_P(VelocityTrackerTest, ClearingOnePointerLeavesTheOthersAsTheyWere) {
+  const BitSet32 first{BitSet32::BitFor(0)};
+  const BitSet32 both{first.value | BitSet32::BitFor(1)};
+  for (int step = 0; step < 10; ++step) {
+    tracker_.addMovement(step * 10'000'000LL, both, {{-500, 0}, {10.0f * step, 0}});
+  }
+  tracker_.clearPointers(first);
+  VelocityTracker::Position velocity;
+  ASSERT_TRUE(tracker_.getVelocity(1, &velocity.x, &velocity.y));
+  EXPECT_NEAR(velocity.x, 1000, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStrategy, VelocityTrackerTest, testing::Range(-1, 11));

@@ -84,7 +84,15 @@ float LegacyVelocity(const std::vector<Sample>& samples, Coordinate axis) {
 void HistoryVelocityTrackerStrategy::clear() { movements_.clear(); }
 
 void HistoryVelocityTrackerStrategy::clearPointers(BitSet32 ids) {
-  if (!movements_.empty()) movements_[newest_].id_bits.clearBits(ids);
+  if (movements_.empty()) return;
+  // A position is found by the rank of its id, so those that stay have to close up.
+  Movement& newest = movements_[newest_];
+  size_t kept = 0;
+  for (uint32_t id = 0; id < BitSet32::kCapacity; ++id) {
+    if (!newest.id_bits.has(id) || ids.has(id)) continue;
+    newest.positions[kept++] = newest.positions[newest.id_bits.getIndexOfBit(id)];
+  }
+  newest.id_bits.clearBits(ids);
 }
 
 void HistoryVelocityTrackerStrategy::addMovement(int64_t event_time, BitSet32 id_bits,

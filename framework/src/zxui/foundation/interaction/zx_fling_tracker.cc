@@ -14,6 +14,9 @@ namespace {
 constexpr Dp kMinFlingVelocity = 50;
 constexpr Dp kMaxFlingVelocity = 8000;
 
+// A pointer that is held still sends no events. After this long it has come to rest.
+constexpr int64_t kRestMs = 100;
+
 }  // namespace
 
 FlingTracker::FlingTracker()
@@ -42,7 +45,8 @@ void FlingTracker::Add(const PointerEvent& event) {
     if (!ids.has(id)) continue;
     positions_.push_back({static_cast<float>(by_id[id].x), static_cast<float>(by_id[id].y)});
   }
-  tracker_.addMovement(static_cast<int64_t>(event.uptime) * kNanosPerMilli, ids, positions_);
+  last_movement_ms_ = static_cast<int64_t>(event.uptime);
+  tracker_.addMovement(last_movement_ms_ * kNanosPerMilli, ids, positions_);
 }
 
 void FlingTracker::ForgetPressedPointers(const PointerEvent& event) {
@@ -65,6 +69,7 @@ void FlingTracker::OnPointerLifted(const PointerEvent& event) {
 }
 
 Offset FlingTracker::FlingVelocity(const PointerEvent& event) const {
+  if (static_cast<int64_t>(event.uptime) - last_movement_ms_ > kRestMs) return Offset::Zero();
   const Offset velocity =
       VelocityAt(event.changes.empty() ? static_cast<uint32_t>(tracker_.getActivePointerId())
                                        : IndexOf(event.changes.front().id));

@@ -37,6 +37,7 @@ class FlingTracker {
   Offset VelocityAt(uint32_t index) const;
 
   VelocityTracker tracker_;
+  int64_t last_movement_ms_ = 0;
   std::vector<Pointer> pointers_;
   std::vector<VelocityTracker::Position> positions_;  // Kept for its memory.
 };

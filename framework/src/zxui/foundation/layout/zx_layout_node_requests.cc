@@ -57,7 +57,8 @@ void LayoutNode::HoldRequestBack() {
 void LayoutNode::MarkDestroyed(bool destroyed) { SetTrait(Trait::kDestroyed, destroyed); }
 
 void LayoutNode::ClearConstraints() {
-  ResetLastConstraints();
+  // Zeroing the last constraints would not do: a view that is given no room gets just those.
+  if (SetTrait(Trait::kNeedsMeasure, true)) mark_ = Mark::kUnrequested;
   for (LayoutNode* child : children_) child->ClearConstraints();
 }
 

@@ -142,10 +142,9 @@ class PointerInputEventProcessorContext {
   void HitTest(const PointerInputChange& change, bool went_down) {
     HitTestResult hits = std::exchange(spare_hits_, {});
     HitTestRoot(*root_, change.position, hits);
-    if (!hits.empty()) {
-      if (went_down) PrintHitPath(*root_, change, hits);
-      hit_path_.AddHitPath(change.id, hits, went_down);
-    }
+    if (went_down && !hits.empty()) PrintHitPath(*root_, change, hits);
+    // Also without hits: a press on nothing must not go to the views that were hovered before.
+    hit_path_.AddHitPath(change.id, hits, went_down);
     hits.clear();
     spare_hits_ = std::move(hits);
   }

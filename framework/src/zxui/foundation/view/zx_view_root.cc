@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/time.h"
 #include "framework/zxui/foundation/focus/focus_owner.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/modifier/zx_window_insets.h"
@@ -100,6 +101,8 @@ void ViewRoot::OnDependenciesChanged(const Variant& dependencies) {
   const auto self = AsWeak();
   if (!tree_owner().UpdateDependencies(dependencies) || !self) return;
   ClearConstraints();
+  // Borders and whatever else is drawn in dp change even where the size does not.
+  view_context().render_node->MarkSubtreeDirty();
   MarkContentUpdate();
 }
 

@@ -47,7 +47,6 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   void SetPosition(double x, double y) { position_ = {x, y}; }
   // Stores the result and tells the listeners its size.
   void SetMeasureResult(MeasureResult result);
-  void ResetLastConstraints() { constraints_ = {}; }
   // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
   void MeasureAround(Measurable& inner, const Constraints& constraints);
   void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }

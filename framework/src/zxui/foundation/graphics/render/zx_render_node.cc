@@ -67,7 +67,20 @@ void RenderNode::Destroy() {
   MarkLayerTreeDetached(true);
 }
 
+// The platform hears of no change below a detached node, so the layers that it keeps for that
+// subtree would come back as they were.
+void RenderNode::GiveUpKeptLayers() {
+  if (owner_ || !layer_tree_constructed_) return;
+  RenderNode* top = this;
+  while (top->parent_) top = top->parent_;
+  top->Destroy();
+}
+
 void RenderNode::InsertChildNode(RenderNode* child, int index) {
+  GiveUpKeptLayers();
+  const bool returns_to_its_layers = layer_tree_constructed_ && child->previous_owner_ == owner_;
+  if (!returns_to_its_layers) child->Destroy();
+
   if (child->parent_) child->parent_->UnlinkChild(child);
   children_.Insert(child, index);
   child->parent_ = this;
@@ -85,15 +98,15 @@ void RenderNode::MoveChildNode(RenderNode* child, int from, int to) {
     KLOG(kError) << "warning:invalid child node index, please check!";
     return;
   }
-  if (!owner_) {
-    layer_tree_constructed_ = false;
-  } else if (layer_tree_constructed_) {
+  GiveUpKeptLayers();
+  if (owner_ && layer_tree_constructed_) {
     owner_->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from, to);
   }
 }
 
 void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
   if (!child || child->parent_ != this) return;
+  GiveUpKeptLayers();
   UnlinkChild(child);
 
   RenderOwner* owner = child->Unmount();
@@ -113,12 +126,18 @@ void RenderNode::UnlinkChild(RenderNode* child) {
 
 void RenderNode::MarkHidden(bool hidden) {
   hidden_ = hidden;
+  if (parent_) GiveUpKeptLayers();
   const auto is_stale = [](const auto& layer) {
     return layer->IsDirty() || layer->AreDescendantsDirty();
   };
   // Refreshes have passed this node by while it was hidden.
   if (!hidden && std::ranges::any_of(layers_, is_stale)) GetRootLayer()->RequestRefresh();
   if (owner_ && layer_tree_constructed_) owner_->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
+}
+
+void RenderNode::MarkSubtreeDirty() {
+  for (const auto& layer : layers_) layer->MarkAsDirty();
+  for (RenderNode* child : children_) child->MarkSubtreeDirty();
 }
 
 void RenderNode::SetVirtual(bool is_virtual) {

@@ -57,6 +57,8 @@ class RenderNode {
 
   // A hidden node is neither refreshed nor painted.
   void MarkHidden(bool hidden);
+  // Has every layer from here down recorded and sent again, with its properties.
+  void MarkSubtreeDirty();
   void MarkRequiredComposeView(bool required) { requires_compose_view_ = required; }
   // Has no effect on a node whose view draws something itself.
   void SetVirtual(bool is_virtual);
@@ -79,6 +81,7 @@ class RenderNode {
 
  private:
   void UnlinkChild(RenderNode* child);
+  void GiveUpKeptLayers();
   void MountSubtree(RenderOwner* owner);
   void SendLayerProperties(RenderLayer& layer);
   bool IsReadyToRefresh() const;
