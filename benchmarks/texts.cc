@@ -25,7 +25,11 @@ constexpr int kScrollStep = 40;
 // Steps taken in one direction before turning round, which keeps clear of any list's ends.
 constexpr int kStepsPerSweep = 200;
 
-std::string TextOf(int64_t index) { return "Item " + std::to_string(index); }
+// All of one length, so that a long list has no more glyphs to show than a short one.
+std::string TextOf(int64_t index) {
+  constexpr int64_t kFirstNumber = 1'000'000;
+  return "Item " + std::to_string(kFirstNumber + index);
+}
 
 template <int kCount>
 void BuildTexts(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/small_vector.h"
 #include "base/type_name.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
@@ -116,7 +117,7 @@ class LayoutNode::ChainBuilder {
     node_.inner_chain_.Then(std::move(node));
     current_ = appended->coordinates().get();
     for (auto* listener : pending_) current_->AddLayoutListener(listener);
-    pending_.clear();
+    pending_.erase(pending_.begin(), pending_.end());
     return appended;
   }
 
@@ -126,7 +127,7 @@ class LayoutNode::ChainBuilder {
   RenderNode& render_node_;
   // What the position of the next measurable node is relative to, and who waits to listen to it.
   LayoutCoordinates* current_;
-  std::vector<LayoutCoordinates::LayoutListener*> pending_;
+  base::SmallVector<LayoutCoordinates::LayoutListener*, 4> pending_;
   // The properties of the top layer that an element has taken.
   LayerPropertyFlags layer_flags_;
   bool no_inner_node_yet_ = true;

@@ -6,6 +6,8 @@
 namespace zxui {
 
 void LayerQueue::Add(int64_t id, const std::shared_ptr<RenderLayer>& layer) {
+  // The steps of one placement come in a row.
+  if (!empty() && notes_.back().id == id) notes_.pop_back();
   notes_.push_back({id, layer});
 }
 

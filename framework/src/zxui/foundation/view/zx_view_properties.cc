@@ -32,11 +32,11 @@ void View::SetPropertyWithFlags(const char* name, ZXObservableObject&& value, ui
   SetPropertyWithObserver(name, std::move(value), std::move(observer), flags);
 }
 
-void View::SetPropertyWithObserver(const std::string& name, ZXObservableObject&& value,
+void View::SetPropertyWithObserver(std::string_view name, ZXObservableObject&& value,
                                    std::function<void(const Variant&)> observer, uint64_t flags) {
   constexpr uint64_t kDeliveryFlags =
       PropertyFlags::kNotifyNow | PropertyFlags::kDeliverWhilePaused;
-  view_context().properties.SetProperty(name.c_str(), std::move(value), std::move(observer),
+  view_context().properties.SetProperty(name, std::move(value), std::move(observer),
                                         static_cast<unsigned>(flags & kDeliveryFlags));
 }
 

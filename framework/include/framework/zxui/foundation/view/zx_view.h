@@ -167,7 +167,7 @@ class View : public ZXContextObject,
   // The same with `PropertyFlags::kRemeasure`.
   void SetProperty(const char* name, ZXObservableObject&& value, bool notify_now = false);
   // The same for an observer of one's own, which makes its own requests.
-  void SetPropertyWithObserver(const std::string& name, ZXObservableObject&& value,
+  void SetPropertyWithObserver(std::string_view name, ZXObservableObject&& value,
                                std::function<void(const Variant&)> observer, uint64_t flags);
   bool HasProperty(const char* name) const;
   // Logs and gives an empty value for a name that is not bound.

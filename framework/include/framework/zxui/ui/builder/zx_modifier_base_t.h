@@ -90,8 +90,8 @@ class ModifierBaseT : public virtual ModifierBase {
   Host& operator=(Host&& other) noexcept;          \
   ~Host() override
 
-#define KELMAR_DEFINE_MODIFIER_HOST(Host) \
-  Host::Host() = default;                 \
+#define KELMAR_DEFINE_MODIFIER_HOST(Host)  \
+  [[gnu::flatten]] Host::Host() = default; \
   KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)
 
 // All but the default constructor, for a host that starts with elements or keeps settings of its
@@ -100,13 +100,14 @@ class ModifierBaseT : public virtual ModifierBase {
 //   TextModifier::TextModifier() : TextModifier(new TextModifierContext) {}
 //   KELMAR_DEFINE_MODIFIER_HAND_OVER(TextModifier);
 //
-// A defaulted assignment would move the shared virtual base once for each kind.
-#define KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)                                    \
-  Host::Host(::zxui::ModifierContext* context) : ::zxui::ModifierBase(context) {} \
-  Host::Host(Host&& other) noexcept                                               \
-      : Host(static_cast<::zxui::ModifierContext*>(other.MoveContext())) {}       \
-  Host& Host::operator=(Host&& other) noexcept {                                  \
-    ::zxui::ModifierBase::operator=(std::move(other));                            \
-    return *this;                                                                 \
-  }                                                                               \
-  Host::~Host() = default
+// A defaulted assignment would move the shared virtual base once for each kind. Every builder call
+// makes and destroys a host; flattened, that sets the table pointer of each kind only once.
+#define KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)                                                     \
+  [[gnu::flatten]] Host::Host(::zxui::ModifierContext* context) : ::zxui::ModifierBase(context) {} \
+  Host::Host(Host&& other) noexcept                                                                \
+      : Host(static_cast<::zxui::ModifierContext*>(other.MoveContext())) {}                        \
+  Host& Host::operator=(Host&& other) noexcept {                                                   \
+    ::zxui::ModifierBase::operator=(std::move(other));                                             \
+    return *this;                                                                                  \
+  }                                                                                                \
+  [[gnu::flatten]] Host::~Host() = default

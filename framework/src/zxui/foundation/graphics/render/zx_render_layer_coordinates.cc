@@ -6,6 +6,9 @@
 
 namespace zxui {
 
+// The content of the parent, and one layout modifier around that.
+constexpr size_t kTypicalAncestorCount = 2;
+
 RenderLayerCoordinates::~RenderLayerCoordinates() { Detach(); }
 
 void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinates) {
@@ -22,6 +25,7 @@ void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinat
   for (auto ancestor = layout_coordinates_->ParentCoordinates(); ancestor && ancestor != parents;
        ancestor = ancestor->ParentCoordinates()) {
     ancestor->AddFollower(this);
+    watched_ancestors_.reserve(kTypicalAncestorCount);
     watched_ancestors_.push_back(ancestor);
   }
 }
