@@ -39,6 +39,18 @@ int Distance(const QColor& a, const QColor& b) {
                    std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
 }
 
+bool IsOnEdge(const QImage& image, QPoint position) {
+  constexpr int kMinEdgeContrast = 8;
+  const QRect around = QRect(position, position).adjusted(-1, -1, 1, 1) & image.rect();
+  for (int y = around.top(); y <= around.bottom(); ++y) {
+    for (int x = around.left(); x <= around.right(); ++x) {
+      if (Distance(image.pixelColor(x, y), image.pixelColor(position)) >= kMinEdgeContrast)
+        return true;
+    }
+  }
+  return false;
+}
+
 MATCHER_P2(IsNearColor, expected, tolerance, "looks like " + testing::PrintToString(expected)) {
   return Distance(arg, expected) <= tolerance;
 }
@@ -153,7 +165,7 @@ QColor QtViewTest::Pixel(QPoint position) {
   return Screen().pixelColor(position * window_.devicePixelRatio());
 }
 
-testing::AssertionResult QtViewTest::EqualsFullRepaint() {
+testing::AssertionResult QtViewTest::EqualsFullRepaint(bool forgive_edges) {
   const QImage partial = Screen();
   const QRegion repainted = paints_.region;
   window_.update();
@@ -163,6 +175,7 @@ testing::AssertionResult QtViewTest::EqualsFullRepaint() {
     for (int x = 0; x < full.width(); ++x) {
       const QColor shown = partial.pixelColor(x, y);
       if (Distance(shown, full.pixelColor(x, y)) <= kRepaintTolerance) continue;
+      if (forgive_edges && IsOnEdge(full, {x, y})) continue;
       return testing::AssertionFailure()
              << "device pixel (" << x << ", " << y << ") was left " << testing::PrintToString(shown)
              << " but should be " << testing::PrintToString(full.pixelColor(x, y));

@@ -68,7 +68,9 @@ class QtViewTest : public testing::Test {
   QImage Screen();
   QColor Pixel(QPoint position);
   // Whether the screen, repainted piece by piece so far, is what a full repaint gives.
-  testing::AssertionResult EqualsFullRepaint();
+  // Qt rounds slanted and fractional edges in ways that depend on the clip. `forgive_edges` leaves
+  // out the pixels next to a change of colour.
+  testing::AssertionResult EqualsFullRepaint(bool forgive_edges = false);
   // What the root was asked to paint since the last call.
   QRegion TakeRepainted();
 

@@ -139,7 +139,7 @@ void ConcreteView::OnUnmount() {
     owner->CancelPlaceNativeView(context.native_view);
   }
   NativeView* parent = GetAncestorNativeView();
-  if (parent && std::exchange(context.inserted, false)) parent->RemoveChild(context.native_view);
+  if (std::exchange(context.inserted, false) && parent) parent->RemoveChild(context.native_view);
 }
 
 void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {

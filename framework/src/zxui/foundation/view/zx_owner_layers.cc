@@ -66,8 +66,11 @@ uint32_t SendPlacements(OwnerContext& state) {
   return count;
 }
 
-// Answers the root if it is among them: the owner goes with it, so that has to wait.
-std::unique_ptr<View> DeleteDestroyedViews(OwnerContext& state) {
+// The last walk to end deletes the views that were destroyed meanwhile. Answers the root if it is
+// among them: the owner goes with it, so that has to wait.
+std::unique_ptr<View> EndWalk(OwnerContext& state) {
+  if (--state.walks > 0) return nullptr;
+  state.traversal_lifetime.Invalidate();
   std::unique_ptr<View> root;
   for (auto& view : std::exchange(state.destroyed_views, {})) {
     if (view->HasViewTraits(ViewTraits::kRoot)) root = std::move(view);
@@ -92,6 +95,7 @@ void Owner::BeginTraversal() {
   }
   state.measure_and_layout_requested = false;
   state.traversing = true;
+  ++state.walks;
   state.traversal_density.emplace(this);
 }
 
@@ -104,9 +108,8 @@ TraversalResult Owner::EndTraversal() {
   // The platform may open the next bracket from inside one of the calls below.
   state.traversing = false;
   state.traversal_density.reset();
-  state.traversal_lifetime.Invalidate();
   const Scope<Density> density(this);
-  const std::unique_ptr<View> root_to_delete = DeleteDestroyedViews(state);
+  const std::unique_ptr<View> root_to_delete = EndWalk(state);
 
   TraversalResult sent;
   sent.layer_operations = SendLayerOperations(state);
@@ -116,8 +119,16 @@ TraversalResult Owner::EndTraversal() {
   return sent;
 }
 
+bool Owner::IsTraversing() const { return context().traversing; }
+
+void Owner::MeasureAhead(const std::function<void()>& measure) {
+  ++context().walks;
+  measure();
+  EndWalk(context());
+}
+
 base::WeakRef<Owner> Owner::WhileTraversing() {
-  if (!context().traversing) return {};
+  if (context().walks == 0) return {};
   return {this, context().traversal_lifetime};
 }
 

@@ -237,6 +237,10 @@ void View::OnDestroy() {
   } else {
     Unmount(true);
   }
+  // A listener of one of these is what frees this view, and they will look for their parent yet.
+  for (const auto& child : std::vector(context.leaving)) {
+    if (child && child->GetParentView() == this) child->Detach(true);
+  }
   while (View* child = GetChildAt(0)) {
     Free(child, false);
     // The child takes itself off the list, unless an override of `OnChildRemoved` swallows that.

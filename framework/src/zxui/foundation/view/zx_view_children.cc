@@ -37,7 +37,10 @@ View* View::Detach(bool discard) {
   ViewContext& context = view_context();
   if (!context.parent) return this;
   const auto alive = context.lifetime.Watch();
+  const auto parent = context.parent->AsWeak();
+  context.parent->view_context().leaving.push_back(AsWeak());
   context.parent->OnChildRemoved(this, discard);
+  if (parent) parent->view_context().leaving.pop_back();
   if (!alive) return nullptr;
   context.parent = nullptr;
   return this;

@@ -17,7 +17,8 @@ ReusableViewKey::ReusableViewKey() : value_(next_key++) {}
 
 void ReusableViewHost::RecycleView(ReusableViewKey key, View* view) {
   if (disposed_) return ZXFree(view);
-  View* displaced = std::exchange(pool_[key.value()], view);
+  View* displaced =
+      std::exchange(pool_[key.value()], view ? view->AsWeak() : base::WeakRef<View>()).get();
   if (!displaced) return;
   KLOG(kError) << "view is recycled";
   if (displaced != view) ZXFree(displaced);
@@ -25,12 +26,12 @@ void ReusableViewHost::RecycleView(ReusableViewKey key, View* view) {
 
 View* ReusableViewHost::ReuseView(ReusableViewKey key) {
   const auto pooled = pool_.extract(key.value());
-  return pooled ? pooled.mapped() : nullptr;
+  return pooled ? pooled.mapped().get() : nullptr;
 }
 
 void ReusableViewHost::Dispose() {
   disposed_ = true;
-  for (const auto& [key, view] : std::exchange(pool_, {})) ZXFree(view);
+  for (const auto& [key, view] : std::exchange(pool_, {})) ZXFree(view.get());
 }
 
 ReusableViewRoot::ReusableViewRoot(std::shared_ptr<ReusableViewHost> host, Modifier modifier,

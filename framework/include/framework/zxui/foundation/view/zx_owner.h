@@ -99,9 +99,13 @@ class Owner : public ZXContextObject, public FrameScheduler, public Density, pub
   // The number of traversals started so far.
   uint32_t traversal_count() const;
 
-  // This owner until the running traversal ends; null when none is running.
+  bool IsTraversing() const;
+  // Runs `measure`, which measures views ahead of a traversal. Views that are destroyed meanwhile
+  // stay in memory until it returns, as they do during a traversal. The owner may be gone then.
+  void MeasureAhead(const std::function<void()>& measure);
+  // This owner until the running traversal or `MeasureAhead` ends; null when none is running.
   base::WeakRef<Owner> WhileTraversing();
-  // Keeps a view that was destroyed during the running traversal in memory until that ends.
+  // Keeps a destroyed view in memory until then.
   void DeleteAfterTraversal(std::unique_ptr<View> view);
 
   void NotifyHiddenChanged(LayoutNode* node, bool hidden);

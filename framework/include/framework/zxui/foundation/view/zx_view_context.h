@@ -55,6 +55,7 @@ struct ViewContext : ZXContext {
   int native_child_count = 0;
   base::PointerList<View> children;                  // owned
   std::vector<base::WeakRef<View>> pending_destroy;  // owned; detached and disposed already
+  std::vector<base::WeakRef<View>> leaving;          // children in the middle of `Detach`
   std::unique_ptr<EventEmitter> emitter;             // made for the first listener
   ZXEnvironmentObject environment;
   ZXObservableProperties properties;

@@ -60,10 +60,13 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Lets `OnRender` paint.
   virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
   bool IsDrawing() const { return drawing_; }
+  void UpdateLayerId(int64_t layer_id) { layer_id_ = layer_id; }
+  // Qt repaints a widget at its geometry. This follows that up wherever a transform shows it.
+  void RepaintWhereShown();
 
   // A compositor view paints itself, and its layer with it: see `RenderInCompositor`.
   virtual bool IsCompositor() const { return false; }
-  void UpdateCompositorLayerId(int64_t layer_id) { compositor_layer_id_ = layer_id; }
+  void UpdateCompositorLayerId(int64_t layer_id) { UpdateLayerId(layer_id); }
 
   // The window around the view root has changed. `extra` may be null.
   virtual void OnWindowStateChanged(ZXQtWindowState state, bool spontaneous, const Variant* extra);
@@ -134,7 +137,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   mutable QWidget* widget_ = nullptr;
   std::vector<int64_t> subscribed_events_;
   QSizeF measured_size_;
-  int64_t compositor_layer_id_ = 0;
+  int64_t layer_id_ = 0;
+  bool rendered_as_widget_ = false;
   bool attached_ = false;
   bool drawing_ = false;
   bool awaits_placement_ = false;

@@ -82,6 +82,8 @@ class ZXQtViewRoot : public QWidget,
   bool InUpdating() const { return updating_layers_; }
   // Paints `rect` of one layer's subtree, in the coordinates of its parent.
   void InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect);
+  // Has a transformed layer painted, unless the paint under way covers it.
+  void RepaintIfTransformed(int64_t layer_id);
   // How long the last paint took, in milliseconds.
   uint64_t GetLastPaintTime() const { return last_paint_ms_; }
 
@@ -267,6 +269,7 @@ class ZXQtViewRoot : public QWidget,
   bool frame_requested_ = false;
   bool post_frame_requested_ = false;
   bool laid_out_for_post_frame_ = false;
+  QRegion last_painted_;
   bool paint_expected_ = false;
   bool updating_layers_ = false;
 

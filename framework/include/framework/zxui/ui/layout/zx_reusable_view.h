@@ -38,7 +38,7 @@ class ReusableViewHost {
   void Dispose();
 
  private:
-  std::unordered_map<uint32_t, View*> pool_;
+  std::unordered_map<uint32_t, base::WeakRef<View>> pool_;  // A view may be freed while it waits.
   bool disposed_ = false;
 };
 

@@ -222,7 +222,7 @@ void LazyView::Update() {
   const auto self = AsWeak();
   const Scope<Density> density(owner());
   updating_ = true;
-  ConstructContent([this] { UpdateContent(); });
+  owner()->MeasureAhead([this] { ConstructContent([this] { UpdateContent(); }); });
   if (self) NotifyScrollStatusChanged();
   if (!self) return;
   updating_ = false;
@@ -241,7 +241,7 @@ void LazyView::RequestPlacement() {
 void LazyView::UpdateAndLayOut() {
   const auto self = AsWeak();
   Update();
-  if (self && owner() && !owner()->WhileTraversing()) owner()->MeasureAndLayoutSync();
+  if (self && owner() && !owner()->IsTraversing()) owner()->MeasureAndLayoutSync();
 }
 
 MeasureResult LazyView::PerformMeasure(Measurables*, const Constraints& constraints) {

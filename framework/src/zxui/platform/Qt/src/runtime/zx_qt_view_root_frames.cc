@@ -213,6 +213,7 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
 
 void ZXQtViewRoot::DoDraw(const QRegion& region) {
   if (region.isEmpty()) return;
+  last_painted_ = region;
   QPainter painter(this);
   painter.setClipRegion(region);
   const int64_t start_us = util::time::GetTickTimestampUsec();
@@ -227,6 +228,14 @@ void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRect
   } else {
     KLOG(kError) << "no such layer (" << layer_id << ")";
   }
+}
+
+// The region only grows, so two layers that each lie over the other's widget come to an end.
+void ZXQtViewRoot::RepaintIfTransformed(int64_t layer_id) {
+  ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
+  if (!layer || !layer->IsTransformed()) return;
+  const QRegion shown = RegionOf({layer->ScreenRect()}, rect()) & visibleRegion();
+  if (!(shown - last_painted_).isEmpty()) update(shown + last_painted_);
 }
 
 NativeViewRoot::FrameDump ZXQtViewRoot::DumpFrame(const char* format) {

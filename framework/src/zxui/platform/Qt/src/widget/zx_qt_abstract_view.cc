@@ -258,6 +258,7 @@ void ZXQtAbstractView::Draw(QPainter* painter, const QRect& rect, const QPointF&
 void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) {
   const QRect part = rect & AsQWidget()->rect();
   if (part.isEmpty()) return;
+  rendered_as_widget_ = true;
   // `render` rounds the clip to the widget's pixels, which leaves seams unless they are the
   // window's.
   painter->save();
@@ -274,9 +275,13 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   painter->restore();
 }
 
+void ZXQtAbstractView::RepaintWhereShown() {
+  if (!rendered_as_widget_) return;
+  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintIfTransformed(layer_id_);
+}
+
 void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {
-  if (ZXQtViewRoot* root = CurrentViewRoot())
-    root->InvokeRender(compositor_layer_id_, painter, rect);
+  if (ZXQtViewRoot* root = CurrentViewRoot()) root->InvokeRender(layer_id_, painter, rect);
 }
 
 void ZXQtAbstractView::OnWindowStateChanged(ZXQtWindowState, bool, const Variant*) {}

@@ -13,10 +13,12 @@ bool CoversLayers(const QWidget& widget) {
   return widget.autoFillBackground() || widget.testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool MayPaint(QWidget* widget) {
+bool AdmitPaint(QWidget* widget) {
   for (; widget && !widget->isWindow() && !CoversLayers(*widget); widget = widget->parentWidget()) {
-    if (const ZXQtAbstractView* view = ZXQtAbstractView::From(widget)) {
-      return view->IsDrawing() || view->IsViewRoot() || view->IsCompositor();
+    if (ZXQtAbstractView* view = ZXQtAbstractView::From(widget)) {
+      if (view->IsDrawing() || view->IsViewRoot() || view->IsCompositor()) return true;
+      view->RepaintWhereShown();
+      return false;
     }
   }
   return true;
@@ -35,7 +37,7 @@ class PaintGate final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Polishing comes after a child has installed its own filters, so this one runs before them.
     if (event->type() == QEvent::ChildPolished) Watch(static_cast<QChildEvent*>(event)->child());
-    return event->type() == QEvent::Paint && !MayPaint(static_cast<QWidget*>(watched));
+    return event->type() == QEvent::Paint && !AdmitPaint(static_cast<QWidget*>(watched));
   }
 };
 

@@ -101,6 +101,11 @@ QRectF ZXQtLayer::ScreenRect() {
   return rect;
 }
 
+bool ZXQtLayer::IsTransformed() const {
+  if (info_.effects && !info_.effects->transform.isIdentity()) return true;
+  return info_.content.children_transform || (parent_ && parent_->IsTransformed());
+}
+
 QRectF ZXQtLayer::Extent() {
   if (hidden_) return {};
   if (extents_stale_) {

@@ -32,6 +32,8 @@ class ZXQtLayer {
   QPointF Offset() const;
   // What the layer and its subtree may cover in the root; empty while it is hidden or detached.
   QRectF ScreenRect();
+  // Whether this layer or an ancestor has a transform.
+  bool IsTransformed() const;
 
  private:
   friend class ZXQtLayerRoot;

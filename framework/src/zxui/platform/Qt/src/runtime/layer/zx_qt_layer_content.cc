@@ -90,6 +90,8 @@ class Converter {
         return;
       }
       view->UpdateCompositorLayerId(layer_id_);
+    } else {
+      view->UpdateLayerId(layer_id_);
     }
     content_.has_native_view = true;
     Add<LayerNativeInstruction>(*view, ToQRectF(op.rect));

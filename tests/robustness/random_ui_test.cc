@@ -1,0 +1,107 @@
+// Random changes, input and frames on a real window. What is to be caught is a crash, a sanitizer
+// report or a stale pixel. To try other seeds than the usual ones, set KELMAR_SEEDS=first:count.
+
+#include "robustness/random_ui.h"
+
+#include <cstdio>
+
+#include <QApplication>
+
+#include "support/log_capture.h"
+#include "support/qt/qt_view_test.h"
+
+namespace kelmar::test {
+namespace {
+
+constexpr int kUsualSeeds = 20;
+constexpr int kSteps = 150;
+constexpr int kReactionsPerStep = 3;
+
+auto Seeds() {
+  int first = 0;
+  int count = kUsualSeeds;
+  std::sscanf(qgetenv("KELMAR_SEEDS").constData(), "%d:%d", &first, &count);
+  return testing::Range(first, first + count);
+}
+
+class RandomUiTest : public QtViewTest, public testing::WithParamInterface<int> {
+ protected:
+  // A blinking caret would differ between two looks at the screen.
+  void SetUp() override { QApplication::setCursorFlashTime(0); }
+
+  void TearDown() override {
+    if (pressed_) Release(pointer_);
+    QtViewTest::TearDown();
+  }
+
+  void Step() {
+    switch (dice_.Below(8)) {
+      case 0:
+      case 1:
+      case 2:
+        return UsePointer();
+      case 3:
+        return UseKeyboard();
+      case 4:
+        return Advance(dice_.Pick({kFrameMs, 3 * kFrameMs, 600}));
+      default:
+        for (int changes = dice_.Between(1, 4); changes > 0; --changes) ui_.Act();
+    }
+  }
+
+  void UsePointer() {
+    // Mostly where the views are, sometimes beyond the root's edge.
+    const int reach = dice_.Pick({2, 2, 1});
+    pointer_ = dice_.OneIn(3) ? pointer_ + QPoint(dice_.Between(-20, 20), dice_.Between(-20, 20))
+                              : QPoint(dice_.Between(-10, kRootSize.width() + 10),
+                                       dice_.Between(-10, kRootSize.height() / reach));
+    pointer_ = {std::clamp(pointer_.x(), -kMargin, kRootSize.width() + kMargin - 1),
+                std::clamp(pointer_.y(), -kMargin, kRootSize.height() + kMargin - 1)};
+    MoveMouse(pointer_);
+    if (pressed_ ? dice_.OneIn(2) : dice_.OneIn(4)) {
+      pressed_ = !pressed_;
+      return pressed_ ? Press(pointer_) : Release(pointer_);
+    }
+    if (pressed_) return;
+    switch (dice_.Below(4)) {
+      case 0:
+        return Wheel(pointer_, dice_.Pick({QPoint(0, -120), QPoint(0, 360), QPoint(-120, 0)}));
+      case 1:
+        return DoubleClick(pointer_);
+      default:
+        return Click(pointer_);
+    }
+  }
+
+  void UseKeyboard() {
+    PressKey(dice_.Pick({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,
+                         Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
+                         Qt::Key_Backspace, Qt::Key_A}));
+  }
+
+  // Misuse is answered with a log line, and this client does misuse things.
+  LogCapture log_{base::log::Level::kError};
+  Dice dice_{static_cast<uint32_t>(GetParam())};
+  RandomUi ui_{dice_};
+  QPoint pointer_;
+  bool pressed_ = false;
+};
+
+TEST_P(RandomUiTest, TheWindowAlwaysShowsWhatAFullRepaintWould) {
+  Show([this] { ui_.BuildPage(); });
+  for (int step = 0; step < kSteps && !HasFailure(); ++step) {
+    ui_.AllowReactions(kReactionsPerStep);
+    Step();
+    Settle();
+    ui_.AllowReactions(0);
+    ASSERT_TRUE(EqualsFullRepaint(/*forgive_edges=*/true))
+        << "after step " << step << ":" << ui_.TakeJournal();
+    ui_.TakeJournal();
+  }
+  ui_.AllowReactions(kReactionsPerStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomUiTest, Seeds(), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kelmar::test
