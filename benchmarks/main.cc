@@ -25,9 +25,11 @@ std::vector<Workload> AllWorkloads() {
   return workloads;
 }
 
-void Register(const Workload& workload, const Side& side) {
-  auto* registered = benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run);
-  if (IsSmokeRun()) registered->Iterations(1);
+void Register(const Workload& workload) {
+  for (const Side& side : {workload.measured, workload.reference}) {
+    auto* runs = benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run);
+    if (IsSmokeRun()) runs->Iterations(1);
+  }
 }
 
 bool CheckPictures() {
@@ -42,19 +44,28 @@ void PrintHeap() {
               HeapGrowthOfSecondScroll());
 }
 
-bool Run() {
-  // A filtered run is most often a profile, which should hold nothing else.
-  const bool runs_everything = benchmark::GetBenchmarkFilter().empty();
-  if (runs_everything && !CheckPictures()) return false;
-
-  const std::vector<Workload> workloads = AllWorkloads();
+// Only the two sides of one workload take turns. Ten thousand widgets leave a heap full of holes,
+// which slows what comes after them by half.
+void RunOneByOne(const std::vector<Workload>& workloads, Report& report) {
   for (const Workload& workload : workloads) {
-    Register(workload, workload.measured);
-    Register(workload, workload.reference);
+    benchmark::ClearRegisteredBenchmarks();
+    Register(workload);
+    benchmark::RunSpecifiedBenchmarks(&report);
   }
+}
+
+bool Run() {
+  const std::vector<Workload> workloads = AllWorkloads();
   Report report;
-  benchmark::RunSpecifiedBenchmarks(&report);
-  if (runs_everything) PrintHeap();
+  if (benchmark::GetBenchmarkFilter().empty()) {
+    RunOneByOne(workloads, report);
+    if (!CheckPictures()) return false;
+    PrintHeap();
+  } else {
+    // A filtered run is most often a profile, which should hold nothing else.
+    std::ranges::for_each(workloads, Register);
+    benchmark::RunSpecifiedBenchmarks(&report);
+  }
 
   std::puts("");
   for (const Workload& workload : workloads) report.PrintRatio(workload);

@@ -20,6 +20,12 @@ std::string BenchmarkName(const Workload& workload, const Side& side) {
   return workload.name + "/" + side.name;
 }
 
+// The machine is described once, ahead of the first workload.
+bool Report::ReportContext(const Context& context) {
+  name_field_width_ = context.name_field_width;
+  return !seconds_.empty() || ConsoleReporter::ReportContext(context);
+}
+
 void Report::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration) continue;

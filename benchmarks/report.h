@@ -16,6 +16,7 @@ class Report final : public benchmark::ConsoleReporter {
  public:
   Report() : ConsoleReporter(OO_None) {}
 
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
   bool HasErrors() const { return has_errors_; }
 
