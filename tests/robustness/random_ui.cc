@@ -60,7 +60,7 @@ RandomUi::~RandomUi() {
 void RandomUi::Act() { ActOn(PickLiving(views_)); }
 
 void RandomUi::React(View* view, bool eagerly) {
-  if (reactions_left_ == 0 || !dice_.OneIn(eagerly ? 2 : 6)) return;
+  if (reactions_left_ == 0 || !dice_.OneIn(eagerly ? 2 : 3)) return;
   --reactions_left_;
   Note("in a callback of", view);
   if (!view || dice_.OneIn(4)) return Act();

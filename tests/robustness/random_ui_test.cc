@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QLayout>
+#include <QTextEdit>
 
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kUsualSeeds = 20;
 constexpr int kSteps = 150;
-constexpr int kReactionsPerStep = 3;
+constexpr int kReactionsPerStep = 6;
 
 auto Seeds() {
   int first = 0;
@@ -24,10 +26,21 @@ auto Seeds() {
   return testing::Range(first, first + count);
 }
 
+// Stops what Qt would go on to do by the real clock, and so between two looks at the screen:
+// showing a tool tip, and scrolling a multi-line edit during a drag.
+class RealClockFilter : public QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::ToolTip ||
+           (event->type() == QEvent::MouseMove && qobject_cast<QTextEdit*>(watched->parent()));
+  }
+};
+
 class RandomUiTest : public QtViewTest, public testing::WithParamInterface<int> {
  protected:
-  // A blinking caret would differ between two looks at the screen.
-  void SetUp() override { QApplication::setCursorFlashTime(0); }
+  void SetUp() override {
+    QApplication::setCursorFlashTime(0);
+    qApp->installEventFilter(&real_clock_filter_);
+  }
 
   void TearDown() override {
     if (pressed_) Release(pointer_);
@@ -43,10 +56,15 @@ class RandomUiTest : public QtViewTest, public testing::WithParamInterface<int> 
       case 3:
         return UseKeyboard();
       case 4:
+        if (dice_.OneIn(8)) ShrinkRootBy(dice_.Pick({0, 0, 33, 150}));
         return Advance(dice_.Pick({kFrameMs, 3 * kFrameMs, 600}));
       default:
         for (int changes = dice_.Between(1, 4); changes > 0; --changes) ui_.Act();
     }
+  }
+
+  void ShrinkRootBy(int length) {
+    window().layout()->setContentsMargins(kMargin, kMargin, kMargin + length, kMargin + length);
   }
 
   void UsePointer() {
@@ -83,6 +101,7 @@ class RandomUiTest : public QtViewTest, public testing::WithParamInterface<int> 
   LogCapture log_{base::log::Level::kError};
   Dice dice_{static_cast<uint32_t>(GetParam())};
   RandomUi ui_{dice_};
+  RealClockFilter real_clock_filter_;
   QPoint pointer_;
   bool pressed_ = false;
 };

@@ -144,12 +144,14 @@ View& RandomUi::BuildText(const Self& self) {
   const auto on_typed = [typed, handler = Handler(self)](const std::string& text) {
     if (!handler()) typed.Set(text);
   };
-  const auto lines = dice_.OneIn(2) ? TextLineLimits::MultiLine(1, 3) : TextLineLimits();
-  switch (dice_.Below(4)) {
+  switch (dice_.Below(5)) {
     case 0:
       return ZXRichText(text_().Map(linked), Chain<RichTextModifier>(self));
     case 1:
-      return ZXTextField(typed, Chain<TextFieldModifier>(self).LineLimits(lines).Enabled(flag_()),
+      return ZXTextField(typed, Chain<TextFieldModifier>(self).Enabled(flag_()), on_typed);
+    case 2:
+      return ZXTextField(typed,
+                         Chain<TextFieldModifier>(self).LineLimits(TextLineLimits::MultiLine(1, 3)),
                          on_typed);
     default:
       return ZXText(text_(), Chain<TextModifier>(self).Color(color_()).MaxLines(count_()).Overflow(

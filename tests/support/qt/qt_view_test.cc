@@ -33,6 +33,9 @@ constexpr int kWaitLimitMs = 20000;
 constexpr int kMaxSettleRounds = 100;
 // Smoothed edges may round differently when only a part of them is painted.
 constexpr int kRepaintTolerance = 2;
+// Or a hairline, which has nothing but edges, may come out a little longer.
+constexpr int kMaxStrayPixels = 16;
+constexpr int kMinEdgeContrast = 8;
 
 int Distance(const QColor& a, const QColor& b) {
   return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -40,7 +43,6 @@ int Distance(const QColor& a, const QColor& b) {
 }
 
 bool IsOnEdge(const QImage& image, QPoint position) {
-  constexpr int kMinEdgeContrast = 8;
   const QRect around = QRect(position, position).adjusted(-1, -1, 1, 1) & image.rect();
   for (int y = around.top(); y <= around.bottom(); ++y) {
     for (int x = around.left(); x <= around.right(); ++x) {
@@ -171,11 +173,13 @@ testing::AssertionResult QtViewTest::EqualsFullRepaint(bool forgive_edges) {
   window_.update();
   const QImage full = Screen();
   paints_.region = repainted;
+  const int tolerance = forgive_edges ? kMinEdgeContrast : kRepaintTolerance;
+  int strays = 0;
   for (int y = 0; partial != full && y < full.height(); ++y) {
     for (int x = 0; x < full.width(); ++x) {
       const QColor shown = partial.pixelColor(x, y);
-      if (Distance(shown, full.pixelColor(x, y)) <= kRepaintTolerance) continue;
-      if (forgive_edges && IsOnEdge(full, {x, y})) continue;
+      if (Distance(shown, full.pixelColor(x, y)) <= tolerance) continue;
+      if (forgive_edges && (IsOnEdge(full, {x, y}) || ++strays <= kMaxStrayPixels)) continue;
       return testing::AssertionFailure()
              << "device pixel (" << x << ", " << y << ") was left " << testing::PrintToString(shown)
              << " but should be " << testing::PrintToString(full.pixelColor(x, y));

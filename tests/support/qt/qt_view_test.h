@@ -69,7 +69,7 @@ class QtViewTest : public testing::Test {
   QColor Pixel(QPoint position);
   // Whether the screen, repainted piece by piece so far, is what a full repaint gives.
   // Qt rounds slanted and fractional edges in ways that depend on the clip. `forgive_edges` leaves
-  // out the pixels next to a change of colour.
+  // out the pixels next to a change of colour, and a handful of others.
   testing::AssertionResult EqualsFullRepaint(bool forgive_edges = false);
   // What the root was asked to paint since the last call.
   QRegion TakeRepainted();

@@ -270,6 +270,7 @@ class ZXQtViewRoot : public QWidget,
   bool post_frame_requested_ = false;
   bool laid_out_for_post_frame_ = false;
   QRegion last_painted_;
+  QRegion follow_up_;  // What `RepaintIfTransformed` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
 

@@ -213,7 +213,8 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
 
 void ZXQtViewRoot::DoDraw(const QRegion& region) {
   if (region.isEmpty()) return;
-  last_painted_ = region;
+  // What was asked for counts as painted, even where an opaque child keeps the root from it.
+  last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
   painter.setClipRegion(region);
   const int64_t start_us = util::time::GetTickTimestampUsec();
@@ -234,8 +235,10 @@ void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRect
 void ZXQtViewRoot::RepaintIfTransformed(int64_t layer_id) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
   if (!layer || !layer->IsTransformed()) return;
-  const QRegion shown = RegionOf({layer->ScreenRect()}, rect()) & visibleRegion();
-  if (!(shown - last_painted_).isEmpty()) update(shown + last_painted_);
+  const QRegion shown = RegionOf({layer->ScreenRect()}, rect());
+  if ((shown - last_painted_).isEmpty()) return;
+  follow_up_ += shown + last_painted_;
+  update(follow_up_);
 }
 
 NativeViewRoot::FrameDump ZXQtViewRoot::DumpFrame(const char* format) {

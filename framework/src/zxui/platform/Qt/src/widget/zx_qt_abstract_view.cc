@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -263,10 +264,16 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   // window's.
   painter->save();
   painter->translate(offset.toPoint());
-  if (const QTransform transform = painter->worldTransform();
-      transform.type() > QTransform::TxTranslate) {
-    RenderThroughPixmap(*AsQWidget(), painter, part);
+  const QTransform transform = painter->worldTransform();
+  if (transform.type() > QTransform::TxTranslate) {
+    // A caret inverts what lies under it, and in a pixmap nothing does.
+    if (AsQWidget()->isAncestorOf(QApplication::focusWidget())) {
+      AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+    } else {
+      RenderThroughPixmap(*AsQWidget(), painter, part);
+    }
   } else {
+    painter->setRenderHint(QPainter::Antialiasing, false);  // The widget would inherit it.
     // Unless the painter is transformed, `render` forgets where the root lies in its window.
     painter->setWorldTransform(
         QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));

@@ -159,8 +159,10 @@ class Converter {
     content_.drawn_rect = Unite(content_.drawn_rect, transform_.mapRect(rect));
   }
 
-  void AddShape(const Paint& paint, const QRectF& bounds, double stroke_reach,
+  void AddShape(Paint paint, const QRectF& bounds, double stroke_reach,
                 std::function<void(QPainter*)> draw) {
+    // An outline without an inside turns right back at its ends, where a miter would be a spike.
+    if (bounds.width() == 0 || bounds.height() == 0) paint.SetJoinStyle(Paint::JoinStyle::kRound);
     const bool strokes = Add<LayerPaintInstruction>(paint, std::move(draw)).strokes();
     // A stroke of width 0 is still one pixel wide.
     const double reach = strokes ? stroke_reach * std::max(paint.stroke_width(), 1.0) : 0;

@@ -270,7 +270,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const int count = lines_.LinesForWidth(size.width());
     const double line_height = LineHeight();
     const double spare_height = size.height() - count * line_height;
-    if (spare_height < 0) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
+    bool overflows = spare_height < 0;
+    for (int i = 0; i < count && !overflows; ++i) {
+      overflows = lines_.LineAt(i).naturalTextWidth() > std::ceil(size.width());
+    }
+    if (overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(color_);
 
