@@ -44,7 +44,7 @@ class BitmapFactory {
   // The pixels are not cleared.
   static std::shared_ptr<Bitmap> CreateBitmap(uint32_t width, uint32_t height,
                                               Bitmap::Config config);
-  // A copy of the bitmap that the variant holds.
+  // A copy of the bitmap that the variant holds; null if it holds none.
   static std::shared_ptr<Bitmap> CreateBitmap(const Variant& variant);
 };
 

@@ -1,0 +1,35 @@
+#include "zxui/platform/Qt/src/widget/image/svg_image.h"
+
+#include <QImageIOHandler>
+
+namespace zxui {
+
+QPixmap SVGImage::ToPixmap() {
+  if (pixmap_.isNull()) RenderPixmap(renderer_.defaultSize());
+  return pixmap_;
+}
+
+void SVGImage::DrawImage(QPainter* painter, const QRectF& target, const QRectF&, double) {
+  RenderPixmap(target.size());
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawPixmap(target, pixmap_, pixmap_.rect());
+}
+
+void SVGImage::RenderPixmap(const QSizeF& logical_size) {
+  const double ratio = DevicePixelRatio();
+  const QSize size = (logical_size * ratio).toSize();
+  if (pixmap_.size() == size && qFuzzyCompare(pixmap_.devicePixelRatio(), ratio)) return;
+
+  pixmap_ = {};
+  // A document can claim any size, so it gets no more memory than Qt's decoders do.
+  QImage image;
+  if (!QImageIOHandler::allocateImage(size, QImage::Format_ARGB32_Premultiplied, &image)) return;
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer_.render(&painter, QRect({}, size / ratio));
+  painter.end();
+  pixmap_ = Tinted(QPixmap::fromImage(std::move(image)));
+}
+
+}  // namespace zxui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSvgRenderer>
+
+#include "zxui/platform/Qt/src/widget/image/image_provider.h"
+
+namespace zxui {
+
+// An SVG document. It is rendered and tinted once for the size at which it is shown, and always
+// shown whole: a content scale that would cut it stretches it instead.
+class SVGImage final : public BaseImage {
+ public:
+  SVGImage(const QByteArray& document, QWidget* owner) : BaseImage(owner), renderer_(document) {}
+  SVGImage(const QString& path, QWidget* owner) : BaseImage(owner), renderer_(path) {}
+
+  bool IsValid() const override { return renderer_.isValid(); }
+  double Width() const override { return renderer_.defaultSize().width() * DevicePixelRatio(); }
+  double Height() const override { return renderer_.defaultSize().height() * DevicePixelRatio(); }
+  QPixmap ToPixmap() override;
+
+ private:
+  void DrawImage(QPainter* painter, const QRectF& target, const QRectF& source,
+                 double scale) override;
+  void OnColorFilterChanged() override { pixmap_ = {}; }
+  void RenderPixmap(const QSizeF& logical_size);
+
+  QSvgRenderer renderer_;
+  QPixmap pixmap_;
+};
+
+}  // namespace zxui

@@ -1,0 +1,193 @@
+#include "zxui/platform/Qt/src/widget/image/zx_qt_image.h"
+
+#include "base/log.h"
+#include "base/scoped.h"
+#include "framework/zxui/foundation/graphics/image/zx_drawable.h"
+#include "framework/zxui/foundation/view/zx_view_event.h"
+#include "framework/zxui/platform/Qt/zx_qt_content_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "zxui/platform/Qt/src/widget/image/svg_image.h"
+#include "zxui/platform/Qt/src/widget/image/zx_qt_bitmap.h"
+#include "zxui/platform/Qt/src/widget/image/zx_qt_image_load_manager.h"
+#include "zxui/ui/image/zx_image_protocol.h"
+
+namespace zxui {
+namespace {
+
+ImageNinePatch ParseNinePatch(const Variant& variant) {
+  const NinePatch patch = NinePatch::From(variant);
+  const auto [left, top, right, bottom] = patch.insets;
+  return {left, right, top, bottom, std::max(1.0, patch.density)};
+}
+
+bool FuzzyEquals(const ImageNinePatch& a, const ImageNinePatch& b) {
+  return qFuzzyCompare(a.left, b.left) && qFuzzyCompare(a.right, b.right) &&
+         qFuzzyCompare(a.top, b.top) && qFuzzyCompare(a.bottom, b.bottom) &&
+         qFuzzyCompare(a.density, b.density);
+}
+
+// The natural size, scaled evenly to cover `min` and then to fit into `max`.
+QSizeF FittedSize(const QSizeF& natural, const QSizeF& min, const QSizeF& max) {
+  if (natural.isEmpty()) return min;
+  const QSizeF covering = natural.scaled(min.expandedTo(natural), Qt::KeepAspectRatioByExpanding);
+  const QSizeF bounded = covering.boundedTo(max);
+  return bounded.isEmpty() ? bounded : covering.scaled(bounded, Qt::KeepAspectRatio);
+}
+
+const bool kRegistered = RegisterQtViewKind<ZXQtImage>(kImageViewKind);
+
+}  // namespace
+
+ZXQtImage::ZXQtImage() : ZXQtView(kImageViewKind) {
+  NameByAddress(this, "ZXQtImage");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setUpdatesEnabled(false);
+  setFixedSize(0, 0);
+
+  RegisterSetter(kDrawableProperty, [this](const Variant* value) { SetDrawable(value); });
+  RegisterSetter("color_filter", [this](const Variant* value) { SetColorFilter(value); });
+  RegisterSetter("content_scale", [this](const Variant* value) {
+    content_scale_ = value->AsEnum<ContentScale>();
+    Invalidate();
+  });
+  RegisterSetter("animation_repeat_count", [this](const Variant* value) {
+    animation_repeat_count_ = value->AsInt32();
+    if (image_) image_->StartAnimation(animation_repeat_count_);
+  });
+  RegisterSetter(kAntiAliasProperty,
+                 [this](const Variant* value) { anti_alias_ = value->AsBoolean(); });
+  RegisterSetter("sampling_strategy", [this](const Variant* value) {
+    sampling_strategy_ = SamplingStrategy::From(*value);
+  });
+  RegisterSetter("load_without_clear_previous", [this](const Variant* value) {
+    load_without_clear_previous_ = value->AsBoolean();
+  });
+}
+
+ZXQtImage::~ZXQtImage() { CancelLoads(); }
+
+void ZXQtImage::Invalidate() { InvalidateWidget(); }
+
+void ZXQtImage::SetDrawable(const Variant* drawable) {
+  using enum Drawable::Type;
+  const auto type = drawable->Get("type").AsEnum<Drawable::Type>();
+  const Variant& data = drawable->Get("data");
+  if (type == kBitmap) {
+    CancelLoads();
+    source_.reset();
+    nine_patch_ = {};
+    return OnImageReady(BaseImage::MakeFromBitmap(ZXQtBitmap::HeldBy(data), this));
+  }
+
+  const bool is_sliced = type == kNinePatchImage;
+  const std::string source = is_sliced ? data.GetCStr("path") : data.AsCStr();
+  const ImageNinePatch nine_patch =
+      is_sliced ? ParseNinePatch(data.Get("nine_patch")) : ImageNinePatch();
+  if (source == source_ && FuzzyEquals(nine_patch, nine_patch_)) return;
+  source_ = source;
+  nine_patch_ = nine_patch;
+
+  CancelLoads();
+  const bool is_empty = type == kEmpty || source.empty();
+  if (is_empty || !load_without_clear_previous_) OnImageReady(nullptr);
+  if (is_empty) return;
+
+  switch (type) {
+    case kNinePatchImage:
+      return LoadImageFromUri(source);
+    case kBase64String:
+      return DecodeBase64Async(QByteArray::fromStdString(source));
+    case kRawSVGString:
+      return OnImageReady(std::make_shared<SVGImage>(QByteArray::fromStdString(source), this));
+    case kAssetImage:
+      return LoadAtNextMeasure([this] { LoadImageFromUriSynchronously(*source_); });
+    default:
+      return LoadAtNextMeasure([this] { LoadImageFromUri(*source_); });
+  }
+}
+
+void ZXQtImage::SetColorFilter(const Variant* filter) {
+  const std::string type = filter->GetString("type");
+  if (type == "tint") {
+    tint_color_ = QColor::fromRgba(filter->Get("color").AsUint32());
+    blend_mode_ = filter->Get("blend_mode").AsEnum<BlendMode>();
+  } else if (type == "none") {
+    tint_color_ = Qt::transparent;
+  } else {
+    KLOG(kError) << "color filter: " << type << " is unsupported.";
+    return;
+  }
+  if (image_) image_->SetColorFilter(tint_color_, blend_mode_);
+  Invalidate();
+}
+
+void ZXQtImage::CancelLoads() {
+  QImageLoadManager::CancelLoad(this);
+  task_scope_.Cancel();
+  pending_load_ = nullptr;
+}
+
+// Of several drawables that are set within one frame, only the last is loaded.
+void ZXQtImage::LoadAtNextMeasure(std::function<void()> load) {
+  pending_load_ = std::move(load);
+  MarkNeedsMeasureAndLayout();
+}
+
+void ZXQtImage::LoadImageFromUri(const std::string& uri) {
+  QImageLoadManager::GetInstance()->Load(this, uri, [this](const QImageLoader::Content& content) {
+    OnImageReady(BaseImage::MakeFromContent(content, this));
+  });
+}
+
+void ZXQtImage::LoadImageFromUriSynchronously(const std::string& uri) {
+  QImageLoader& loader = QImageLoadManager::GetInstance()->loader();
+  OnImageReady(BaseImage::MakeFromContent(loader.LoadImageSynchronously(uri, {}), this));
+}
+
+void ZXQtImage::DecodeBase64Async(QByteArray text) {
+  base::async::Async::PostTaskWithScope(
+      task_scope_, [text = std::move(text)] { return QByteArray::fromBase64(text); },
+      [this](const QByteArray& bytes) { OnImageReady(BaseImage::MakeFromBytes(bytes, this)); });
+}
+
+void ZXQtImage::OnImageReady(BaseImage::Ptr image) {
+  if (!image && !image_) return;
+  image_ = std::move(image);
+  if (image_) {
+    image_->SetColorFilter(tint_color_, blend_mode_);
+    image_->SetNinePatch(nine_patch_);
+    image_->SetAnimationStateListener([this](AnimatedImageState state) {
+      DispatchEvent(ViewEvent::kImageAnimation,
+                    VariantMap{{"state", state}, {"event_type", kImageAnimationStateChanged}});
+    });
+    image_->StartAnimation(animation_repeat_count_);
+  }
+  if (!measuring_) MarkNeedsMeasureAndLayout();
+  Invalidate();
+}
+
+void ZXQtImage::OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                          QSizeF& result) {
+  if (const auto load = std::exchange(pending_load_, nullptr)) {
+    const base::ScopedValue measuring(measuring_, true);
+    load();
+  }
+  const bool answers_min =
+      mode == ZXQtMeasureMode::kMinWidth || mode == ZXQtMeasureMode::kMaxHeight;
+  if (answers_min || !image_ || !image_->IsValid()) {
+    result = min;
+  } else {
+    result = FittedSize({image_->Width(), image_->Height()}, min, max);
+  }
+}
+
+void ZXQtImage::OnRender(QPainter* painter, const QRect&, const QPointF& offset) {
+  if (!image_) return;
+  painter->save();
+  if (anti_alias_) painter->setRenderHint(QPainter::Antialiasing);
+  painter->translate(offset.toPoint());
+  image_->DrawImage(painter, rect(), content_scale_);
+  painter->restore();
+}
+
+}  // namespace zxui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QWidget>
+
+#include "base/async.h"
+#include "framework/zxui/platform/Qt/zx_qt_view.h"
+#include "zxui/platform/Qt/src/widget/image/image_provider.h"
+
+namespace zxui {
+
+// The widget of "system.image": loads the view's drawable, and measures and draws the picture.
+class ZXQtImage final : public QWidget, public ZXQtView {
+ public:
+  ZXQtImage();
+  ~ZXQtImage() override;
+
+  // Has the picture repainted.
+  void Invalidate();
+
+ protected:
+  void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
+                 QSizeF& result) override;
+  void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override;
+
+ private:
+  void SetDrawable(const Variant* drawable);
+  void SetColorFilter(const Variant* filter);
+
+  void CancelLoads();
+  void LoadAtNextMeasure(std::function<void()> load);
+  void LoadImageFromUri(const std::string& uri);
+  void LoadImageFromUriSynchronously(const std::string& uri);
+  void DecodeBase64Async(QByteArray text);
+  // Shows `image`, which may be null, in place of the picture so far.
+  void OnImageReady(BaseImage::Ptr image);
+
+  // The path, URL or text of the last drawable; none for a bitmap.
+  std::optional<std::string> source_ = "";
+  ImageNinePatch nine_patch_;
+  QColor tint_color_ = Qt::transparent;
+  BlendMode blend_mode_ = BlendMode::kClear;
+  ContentScale content_scale_ = ContentScale::kFit;
+  int32_t animation_repeat_count_ = 1;
+  bool anti_alias_ = false;
+  SamplingStrategy sampling_strategy_ = SamplingStrategy::Default();
+  bool load_without_clear_previous_ = true;
+
+  std::function<void()> pending_load_;
+  bool measuring_ = false;
+  BaseImage::Ptr image_;
+  base::AsyncTaskScope task_scope_;
+};
+
+}  // namespace zxui
