@@ -5,8 +5,8 @@
 
 namespace zxui {
 
-APNGImage::APNGImage(std::unique_ptr<QIODevice> device, const QByteArray& format, QWidget* owner)
-    : BaseImage(owner), device_(std::move(device)), movie_(device_.get(), format) {
+APNGImage::APNGImage(const QByteArray& bytes, const QByteArray& format, QWidget* owner)
+    : BaseImage(owner), bytes_(bytes), movie_(&buffer_, format) {
   QObject::connect(&movie_, &QMovie::frameChanged, [this](int frame) { OnFrameChanged(frame); });
   QObject::connect(&movie_, &QMovie::stateChanged,
                    [this](QMovie::MovieState state) { OnMovieStateChanged(state); });

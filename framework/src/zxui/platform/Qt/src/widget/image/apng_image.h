@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QMovie>
 
 #include "base/lifetime.h"
@@ -12,7 +13,7 @@ namespace zxui {
 class APNGImage final : public BaseImage {
  public:
   // An empty format is detected from the data.
-  APNGImage(std::unique_ptr<QIODevice> device, const QByteArray& format, QWidget* owner);
+  APNGImage(const QByteArray& bytes, const QByteArray& format, QWidget* owner);
 
   bool IsValid() const override { return movie_.isValid(); }
   // 0 until the animation has been started.
@@ -32,7 +33,8 @@ class APNGImage final : public BaseImage {
   void PostAnimationStateChangeEvent(AnimatedImageState state);
   bool WantsAnotherPlay() const { return repeat_count_ <= 0 || loops_played_ < repeat_count_; }
 
-  const std::unique_ptr<QIODevice> device_;
+  QByteArray bytes_;
+  QBuffer buffer_{&bytes_};
   QMovie movie_;
   QPixmap frame_;  // Tinted.
   bool on_last_frame_ = false;

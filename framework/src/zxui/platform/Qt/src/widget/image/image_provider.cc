@@ -1,6 +1,5 @@
 #include "zxui/platform/Qt/src/widget/image/image_provider.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -21,9 +20,9 @@ namespace {
 constexpr qsizetype kSecondChunkTypeOffset = 37;
 constexpr qsizetype kHeadSize = kSecondChunkTypeOffset + 4;
 
-QByteArray ReadFileHead(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.read(kHeadSize) : QByteArray();
+// Leaves the file open, at its start.
+QByteArray ReadFileHead(QFile& file) {
+  return file.open(QIODevice::ReadOnly) ? file.peek(kHeadSize) : QByteArray();
 }
 
 bool IsSvgData(const QByteArray& bytes) { return bytes.startsWith("<svg"); }
@@ -34,12 +33,6 @@ QByteArray DetectMovieFormat(const QByteArray& bytes) {
 }
 
 bool IsMovieData(const QByteArray& bytes) { return !DetectMovieFormat(bytes).isEmpty(); }
-
-BaseImage::Ptr MakeMovie(const QByteArray& bytes, const QByteArray& format, QWidget* owner) {
-  auto buffer = std::make_unique<QBuffer>();
-  buffer->setData(bytes);
-  return std::make_shared<APNGImage>(std::move(buffer), format, owner);
-}
 
 // By how much a picture is reduced, when it is `across` times as wide as its bounds and `down`
 // times as high.
@@ -76,7 +69,7 @@ BaseImage::Ptr BaseImage::MakeFromContent(std::shared_ptr<QImageContent> content
       image = std::make_shared<NormalImage>(content->image, owner);
       break;
     case QImageContentType::Movie:
-      image = MakeMovie(content->bytes, {}, owner);
+      image = std::make_shared<APNGImage>(content->bytes, QByteArray(), owner);
       break;
     case QImageContentType::Svg:
       image = std::make_shared<SVGImage>(content->bytes, owner);
@@ -90,17 +83,16 @@ BaseImage::Ptr BaseImage::MakeFromContent(std::shared_ptr<QImageContent> content
 
 BaseImage::Ptr BaseImage::MakeFromBytes(const QByteArray& bytes, QWidget* owner) {
   if (IsSvgData(bytes)) return std::make_shared<SVGImage>(bytes, owner);
-  if (IsMovieData(bytes)) return MakeMovie(bytes, DetectMovieFormat(bytes), owner);
+  if (IsMovieData(bytes))
+    return std::make_shared<APNGImage>(bytes, DetectMovieFormat(bytes), owner);
   return std::make_shared<NormalImage>(QImage::fromData(bytes), owner);
 }
 
 BaseImage::Ptr BaseImage::MakeFromFile(const QString& path, QWidget* owner) {
-  const QByteArray head = ReadFileHead(path);
+  QFile file(path);
+  const QByteArray head = ReadFileHead(file);
   if (IsSvgData(head)) return std::make_shared<SVGImage>(path, owner);
-  if (IsMovieData(head)) {
-    return std::make_shared<APNGImage>(std::make_unique<QFile>(path), DetectMovieFormat(head),
-                                       owner);
-  }
+  if (IsMovieData(head)) return MakeFromBytes(file.readAll(), owner);
   QImageReader reader(path);
   reader.setAutoTransform(true);
   return std::make_shared<NormalImage>(reader.canRead() ? reader.read() : QImage(), owner);

@@ -66,7 +66,8 @@ ZXQtImage::ZXQtImage() : ZXQtView(kImageViewKind) {
 
 ZXQtImage::~ZXQtImage() { CancelLoads(); }
 
-void ZXQtImage::Invalidate() { InvalidateWidget(); }
+// Through the layer: under a transform, the picture is not where the widget is.
+void ZXQtImage::Invalidate() { MarkNeedsDraw(); }
 
 void ZXQtImage::SetDrawable(const Variant* drawable) {
   using enum Drawable::Type;

@@ -1,0 +1,141 @@
+#include <QBuffer>
+#include <QImageReader>
+
+#include "pictures.h"
+#include "support/damage.h"
+#include "support/log_capture.h"
+#include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/widget/image/image_provider.h"
+#include "zxui/platform/Qt/src/widget/image/zx_qt_bitmap.h"
+#include "zxui/platform/Qt/src/widget/image/zx_qt_image_factory.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+
+std::shared_ptr<QImageContent> Decode(const std::string& bytes, const ImageOptions& options = {}) {
+  return QImageFactory().Decode(std::make_shared<std::vector<uint8_t>>(bytes.begin(), bytes.end()),
+                                options);
+}
+
+struct Movie {
+  explicit Movie(const std::string& bytes) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromStdString(bytes));
+    QImageReader reader(&buffer);
+    for (QImage frame; reader.canRead() && reader.read(&frame);) {
+      frames.push_back(frame);
+      delays.push_back(reader.nextImageDelay());
+    }
+    loop_count = reader.loopCount();
+  }
+
+  std::vector<QColor> ColorsAt(QPoint position) const {
+    std::vector<QColor> colors;
+    for (const QImage& frame : frames) colors.push_back(frame.pixelColor(position));
+    return colors;
+  }
+
+  std::vector<QImage> frames;
+  std::vector<int> delays;
+  int loop_count = 0;
+};
+
+TEST(ImageFactoryTest, DecodesAtTheSizeAskedForButNeverLarger) {
+  const std::string png = Png({400, 300}, Qt::red);
+  const std::pair<ImageOptions, QSize> kCases[] = {
+      {{}, {400, 300}},
+      {{.width = 200, .height = 280}, {200, 150}},
+      {{.width = 800, .height = 900}, {400, 300}},
+      {{.width = 800, .height = 100, .keep_aspect_ratio = false}, {400, 50}},
+      {{.width = 0, .height = 50}, {400, 300}},
+      {{.downsample_level = 3}, {100, 75}},
+      {{.downsample_level = 99}, {1, 1}},
+  };
+  for (const auto& [options, size] : kCases) EXPECT_EQ(Decode(png, options)->image.size(), size);
+}
+
+TEST(ImageFactoryTest, TellsTheKindsApartAndWhatEachCosts) {
+  using enum QImageContentType;
+  const std::tuple<std::string, QImageContentType, int, int64_t> kCases[] = {
+      {Encode(Solid({10, 5}, Qt::red), "jpg"), StaticImage, 10, 200},
+      {Gif({Qt::red, Qt::green, Qt::blue}), Movie, 8, 3 * 256},
+      {Apng({{Qt::red}, {Qt::blue}}), Movie, 8, 2 * 256},
+      {kHalfRedSvg, Svg, 40, 3200},
+      {"no picture", StaticImage, 0, 0},
+  };
+  for (const auto& [bytes, type, width, cost] : kCases) {
+    const auto content = Decode(bytes);
+    EXPECT_EQ(content->type, type) << width;
+    EXPECT_EQ(QImageFactory().Width(*content), width);
+    EXPECT_EQ(QImageFactory().Cost(*content), cost);
+  }
+}
+
+TEST(ApngTest, FramesBlendAndAreDisposedOfAsTheFileSays) {
+  const QRect corner(4, 4, 4, 4), dot(0, 0, 1, 1);
+  const QColor half_blue(0, 0, 255, 128), clear(0, 0, 0, 0);
+  const Movie movie(Apng({{Qt::red},
+                          {half_blue, corner, ApngFrame::kRestore, true},
+                          {Qt::red, dot},
+                          {half_blue, corner, ApngFrame::kClear, false},
+                          {Qt::red, dot}}));
+
+  EXPECT_THAT(movie.ColorsAt({5, 5}),
+              ElementsAre(Qt::red, LooksLike({127, 0, 128}), Qt::red, LooksLike(half_blue), clear));
+  EXPECT_THAT(movie.ColorsAt({3, 3}), testing::Each(Qt::red));
+}
+
+TEST(ApngTest, KeepsDelaysAndLoopCountAndSkipsTheFallbackPicture) {
+  const Movie movie(Apng(
+      {{.color = Qt::red, .delay_centiseconds = 25}, {.color = Qt::blue, .delay_centiseconds = 0}},
+      {.plays = 3, .has_fallback = true}));
+  EXPECT_THAT(movie.ColorsAt({0, 0}), ElementsAre(Qt::red, Qt::blue));
+  EXPECT_THAT(movie.delays, ElementsAre(250, 10));
+  EXPECT_EQ(movie.loop_count, 2);
+  EXPECT_EQ(Movie(Apng({{Qt::red}}, {.plays = 0})).loop_count, -1);
+}
+
+TEST(ApngTest, ACutOrOversizedFileGivesNoPicture) {
+  const std::string whole = Apng({{Qt::red}, {Qt::blue}});
+  std::vector<std::string> files = {Apng({{Qt::red}}, {.canvas = {100'000, 100'000}}),
+                                    Apng({{Qt::red}, {Qt::blue, QRect(4, 4, 5, 4)}})};
+  for (size_t size = 1; size < whole.size(); size += 3) files.push_back(whole.substr(0, size));
+
+  for (const std::string& file : files) {
+    EXPECT_FALSE(BaseImage::MakeFromContent(Decode(file), nullptr)->IsValid()) << file.size();
+    EXPECT_FALSE(BaseImage::MakeFromBytes(QByteArray::fromStdString(file), nullptr)->IsValid());
+  }
+}
+
+TEST(ApngTest, NoDamageCrashesTheReaderOrThePlayer) {
+  const ManualClock clock;
+  for (const std::string& file : DamagedCopies(Apng({{Qt::red}, {Qt::blue, QRect(2, 2, 4, 4)}}))) {
+    EXPECT_LE(Movie(file).frames.size(), 2u);
+    BaseImage::MakeFromBytes(QByteArray::fromStdString(file), nullptr)->StartAnimation(0);
+  }
+}
+
+TEST(BitmapTest, TheFormatDecidesTheRowsAndACopyHasPixelsOfItsOwn) {
+  using enum Bitmap::Config;
+  const LogCapture log;
+  EXPECT_EQ(BitmapFactory::CreateBitmap(10, 2, kUnknown)->GetInfo().row_bytes, 40u);
+  EXPECT_EQ(BitmapFactory::CreateBitmap(0, 2, kRGBA8888)->LockPixels(), nullptr);
+  EXPECT_THAT(log.Errors(), ElementsAre("unsupported format"));
+  EXPECT_EQ(Bitmap::From(Variant(7)), nullptr);
+
+  const auto first_byte = [](const std::shared_ptr<Bitmap>& bitmap) -> uint8_t& {
+    return *static_cast<uint8_t*>(bitmap->LockPixels());
+  };
+  const auto original = BitmapFactory::CreateBitmap(10, 2, kAlpha8);
+  first_byte(original) = 1;
+  const auto copy = Bitmap::From(original->ToVariant());
+  EXPECT_EQ(copy->GetInfo().row_bytes, 12u);
+  EXPECT_EQ(first_byte(copy)++, 1);
+  EXPECT_EQ(first_byte(original), 1);
+}
+
+}  // namespace
+}  // namespace kelmar::test

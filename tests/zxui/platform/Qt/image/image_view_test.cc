@@ -1,0 +1,274 @@
+#include <QPainter>
+
+#include "base/crypto.h"
+#include "framework/zxui/foundation/graphics/image/zx_bitmap.h"
+#include "framework/zxui/ui/image/zx_animated_image.h"
+#include "framework/zxui/ui/image/zx_image.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_row.h"
+#include "pictures.h"
+#include "support/log_capture.h"
+#include "support/qt/http_server.h"
+#include "support/qt/qt_view_test.h"
+#include "support/temp_dir.h"
+#include "zxui/platform/Qt/src/widget/image/image_provider.h"
+
+namespace kelmar::test {
+namespace {
+
+using namespace zxui;
+using testing::ElementsAre;
+using util::crypto::Encode64;
+
+class ImageViewTest : public QtViewTest {
+ protected:
+  // The process keeps images by path, so each gets a new one.
+  std::string File(const std::string& bytes) { return dir_.Write(std::to_string(++files_), bytes); }
+  Drawable Asset(const std::string& bytes) { return Drawable::AssetImage(File(bytes)); }
+
+  void ShowImage(const ZXValue<Drawable>& drawable, ImageModifier modifier = {}) {
+    Show([&] { ZXBox(BoxModifier(), [&] { ZXImage(drawable, std::move(modifier)); }); });
+  }
+
+  void FinishLoading() {
+    Advance(kFrameMs);
+    clock_.FinishBackgroundWork();
+    Advance(kFrameMs);
+  }
+
+  // The rectangle around all pixels of that colour.
+  QRect AreaOf(QColor color) {
+    const QImage screen = Screen();
+    QRect area;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        if (screen.pixel(x, y) == color.rgb()) area |= QRect(x, y, 1, 1);
+      }
+    }
+    return area;
+  }
+
+  static std::string Framed(QSize size, QRect middle) {
+    QImage image = Solid(size, Qt::red);
+    QPainter(&image).fillRect(middle, Qt::blue);
+    return Encode(image);
+  }
+
+  static Drawable BlackBitmap() {
+    const auto bitmap = BitmapFactory::CreateBitmap(20, 20, Bitmap::Config::kAlpha8);
+    bitmap->Fill(1, [](uint64_t, uint64_t) { return true; });
+    return Drawable::Bitmap(bitmap);
+  }
+
+  const std::string red_ = Png({20, 20}, Qt::red);
+  const std::string blue_ = Png({30, 10}, Qt::blue);
+  TempDir dir_;
+  int files_ = 0;
+};
+
+TEST_F(ImageViewTest, ShowsEveryKindOfDrawableAtItsOwnSize) {
+  for (const Drawable& drawable :
+       {Asset(red_), Drawable::FileImage(File(red_)), Drawable::Base64String(Encode64(red_)),
+        Asset(kHalfRedSvg), Drawable::Base64String(Encode64(kHalfRedSvg)),
+        Drawable::RawSVGString(std::string("<?xml version='1.0'?>") + kHalfRedSvg)}) {
+    ShowImage(drawable);
+    FinishLoading();
+    EXPECT_EQ(AreaOf(Qt::red), QRect(0, 0, 20, 20)) << int(drawable.type());
+  }
+  EXPECT_TRUE(WidgetsOf("system.image").at(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(ImageViewTest, CoversTheMinimumAndFitsTheMaximumWithoutDistortion) {
+  ShowImage(Asset(Png({100, 50}, Qt::red)));
+  auto& view = *ZXQtAbstractView::From(WidgetsOf("system.image").at(0));
+  const std::pair<Constraints, QSize> kCases[] = {{Constraints(200, 9999, 0, 9999), {200, 100}},
+                                                  {Constraints(0, 50, 0, 1000), {50, 25}},
+                                                  {Constraints(0, 0, 0, 1000), {0, 50}}};
+  for (const auto& [constraints, size] : kCases) {
+    Variant result;
+    view.Measure(constraints.ToVariant(), result);
+    EXPECT_EQ(QSize(result.GetDouble("width"), result.GetDouble("height")), size);
+  }
+}
+
+TEST_F(ImageViewTest, TheContentScalePlacesThePicture) {
+  using enum ContentScale;
+  const Drawable wide = Asset(Framed({200, 100}, {50, 0, 100, 100}));
+  const Drawable small = Asset(Png({50, 20}, Qt::blue));
+  const QRect all(0, 0, 100, 100);
+  const std::tuple<Drawable, ContentScale, QRect> kCases[] = {
+      {wide, kFit, {25, 25, 50, 50}},
+      {wide, kCrop, all},
+      {wide, kNone, all},
+      {wide, kFillHeight, all},
+      {wide, kFillWidth, {25, 25, 50, 50}},
+      {wide, kInside, {25, 25, 50, 50}},
+      {small, kFit, {0, 30, 100, 40}},
+      {small, kInside, {25, 40, 50, 20}},
+      {small, kFillBounds, all},
+      {Asset(Png({1, 30'000}, Qt::blue)), kCrop, all},
+  };
+  for (const auto& [drawable, scale, blue_area] : kCases) {
+    ShowImage(drawable, ImageModifier().ContentScale(scale).Size(100));
+    EXPECT_EQ(AreaOf(Qt::blue), blue_area) << int(scale);
+  }
+}
+
+TEST_F(ImageViewTest, ANinePatchKeepsItsCornersAndStaysInItsBounds) {
+  const Drawable patch = Drawable::NinePatchImage(File(Framed({60, 60}, {20, 10, 30, 30})),
+                                                  NinePatch({10, 5, 5, 10}, 2));
+  ShowImage(patch, ImageModifier().Size(100, 40));
+  FinishLoading();
+  EXPECT_EQ(AreaOf(Qt::red), QRect(0, 0, 100, 40));
+  EXPECT_EQ(AreaOf(Qt::blue), QRect(10, 5, 85, 25));
+
+  ShowImage(patch, ImageModifier().Size(12));
+  FinishLoading();
+  EXPECT_EQ(AreaOf(Qt::red), QRect(0, 0, 12, 12));
+  EXPECT_EQ(AreaOf(Qt::blue), QRect());
+}
+
+TEST_F(ImageViewTest, ATintColoursWhatIsOpaqueAndFollowsItsValue) {
+  for (const Drawable& drawable :
+       {Asset(Encode(Solid({20, 20}, Qt::red), "bmp")), Drawable::RawSVGString(kHalfRedSvg)}) {
+    ZXMutableValue<ColorFilter> filter(ColorFilter::Tint(0xFF0000FF));
+    ShowImage(drawable, ImageModifier().ColorFilter(filter));
+    EXPECT_EQ(AreaOf(Qt::blue), QRect(0, 0, 20, 20));
+
+    const LogCapture log;
+    filter.Set(ColorFilter::Tint(0x8000FF00));
+    filter.Set(ColorFilter::From(VariantMap{{"type", "sepia"}}));
+    EXPECT_THAT(Pixel({5, 5}), LooksLike({127, 128, 0}));
+    EXPECT_THAT(log.Errors(), ElementsAre("color filter: sepia is unsupported."));
+
+    filter.Set(ColorFilter::None());
+    EXPECT_EQ(Pixel({5, 5}), Qt::red);
+  }
+}
+
+TEST_F(ImageViewTest, TheOldPictureStaysWhileANewOneLoadsUnlessToldOtherwise) {
+  HttpServer server;
+  server.Stall("/slow");
+  for (const bool keep : {true, false}) {
+    ZXMutableValue<Drawable> drawable(Asset(red_));
+    ShowImage(drawable, ImageModifier().LoadWithoutClearPrevious(keep).Size(20));
+    drawable.Set(Drawable::NetworkImage(server.UrlOf("/slow")));
+    FinishLoading();
+    EXPECT_EQ(Pixel({5, 5}), keep ? Qt::red : Qt::white);
+
+    drawable.Set(Drawable::FileImage(dir_.PathOf("none")));
+    FinishLoading();
+    EXPECT_EQ(Pixel({5, 5}), Qt::white) << "a failed load clears it";
+  }
+}
+
+TEST_F(ImageViewTest, TheLastDrawableWinsOverLoadsThatAreUnderWay) {
+  ZXMutableValue<Drawable> drawable(Drawable::Empty());
+  ShowImage(drawable);
+  for (const Drawable& earlier : {Drawable::Base64String(Encode64(blue_)), Asset(blue_),
+                                  Drawable::NinePatchImage(File(blue_), {})}) {
+    drawable.Set(earlier);
+    drawable.Set(BlackBitmap());
+    FinishLoading();
+    EXPECT_EQ(AreaOf(Qt::black), QRect(0, 0, 20, 20));
+
+    drawable.Set(earlier);
+    FinishLoading();
+    EXPECT_EQ(AreaOf(Qt::blue), QRect(0, 0, 30, 10)) << "the bitmap came between";
+  }
+  drawable.Set(Drawable::Empty());
+  drawable.Set(BlackBitmap());
+  drawable.Set(Drawable::Empty());
+  FinishLoading();
+  EXPECT_EQ(Pixel({5, 5}), Qt::white);
+}
+
+TEST_F(ImageViewTest, ViewsShareADownloadThatTheFirstOfThemDidNotLiveToSee) {
+  HttpServer server;
+  server.Serve("/shared", red_);
+  const Drawable drawable = Drawable::NetworkImage(server.UrlOf("/shared"));
+  Build([&] { ZXImage(drawable); });
+  Variant size;
+  ZXQtAbstractView::From(WidgetsOf("system.image").at(0))->Measure(Constraints().ToVariant(), size);
+  Close();
+
+  Show([&] {
+    ZXRow(RowModifier(), [&] {
+      ZXImage(drawable);
+      ZXImage(drawable);
+    });
+  });
+  EXPECT_TRUE(WaitUntil([&] { return AreaOf(Qt::red) == QRect(0, 0, 40, 20); }));
+  EXPECT_EQ(server.RequestCount("/shared"), 1);
+}
+
+TEST_F(ImageViewTest, ANewPictureRepaintsAllOfAnEnlargedView) {
+  ZXMutableValue<Drawable> drawable(Asset(red_));
+  ShowImage(drawable, ImageModifier().Padding(50).Scale(3.0).Size(20));
+  drawable.Set(BlackBitmap());
+  EXPECT_EQ(AreaOf(Qt::black), QRect(30, 30, 60, 60));
+}
+
+class AnimationTest : public ImageViewTest {
+ protected:
+  const std::vector<std::string> movies_ = {
+      Gif({Qt::red, Qt::green, Qt::blue}), Apng({{Qt::red}, {Qt::green}, {Qt::blue}}),
+      Apng({{Qt::red}, {Qt::green}, {Qt::blue}}, {.plays = 0})};
+};
+
+TEST_F(AnimationTest, AViewReportsStartAndStopAndStaysOnTheLastFrame) {
+  std::vector<std::string> movies = movies_;
+  movies.push_back(Gif({Qt::blue}));
+  for (const std::string& movie : movies) {
+    std::string events;
+    Show([&] {
+      ZXAnimatedImage(Asset(movie))
+          .OnAnimationStart([&] { events += "start "; })
+          .OnAnimationStop([&] { events += "stop"; });
+    });
+    EXPECT_TRUE(WaitUntil([&] { return events == "start stop"; })) << events;
+    EXPECT_EQ(AreaOf(Qt::blue), QRect({}, kMovieSize));
+  }
+}
+
+TEST_F(AnimationTest, PlaysAsOftenAsAskedWhateverTheFileSays) {
+  for (const std::string& movie : movies_) {
+    for (const int repeat_count : {2, 0}) {
+      const BaseImage::Ptr image = BaseImage::MakeFromFile(File(movie).c_str(), nullptr);
+      std::string seen;
+      bool stopped = false;
+      image->SetAnimationStateListener(
+          [&](auto state) { stopped = state == AnimatedImageState::kStopped; });
+      image->StartAnimation(repeat_count);
+      // Each turn of the event loop brings at most one frame.
+      while (!stopped && seen.size() < 10) {
+        QImage shown = Solid(kMovieSize, Qt::white);
+        QPainter painter(&shown);
+        image->DrawImage(&painter, shown.rect(), ContentScale::kFit);
+        const QColor color = shown.pixelColor(0, 0);
+        const char frame = color == Qt::red ? 'r' : color == Qt::green ? 'g' : 'b';
+        if (!seen.ends_with(frame)) seen += frame;
+        clock_.RunUntilIdle();
+        if (!stopped) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      }
+      EXPECT_EQ(seen, repeat_count == 2 ? "rgbrgb" : "rgbrgbrgbr");
+    }
+  }
+}
+
+TEST_F(AnimationTest, AReportDoesNotOutliveItsImage) {
+  BaseImage::Ptr image =
+      BaseImage::MakeFromBytes(QByteArray::fromStdString(Gif({Qt::red})), nullptr);
+  int reports = 0;
+  image->SetAnimationStateListener([&](AnimatedImageState) {
+    image.reset();
+    ++reports;
+  });
+  image->StartAnimation(1);
+  EXPECT_EQ(reports, 0);
+  Settle();
+  EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace kelmar::test
