@@ -19,7 +19,7 @@ LegacyWindow::LegacyWindow(ZXQtViewRoot* view_root, QWidget* parent)
 void LegacyWindow::Open() {
   ZXQtViewRoot* root = GetZXViewRoot();
   const WindowStateRequest request = root->LastRequestedState();
-  if (request != WindowStateRequest::kHide) show();
+  if (request != WindowStateRequest::Hide) show();
   root->RequestWindowState(request);
 }
 

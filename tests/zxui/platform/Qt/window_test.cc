@@ -56,8 +56,8 @@ TEST_F(WindowProxyTest, WhatIsAskedBeforeThereIsAWindowStaysPending) {
   ZXQtViewRoot widget;
   widget.MarkCreated();
   widget.SetTitleBarVisible(false);
-  widget.RequestWindowState(WindowStateRequest::kHide);
-  EXPECT_EQ(widget.LastRequestedState(), WindowStateRequest::kHide);
+  widget.RequestWindowState(WindowStateRequest::Hide);
+  EXPECT_EQ(widget.LastRequestedState(), WindowStateRequest::Hide);
 
   widget.setParent(&window());
   widget.SetTitle("Notes");
@@ -67,11 +67,11 @@ TEST_F(WindowProxyTest, WhatIsAskedBeforeThereIsAWindowStaysPending) {
   EXPECT_FALSE(params_.Has("title_bar_visible"));
 
   window_events_.clear();
-  widget.RequestWindowState(WindowStateRequest::kMinimize);
-  widget.RequestWindowState(WindowStateRequest::kHide);
+  widget.RequestWindowState(WindowStateRequest::Minimize);
+  widget.RequestWindowState(WindowStateRequest::Hide);
   Settle();
   EXPECT_THAT(window_events_, ElementsAre(WindowEventType::kHide, WindowEventType::kMinimize));
-  EXPECT_EQ(widget.LastRequestedState(), WindowStateRequest::kNone);
+  EXPECT_EQ(widget.LastRequestedState(), WindowStateRequest::None);
 }
 
 TEST_F(WindowProxyTest, FlagsShadowsAndNativeSizesAreConverted) {
@@ -105,11 +105,11 @@ TEST_F(WindowProxyTest, TogglingFullScreenReturnsToMaximized) {
   behind_plain_widget.setParent(new QWidget(&root()));
   window().setWindowState(Qt::WindowMaximized);
 
-  root().RequestWindowState(WindowStateRequest::kToggleFullScreen);
+  root().RequestWindowState(WindowStateRequest::ToggleFullScreen);
   EXPECT_TRUE(window().isFullScreen());
-  root().RequestWindowState(WindowStateRequest::kToggleFullScreen);
+  root().RequestWindowState(WindowStateRequest::ToggleFullScreen);
   EXPECT_EQ(window().windowState(), Qt::WindowMaximized);
-  root().RequestWindowState(WindowStateRequest::kShowNormal);
+  root().RequestWindowState(WindowStateRequest::ShowNormal);
   EXPECT_THAT(leaf->probe().window_states,
               ElementsAre(kWillEnterFullScreen, kDidEnterFullScreen, kWillMaximize,
                           kDidExitFullScreen, kWillUnmaximize, kDidUnmaximize));

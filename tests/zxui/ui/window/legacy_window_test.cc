@@ -30,7 +30,8 @@ class LegacyWindowTest : public TopLevelTest {
  protected:
   ZXQtViewRoot* MakeEntry(WindowModifier modifier = {}) {
     return MakeRoot(WindowMode::Legacy, [&] {
-      view_ = &ZXWindow(std::move(modifier), [] { Block("a", 380, 280); }, state_);
+      view_ = &ZXWindow(
+          std::move(modifier), [] { Block("a", 380, 280); }, state_);
     });
   }
   void Open(WindowModifier modifier = {}, QWidget* parent = nullptr) {
@@ -114,7 +115,7 @@ TEST_F(LegacyWindowTest, CommandsChangeTheStateAndAreHeardBack) {
 }
 
 TEST_F(LegacyWindowTest, StartsInTheStateThatWasAskedFor) {
-  state_ = CreateZXSharedWindowState(WindowStateRequest::kMaximize);
+  state_ = CreateZXSharedWindowState(WindowStateRequest::Maximize);
   Open();
   ASSERT_SOON(host_->isMaximized());
 }

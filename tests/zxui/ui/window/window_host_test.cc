@@ -134,6 +134,31 @@ TEST_F(WindowHostTest, ContentDecidesTheSizeUnlessOneIsGiven) {
   }
 }
 
+TEST_F(WindowHostTest, EachGivenDimensionHoldsEvenAtTheMinimum) {
+  const auto open_around = [&](double width, double height) {
+    MakeHost(
+        [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", width, height); }); });
+    return host_->GetSize();
+  };
+  controller_->Resize(ZXDSize(400, ZXDSize::Invalid().height));
+  EXPECT_EQ(open_around(1e6, 120), QSize(400, 120));
+
+  controller_->Resize(ZXDSize(400, 300));
+  controller_->SetSizeRange(ZXDSize(400, 300), ZXDSize::Invalid());
+  EXPECT_EQ(open_around(1e6, 1e6), QSize(400, 300));
+}
+
+TEST_F(WindowHostTest, AutoFittedContentIsLaidOutWithinLimitsThatComeLater) {
+  controller_->SetAutoFitContent(true);
+  controller_->SetSizeRange(ZXDSize(0, 0), ZXDSize(200, 100));
+  Present(&MakeHost(
+      [&] { ZXWindow({.state_controller = controller_}, [&] { Block("greedy", 1e6, 1e6); }); }));
+  for (const QSize max : {QSize(300, 250), QSize(120, 80)}) {
+    controller_->SetSizeRange(ZXDSize(0, 0), ZXDSize(max.width(), max.height()));
+    ASSERT_SOON(Content().size() == max && Shown().size() == max);
+  }
+}
+
 TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   CastShadow();
   controller_->SetBackground(Color::Blue(), Shape::RoundedRectShape(12), 2, Color::Red());
@@ -179,7 +204,8 @@ TEST_F(WindowHostTest, UserMovesTheWindowByItsDraggableArea) {
   controller_->Move(Point(), [&](Point at) { heard = at; });
   Open({}, /*titlebar_like=*/false);
   DragUntil(kOnTitleBar, {5, 5}, [&] { return LeftEdgeOf(*host_) > kContent.x() + 20; });
-  ASSERT_SOON(Content().x() > kContent.x() && Content() == Shown() && heard == Point(Content().x(), Content().y()));
+  ASSERT_SOON(Content().x() > kContent.x() && Content() == Shown() &&
+              heard == Point(Content().x(), Content().y()));
   EXPECT_EQ(Content().size(), kContent.size());
 }
 

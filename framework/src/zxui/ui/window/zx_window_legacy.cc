@@ -32,7 +32,7 @@ Window::Window(std::shared_ptr<WindowState> state, ModifierObject&& modifier,
   // A request is a pulse, so that the same one can be made again.
   state_->SetWindowStateRequester(
       [window = AsWeak(), requests = state_requests_](WindowStateRequest request) {
-        if (window && requests.SetIfNotEqual(request)) requests.Set(WindowStateRequest::kNone);
+        if (window && requests.SetIfNotEqual(request)) requests.Set(WindowStateRequest::None);
       });
 }
 

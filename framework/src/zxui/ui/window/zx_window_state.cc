@@ -7,7 +7,7 @@ namespace zxui {
 struct WindowStateContext : ZXContext {
   WindowState::CloseInterceptor close_interceptor;
   std::function<void(WindowStateRequest)> requester;
-  WindowStateRequest init_state = WindowStateRequest::kNone;
+  WindowStateRequest init_state = WindowStateRequest::None;
   WindowPosition position;
   WindowSize size;
   std::function<void(WindowStateType)> state_changed;
@@ -31,7 +31,7 @@ WindowState::WindowState(WindowStateRequest init, CloseInterceptor close_interce
     : WindowState(WindowSize(), init, std::move(close_interceptor)) {}
 
 WindowState::WindowState(CloseInterceptor close_interceptor)
-    : WindowState(WindowStateRequest::kNone, std::move(close_interceptor)) {}
+    : WindowState(WindowStateRequest::None, std::move(close_interceptor)) {}
 
 WindowStateContext& WindowState::context() const { return *GetContext<WindowStateContext>(); }
 
@@ -49,12 +49,12 @@ void WindowState::Request(WindowStateRequest request) {
 
 void WindowState::Unmaximize() {
   if (context().requester) KLOG(kTrace) << "window state unmaximize.";
-  Request(WindowStateRequest::kShowNormal);
+  Request(WindowStateRequest::ShowNormal);
 }
 
 void WindowState::ExitFullScreen() {
   if (context().requester) KLOG(kTrace) << "window state exit full screen.";
-  Request(WindowStateRequest::kShowNormal);
+  Request(WindowStateRequest::ShowNormal);
 }
 
 void WindowState::SetCloseInterceptor(CloseInterceptor close_interceptor) {
@@ -85,3 +85,33 @@ const WindowPosition& WindowState::Position() const { return context().position;
 const WindowSize& WindowState::Size() const { return context().size; }
 
 }  // namespace zxui
+
+using namespace zxui;
+
+std::shared_ptr<WindowState> CreateZXSharedWindowState(
+    WindowSize size, WindowPosition position, WindowStateRequest init,
+    WindowState::CloseInterceptor close_interceptor) {
+  return std::make_shared<WindowState>(std::move(size), std::move(position), init,
+                                       std::move(close_interceptor));
+}
+
+std::shared_ptr<WindowState> CreateZXSharedWindowState(
+    WindowPosition position, WindowStateRequest init,
+    WindowState::CloseInterceptor close_interceptor) {
+  return std::make_shared<WindowState>(std::move(position), init, std::move(close_interceptor));
+}
+
+std::shared_ptr<WindowState> CreateZXSharedWindowState(
+    WindowSize size, WindowStateRequest init, WindowState::CloseInterceptor close_interceptor) {
+  return std::make_shared<WindowState>(std::move(size), init, std::move(close_interceptor));
+}
+
+std::shared_ptr<WindowState> CreateZXSharedWindowState(
+    WindowStateRequest init, WindowState::CloseInterceptor close_interceptor) {
+  return std::make_shared<WindowState>(init, std::move(close_interceptor));
+}
+
+std::shared_ptr<WindowState> CreateZXSharedWindowState(
+    WindowState::CloseInterceptor close_interceptor) {
+  return std::make_shared<WindowState>(std::move(close_interceptor));
+}

@@ -15,6 +15,7 @@ namespace zxui {
 
 class PointerEvent;
 
+// What became of one Qt event in the view tree.
 struct ZXQtProcessPointerEventResult {
   bool dispatched_to_handler = false;
   bool any_change_consumed = false;

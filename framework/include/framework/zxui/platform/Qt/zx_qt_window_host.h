@@ -87,6 +87,8 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
 
  private:
   void SizeToContent();
+  QSize LargestFittedSize() const;
+  void SetContentSize(QSize size);
   void ApplySizeLimits();
   void SetWindowIcon();
   // Has the window repainted.
@@ -96,6 +98,7 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
   const int route_id_;
   const std::unique_ptr<ZXQtWindowBackground> background_;
   std::unique_ptr<ZXQtWindowStyleHelper> style_helper_;
+  QSize asked_size_;  // Of the last `ResizeWindow`.
   QSize min_content_size_{0, 0};
   QSize max_content_size_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };

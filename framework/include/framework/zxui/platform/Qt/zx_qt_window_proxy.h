@@ -116,7 +116,7 @@ class ZXQtWindowProxy {
 
   // A request stays pending until the owner has carried it out.
   void RequestWindowState(WindowStateRequest request);
-  void MarkWindowStateRequestConsumed() { requested_state_ = WindowStateRequest::kNone; }
+  void MarkWindowStateRequestConsumed() { requested_state_ = WindowStateRequest::None; }
   WindowStateRequest LastRequestedState() const { return requested_state_; }
 
   // Whether the owner sits in a window other than itself.
@@ -170,7 +170,7 @@ class ZXQtWindowProxy {
   QSize MaxContentSize() const;
   QSize LessContentOffset(const QSize& size) const;
 
-  WindowStateRequest requested_state_ = WindowStateRequest::kNone;
+  WindowStateRequest requested_state_ = WindowStateRequest::None;
   WindowFlags flags_;
   TitleStyle title_;
   Brightness brightness_{};

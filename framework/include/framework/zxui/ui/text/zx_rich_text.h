@@ -11,6 +11,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXRichText`. Its look comes from the spans, not from here.
 class RichTextModifier : public ModifierT<RichTextModifier> {
  public:
   KELMAR_MODIFIER_HOST(RichTextModifier);

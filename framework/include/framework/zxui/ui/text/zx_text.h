@@ -9,6 +9,7 @@
 
 namespace zxui {
 
+// What a `TextModifier` carries along: its chain and the style.
 struct TextModifierContext : ModifierContext {
   TextStyle& text_style() { return style; }
 
@@ -43,6 +44,7 @@ class TextModifierT : public TextStyleModifierT<Host, TextModifierContext> {
   TextModifierT() = default;
 };
 
+// The modifier of `ZXText`: the builders of any view, and those above.
 class TextModifier : public TextModifierT<TextModifier> {
  public:
   KELMAR_MODIFIER_HOST(TextModifier);

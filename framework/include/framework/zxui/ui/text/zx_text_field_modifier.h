@@ -27,6 +27,7 @@ struct TextFieldProperties {
   TextStyle style;
 };
 
+// What a `TextFieldModifier` carries along: its chain and the field's settings.
 struct TextFieldModifierContext : ModifierContext {
   TextStyle& text_style() { return properties.style; }
 

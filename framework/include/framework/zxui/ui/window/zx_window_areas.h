@@ -7,6 +7,7 @@
 
 // Parts of a frameless window's content that act as its title bar.
 
+// What a `ZXWindowDraggableArea` is made with; all of it is optional.
 struct ZXWindowDraggableAreaArgs {
   // The platform's area does not hand a press on to its event filters a second time.
   ZXValue<bool> ignore_pointer_consumed = false;
@@ -19,6 +20,7 @@ struct ZXWindowDraggableAreaArgs {
   ZXEnvironmentObject environment = {};
 };
 
+// The same for a `ZXWindowCaptionArea`.
 struct ZXWindowCaptionAreaArgs {
   zxui::Modifier modifier = {};
   ZXEnvironmentObject environment = {};

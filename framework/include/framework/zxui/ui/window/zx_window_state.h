@@ -22,26 +22,26 @@ class WindowState : public ZXContextObject {
   using CloseInterceptor = std::function<bool(bool spontaneous)>;
 
   WindowState(WindowSize size, WindowPosition position,
-              WindowStateRequest init = WindowStateRequest::kNone,
+              WindowStateRequest init = WindowStateRequest::None,
               CloseInterceptor close_interceptor = nullptr);
-  explicit WindowState(WindowPosition position, WindowStateRequest init = WindowStateRequest::kNone,
+  explicit WindowState(WindowPosition position, WindowStateRequest init = WindowStateRequest::None,
                        CloseInterceptor close_interceptor = nullptr);
-  explicit WindowState(WindowSize size, WindowStateRequest init = WindowStateRequest::kNone,
+  explicit WindowState(WindowSize size, WindowStateRequest init = WindowStateRequest::None,
                        CloseInterceptor close_interceptor = nullptr);
   explicit WindowState(WindowStateRequest init, CloseInterceptor close_interceptor = nullptr);
   explicit WindowState(CloseInterceptor close_interceptor = nullptr);
 
-  void Show() { Request(WindowStateRequest::kShow); }
-  void Hide() { Request(WindowStateRequest::kHide); }
-  void Close() { Request(WindowStateRequest::kClose); }
-  void BringToTop() { Request(WindowStateRequest::kBringToTop); }
-  void Minimize() { Request(WindowStateRequest::kMinimize); }
-  void Unminimize() { Request(WindowStateRequest::kUnminimize); }
-  void Maximize() { Request(WindowStateRequest::kMaximize); }
+  void Show() { Request(WindowStateRequest::Show); }
+  void Hide() { Request(WindowStateRequest::Hide); }
+  void Close() { Request(WindowStateRequest::Close); }
+  void BringToTop() { Request(WindowStateRequest::BringToTop); }
+  void Minimize() { Request(WindowStateRequest::Minimize); }
+  void Unminimize() { Request(WindowStateRequest::Unminimize); }
+  void Maximize() { Request(WindowStateRequest::Maximize); }
   void Unmaximize();
-  void FullScreen() { Request(WindowStateRequest::kFullScreen); }
+  void FullScreen() { Request(WindowStateRequest::FullScreen); }
   void ExitFullScreen();
-  void ToggleFullScreen() { Request(WindowStateRequest::kToggleFullScreen); }
+  void ToggleFullScreen() { Request(WindowStateRequest::ToggleFullScreen); }
 
   void SetCloseInterceptor(CloseInterceptor close_interceptor);
   // The callback hears every state that the window reports.
@@ -66,8 +66,18 @@ class WindowState : public ZXContextObject {
 
 }  // namespace zxui
 
-// Takes the arguments of any of the constructors of `WindowState`.
-template <typename... Arguments>
-std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(Arguments&&... arguments) {
-  return std::make_shared<zxui::WindowState>(std::forward<Arguments>(arguments)...);
-}
+// One for each constructor of `WindowState`.
+std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(
+    zxui::WindowSize size, zxui::WindowPosition position,
+    zxui::WindowStateRequest init = zxui::WindowStateRequest::None,
+    zxui::WindowState::CloseInterceptor close_interceptor = nullptr);
+std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(
+    zxui::WindowPosition position, zxui::WindowStateRequest init = zxui::WindowStateRequest::None,
+    zxui::WindowState::CloseInterceptor close_interceptor = nullptr);
+std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(
+    zxui::WindowSize size, zxui::WindowStateRequest init = zxui::WindowStateRequest::None,
+    zxui::WindowState::CloseInterceptor close_interceptor = nullptr);
+std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(
+    zxui::WindowStateRequest init, zxui::WindowState::CloseInterceptor close_interceptor = nullptr);
+std::shared_ptr<zxui::WindowState> CreateZXSharedWindowState(
+    zxui::WindowState::CloseInterceptor close_interceptor = nullptr);

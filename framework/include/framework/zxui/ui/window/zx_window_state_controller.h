@@ -39,6 +39,7 @@ class WindowStateController : public ZXContextObject {
   void Maximize();
   void FullScreen();
   void ShowNormal();
+  // Shrinks the window to its content. To have it grow as well, use `SetAutoFitContent`.
   void FitContent();
   // Places the window within a rectangle on the screen.
   void Align(WindowAlignment alignment, const Rect& rect);
@@ -59,6 +60,7 @@ class WindowStateController : public ZXContextObject {
   void SetWindowShadow(ZXValue<Dp> elevation, ZXValue<Color> color, ZXValue<Rect> margin);
   // An unspecified dimension is not limited.
   void SetSizeRange(ZXValue<ZXDSize> min, ZXValue<ZXDSize> max);
+  // An unspecified dimension stays as it is; in a new window the content decides it.
   void Resize(const ZXDSize& size);
   void Move(const Point& point);
   // Two-way forms: the callback hears of every change, the user's included, for as long as the

@@ -8,17 +8,17 @@ namespace zxui {
 
 // What a view tree may ask of the window that shows it.
 enum class WindowStateRequest : int32_t {
-  kNone = 0,
-  kShow = 1,
-  kHide = 2,
-  kClose = 3,
-  kShowNormal = 4,
-  kBringToTop = 5,
-  kMinimize = 6,
-  kUnminimize = 7,
-  kMaximize = 8,
-  kFullScreen = 9,
-  kToggleFullScreen = 10,
+  None = 0,
+  Show = 1,
+  Hide = 2,
+  Close = 3,
+  ShowNormal = 4,
+  BringToTop = 5,
+  Minimize = 6,
+  Unminimize = 7,
+  Maximize = 8,
+  FullScreen = 9,
+  ToggleFullScreen = 10,
 };
 
 enum class WindowPositionStrategy : int32_t {

@@ -124,31 +124,31 @@ void ZXQtViewRoot::CarryOut(WindowStateRequest request) {
     maximized ? OnWindowMaximizedRequested() : OnWindowShowNormalRequested();
   };
   switch (request) {
-    case WindowStateRequest::kNone:
+    case WindowStateRequest::None:
       return;
-    case WindowStateRequest::kShow:
+    case WindowStateRequest::Show:
       return top->show();
-    case WindowStateRequest::kHide:
+    case WindowStateRequest::Hide:
       return SendWindowEvent(WindowEventType::kHide);
-    case WindowStateRequest::kClose:
+    case WindowStateRequest::Close:
       return QCoreApplication::postEvent(top, new QCloseEvent);
-    case WindowStateRequest::kShowNormal:
+    case WindowStateRequest::ShowNormal:
       return OnWindowShowNormalRequested();
-    case WindowStateRequest::kBringToTop:
+    case WindowStateRequest::BringToTop:
       BringWindowToTop();
       return top->show();
-    case WindowStateRequest::kMinimize: {
+    case WindowStateRequest::Minimize: {
       auto* event = new ZXQTWindowEvent(WindowEventType::kMinimize);
       event->SetParams(&Variant::EmptyVariant());
       return QCoreApplication::postEvent(top, event);
     }
-    case WindowStateRequest::kUnminimize:
+    case WindowStateRequest::Unminimize:
       return top->isMinimized() ? restore(top->isMaximized()) : top->show();
-    case WindowStateRequest::kMaximize:
+    case WindowStateRequest::Maximize:
       return OnWindowMaximizedRequested();
-    case WindowStateRequest::kFullScreen:
+    case WindowStateRequest::FullScreen:
       return OnWindowFullScreenRequested();
-    case WindowStateRequest::kToggleFullScreen:
+    case WindowStateRequest::ToggleFullScreen:
       return top->isFullScreen() ? restore(maximized_before_full_screen_)
                                  : OnWindowFullScreenRequested();
   }

@@ -280,7 +280,7 @@ Qt::WindowFlags ZXQtWindowProxy::InitQtWindowFlags() const {
 }
 
 void ZXQtWindowProxy::RequestWindowState(WindowStateRequest request) {
-  if (request == WindowStateRequest::kNone) return;
+  if (request == WindowStateRequest::None) return;
   requested_state_ = request;
   OnWindowStateRequested(request);
 }

@@ -160,6 +160,11 @@ void ZXQtTextHelper::SplitLines(const QString& text, const QFont& font, int widt
   if (width <= 0) return;
   const QFontMetrics metrics(font);
   for (const QString& paragraph : text.split(QChar::LineFeed, Qt::SkipEmptyParts)) {
+    // Trying every prefix takes quadratic time, and most paragraphs fit.
+    if (metrics.horizontalAdvance(paragraph) <= width) {
+      lines.append(paragraph);
+      continue;
+    }
     QString line;
     for (const QChar unit : paragraph) {
       if (!line.isEmpty() && metrics.horizontalAdvance(line + unit) > width) {

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/shape/zx_outline.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_shadow_info.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/window/zx_qt_window_geometry.h"
 
@@ -17,7 +18,6 @@ namespace {
 // How much of each corner the nine-patch keeps unstretched when the shape has no radius.
 constexpr int kSquareCornerExtent = 8;
 constexpr int kStretchedStrip = 2;
-constexpr double kBlurPerElevation = 2.6;
 constexpr double kDropPerElevation = 0.5;
 
 }  // namespace
@@ -80,7 +80,7 @@ void ZXQtWindowBackground::GenerateBackgroundCache(const QMargins& shadow_margin
   const QRect whole(QPoint(), QSize(side, side).grownBy(shadow_margin) * scale);
 
   auto* shadow = new QGraphicsDropShadowEffect;
-  shadow->setBlurRadius(look_.shadow_elevation * kBlurPerElevation * scale);
+  shadow->setBlurRadius(look_.shadow_elevation * kShadowBlurPerElevation * scale);
   shadow->setOffset(0, look_.shadow_elevation * kDropPerElevation * scale);
   shadow->setColor(look_.shadow_color.alpha() > 0 ? ToQColor(look_.shadow_color) : Qt::gray);
   QGraphicsScene scene(whole);

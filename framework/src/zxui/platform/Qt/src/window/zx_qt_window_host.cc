@@ -41,7 +41,7 @@ ZXQtWindowHost::ZXQtWindowHost(ext::EntryWindowType, const std::string& scheme, 
     style_helper_->SetShadowMargin(kDropShadowMargin);
   }
   ApplySizeLimits();
-  ResizeWindow(0, 0);
+  SetContentSize({0, 0});
 
   // As the tree joins this window, its controller applies what it has recorded.
   SetZXViewRoot(view_root);
@@ -53,17 +53,26 @@ ZXQtWindowHost::ZXQtWindowHost(ext::EntryWindowType, const std::string& scheme, 
 // The tree may still command its window as it goes.
 ZXQtWindowHost::~ZXQtWindowHost() { WillDestroy(); }
 
-// A size that was asked for holds; without one the content decides, up to the size of the screen.
+// A dimension that was asked for holds; the content decides any other.
 void ZXQtWindowHost::SizeToContent() {
   ZXQtViewRoot* root = GetZXViewRoot();
-  const QSize asked = GetSize();
-  const QSize max = screen() ? GetMaxSize().boundedTo(screen()->availableSize()) : GetMaxSize();
-  root->SetSpecificConstraints(GetMinSize(), max.expandedTo(GetMinSize()));
-  const bool has_size = asked != GetMinSize() && !IsAutoFitContent();
-  if (has_size) root->SetSizeHint(asked);
+  const QSize current = GetSize();
+  const QSize asked = IsAutoFitContent() ? QSize() : asked_size_;
+  const auto with_asked = [&](const QSize& size) {
+    return QSize(asked.width() > 0 ? current.width() : size.width(),
+                 asked.height() > 0 ? current.height() : size.height());
+  };
+  root->SetSpecificConstraints(with_asked(GetMinSize()), with_asked(LargestFittedSize()));
+  if (!asked.isEmpty()) root->SetSizeHint(current);
   root->AdjustSize();
-  const QSize size = has_size ? asked : root->ContentSize();
-  ResizeWindow(size.width(), size.height());
+  root->SetSpecificConstraints(GetMinSize(), LargestFittedSize());
+  SetContentSize(with_asked(root->ContentSize()));
+}
+
+// How large the content may make the window.
+QSize ZXQtWindowHost::LargestFittedSize() const {
+  const QSize max = screen() ? GetMaxSize().boundedTo(screen()->availableSize()) : GetMaxSize();
+  return max.expandedTo(GetMinSize());
 }
 
 void ZXQtWindowHost::SetWindowIcon() {
@@ -84,8 +93,11 @@ QSize ZXQtWindowHost::GetMaxSize() const {
 QPoint ZXQtWindowHost::GetPosition() const { return (geometry() - ShadowMargin()).topLeft(); }
 
 void ZXQtWindowHost::ResizeWindow(const unsigned& width, const unsigned& height) {
-  resize(ToWidgetSize(ZXPSize(width, height), {}).grownBy(ShadowMargin()));
+  asked_size_ = ToWidgetSize(ZXPSize(width, height), {});
+  SetContentSize(asked_size_);
 }
+
+void ZXQtWindowHost::SetContentSize(QSize size) { resize(size.grownBy(ShadowMargin())); }
 
 void ZXQtWindowHost::MoveWindowTo(int x, int y) {
   move(x - ShadowMargin().left(), y - ShadowMargin().top());
@@ -105,6 +117,10 @@ void ZXQtWindowHost::ApplySizeLimits() {
   const QMargins margin = style_helper_->shadow_margin();
   setMaximumSize(max_content_size_.grownBy(margin).boundedTo(kLargestWidget));
   setMinimumSize(min_content_size_.grownBy(margin).boundedTo(kLargestWidget));
+  if (ZXQtViewRoot* root = GetZXViewRoot()) {
+    root->SetSpecificConstraints(GetMinSize(), LargestFittedSize());
+    if (IsAutoFitContent()) root->RequestMeasureAndLayout();
+  }
 }
 
 void ZXQtWindowHost::SetShadowMargin(const Rect& margin) {
@@ -116,7 +132,7 @@ void ZXQtWindowHost::SetShadowMargin(const Rect& margin) {
   background_->ClearBackgroundCache();
   ApplySizeLimits();
   if (isMaximized() || isFullScreen()) return;
-  ResizeWindow(size.width(), size.height());
+  SetContentSize(size);
   // A window that nobody has placed yet is left to the window manager.
   if (isVisible() || testAttribute(Qt::WA_Moved)) MoveWindowTo(position.x(), position.y());
 }
@@ -140,7 +156,7 @@ void ZXQtWindowHost::customEvent(QEvent* event) {
   if (!message || message->event_type() != ViewRootEventType::kContentSizeChanged) return;
   if (!IsAutoFitContent() || isMaximized() || isFullScreen()) return;
   const QSize size = GetZXViewRoot()->ContentSize();
-  if (size.isValid()) ResizeWindow(size.width(), size.height());
+  if (size.isValid()) SetContentSize(size);
 }
 
 void ZXQtWindowHost::SetTitle(const std::string& title) {
@@ -162,9 +178,7 @@ void ZXQtWindowHost::SetBackgroundShape(Variant outline) {
 
 void ZXQtWindowHost::SetBorderColor(Color color) { EditLook().border_color = color; }
 
-void ZXQtWindowHost::SetBorderWidth(double width) {
-  EditLook().border_width = width;
-}
+void ZXQtWindowHost::SetBorderWidth(double width) { EditLook().border_width = width; }
 
 void ZXQtWindowHost::SetShadowColor(Color color) { EditLook().shadow_color = color; }
 
