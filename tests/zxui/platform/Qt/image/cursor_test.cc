@@ -47,7 +47,7 @@ TEST_F(CursorImageTest, ComesFromEveryKindOfSource) {
     widget_.unsetCursor();
     Apply(drawable);
     ASSERT_TRUE(WaitUntil([&] { return Shape() == Qt::BitmapCursor; })) << int(drawable.type());
-    EXPECT_EQ(widget_.cursor().pixmap().size(), QSize(16, 16));
+    EXPECT_EQ(widget_.cursor().pixmap().deviceIndependentSize().toSize(), QSize(16, 16));
     EXPECT_EQ(widget_.cursor().hotSpot(), QPoint(3, 0));
   }
 }

@@ -36,16 +36,25 @@ class ImageViewTest : public QtViewTest {
     Advance(kFrameMs);
   }
 
-  // The rectangle around all pixels of that colour.
+  int Ratio() { return qRound(window().devicePixelRatio()); }
+
+  // The rectangle around all pixels of that colour, in logical pixels.
   QRect AreaOf(QColor color) {
     const QImage screen = Screen();
+    const int ratio = Ratio();
     QRect area;
     for (int y = 0; y < screen.height(); ++y) {
       for (int x = 0; x < screen.width(); ++x) {
-        if (screen.pixel(x, y) == color.rgb()) area |= QRect(x, y, 1, 1);
+        if (screen.pixel(x, y) == color.rgb()) area |= QRect(x / ratio, y / ratio, 1, 1);
       }
     }
     return area;
+  }
+
+  // These take logical pixels, and give a picture that is as fine as the screen.
+  std::string Plain(QSize size, QColor color) { return Png(size * Ratio(), color); }
+  std::string FineFramed(QSize size, QRect middle) {
+    return Framed(size * Ratio(), {middle.topLeft() * Ratio(), middle.size() * Ratio()});
   }
 
   static std::string Framed(QSize size, QRect middle) {
@@ -54,14 +63,15 @@ class ImageViewTest : public QtViewTest {
     return Encode(image);
   }
 
-  static Drawable BlackBitmap() {
-    const auto bitmap = BitmapFactory::CreateBitmap(20, 20, Bitmap::Config::kAlpha8);
+  Drawable BlackBitmap() {
+    const auto bitmap =
+        BitmapFactory::CreateBitmap(20 * Ratio(), 20 * Ratio(), Bitmap::Config::kAlpha8);
     bitmap->Fill(1, [](uint64_t, uint64_t) { return true; });
     return Drawable::Bitmap(bitmap);
   }
 
-  const std::string red_ = Png({20, 20}, Qt::red);
-  const std::string blue_ = Png({30, 10}, Qt::blue);
+  const std::string red_ = Plain({20, 20}, Qt::red);
+  const std::string blue_ = Plain({30, 10}, Qt::blue);
   TempDir dir_;
   int files_ = 0;
 };
@@ -79,7 +89,7 @@ TEST_F(ImageViewTest, ShowsEveryKindOfDrawableAtItsOwnSize) {
 }
 
 TEST_F(ImageViewTest, CoversTheMinimumAndFitsTheMaximumWithoutDistortion) {
-  ShowImage(Asset(Png({100, 50}, Qt::red)));
+  ShowImage(Asset(Plain({100, 50}, Qt::red)));
   auto& view = *ZXQtAbstractView::From(WidgetsOf("system.image").at(0));
   const std::pair<Constraints, QSize> kCases[] = {{Constraints(200, 9999, 0, 9999), {200, 100}},
                                                   {Constraints(0, 50, 0, 1000), {50, 25}},
@@ -93,8 +103,8 @@ TEST_F(ImageViewTest, CoversTheMinimumAndFitsTheMaximumWithoutDistortion) {
 
 TEST_F(ImageViewTest, TheContentScalePlacesThePicture) {
   using enum ContentScale;
-  const Drawable wide = Asset(Framed({200, 100}, {50, 0, 100, 100}));
-  const Drawable small = Asset(Png({50, 20}, Qt::blue));
+  const Drawable wide = Asset(FineFramed({200, 100}, {50, 0, 100, 100}));
+  const Drawable small = Asset(Plain({50, 20}, Qt::blue));
   const QRect all(0, 0, 100, 100);
   const std::tuple<Drawable, ContentScale, QRect> kCases[] = {
       {wide, kFit, {25, 25, 50, 50}},
@@ -114,6 +124,29 @@ TEST_F(ImageViewTest, TheContentScalePlacesThePicture) {
   }
 }
 
+TEST_F(ImageViewTest, APictureWithAPixelForEachOfTheScreenIsShownAsItIs) {
+  QImage checkers = Solid(QSize(20, 20) * Ratio(), Qt::red);
+  for (int y = 0; y < checkers.height(); ++y) {
+    for (int x = y % 2; x < checkers.width(); x += 2) checkers.setPixelColor(x, y, Qt::blue);
+  }
+  const auto shows_checkers = [&] {
+    return Screen().copy(checkers.rect()).convertToFormat(checkers.format()) == checkers;
+  };
+  using enum ContentScale;
+  for (const ContentScale scale : {kNone, kCrop, kFit, kInside, kFillBounds}) {
+    ShowImage(Asset(Encode(checkers)), ImageModifier().ContentScale(scale).Size(20));
+    EXPECT_TRUE(shows_checkers()) << int(scale);
+  }
+}
+
+TEST_F(ImageViewTest, AnEdgeStaysSharpWhateverThePictureIsReducedBy) {
+  // 100 / (100 / 22.0) is a little less than 22.
+  const Drawable halves = Asset(Framed({100, 100}, {0, 0, 50, 100}));
+  ShowImage(halves, ImageModifier().Size(22));
+  EXPECT_THAT(Pixel({10, 5}), LooksLike(Qt::blue, 8));
+  EXPECT_THAT(Pixel({11, 5}), LooksLike(Qt::red, 8));
+}
+
 TEST_F(ImageViewTest, ANinePatchKeepsItsCornersAndStaysInItsBounds) {
   const Drawable patch = Drawable::NinePatchImage(File(Framed({60, 60}, {20, 10, 30, 30})),
                                                   NinePatch({10, 5, 5, 10}, 2));
@@ -129,8 +162,8 @@ TEST_F(ImageViewTest, ANinePatchKeepsItsCornersAndStaysInItsBounds) {
 }
 
 TEST_F(ImageViewTest, ATintColoursWhatIsOpaqueAndFollowsItsValue) {
-  for (const Drawable& drawable :
-       {Asset(Encode(Solid({20, 20}, Qt::red), "bmp")), Drawable::RawSVGString(kHalfRedSvg)}) {
+  for (const Drawable& drawable : {Asset(Encode(Solid(QSize(20, 20) * Ratio(), Qt::red), "bmp")),
+                                   Drawable::RawSVGString(kHalfRedSvg)}) {
     ZXMutableValue<ColorFilter> filter(ColorFilter::Tint(0xFF0000FF));
     ShowImage(drawable, ImageModifier().ColorFilter(filter));
     EXPECT_EQ(AreaOf(Qt::blue), QRect(0, 0, 20, 20));
@@ -227,7 +260,7 @@ TEST_F(AnimationTest, AViewReportsStartAndStopAndStaysOnTheLastFrame) {
           .OnAnimationStop([&] { events += "stop"; });
     });
     EXPECT_TRUE(WaitUntil([&] { return events == "start stop"; })) << events;
-    EXPECT_EQ(AreaOf(Qt::blue), QRect({}, kMovieSize));
+    EXPECT_EQ(AreaOf(Qt::blue), QRect({}, kMovieSize / Ratio()));
   }
 }
 

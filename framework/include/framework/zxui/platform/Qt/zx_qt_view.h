@@ -41,7 +41,8 @@ class ZXQtView : public ZXQtAbstractView {
   void RegisterSetter(const std::string& key, Setter setter);
   // Anything but a string clears the tool tip.
   void SetTooltip(const Variant* value);
-  // Has the widget's area repainted.
+  // Has the widget repainted, wherever it is shown. Call it after a change to what `OnRender`
+  // draws.
   void InvalidateWidget();
 
   bool DoRequestFocus() override;

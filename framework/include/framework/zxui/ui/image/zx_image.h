@@ -32,6 +32,7 @@ class Image : public LeafConcreteView {
 
 }  // namespace zxui
 
-// Makes an image view. Unless its modifier sizes it, it is as large as the picture.
+// Makes an image view. Unless its modifier sizes it, it is as large as the picture: an SVG document
+// has the size that it states, and any other picture takes one screen pixel for each of its own.
 zxui::Image& ZXImage(ZXValue<zxui::Drawable> drawable, zxui::ImageModifier&& modifier = {},
                      ZXEnvironmentObject environment = {});

@@ -51,11 +51,8 @@ void ZXQtView::SetTooltip(const Variant* value) {
   AsQWidget()->setToolTip(QString::fromUtf8(value ? value->AsCStr() : ""));
 }
 
-void ZXQtView::InvalidateWidget() {
-  const QWidget* widget = AsQWidget();
-  QWidget* window = widget->window();
-  window->update(QRect(widget->mapTo(window, QPoint()), widget->size()));
-}
+// Through the layer: under a transform, the widget is not shown where its geometry lies.
+void ZXQtView::InvalidateWidget() { MarkNeedsDraw(); }
 
 const char* ZXQtView::obj_name() {
   if (object_name_.empty()) {

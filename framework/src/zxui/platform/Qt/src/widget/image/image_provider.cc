@@ -105,6 +105,8 @@ BaseImage::Ptr BaseImage::MakeFromBitmap(const std::shared_ptr<ZXQtBitmap>& bitm
 
 BaseImage::~BaseImage() = default;
 
+QSizeF BaseImage::LogicalSize() const { return QSizeF(Width(), Height()) / Density(); }
+
 void BaseImage::DrawImage(QPainter* painter, const QRect& bounds, ContentScale mode) {
   const QSizeF area = bounds.size();
   const QSizeF pixels(Width(), Height());
@@ -113,11 +115,10 @@ void BaseImage::DrawImage(QPainter* painter, const QRect& bounds, ContentScale m
     return DrawImage(painter, QRectF({}, area), QRectF({}, pixels), 1);
   }
 
-  const double density = std::max(1.0, DevicePixelRatio());
-  const QSizeF logical = pixels / density;
+  const QSizeF logical = LogicalSize();
   const double scale =
       ScaleFor(mode, logical.width() / area.width(), logical.height() / area.height());
-  DrawImage(painter, Centered(logical / scale, area), Centered(area * scale * density, pixels),
+  DrawImage(painter, Centered(logical / scale, area), Centered(area * scale * Density(), pixels),
             scale);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -46,6 +47,8 @@ class BaseImage {
   // In image pixels.
   virtual double Width() const = 0;
   virtual double Height() const = 0;
+  // The size at which each image pixel is one of the screen's.
+  QSizeF LogicalSize() const;
   virtual bool IsStatic() const { return true; }
   // Null for an animation.
   virtual QPixmap ToPixmap() = 0;
@@ -74,6 +77,8 @@ class BaseImage {
 
   QPixmap Tinted(QPixmap pixmap) const;
   double DevicePixelRatio() const;
+  // Image pixels to one logical pixel, at the natural size.
+  double Density() const { return std::max(1.0, DevicePixelRatio()); }
   QWidget* owner() const { return owner_; }
 
  private:

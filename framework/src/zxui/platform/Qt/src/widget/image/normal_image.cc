@@ -41,12 +41,12 @@ void NormalImage::DrawImage(QPainter* painter, const QRectF& target, const QRect
     return;
   }
   const double ratio = DevicePixelRatio();
-  double reduction = scale / ratio;
+  // To the screen's pixels exactly, so that the picture is filtered only once.
+  double reduction = scale * Density() / ratio;
   if (reduction < 1 && Width() * Height() / (reduction * reduction) > kMaxEnlargedPixels) {
     reduction = 1;
   }
-  const QSize size(std::max(1, static_cast<int>(Width() / reduction)),
-                   std::max(1, static_cast<int>(Height() / reduction)));
+  const QSize size = (pixmap_.size() / reduction).expandedTo({1, 1});
   if (scaled_pixmap_.size() != size || !qFuzzyCompare(scaled_pixmap_.devicePixelRatio(), ratio)) {
     scaled_pixmap_ = Tinted(pixmap_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled_pixmap_.setDevicePixelRatio(ratio);

@@ -66,8 +66,7 @@ ZXQtImage::ZXQtImage() : ZXQtView(kImageViewKind) {
 
 ZXQtImage::~ZXQtImage() { CancelLoads(); }
 
-// Through the layer: under a transform, the picture is not where the widget is.
-void ZXQtImage::Invalidate() { MarkNeedsDraw(); }
+void ZXQtImage::Invalidate() { InvalidateWidget(); }
 
 void ZXQtImage::SetDrawable(const Variant* drawable) {
   using enum Drawable::Type;
@@ -178,7 +177,7 @@ void ZXQtImage::OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF&
   if (answers_min || !image_ || !image_->IsValid()) {
     result = min;
   } else {
-    result = FittedSize({image_->Width(), image_->Height()}, min, max);
+    result = FittedSize(image_->LogicalSize(), min, max);
   }
 }
 
