@@ -299,6 +299,58 @@ TEST_F(FocusTest, ACallbackMayRemoveTheNextTargetOrTheWholeTree) {
   EXPECT_EQ(Tab(1), "");
 }
 
+TEST_F(FocusTest, WhereATargetSendsFocusAsItLosesItStands) {
+  std::string heir;
+  int blurs = 0;
+  const auto on_event = [&](const FocusState& state) {
+    if (state.IsFocused() || heir.empty()) return;
+    ++blurs;
+    Requester(heir)->RequestFocus();
+  };
+  Show([&] {
+    ZXColumn(ColumnModifier().FocusGroup(), [&] {
+      Target("a", Modifier().OnFocusEvent(on_event));
+      Target("b");
+      Target("c");
+    });
+    Target("d");
+  });
+  // Only a target that has focus can free it.
+  const auto holders = [&] {
+    std::string names;
+    for (const char* name : {"a", "b", "c", "d"}) {
+      if (Requester(name)->FreeFocus()) names += name;
+    }
+    return names;
+  };
+  const std::function<void()> ways_out[] = {[&] { Tab(1); }, [&] { EXPECT_FALSE(Focus("b")); },
+                                            [&] { manager().ClearFocus(); }};
+  for (const char* name : {"a", "c", "d"}) {
+    for (const auto& leave : ways_out) {
+      SCOPED_TRACE(std::string(name) + " by way " + std::to_string(&leave - ways_out));
+      ASSERT_TRUE(Focus("a"));
+      heir = name;
+      blurs = 0;
+      leave();
+      heir.clear();
+      EXPECT_EQ(holders(), name);
+      EXPECT_EQ(blurs, 1);
+    }
+  }
+}
+
+TEST_F(FocusTest, TabStillWorksWhenARequestedTargetWentAsFocusLeftTheLast) {
+  Show([&] {
+    Target("a", Modifier().OnFocusEvent([&](const FocusState& state) {
+      if (!state.IsFocused()) ZXFree(Find("b"));
+    }));
+    Target("b");
+  });
+  Focus("a");
+  EXPECT_FALSE(Focus("b"));
+  EXPECT_EQ(Tab(1), "a");
+}
+
 TEST_F(FocusTest, APostedRequestRunsAfterTheFirstFrameAndMayBeRetried) {
   const LogCapture log;
   Requester("a")->PostRequestFocus(Noting("dangling"));

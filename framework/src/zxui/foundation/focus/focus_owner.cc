@@ -63,9 +63,7 @@ void ReturnFocusToRoot(FocusTargetPtr root, bool force) {
   using Result = CustomDestinationResult;
   if (!force && root->PerformCustomClearFocus(FocusDirection::Exit) != Result::None) return;
   if (!root->GetFocusState().HasFocus() || !root->ClearFocus(force, /*refresh=*/true)) return;
-  // The callback of a target that lost focus may have given it to another.
-  root->SetFocusStateValue(root->ActiveChild() ? FocusStateValue::ActiveParent
-                                               : FocusStateValue::Active);
+  root->SetFocusStateValue(FocusStateValue::Active);
 }
 
 bool MoveFocusBelow(FocusTargetPtr root, FocusDirection direction) {
@@ -78,9 +76,15 @@ bool MoveFocusBelow(FocusTargetPtr root, FocusDirection direction) {
   bool cancelled = false;
   const bool found = FocusSearch(root, direction, [&](const FocusTargetPtr& destination) {
     const CustomDestinationResult result = destination->PerformCustomRequestFocus(direction);
-    if (result == CustomDestinationResult::None) return destination->PerformRequestFocus();
-    cancelled = result != CustomDestinationResult::Redirected;
-    return true;
+    if (result != CustomDestinationResult::None) {
+      cancelled = result != CustomDestinationResult::Redirected;
+      return true;
+    }
+    if (destination->PerformRequestFocus()) return true;
+    // The source's callback has kept focus or sent it elsewhere, and would do so for every offer.
+    const FocusTargetPtr active = root->FindActiveFocusNode();
+    cancelled = active && active != root;
+    return cancelled;
   });
   if (found) return !cancelled;
 

@@ -123,7 +123,17 @@ bool FocusTargetNode::RequestFocusForChild(FocusTargetNode* child) {
       state_.set_value(State::ActiveParent);
       return true;
     case State::ActiveParent:
-      return ClearChildFocus(/*force=*/false, /*refresh=*/true) && child->GrantFocus();
+      if (!ClearChildFocus(/*force=*/false, /*refresh=*/true)) return false;
+      // The callback of the target that lost focus may have sent it outside this one, or cleared
+      // it.
+      if (state_.value() != State::ActiveParent) {
+        return state_.HasFocus() && RequestFocusForChild(child);
+      }
+      if (child->GrantFocus()) return true;
+      // A path that ends nowhere would get no keys, not even Tab.
+      state_.set_value(State::Active);
+      ForceClearTreeFocus();
+      return false;
     case State::Captured:
       return false;
     case State::Inactive:
@@ -173,13 +183,15 @@ bool FocusTargetNode::ClearFocus(bool force, bool refresh) {
   if (state_.IsCaptured() && !force) return false;
   if (state_.value() == State::ActiveParent && !ClearChildFocus(force, refresh)) return false;
   ChangeState(State::Inactive, refresh);
-  return true;
+  // The callback may have asked for focus again.
+  return !state_.HasFocus();
 }
 
 bool FocusTargetNode::ClearChildFocus(bool force, bool refresh) {
   // A child that has only just been deactivated still lies on the focused path.
   const auto child = ActiveChild(/*skip_deactivated=*/state_.value() != State::ActiveParent);
-  if (child) return child->ClearFocus(force, refresh);
+  // If the child's callback gives focus to another target below this one, that stands.
+  if (child) return child->ClearFocus(force, refresh) && !ActiveChild();
   KLOG(kError) << "ActiveParent must have a focusedChild";
   return true;
 }

@@ -14,6 +14,7 @@ class FocusPropertiesNode;
 class FocusRequesterNode;
 class OnFocusEventNode;
 
+// Ends the reach of focus properties.
 class ResetPropertiesElement final : public ModifierElement,
                                      public SimpleModifierLocalProvider<FocusPropertiesNode> {
  public:
@@ -21,6 +22,7 @@ class ResetPropertiesElement final : public ModifierElement,
   std::shared_ptr<FocusPropertiesNode> Provide() override;
 };
 
+// Ends the reach of focus-event callbacks.
 class ResetFocusEventElement final : public ModifierElement,
                                      public SimpleModifierLocalProvider<OnFocusEventNode> {
  public:
@@ -28,6 +30,7 @@ class ResetFocusEventElement final : public ModifierElement,
   std::shared_ptr<OnFocusEventNode> Provide() override;
 };
 
+// Ends the reach of a focus requester.
 class ResetFocusFocusRequesterModifierElement final
     : public ModifierElement,
       public SimpleModifierLocalProvider<FocusRequesterNode> {

@@ -40,6 +40,7 @@ enum class ZXDiffOption : int32_t {
   kCompareByEquality = 1,  // The equality function says so.
 };
 
+// An item's index in the old array and in the new one.
 struct ZXIndexMove {
   bool operator==(const ZXIndexMove&) const = default;
 

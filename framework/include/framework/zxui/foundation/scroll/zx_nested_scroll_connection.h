@@ -13,16 +13,19 @@ struct PreScrollEvent {
   ScrollByType type = ScrollByType::kDrag;
 };
 
+// Offered after an area has scrolled.
 struct PostScrollEvent {
   Offset consumed;
   Offset available;
   ScrollByType type = ScrollByType::kDrag;
 };
 
+// Offered before an area flings.
 struct PreFlingEvent {
   Offset available;
 };
 
+// Offered when the fling of an area has ended.
 struct PostFlingEvent {
   Offset consumed;
   Offset available;

@@ -28,6 +28,7 @@ class ScrollbarVisibilityController {
   virtual void DismissDelayed() = 0;
 };
 
+// Keeps the decision in a flag of its own, which `Visible` follows.
 class ScrollbarVisibilityControllerImpl : public ScrollbarVisibilityController {
  public:
   explicit ScrollbarVisibilityControllerImpl(ZXValue<ScrollbarMode> mode);

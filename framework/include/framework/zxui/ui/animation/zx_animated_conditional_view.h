@@ -10,6 +10,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXAnimatedIf` and `ZXAnimatedWhen`.
 class AnimatedConditionalViewModifier : public ModifierT<AnimatedConditionalViewModifier> {
  public:
   KELMAR_MODIFIER_HOST(AnimatedConditionalViewModifier);
@@ -76,7 +77,7 @@ zxui::UpdateTransition* ZXAnimatedConditionalViewTransition();
 //   ZXAnimatedIf(saved, [] {
 //     ZXValue<double> opacity = ZXAnimatedConditionalViewTransition()->AnimateDoubleAsObservable(
 //         [](const Variant& shown) { return shown.AsBoolean() ? 1.0 : 0.0; }, 150);
-//     ZXText(TextModifier().Opacity(opacity), "Saved");
+//     ZXText("Saved", TextModifier().Opacity(opacity));
 //   });
 zxui::View& ZXAnimatedWhen(ZXObservableObject condition, std::vector<ZXConditionalContent> contents,
                            ZXEnvironmentObject environment = {});

@@ -9,6 +9,7 @@
 
 namespace zxui {
 
+// The modifier of an `AnimatedVisibilityView`; what it draws fades with the child.
 class AnimatedVisibilityModifier : public ModifierT<AnimatedVisibilityModifier> {
  public:
   KELMAR_MODIFIER_HOST(AnimatedVisibilityModifier);

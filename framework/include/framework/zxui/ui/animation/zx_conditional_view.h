@@ -10,6 +10,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXIf` and `ZXWhen`; it stays when the branch changes.
 class ConditionalViewModifier : public ModifierT<ConditionalViewModifier> {
  public:
   KELMAR_MODIFIER_HOST(ConditionalViewModifier);

@@ -5,6 +5,7 @@
 
 namespace zxui {
 
+// The modifier of both progress indicators.
 class ProgressIndicatorModifier : public ModifierT<ProgressIndicatorModifier> {
  public:
   KELMAR_MODIFIER_HOST(ProgressIndicatorModifier);
@@ -42,6 +43,7 @@ class ProgressIndicator : public LeafNaturalView {
   Color ColorOr(const char* name, Color fallback) const;
 };
 
+// A bar that fills from the left.
 class LinearProgressIndicator : public ProgressIndicator {
  public:
   using ProgressIndicator::ProgressIndicator;
@@ -53,6 +55,7 @@ class LinearProgressIndicator : public ProgressIndicator {
   void PerformDraw(Canvas& canvas, Rect rect) override;
 };
 
+// A ring that fills clockwise from the top.
 class CircleProgressIndicator : public ProgressIndicator {
  public:
   using ProgressIndicator::ProgressIndicator;

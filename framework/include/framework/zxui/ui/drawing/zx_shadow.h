@@ -8,6 +8,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXShadow`.
 class ShadowModifier : public ModifierT<ShadowModifier> {
  public:
   KELMAR_MODIFIER_HOST(ShadowModifier);

@@ -9,6 +9,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXAnimatedImage`.
 class AnimatedImageModifier : public ModifierT<AnimatedImageModifier>,
                               public PictureModifierT<AnimatedImageModifier> {
  public:

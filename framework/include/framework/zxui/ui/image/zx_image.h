@@ -8,6 +8,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXImage`.
 class ImageModifier : public ModifierT<ImageModifier>, public PictureModifierT<ImageModifier> {
  public:
   KELMAR_MODIFIER_HOST(ImageModifier);

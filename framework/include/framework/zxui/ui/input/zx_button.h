@@ -10,6 +10,7 @@ namespace zxui {
 
 enum class ButtonState : int64_t { Normal = 0, Hovered = 1, Pressed = 2, Disabled = 3 };
 
+// The modifier of `ZXButton`; `Enabled(false)` gives the state `Disabled`.
 class ButtonModifier : public ModifierT<ButtonModifier>, public EnableModifierT<ButtonModifier> {
  public:
   KELMAR_MODIFIER_HOST(ButtonModifier);

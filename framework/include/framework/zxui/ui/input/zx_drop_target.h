@@ -29,27 +29,32 @@ struct DropTargetDetails {
   std::vector<DataFlavor> flavors;
 };
 
+// A drag has come into the target.
 struct DropEnterEvent {
   static DropEnterEvent From(const Variant&, View* view) { return {view}; }
   View* view = nullptr;
 };
 
+// A drag has moved within the target.
 struct DropMoveEvent {
   static DropMoveEvent From(const Variant&, View* view) { return {view}; }
   View* view = nullptr;
 };
 
+// A drag has left the target without a drop.
 struct DropExitEvent {
   static DropExitEvent From(const Variant&, View* view) { return {view}; }
   View* view = nullptr;
 };
 
+// Something was dropped on the target.
 struct DropDownEvent {
   static DropDownEvent From(const Variant& params, View* view);
   View* view = nullptr;
   DropTargetDetails details;
 };
 
+// The modifier of `ZXDropTarget`.
 class DropTargetModifier : public ModifierT<DropTargetModifier>,
                            public EnableModifierT<DropTargetModifier> {
  public:

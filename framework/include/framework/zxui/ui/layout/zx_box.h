@@ -9,6 +9,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXBox` and `ZXBoxWithConstraints`.
 class BoxModifier : public ModifierT<BoxModifier> {
  public:
   KELMAR_MODIFIER_HOST(BoxModifier);

@@ -12,6 +12,7 @@ namespace zxui {
 
 class RowColumnMeasurePolicy;
 
+// The modifier of `ZXColumn`.
 class ColumnModifier : public ModifierT<ColumnModifier> {
  public:
   KELMAR_MODIFIER_HOST(ColumnModifier);

@@ -9,6 +9,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXGrid`.
 class GridModifier : public ModifierT<GridModifier> {
  public:
   KELMAR_MODIFIER_HOST(GridModifier);

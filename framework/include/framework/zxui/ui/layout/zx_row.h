@@ -12,6 +12,7 @@ namespace zxui {
 
 class RowColumnMeasurePolicy;
 
+// The modifier of `ZXRow`.
 class RowModifier : public ModifierT<RowModifier> {
  public:
   KELMAR_MODIFIER_HOST(RowModifier);

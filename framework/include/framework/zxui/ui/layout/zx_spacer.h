@@ -5,6 +5,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXSpacer`.
 class SpacerModifier : public ModifierT<SpacerModifier> {
  public:
   KELMAR_MODIFIER_HOST(SpacerModifier);

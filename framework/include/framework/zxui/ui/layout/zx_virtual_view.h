@@ -7,6 +7,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXVirtualView`.
 class VirtualViewModifier : public ModifierT<VirtualViewModifier> {
  public:
   KELMAR_MODIFIER_HOST(VirtualViewModifier);

@@ -7,6 +7,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXVisibility`.
 class VisibilityModifier : public ModifierT<VisibilityModifier> {
  public:
   KELMAR_MODIFIER_HOST(VisibilityModifier);

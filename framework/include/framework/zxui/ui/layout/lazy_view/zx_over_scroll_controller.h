@@ -31,6 +31,7 @@ class OverScrollController : public std::enable_shared_from_this<OverScrollContr
   ZXValue<double> offset_state_value_;
 };
 
+// The modifier of the box that an `OverScrollController` wraps around its content.
 class OverScrollModifier : public ModifierT<OverScrollModifier> {
  public:
   KELMAR_MODIFIER_HOST(OverScrollModifier);

@@ -12,6 +12,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXHorizontalPager`.
 class HorizontalPagerModifier : public ModifierT<HorizontalPagerModifier> {
  public:
   KELMAR_MODIFIER_HOST(HorizontalPagerModifier);

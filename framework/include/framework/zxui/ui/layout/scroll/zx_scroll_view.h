@@ -10,6 +10,7 @@
 
 namespace zxui {
 
+// The modifier of the scroll views. It applies to the viewport, not to the content.
 class ScrollViewModifier : public ModifierT<ScrollViewModifier> {
  public:
   KELMAR_MODIFIER_HOST(ScrollViewModifier);
