@@ -2,17 +2,6 @@
 
 #include <QString>
 namespace util::stringhelp {
-namespace {
-
-std::string ShiftLetters(std::string_view text, char from, char to) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= from && c <= from + ('z' - 'a')) c = static_cast<char>(c - from + to);
-  }
-  return result;
-}
-
-}  // namespace
 
 const std::string& GetEmptyString() {
   static const auto* const empty = new std::string;
@@ -46,8 +35,13 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
 }
 
-std::string ToLowerAscii(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpperAscii(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToLowerAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   return QString::fromUtf8(text.data(), std::ssize(text)).toStdU16String();

@@ -59,10 +59,9 @@ class CounterModule : public framework::module::ModuleRuntimeBaseImpl, ext::ZXMo
   const char* GetModuleName() override { return "counter"; }
   ext::ZXModuleRuntime* GetZXModuleRuntime() override { return this; }
   framework::IViewModelProvider* BuildViewModelProvider() override { return new ViewModels(this); }
-  // It has no models, services or assets.
+  // It has no models or services.
   framework::IModelProvider* BuildModelProvider() override { return nullptr; }
   framework::IServiceProvider* BuildServiceProvider() override { return nullptr; }
-  void InitAssets(const std::string&, bool) override {}
 };
 
 std::unique_ptr<CounterModule> g_module;

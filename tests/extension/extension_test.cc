@@ -3,6 +3,7 @@
 #include "framework/extension/extension_interceptor.h"
 #include "framework/extension/extension_service.h"
 #include "framework/extension/extension_view_service.h"
+#include "framework/utility/observable.h"
 #include "module/sample/module_fixture.h"
 
 namespace kelmar::test {
@@ -247,9 +248,12 @@ TEST_F(ExtensionTest, ADyingExtensionCancelsTheSubscriptionsItForgot) {
   model.Subscribe(1, 9, std::make_unique<EventCallback>([](const Variant*) {}));
   model.SubscribePriority(1, 0, 9,
                           std::make_unique<PriorityEventCallback>([](const Variant*, bool&) {}));
-  Live("mute").RecordSubscribe(&model, 9);
-  Live("mute").RecordPrioritySubscribe(&model, 9);
-  Live("share").RecordSubscribe(&model, 10);
+  Live("mute").RecordSubscribe(ObserverIdOf(&model), 9);
+  Live("mute").RecordPrioritySubscribe(ObserverIdOf(&model), 9);
+  Live("share").RecordSubscribe(ObserverIdOf(&model), 10);
+  auto released = std::make_shared<SampleModel>();
+  Live("share").RecordSubscribe(ObserverIdOf(released.get()), 10);
+  released.reset();
 
   toolbar.UnActivateExtensions();
   EXPECT_EQ(log.Count("forget unsubscribe model type"), 2);

@@ -298,6 +298,25 @@ TEST_F(ViewModelTest, DestructionCancelsForgottenSubscriptionsOfModelsThatStillE
   EXPECT_FALSE(model.UnsubscribePriority(77));
 }
 
+TEST_F(ViewModelTest, AListenerThatAnEarlierOneRemovesIsNotCalled) {
+  struct Listener : module::IViewModelLifecycleListener {
+    void OnLifecycleStateChanged(const Variant*, const Variant*, int, int) override {
+      ++calls;
+      Interceptors().RemoveViewModelLifecycleListener(this);
+      Interceptors().RemoveViewModelLifecycleListener(other);
+    }
+    Listener* other = nullptr;
+    int calls = 0;
+  } first, second;
+  first.other = &second;
+  Interceptors().AddViewModelLifecycleListener(&first);
+  Interceptors().AddViewModelLifecycleListener(&second);
+
+  std::make_shared<OpenViewModel>()->DidChangeLifecycleState(ViewLifecycle::kDisposed);
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(second.calls, 0);
+}
+
 TEST_F(ViewModelTest, ProviderLetsInterceptorsSupplyAndReplaceViewModels) {
   using Pointer = std::shared_ptr<StatefulViewModel>;
   struct Provider : ViewModelProviderBaseImpl {

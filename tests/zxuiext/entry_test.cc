@@ -1,3 +1,4 @@
+#include "framework/module/manifest/module_manifest.h"
 #include "framework/zxui/ui/window/zx_window_control.h"
 #include "support/asset_index.h"
 #include "support/temp_dir.h"
@@ -120,6 +121,20 @@ TEST_F(EntryTest, AnIdIsAnsweredByItsPackageAndFollowsTheConfiguration) {
   EXPECT_EQ(own.SnapshotValue() + other.SnapshotValue(), "proprecommun");
   AssetValue value;
   EXPECT_FALSE(earlier->GetAssetValue(kShared, &value));
+}
+
+TEST_F(EntryTest, AModuleWithoutAnIndexHasNoAssetsButStillAnswers) {
+  module_.Start(dir_.path());
+  EXPECT_EQ(module_.GetAssets(), nullptr);
+  AssetValue value;
+  EXPECT_FALSE(module_.CreateResources()->GetAssetValue(1, &value));
+}
+
+TEST_F(EntryTest, TheApplicationFindsItsAssetsInItsResourceDirectory) {
+  dir_.Write("zxres/resources.fb", MakeAssetIndex({{1, {{"own"}}}}));
+  // The application's own manifest names no module directory.
+  module_.Init(&module_, ZXModuleConfig::Of({.name = "ui", .res_dir = dir_.path()}));
+  EXPECT_EQ(module_.CreateResources()->GetString({1}).SnapshotValue(), "own");
 }
 
 TEST_F(EntryTest, InitOpensTheAssetsAndThenRunsWhatWaitedForIt) {

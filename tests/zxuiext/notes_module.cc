@@ -30,7 +30,6 @@ class Notes : public framework::module::ModuleRuntimeBaseImpl, ext::ZXModuleRunt
  private:
   const char* GetModuleName() override { return "notes"; }
   ext::ZXModuleRuntime* GetZXModuleRuntime() override { return this; }
-  void InitAssets(const std::string&, bool) override {}
   framework::IModelProvider* BuildModelProvider() override { return nullptr; }
   framework::IServiceProvider* BuildServiceProvider() override { return nullptr; }
   framework::IViewModelProvider* BuildViewModelProvider() override { return nullptr; }

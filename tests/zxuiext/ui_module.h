@@ -84,9 +84,6 @@ class UiModule : public BareModule, public zxui::ext::ZXModuleRuntimeBase {
   zxui::ext::ZXModuleRuntime* GetZXModuleRuntime() override { return this; }
   framework::IViewModelProvider* BuildViewModelProvider() override { return new ViewModels(*this); }
   bool IsZipResModeEnable(const std::string&) override { return zipped; }
-  void InitAssets(const std::string& dir, bool dynamic) override {
-    if (!dir.empty()) ZXModuleRuntimeBase::InitAssets(dir, dynamic);
-  }
 };
 
 // Stands for the host's windows: it keeps the pushes that name no host page.

@@ -44,6 +44,7 @@ class FutureBase : public std::enable_shared_from_this<FutureBase> {
   std::vector<Waiter> waiters_;
 };
 
+// What a promise shares with its futures. Use those two instead.
 template <typename T>
 struct FutureState : FutureBase {
   bool Set(T result) {
@@ -108,9 +109,6 @@ class Future {
     if (!state_ || !callback) return;
     state_->OnSettled(nullptr, [callback = std::move(callback)](FutureBase&) { callback(); });
   }
-
-  // Lets the future be cancelled later without keeping it alive.
-  std::weak_ptr<FutureBase> WeakState() const { return state_; }
 
  private:
   std::shared_ptr<FutureState<T>> state_;

@@ -13,6 +13,7 @@ enum class HttpMethod { kGet = 1 };
 
 inline constexpr int kHttpOk = 200;
 
+// What to fetch. A URL that is neither HTTP nor HTTPS fails.
 struct HttpRequest {
   std::string url;
   HttpMethod method = HttpMethod::kGet;
@@ -20,6 +21,7 @@ struct HttpRequest {
   int timeout_ms = 30'000;
 };
 
+// The outcome of a request.
 struct HttpResponse {
   // As requested, also after a redirect.
   std::string url;

@@ -24,11 +24,8 @@ class JsonValue {
   std::string ToStyledString() const;
 
   bool IsNull() const { return value_.IsNull(); }
-  bool IsBool() const { return value_.IsBoolean(); }
-  bool IsInt() const { return value_.IsInteger(); }
   bool IsString() const { return value_.IsString(); }
   bool IsArray() const { return value_.IsArray(); }
-  bool IsObject() const { return value_.IsMap(); }
 
   bool AsBool() const { return value_.AsBoolean(); }
   int AsInt() const { return value_.AsInt32(); }

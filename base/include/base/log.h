@@ -41,6 +41,7 @@ void SetLogDir(const std::string& dir);
 // Whether lines also go to the standard error stream; at first they do not.
 void SetLogPrintf(bool enabled);
 
+// One line, as an interceptor sees it. The texts last only for the call.
 struct Record {
   Level level;
   std::string_view file;  // The base name.

@@ -18,9 +18,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // Without leading and trailing white space.
 std::string Trim(std::string_view text);
 
-// Change the letters A to Z only, whatever the locale.
+// Changes the letters A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 
 // What is not well-formed comes out as a replacement character.
 std::u16string Utf8ToUtf16(std::string_view text);

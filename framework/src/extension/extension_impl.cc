@@ -3,30 +3,27 @@
 #include "base/log.h"
 #include "extension/extension_service_impl.h"
 #include "framework/extension/extension_interceptor.h"
-#include "framework/mvvm/model/priority_model.h"
 #include "module/c_string.h"
+#include "mvvm/subscription_records.h"
 
 namespace framework::extension {
 
+using Kind = SubscriptionRecords::Kind;
+
 ExtensionImpl::ExtensionImpl(std::string contributes_id, ExtensionInfo info)
-    : contributes_id_(std::move(contributes_id)), info_(std::move(info)) {}
+    : contributes_id_(std::move(contributes_id)),
+      info_(std::move(info)),
+      subscriptions_(std::make_unique<SubscriptionRecords>()) {}
 
 ExtensionImpl::~ExtensionImpl() {
-  for (const auto& [model, subscriber_id] : subscriptions_) {
-    if (model->Unsubscribe(subscriber_id))
-      ReportForgottenSubscription(model, " event, please check!");
-  }
-  for (const auto& [model, subscriber_id] : priority_subscriptions_) {
-    if (model->UnsubscribePriority(subscriber_id))
-      ReportForgottenSubscription(model, " priority event, please check!");
-  }
-}
-
-void ExtensionImpl::ReportForgottenSubscription(Model* model, const char* complaint) const {
-  KLOG(kError) << "forget unsubscribe model type " << model->type() << complaint
-               << "extension id:" << info_.extension_id << ", contributes id:" << contributes_id_
-               << ", extension module:" << info_.module_name
-               << ", zxui mode:" << int{info_.zxui_mode};
+  subscriptions_->CancelForgotten([this](Kind kind, int model_type) {
+    KLOG(kError) << "forget unsubscribe model type " << model_type
+                 << (kind == Kind::kNormal ? " event, please check!"
+                                           : " priority event, please check!")
+                 << "extension id:" << info_.extension_id << ", contributes id:" << contributes_id_
+                 << ", extension module:" << info_.module_name
+                 << ", zxui mode:" << int{info_.zxui_mode};
+  });
 }
 
 void ExtensionImpl::RegisterEventHandler(const std::string& event, EventHandler handler) {
@@ -71,18 +68,20 @@ void ExtensionImpl::SetViewModel(std::weak_ptr<ViewModel> view_model) {
 
 std::weak_ptr<ViewModel> ExtensionImpl::GetViewModel() { return view_model_; }
 
-void ExtensionImpl::RecordSubscribe(Model* model, uint64_t subscriber_id) {
-  if (model) subscriptions_[model] = subscriber_id;
+void ExtensionImpl::RecordSubscribe(uint64_t model, uint64_t subscriber_id) {
+  subscriptions_->Record(Kind::kNormal, model, subscriber_id);
 }
 
-void ExtensionImpl::RecordClearSubscribe(Model* model, uint64_t) { subscriptions_.erase(model); }
-
-void ExtensionImpl::RecordPrioritySubscribe(PriorityModel* model, uint64_t subscriber_id) {
-  if (model) priority_subscriptions_[model] = subscriber_id;
+void ExtensionImpl::RecordClearSubscribe(uint64_t model, uint64_t) {
+  subscriptions_->Clear(Kind::kNormal, model);
 }
 
-void ExtensionImpl::RecordClearPrioritySubscribe(PriorityModel* model, uint64_t) {
-  priority_subscriptions_.erase(model);
+void ExtensionImpl::RecordPrioritySubscribe(uint64_t model, uint64_t subscriber_id) {
+  subscriptions_->Record(Kind::kPriority, model, subscriber_id);
+}
+
+void ExtensionImpl::RecordClearPrioritySubscribe(uint64_t model, uint64_t) {
+  subscriptions_->Clear(Kind::kPriority, model);
 }
 
 }  // namespace framework::extension

@@ -8,21 +8,17 @@
 #include "framework/mvvm/model/model_provider.h"
 #include "framework/mvvm/resource/resource_provider.h"
 #include "module/c_string.h"
-#include "module/interceptor/module_interceptor_service_impl.h"
 #include "module/loader/module_loader.h"
 #include "module/manifest/module_manifest_provider_impl.h"
 #include "module/module_service_impl.h"
+#include "mvvm/interceptor_walk.h"
 
 namespace framework::module {
 namespace {
 
 void TellSignposts(void (ISignpostInterceptor::*notice)(const char*), const std::string& name) {
-  const auto& live = ModuleInterceptorServiceImpl::GetInstance()->GetSignpostInterceptors();
-  for (ISignpostInterceptor* interceptor : std::vector(live)) {
-    // An earlier interceptor may have removed, and freed, this one.
-    const bool still_registered = std::ranges::find(live, interceptor) != live.end();
-    if (interceptor && still_registered) (interceptor->*notice)(name.c_str());
-  }
+  ForEachStillListed(Interceptors().GetSignpostInterceptors(),
+                     [&](auto& interceptor) { (interceptor.*notice)(name.c_str()); });
 }
 
 void SwitchLanguage(IModuleRuntime* runtime, const std::string& language) {

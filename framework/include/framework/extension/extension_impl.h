@@ -1,13 +1,11 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
 
 #include "framework/extension/extension_interface.h"
 
 namespace framework {
-class Model;
-class PriorityModel;
+class SubscriptionRecords;
 }  // namespace framework
 
 namespace framework::extension {
@@ -36,23 +34,20 @@ class ExtensionImpl : public IExtensionInterface {
 
   bool zxui_mode() const { return info_.zxui_mode; }
 
-  // Notes the token under which the extension subscribed to a model, one per model. The record has
-  // to be cleared before the model dies.
-  void RecordSubscribe(Model* model, uint64_t subscriber_id);
-  void RecordClearSubscribe(Model* model, uint64_t subscriber_id = 0);
+  // Notes the token under which the extension subscribed to the model at the address `model`, one
+  // per model. A model that no provider owns has to outlive its record.
+  void RecordSubscribe(uint64_t model, uint64_t subscriber_id);
+  void RecordClearSubscribe(uint64_t model, uint64_t subscriber_id = 0);
   // The same for priority subscriptions.
-  void RecordPrioritySubscribe(PriorityModel* model, uint64_t subscriber_id);
-  void RecordClearPrioritySubscribe(PriorityModel* model, uint64_t subscriber_id = 0);
+  void RecordPrioritySubscribe(uint64_t model, uint64_t subscriber_id);
+  void RecordClearPrioritySubscribe(uint64_t model, uint64_t subscriber_id = 0);
 
  private:
-  void ReportForgottenSubscription(Model* model, const char* complaint) const;
-
   std::map<std::string, EventHandler> event_handlers_;
   std::string contributes_id_;
   ExtensionInfo info_;
   std::weak_ptr<ViewModel> view_model_;
-  std::unordered_map<Model*, uint64_t> subscriptions_;
-  std::unordered_map<PriorityModel*, uint64_t> priority_subscriptions_;
+  const std::unique_ptr<SubscriptionRecords> subscriptions_;
 };
 
 }  // namespace framework::extension

@@ -12,6 +12,7 @@
 
 namespace zxui::ext {
 
+// The modifier of a `ContributeContainerView`. It has no builders of its own.
 class ContributeContainerModifier : public ModifierT<ContributeContainerModifier> {
  public:
   KELMAR_MODIFIER_HOST(ContributeContainerModifier);
@@ -20,9 +21,8 @@ class ContributeContainerModifier : public ModifierT<ContributeContainerModifier
 // Shows the items of a contributes point, each by its extension's widget. An item keeps its view
 // and its view model for as long as its "extension_id" is listed.
 //
-//   ZXMake<ContributeContainerView>(items, Variant(), added, removed, Variant(), updated,
-//                                   [](std::function<void()>&& build_items) { ZXRow(build_items);
-//                                   });
+//   const auto row = [](std::function<void()>&& build_items) { ZXRow(build_items); };
+//   ZXMake<ContributeContainerView>(items, Variant(), added, removed, Variant(), updated, row);
 class ContributeContainerView : public SingleChildNaturalView {
  public:
   // Makes the one view that holds the items, and calls its argument in that view's content.

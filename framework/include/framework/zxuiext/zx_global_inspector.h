@@ -8,6 +8,7 @@
 namespace zxui::ext {
 
 enum class InspectorMode : int32_t { kOff = 0 };
+// There is nothing to configure.
 struct InspectorConfig {};
 class InspectorServerDelegate;
 

@@ -17,6 +17,7 @@ struct ModuleManifest;
 
 namespace zxui {
 
+// Supplies the resources that a view root is built with.
 class ResourcesProvider {
  public:
   // New resources on every call.
@@ -30,6 +31,7 @@ class ResourcesProvider {
 
 namespace zxui::ext {
 
+// Names a module and says where its assets lie; usually taken from its manifest.
 struct ZXModuleConfig {
   static ZXModuleConfig Of(const framework::module::ModuleManifest& manifest);
 
@@ -47,6 +49,7 @@ struct ZXGlobalAssets {
   uint8_t package_id = 0;
 };
 
+// A view root, and the module that built it.
 struct CreateViewRootResult {
   // Null when nothing was built. It is released with `ZXModuleRuntime::DestroyView`.
   ViewRoot* view_root = nullptr;
@@ -74,7 +77,7 @@ class ZXModuleRuntime : public ResourcesProvider {
   // Calls `callback` at the end of `Init`, or at once if that is past.
   virtual void OnInitialized(std::function<void()> callback) = 0;
 
-  // Null before `Init`.
+  // Null before `Init`, and for a module without an asset index.
   virtual const Assets* GetAssets() const = 0;
   virtual ZXEntryManager& GetEntryManager() = 0;
   virtual ZXWidgetManager& GetWidgetManager() = 0;
@@ -120,8 +123,9 @@ class ZXModuleRuntimeBase : public ZXModuleRuntime {
 
   // Whether the assets lie in the pack "resources.kres" rather than in the directory "zxres".
   virtual bool IsZipResModeEnable(const std::string& module);
-  // A module without assets overrides this to do nothing, and spares the log a missing index.
+  // Opens the assets, as part of `Init`.
   virtual void InitAssets(const std::string& asset_dir, bool dynamic);
+  // Null when `dir` holds no index.
   static std::unique_ptr<Assets> CreateAssets(std::string dir, bool dynamic);
 
  private:

@@ -19,6 +19,7 @@ class NavHostController : public framework::module::RouteObserver,
  public:
   using Route = framework::module::Route;
 
+  // Told after every push and pop, before that call returns.
   class Listener {
    public:
     virtual void OnBackStackChanged(NavHostController* controller) = 0;

@@ -77,6 +77,7 @@ struct AlertState {
   ZXValue<int> progress;
 };
 
+// A toast as its view model asked for it; see `framework::ToastArgs`.
 struct ToastSpec {
   // Valid during the call only.
   std::string_view content;
@@ -90,6 +91,7 @@ struct ToastSpec {
   int32_t route_id = 0;
 };
 
+// The loading indicator as values to bind.
 struct LoadingState {
   ZXValue<bool> visible;
   ZXValue<std::string> message;

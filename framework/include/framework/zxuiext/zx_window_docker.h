@@ -20,6 +20,7 @@ class WindowDocker;
 inline constexpr char kFloatWindowUri[] = "kelmar://page/zx_float_window";
 inline constexpr char kFloatContentKey[] = "float_content";
 
+// Applies to the place of the docked content, not to its window.
 class WindowDockerModifier : public ModifierT<WindowDockerModifier> {
  public:
   KELMAR_MODIFIER_HOST(WindowDockerModifier);

@@ -50,15 +50,24 @@ class ModuleInterceptorServiceImpl final : public IModuleInterceptorService {
   void UnRegisterSystemMethodHandler(const std::string& method) override;
   void ClearAll() override;
 
-  // The live lists: copy one before calling its entries, which may add or remove interceptors.
+  // The live lists, whose entries may add or remove interceptors: see "mvvm/interceptor_walk.h".
   const WeakList<IViewModelCreateInterceptor>& GetViewModelCreateInterceptors() const {
     return view_model_create_interceptors_;
   }
   const WeakList<IViewModelReleaseListener>& GetViewModelReleaseListeners() const {
     return view_model_release_listeners_;
   }
+  const RawList<IViewModelActionInterceptor>& GetViewModelActionInterceptors() const {
+    return view_model_action_interceptors_;
+  }
+  const RawList<IViewModelLifecycleListener>& GetViewModelLifecycleListeners() const {
+    return view_model_lifecycle_listeners_;
+  }
   const RawList<IModelFireEventListener>& GetModelFireEventListeners() const {
     return model_fire_event_listeners_;
+  }
+  const RawList<IServiceInterceptor>& GetServiceInterceptors() const {
+    return service_interceptors_;
   }
   const RawList<ISignpostInterceptor>& GetSignpostInterceptors() const {
     return signpost_interceptors_;
@@ -68,16 +77,9 @@ class ModuleInterceptorServiceImpl final : public IModuleInterceptorService {
   }
 
   // Copies.
-  RawList<IViewModelActionInterceptor> GetViewModelActionInterceptors() const {
-    return view_model_action_interceptors_;
-  }
-  RawList<IViewModelLifecycleListener> GetViewModelLifecycleListeners() const {
-    return view_model_lifecycle_listeners_;
-  }
   WeakList<IModelCreateInterceptor> GetModelCreateInterceptors() const {
     return model_create_interceptors_;
   }
-  RawList<IServiceInterceptor> GetServiceInterceptors() const { return service_interceptors_; }
   WeakList<INavigateInterceptor> GetNavigateInterceptors() const { return navigate_interceptors_; }
   WeakList<IResourceInterceptor> GetResourceInterceptors() const { return resource_interceptors_; }
 

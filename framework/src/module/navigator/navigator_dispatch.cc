@@ -9,7 +9,6 @@
 #include "framework/mvvm/service/navigate_service.h"
 #include "framework/mvvm/service/service_provider.h"
 #include "module/module_service_impl.h"
-#include "module/navigator/listed_walk.h"
 #include "mvvm/interceptor_walk.h"
 
 namespace framework::module {

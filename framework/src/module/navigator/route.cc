@@ -6,20 +6,9 @@
 #include "framework/module/navigator/navigator_keys.h"
 #include "framework/module/navigator/route_manager.h"
 #include "framework/mvvm/view_model/context.h"
-#include "module/navigator/listed_walk.h"
+#include "utility/listed_walk.h"
 
 namespace framework::module {
-namespace {
-
-template <typename Visitor>
-void ForEachObserver(const std::vector<RouteObserver*>& observers, Visitor visit) {
-  AnyStillListed(observers, [&visit](RouteObserver& observer) {
-    visit(observer);
-    return false;
-  });
-}
-
-}  // namespace
 
 Route::Route(RouteSettings settings) : settings_(std::move(settings)) {}
 
@@ -55,20 +44,21 @@ Variant Route::Build() const {
 
 void Route::DidPush() {
   const auto self = weak_from_this().lock();
-  ForEachObserver(observers_, [this](RouteObserver& observer) { observer.OnPush(*this); });
+  ForEachStillListed(observers_, [this](RouteObserver& observer) { observer.OnPush(*this); });
 }
 
 void Route::Update(RouteSettings settings) {
   const auto self = weak_from_this().lock();
   settings_ = std::move(settings);
-  ForEachObserver(observers_, [this](RouteObserver& observer) { observer.OnUpdate(*this); });
+  ForEachStillListed(observers_, [this](RouteObserver& observer) { observer.OnUpdate(*this); });
 }
 
 void Route::DidComplete(Variant result) {
   const auto self = weak_from_this().lock();
   result_ = result;
   for (const auto& callback : std::exchange(completion_callbacks_, {})) callback(result);
-  ForEachObserver(observers_, [&](RouteObserver& observer) { observer.OnComplete(*this, result); });
+  ForEachStillListed(observers_,
+                     [&](RouteObserver& observer) { observer.OnComplete(*this, result); });
 }
 
 void Route::AddObserver(RouteObserver* observer) { observers_.push_back(observer); }

@@ -71,7 +71,7 @@ void ModelImpl::FireEvent(uint32_t event_id, const Variant* data) {
     const uint64_t begin_ms = util::time::GetTickTimestampMsec();
     subscriber.Call(data);
     const uint64_t end_ms = util::time::GetTickTimestampMsec();
-    ForEachInterceptor(Interceptors().GetModelFireEventListeners(), [&](auto& listener) {
+    ForEachStillListed(Interceptors().GetModelFireEventListeners(), [&](auto& listener) {
       listener.OnModelFireEvent(type, static_cast<int>(event_id), begin_ms, end_ms,
                                 &subscriber.location);
     });

@@ -25,7 +25,7 @@ Base* GetOrCreate(std::unique_ptr<Base>& service) {
 // Everyone is asked and the last answer counts, even a null one.
 Service* CreateByInterceptors(const ServiceInterceptors& interceptors, int id) {
   std::unique_ptr<Service> candidate;
-  ForEachInterceptor(interceptors, [&](module::IServiceInterceptor& interceptor) {
+  ForEachStillListed(interceptors, [&](module::IServiceInterceptor& interceptor) {
     Service* answer = interceptor.OnCreateService(id);
     if (answer != candidate.get()) candidate.reset(answer);
   });
@@ -57,9 +57,9 @@ void ServiceProviderBaseImpl::UnInit() {
 }
 
 Service* ServiceProviderBaseImpl::ServiceOf(int id) {
-  const ServiceInterceptors interceptors = Interceptors().GetServiceInterceptors();
+  const ServiceInterceptors& interceptors = Interceptors().GetServiceInterceptors();
   Service* service = nullptr;
-  const bool answered = AnyInterceptor(interceptors, [&](auto& interceptor) {
+  const bool answered = AnyStillListed(interceptors, [&](auto& interceptor) {
     service = interceptor.OnBeforeGetService(id);
     return service != nullptr;
   });
@@ -68,7 +68,7 @@ Service* ServiceProviderBaseImpl::ServiceOf(int id) {
 
   service = CreateByInterceptors(interceptors, id);
   if (!service) service = CreateService(id);
-  ForEachInterceptor(interceptors, [&](auto& interceptor) {
+  ForEachStillListed(interceptors, [&](auto& interceptor) {
     service = interceptor.OnServiceCreated(id, service);
   });
   if (!service) {

@@ -19,7 +19,7 @@ constexpr char kAlreadyBound[] = "bind function had assigned!";
 
 template <typename Notice, typename... Arguments>
 void TellActionInterceptors(Notice notice, Arguments... arguments) {
-  ForEachInterceptor(Interceptors().GetViewModelActionInterceptors(),
+  ForEachStillListed(Interceptors().GetViewModelActionInterceptors(),
                      [&](ActionInterceptor& interceptor) { (interceptor.*notice)(arguments...); });
 }
 
@@ -107,12 +107,12 @@ void UIViewModel::DisposeLoading(Variant* args) {
 }
 
 void UIViewModel::OnDialogUIShow(const char* kind) {
-  ForEachInterceptor(Interceptors().GetUIDialogInterceptors(),
+  ForEachStillListed(Interceptors().GetUIDialogInterceptors(),
                      [kind](auto& interceptor) { interceptor.OnDialogShow(kind); });
 }
 
 void UIViewModel::OnDialogUIDismiss(const char* kind) {
-  ForEachInterceptor(Interceptors().GetUIDialogInterceptors(),
+  ForEachStillListed(Interceptors().GetUIDialogInterceptors(),
                      [kind](auto& interceptor) { interceptor.OnDialogDismiss(kind); });
 }
 

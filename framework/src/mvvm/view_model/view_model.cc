@@ -100,7 +100,7 @@ void ViewModel::DidChangeLifecycleState(ViewLifecycle state) {
 }
 
 void ViewModel::NotifyLifecycleChanged(ViewLifecycle old_state, ViewLifecycle new_state) {
-  ForEachInterceptor(Interceptors().GetViewModelLifecycleListeners(), [&](auto& listener) {
+  ForEachStillListed(Interceptors().GetViewModelLifecycleListeners(), [&](auto& listener) {
     listener.OnLifecycleStateChanged(&impl_->router_params, &impl_->view_params,
                                      static_cast<int>(old_state), static_cast<int>(new_state));
   });
@@ -183,19 +183,19 @@ void ViewModel::SetType(int type) {
 int ViewModel::type() { return impl_->type; }
 
 void ViewModel::RecordSubscribe(uint64_t model, uint64_t subscriber) {
-  impl_->subscriptions.insert_or_assign(model, RecordedSubscription(model, subscriber));
+  impl_->subscriptions.Record(SubscriptionRecords::Kind::kNormal, model, subscriber);
 }
 
 void ViewModel::RecordPrioritySubscribe(uint64_t model, uint64_t subscriber) {
-  impl_->priority_subscriptions.insert_or_assign(model, RecordedSubscription(model, subscriber));
+  impl_->subscriptions.Record(SubscriptionRecords::Kind::kPriority, model, subscriber);
 }
 
 void ViewModel::RecordClearSubscribe(uint64_t model, uint64_t) {
-  impl_->subscriptions.erase(model);
+  impl_->subscriptions.Clear(SubscriptionRecords::Kind::kNormal, model);
 }
 
 void ViewModel::RecordClearPrioritySubscribe(uint64_t model, uint64_t) {
-  impl_->priority_subscriptions.erase(model);
+  impl_->subscriptions.Clear(SubscriptionRecords::Kind::kPriority, model);
 }
 
 void ViewModel::LifecycleStateChanged(ViewLifecycle, ViewLifecycle) {}

@@ -8,27 +8,9 @@
 #include "framework/mvvm/view_model/view_model.h"
 #include "framework/utility/observable.h"
 #include "framework/zxui/foundation/reactive/zx_observable_object.h"
+#include "mvvm/subscription_records.h"
 
 namespace framework {
-
-class Model;
-
-// A subscription that a view model has noted.
-class RecordedSubscription {
- public:
-  RecordedSubscription(uint64_t model_address, uint64_t subscriber);
-
-  // Null once the provider has released the model.
-  Model* model() const;
-  uint64_t subscriber() const { return subscriber_; }
-
- private:
-  Model* model_;
-  uint64_t subscriber_;
-  std::weak_ptr<Model> weak_model_;
-  // A model that no shared pointer owns is trusted to outlive the view model.
-  bool shared_;
-};
 
 // The state of a view model, which its copies share.
 struct ViewModelImpl {
@@ -66,12 +48,7 @@ struct ViewModelImpl {
   ViewModel::ICreateDelegate* create_delegate = nullptr;
   ViewModel::IAlertDelegate* alert_delegate = nullptr;
 
-  // By the address of the model.
-  std::map<uint64_t, RecordedSubscription> subscriptions;
-  std::map<uint64_t, RecordedSubscription> priority_subscriptions;
-
- private:
-  void CancelForgottenSubscriptions();
+  SubscriptionRecords subscriptions;
 };
 
 }  // namespace framework

@@ -104,7 +104,7 @@ ZXModuleRuntime* FindUiRuntimeByUri(const std::string& uri) {
 }
 
 ZXModuleConfig ZXModuleConfig::Of(const framework::module::ModuleManifest& manifest) {
-  return {manifest.name, manifest.module_dir, manifest.dynamic};
+  return {manifest.name, manifest.res_dir, manifest.dynamic};
 }
 
 CreateViewRootResult ZXModuleRuntime::CreateViewRootFromNavigatorContext(
@@ -145,8 +145,7 @@ bool ZXModuleRuntime::HasViewRoot(ViewRoot* root) {
 void ZXModuleRuntime::DestroyView(ViewRoot* root) {
   const auto record = RuntimeRegistry::Get().view_roots.extract(root);
   if (!record) {
-    if (root) KLOG(kError) << "cannot find view root: " << root;
-    if (!root) KLOG(kError) << "cannot find view root: nullptr";
+    KLOG(kError) << "cannot find view root: " << root;
     return;
   }
   const base::WeakRef<View> alive = root->AsWeak();

@@ -4,6 +4,7 @@
 #include "base/file.h"
 #include "base/fs_util.h"
 #include "base/log.h"
+#include "base/type_name.h"
 #include "framework/zxuiext/zx_global_inspector.h"
 #include "framework/zxuiext/zx_module_runtime.h"
 #include "zxuiext/entry/zx_runtime_registry.h"
@@ -50,12 +51,12 @@ void ZXModuleRuntimeBase::Init(IModuleRuntime*, const ZXModuleConfig& config,
   }
   pending_callbacks_.clear();
   initialized_ = true;
-  KLOG(kTrace) << "initialized: this = " << this << ", name = " << typeid(*this).name()
+  KLOG(kTrace) << "initialized: this = " << this << ", name = " << base::TypeName(typeid(*this))
                << ", callbacks = " << callbacks_run;
 }
 
 void ZXModuleRuntimeBase::OnInitialized(std::function<void()> callback) {
-  KLOG(kTrace) << "this = " << this << ", name = " << typeid(*this).name()
+  KLOG(kTrace) << "this = " << this << ", name = " << base::TypeName(typeid(*this))
                << ", initialized = " << initialized_;
   if (!callback) return;
   initialized_ ? callback() : pending_callbacks_.push_back(std::move(callback));
@@ -75,6 +76,9 @@ void ZXModuleRuntimeBase::InitAssets(const std::string& asset_dir, bool dynamic)
 
 std::unique_ptr<Assets> ZXModuleRuntimeBase::CreateAssets(std::string dir, bool dynamic) {
   const std::string index = util::file::MakeFilePath(dir, Resources::kResourcesFbFile);
+  if (!(dynamic ? util::file::GetFileLength(index) : util::file::GetAppResFileLength(index))) {
+    return nullptr;
+  }
   return Assets::Open(std::move(dir),
                       dynamic ? AssetsFile::Of(index) : AssetsFile::OfAppRes(index));
 }

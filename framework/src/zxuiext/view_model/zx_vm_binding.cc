@@ -133,7 +133,10 @@ void ZXViewModelUIBindings::ShowLoading(const Variant& params) {
   if (!g_builder) return;
   loading_message_.Set(params.GetString("msg"));
   if (!loading_handle_) {
-    loading_handle_ = g_builder->BuildLoadingView(view_, {loading_visible_, loading_message_});
+    const auto alive = lifetime_.Watch();
+    auto handle = g_builder->BuildLoadingView(view_, {loading_visible_, loading_message_});
+    if (!alive) return;
+    loading_handle_ = std::move(handle);
   }
   loading_visible_.SetIfNotEqual(true);
 }

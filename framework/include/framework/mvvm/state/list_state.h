@@ -25,6 +25,7 @@ class BaseListState : public BaseState, public std::enable_shared_from_this<Base
   using ItemTypeProvider = std::function<int32_t(const TypedDataStruct& item)>;
   static constexpr int32_t kDefaultItemType = 0;
 
+  // The kinds of change. After the first, everything has to be read again.
   struct ListFullChanged {};
   struct ItemRangeInserted {
     uint64_t start, count;

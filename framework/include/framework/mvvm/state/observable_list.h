@@ -13,6 +13,7 @@ namespace framework {
 // A list that reports each of its changes, once it is made. Main thread only.
 class BaseObservableList {
  public:
+  // Told of each change. It may add and remove callbacks meanwhile.
   class OnListChangedCallback {
    public:
     virtual ~OnListChangedCallback() = default;

@@ -10,18 +10,22 @@
 // The bases from which a module derives the typed data that its view models and models exchange.
 namespace framework {
 
+// The base of an action's argument.
 struct TypedActionArgs {
   virtual ~TypedActionArgs() = default;
 };
 
+// The base of an action's outcome.
 struct TypedActionResult {
   virtual ~TypedActionResult() = default;
 };
 
+// The base of an event's data.
 struct TypedEvent {
   virtual ~TypedEvent() = default;
 };
 
+// The base of a record, such as an item of a list state.
 struct TypedDataStruct {
   // A marker type, for a module's own overloads.
   class DistinctUpdate {};
