@@ -216,17 +216,17 @@ TEST_F(PaintingTest, CanvasOperationsLandWhereTheySay) {
        [&](Canvas& c) { c.DrawRoundRect(red, RoundRect::FromRectRadius(all, 500, 0, 0, 0)); },
        {98, 2},
        {10, 10}},
-      {"dashes",
+      {"dashes in pixels, whatever the width",
        [&](Canvas& c) {
          c.DrawLine(Paint()
                         .SetStyle(Paint::Style::kStroke)
                         .SetStrokeColor(Color::Red())
                         .SetStrokeWidth(4)
-                        .SetPathEffect(std::make_shared<DashPathEffect>(std::vector{5.0, 5.0}, 0)),
+                        .SetPathEffect(std::make_shared<DashPathEffect>(std::vector{9.0, 9.0}, 4)),
                     {0, 50}, {100, 50});
        },
-       {2, 50},
-       {28, 50}},
+       {15, 50},
+       {7, 50}},
       {"even-odd path",
        [&](Canvas& c) {
          Path path;

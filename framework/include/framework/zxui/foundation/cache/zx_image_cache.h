@@ -26,6 +26,7 @@ struct ImageOptions {
   bool extra_flag = false;
 };
 
+// Names one decoding of an image.
 struct ImageCacheKey {
   struct HashFunction {
     size_t operator()(const ImageCacheKey& key) const;

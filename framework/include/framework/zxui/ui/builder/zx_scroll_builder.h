@@ -26,6 +26,7 @@ ModifierObject MakeScroll(ScrollOrientation orientation, const ZXValue<Scrollbar
 template <typename Host>
 class ScrollModifierT : public virtual ModifierBaseT<Host> {
  public:
+  // With these the view keeps a position of its own, which starts at 0.
   Host HorizontalScroll(const ZXValue<ScrollbarMode>& mode = ScrollbarMode::kAuto,
                         const ZXValue<bool>& enabled = true) {
     return std::move(*this).Then(

@@ -31,6 +31,7 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   static std::shared_ptr<Bitmap> From(const Variant& variant);
 };
 
+// The layout of a bitmap's pixels. Rows may be padded: step through them by `row_bytes`.
 struct BitmapInfo {
   uint32_t width = 0;
   uint32_t height = 0;

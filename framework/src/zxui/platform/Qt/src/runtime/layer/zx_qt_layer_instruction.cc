@@ -40,10 +40,13 @@ QPen MakePen(const Paint& paint, const QBrush& brush) {
   QPen pen(brush, paint.stroke_width(), Qt::SolidLine, ToQtCap(paint.cap()),
            ToQtJoin(paint.join_style()));
   if (const auto* dashes = dynamic_cast<const DashPathEffect*>(paint.path_effect())) {
-    const auto& intervals = dashes->intervals();
+    // Qt counts in widths of the pen, and in pixels for a hairline.
+    const double unit = std::max(1.0, pen.widthF());
+    QList<qreal> pattern;
+    for (const double interval : dashes->intervals()) pattern.append(interval / unit);
     pen.setStyle(Qt::DashLine);
-    if (!intervals.empty()) pen.setDashPattern(QList<qreal>(intervals.begin(), intervals.end()));
-    pen.setDashOffset(dashes->phase());
+    if (!pattern.empty()) pen.setDashPattern(pattern);
+    pen.setDashOffset(dashes->phase() / unit);
   }
   return pen;
 }
