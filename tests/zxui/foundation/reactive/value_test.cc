@@ -150,6 +150,16 @@ TEST(OperatorTest, ZipCombinesItsInputsInOrderAndMayRepeatOne) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST(OperatorTest, ZipTakesAnyNumberOfInputs) {
+  const ZXMutableValue<int> a(1), b(2);
+  const auto join = [](auto... digits) { return (std::to_string(digits) + ...); };
+  const History<std::string> five(ZXOperators::Zip(a, a, a, a, b, join));
+  const History<std::string> seven(ZXOperators::Zip(a, a, a, a, a, b, a, join, 0));
+  b.Set(3);
+  EXPECT_THAT(five.seen, ElementsAre("11112", "11113"));
+  EXPECT_THAT(seven.seen, ElementsAre("1111121", "1111131"));
+}
+
 TEST(OperatorTest, LogicAndComparisonsFollowTheirInputs) {
   const ZXMutableValue<int> a(1), b(2);
   const History<bool> both(ZXOperators::And(a != b, ZXOperators::Not(a == 3)));

@@ -10,7 +10,7 @@
 #include "framework/zxui/foundation/graphics/paint/zx_paint.h"
 #include "framework/zxui/foundation/graphics/paint/zx_shader.h"
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
-#include "zxui/ui/layout/zx_positioned_children.h"
+#include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 
 namespace zxui {
 namespace {
@@ -97,7 +97,7 @@ double ProgressIndicator::PixelsOr(const char* name, double fallback) const {
 }
 
 MeasureResult LinearProgressIndicator::PerformMeasure(const Constraints& constraints) {
-  const ZXPSize size = ClampSize(
+  const ZXPSize size = Coerce(
       {constraints.max_width, PixelsOr(kProgressHeight, constraints.max_height)}, constraints);
   return Layout(size.width, size.height);
 }

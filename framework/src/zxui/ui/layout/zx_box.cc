@@ -6,6 +6,7 @@
 
 #include "base/scoped.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 #include "zxui/ui/layout/zx_positioned_children.h"
 
 namespace zxui {
@@ -62,7 +63,7 @@ Box::Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::funct
 
 MeasureResult Box::PerformMeasure(Measurables* measurables, const Constraints& constraints) {
   if (measurables->Size() == 0) {
-    const ZXPSize least = ClampSize({}, constraints);
+    const ZXPSize least = Coerce({}, constraints);
     return Layout(least.width, least.height);
   }
   const std::vector<BoxChild> children =
@@ -78,7 +79,7 @@ MeasureResult Box::PerformMeasure(Measurables* measurables, const Constraints& c
     largest.height = std::max(largest.height, child.GetHeight());
   }
 
-  const ZXPSize size = ClampSize(largest, constraints);
+  const ZXPSize size = Coerce(largest, constraints);
   const auto exact = Constraints::FixedSize(size.width, size.height);
   for (size_t i = 0; i < children.size(); ++i) {
     if (children[i].matches_parent_size)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "framework/utility/variant_printing.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/ui/layout/zx_spacer.h"
 #include "zxui/ui/layout/zx_child_order.h"
@@ -137,7 +138,7 @@ class ZXForIncrementalSubscription final : public ArraySubscription {
  private:
   void Apply(const Variant& array) override {
     if (!array.IsArray()) {
-      KLOG(kError) << "value is not an array: " << array.ToString();
+      KLOG(kError) << "value is not an array: " << framework::VariantToString(array);
       return;
     }
     const Variant old_array = std::exchange(last_array_, array);

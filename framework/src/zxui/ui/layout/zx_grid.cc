@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 #include "zxui/ui/layout/zx_positioned_children.h"
 
 namespace zxui {
@@ -49,7 +50,7 @@ class GridMeasurePolicy {
     CloseRow();
 
     const double height = row_ends_.empty() ? 0 : used_height_ - settings_.row_margin;
-    const ZXPSize size = ClampSize({widest_row_, height}, constraints_);
+    const ZXPSize size = Coerce({widest_row_, height}, constraints_);
     ArrangeRows(size.width);
     return LayoutChildren(size, std::move(placed_));
   }

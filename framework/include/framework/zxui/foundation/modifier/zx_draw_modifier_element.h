@@ -14,6 +14,7 @@ using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
 // Paints an element and calls `content`, at the right moment, to paint what lies inside it.
 using DrawWithContentFunction = std::function<void(Canvas&, Rect, const DrawFunction& content)>;
 
+// The data of a DrawModifierElement; a subclass that keeps more extends it.
 class DrawModifierElementContext : public ModifierElementContext {
  public:
   ModifierElementContext* Clone() const override;
@@ -21,6 +22,7 @@ class DrawModifierElementContext : public ModifierElementContext {
   DrawWithContentFunction draw_with_content;
 };
 
+// The same for the elements that paint on one side of their content only.
 class DrawBeforeModifierElementContext : public DrawModifierElementContext {};
 class DrawBehindModifierElementContext : public DrawModifierElementContext {};
 

@@ -9,6 +9,7 @@ namespace zxui {
 
 class RenderLayer;
 
+// The data of a LayerModifierElement; a subclass that keeps more extends it.
 class LayerModifierElementContext : public ModifierElementContext {
  public:
   ModifierElementContext* Clone() const override;

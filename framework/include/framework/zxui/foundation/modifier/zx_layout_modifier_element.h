@@ -8,6 +8,7 @@
 
 namespace zxui {
 
+// The data of a LayoutModifierElement; a subclass that keeps more extends it.
 class LayoutModifierElementContext : public ModifierElementContext {
  public:
   ModifierElementContext* Clone() const override;

@@ -8,6 +8,8 @@ namespace zxui {
 enum class SemanticsPropertyMergePolicy : uint32_t {
   kOverwrite = 0,
   kKeepFirst = 1,
+  kReplace = kOverwrite,
+  kKeepExisting = kKeepFirst,
 };
 
 // The value of the "role" property.

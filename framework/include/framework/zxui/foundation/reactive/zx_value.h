@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -85,6 +86,18 @@ auto ZipValues(Function combiner, ZXValue<Arguments>&&... values) {
   return ZXValue<Result>(ZXObservableObject::Zip(
       {std::move(values)...}, TypedCombiner<Result, Arguments...>(
                                   std::move(combiner), std::index_sequence_for<Arguments...>())));
+}
+
+// These gather the values that stand before a combiner, however many.
+template <typename R, typename Values, typename Function>
+auto GatherAndZip(Values values, Function combiner, int = 0) {
+  return std::apply(
+      [&](auto&... each) { return ZipValues<R>(std::move(combiner), std::move(each)...); }, values);
+}
+template <typename R, typename Values, typename Next, typename... Rest>
+auto GatherAndZip(Values values, ZXValue<Next> next, Rest... rest) {
+  return GatherAndZip<R>(std::tuple_cat(std::move(values), std::make_tuple(std::move(next))),
+                         std::move(rest)...);
 }
 
 }  // namespace zxui::internal
@@ -240,5 +253,14 @@ struct ZXOperators {
                   int = 0) {
     return zxui::internal::ZipValues<R>(std::move(combiner), std::move(a), std::move(b),
                                         std::move(c), std::move(d));
+  }
+  // Five values or more, and then the combiner.
+  template <typename R = void, typename A, typename B, typename C, typename D, typename E,
+            typename... Rest>
+  static auto Zip(ZXValue<A> a, ZXValue<B> b, ZXValue<C> c, ZXValue<D> d, ZXValue<E> e,
+                  Rest... rest) {
+    return zxui::internal::GatherAndZip<R>(
+        std::make_tuple(std::move(a), std::move(b), std::move(c), std::move(d), std::move(e)),
+        std::move(rest)...);
   }
 };

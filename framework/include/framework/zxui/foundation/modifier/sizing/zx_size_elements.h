@@ -27,6 +27,7 @@ class SizeModifierElement : public LayoutModifierElement {
   bool enforce_incoming_;
 };
 
+// The value of a WrapContentSizeModifierElement.
 struct WrapContentSizeProperties {
   // `alignment` carries any of the three kinds of alignment.
   static ZXValue<WrapContentSizeProperties> Of(ZXObservableObject alignment,
