@@ -1,42 +1,240 @@
-#include "gallery/gallery.h"
+#include <algorithm>
+#include <span>
 
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <gmock/gmock.h>
+
+#include "examples/desktop_user.h"
+#include "gallery/host/host.h"
+#include "gallery/kit/style.h"
 #include "support/log_capture.h"
-#include "support/qt/qt_view_test.h"
+#include "support/manual_scheduler.h"
 
 namespace kelmar::test {
 namespace {
 
-using GalleryTest = QtViewTest;
+using testing::IsEmpty;
 
-TEST_F(GalleryTest, EveryPageOpensRunsAndClosesWithoutAnError) {
-  ASSERT_FALSE(gallery::Pages().empty());
-  window().resize(1080, 760);
-  for (const gallery::Page& page : gallery::Pages()) {
-    const LogCapture log;
-    Show([&] { gallery::Gallery(page.name); });
-    Advance(10 * kFrameMs);
-    Close();
-    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << page.name;
+constexpr int kScrollbarWaitMs = 5000;
+constexpr int kFadeMs = 600;
+
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { qApp->installEventFilter(this); }
+
+  int count = 0;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
   }
+};
+
+// A process has one host in its life, so the steps are parts of one test.
+class GalleryTest : public testing::Test {
+ protected:
+  struct Page {
+    const char* title;
+    // A text that only this page has.
+    const char* landmark;
+    bool animates = false;
+  };
+
+  void OpensEveryPage() {
+    const Page kPages[] = {{"Containers", "Custom layout"},
+                           {"Layout", "Arrangement"},
+                           {"State", "Branches"},
+                           {"Text", "Rich text"},
+                           {"Images", "Content scale", true},
+                           {"Controls", "Pager"},
+                           {"Input", "Double tap"},
+                           {"Scrolling", "Scroll views"},
+                           {"Lazy lists", "Item 1"},
+                           {"Drawing", "Canvas"},
+                           {"Layers", "Transform"},
+                           {"Animation", "Without end", true},
+                           {"Dialogs", "Alert"},
+                           {"Navigation", "The result"},
+                           {"Windows", "Docking"}};
+    ASSERT_EQ(std::size(kPages), gallery::Host::PageNames().size());
+    for (const Page& page : kPages) {
+      user_.Click(page.title);
+      ASSERT_TRUE(user_.Sees(page.landmark)) << page.title;
+      EXPECT_TRUE(page.animates ? KeepsPainting() : ComesToRest()) << page.title;
+    }
+  }
+
+  void Types() {
+    user_.Click("Text");
+    user_.Click("Your name");
+    user_.Type("Ada");
+    EXPECT_TRUE(user_.Sees("Ada"));
+    user_.Click("Six digits");
+    user_.Type("12x345678");
+    EXPECT_TRUE(user_.Sees("123456"));
+  }
+
+  void Scrolls() {
+    user_.Click("Lazy lists");
+    user_.PointAt("Item 3");
+    user_.TurnWheelDown(10);
+    EXPECT_TRUE(user_.NoLongerSees("Item 3"));
+  }
+
+  void AnswersAnAlertAndGetsAToast() {
+    user_.Click("Dialogs");
+    user_.Click("Delete the draft");
+    user_.Click("Cancel");
+    EXPECT_TRUE(user_.Sees("The draft was kept."));
+
+    user_.Click("Delete the draft");
+    ASSERT_TRUE(user_.Sees("Delete the draft?"));
+    user_.Click("Layout");  // The scrim takes this one.
+    user_.Click("Keep a copy");
+    user_.Click("Delete");
+    EXPECT_TRUE(user_.Sees("The draft was deleted, and a copy kept."));
+
+    user_.Click("Save");
+    EXPECT_TRUE(user_.Sees("Saving…"));
+    EXPECT_TRUE(user_.Sees("Saved."));
+    EXPECT_TRUE(user_.NoLongerSees("Saved."));
+  }
+
+  void GetsAResultFromAnotherPage() {
+    user_.Click("Navigation");
+    ASSERT_TRUE(user_.Sees("The result"));
+    EXPECT_FALSE(Shows(gallery::kTeal));
+    user_.Click("Choose a colour");
+    EXPECT_TRUE(user_.NoLongerSees("The result"));
+    user_.Click("Teal");
+    ASSERT_TRUE(user_.Sees("The result"));
+    EXPECT_TRUE(user_.WaitUntil([&] { return Shows(gallery::kTeal) && !Shows(gallery::kRose); }));
+  }
+
+  void OpensAndClosesWindows() {
+    user_.Click("Windows");
+    for (const char* kind : {"Frameless", "Card", "Legacy"}) {
+      user_.Click(kind);
+      ASSERT_TRUE(user_.Sees("Close")) << kind;
+      EXPECT_NE(DesktopUser::WindowOf("Close"), MainWindow()) << kind;
+      user_.Click("Close");
+      ASSERT_TRUE(user_.NoLongerSees("Close")) << kind;
+    }
+  }
+
+  void UndocksAndDocks() {
+    const auto undock = [this] {
+      user_.Click("Undock");
+      return user_.WaitUntil([] {
+        const QWidget* window = DesktopUser::WindowOf("Dock");
+        return window && window != MainWindow() && window->isActiveWindow();
+      });
+    };
+    const auto is_back = [this] {
+      return user_.WaitUntil([] { return DesktopUser::WindowOf("Undock") == MainWindow() && VisibleWindows() == 1; });
+    };
+    ASSERT_TRUE(undock());
+    user_.Click("Dock");
+    ASSERT_TRUE(is_back());
+
+    ASSERT_TRUE(undock());
+    user_.Press("alt+F4");
+    ASSERT_TRUE(is_back());
+  }
+
+  void SwitchesModeAndLanguage() {
+    const auto is_dark = [] { return Screenshot().pixelColor(5, 5).lightness() < 128; };
+    EXPECT_FALSE(is_dark());
+    user_.Click("Dark");
+    EXPECT_TRUE(user_.WaitUntil(is_dark));
+
+    user_.Click("Deutsch");
+    // From the asset index and from module.res, in the menus and on the open page.
+    for (const char* text : {"ABLÄUFE", "Bilder", "Ein Fenster öffnen"}) EXPECT_TRUE(user_.Sees(text)) << text;
+  }
+
+  void ClosesWithOtherWindowsOpen() {
+    user_.Click("Legacy");
+    ASSERT_TRUE(user_.Sees("Aligned to a corner of the gallery."));
+    user_.Click("Abdocken");
+    user_.Click("Frameless");
+    ASSERT_TRUE(user_.WaitUntil([] { return VisibleWindows() == 4 && DesktopUser::WindowOf("Maximize"); }));
+
+    user_.Click("Kelmar");
+    ASSERT_TRUE(user_.WaitUntil([] { return QApplication::activeWindow() == MainWindow(); }));
+    user_.Press("alt+F4");
+    EXPECT_TRUE(user_.NoLongerSees("Kelmar"));
+  }
+
+  static QWidget* MainWindow() { return DesktopUser::WindowOf("Kelmar"); }
+  static auto VisibleWindows() -> ptrdiff_t {
+    return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+  }
+  static QImage Screenshot() { return MainWindow()->screen()->grabWindow(MainWindow()->winId()).toImage(); }
+
+  static bool Shows(zxui::Color color) {
+    const QImage image = Screenshot().convertToFormat(QImage::Format_ARGB32);
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    return std::ranges::find(pixels, color.argb()) != pixels.end();
+  }
+
+  bool KeepsPainting() {
+    user_.Pass(kFadeMs);
+    const PaintCounter paints;
+    return user_.WaitUntil([&] { return paints.count > 10; });
+  }
+
+  // To where it asks for no frame and paints nothing.
+  bool ComesToRest() {
+    return user_.WaitUntil([this] {
+      clock_.Skip(kScrollbarWaitMs);
+      user_.Pass(kFadeMs);
+      const PaintCounter paints;
+      user_.Pass(kFadeMs);
+      return scheduler_.PendingCount() == 0 && paints.count == 0;
+    });
+  }
+
+  ManualClock clock_;
+  ManualScheduler scheduler_;
+  DesktopUser user_{clock_};
+};
+
+TEST_F(GalleryTest, AUserGoesThroughAllOfIt) {
+  const LogCapture log;
+  {
+    gallery::Host host;
+    host.Open("layout");
+    ASSERT_NO_FATAL_FAILURE(OpensEveryPage());
+    ASSERT_NO_FATAL_FAILURE(Types());
+    ASSERT_NO_FATAL_FAILURE(Scrolls());
+    ASSERT_NO_FATAL_FAILURE(AnswersAnAlertAndGetsAToast());
+    ASSERT_NO_FATAL_FAILURE(GetsAResultFromAnotherPage());
+    ASSERT_NO_FATAL_FAILURE(OpensAndClosesWindows());
+    ASSERT_NO_FATAL_FAILURE(UndocksAndDocks());
+    ASSERT_NO_FATAL_FAILURE(SwitchesModeAndLanguage());
+    ASSERT_NO_FATAL_FAILURE(ClosesWithOtherWindowsOpen());
+  }
+  EXPECT_EQ(VisibleWindows(), 0);
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(GalleryTest, APageThatDoesNotAnimateRunsNoFrames) {
-  // Scrollbars wait, and then fade.
-  constexpr int kCalmDownMs = 5000;
-  constexpr int kFadeMs = 600;
-  window().resize(1080, 760);
-  const auto is_idle = [this](const char* page) {
-    Show([&] { gallery::Gallery(page); });
-    clock_.Skip(kCalmDownMs);
-    Advance(kFadeMs);
-    TakeRepainted();
-    Advance(10 * kFrameMs);
-    return scheduler_.PendingCount() == 0 && TakeRepainted().isEmpty();
-  };
-  EXPECT_FALSE(is_idle("animation"));
-  for (const char* page : {"input", "layout", "scrolling", "text"}) {
-    EXPECT_TRUE(is_idle(page)) << page;
-  }
+TEST(GalleryProgramTest, ItEndsCleanlyWhenItsWindowIsClosed) {
+  QProcess gallery;
+  gallery.setProcessChannelMode(QProcess::MergedChannels);
+  gallery.start(GALLERY, {"--page", "images", "--dark", "--german"});
+  ASSERT_TRUE(DesktopUser::Xdotool({"search", "--sync", "--onlyvisible", "--name", "Kelmar Gallery",
+                                    "windowactivate", "--sync"}));
+  ASSERT_TRUE(DesktopUser::Xdotool({"key", "alt+F4"}));
+  ASSERT_TRUE(gallery.waitForFinished());
+
+  const std::string output = gallery.readAll().toStdString();
+  EXPECT_EQ(gallery.exitStatus(), QProcess::NormalExit) << output;
+  EXPECT_EQ(gallery.exitCode(), 0) << output;
+  EXPECT_THAT(output, Not(testing::HasSubstr(" [1] ")));
 }
 
 }  // namespace

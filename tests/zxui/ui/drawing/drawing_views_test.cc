@@ -101,7 +101,7 @@ TEST_F(DrawingViewsTest, AnImageKeepsItsWidgetSupplied) {
   const ZXMutableValue<Drawable> drawable(Drawable::FileImage("a.png"));
   const ZXMutableValue<Color> tint(Color::Red());
   Show([&] {
-    ZXImage(drawable, ImageModifier().ColorFilter(tint).ContentScale(ContentScale::kCrop));
+    ZXImage(drawable, ImageModifier().ColorFilter(tint).ContentScale(ContentScale::Crop));
   });
   const Variant& properties = native_views_.Last("system.image")->properties;
   EXPECT_EQ(Drawable::From(properties["drawable"]), Drawable::FileImage("a.png"));

@@ -124,7 +124,9 @@ LayoutNode* LayoutNode::TopmostMarkedNode() {
 }
 
 void LayoutNode::RequestPass() {
-  if (owner_) owner_->RequestMeasureAndLayout(this);
+  // A subtree that was taken out still has its owner until its turn comes to be unmounted, and may
+  // change meanwhile, as when it loses the focus.
+  if (owner_ && depth_ != kDetachedDepth) owner_->RequestMeasureAndLayout(this);
 }
 
 // Sends the requests that were held back while the subtree was gone.

@@ -107,16 +107,16 @@ TEST_F(ImageViewTest, TheContentScalePlacesThePicture) {
   const Drawable small = Asset(Plain({50, 20}, Qt::blue));
   const QRect all(0, 0, 100, 100);
   const std::tuple<Drawable, ContentScale, QRect> kCases[] = {
-      {wide, kFit, {25, 25, 50, 50}},
-      {wide, kCrop, all},
-      {wide, kNone, all},
-      {wide, kFillHeight, all},
-      {wide, kFillWidth, {25, 25, 50, 50}},
-      {wide, kInside, {25, 25, 50, 50}},
-      {small, kFit, {0, 30, 100, 40}},
-      {small, kInside, {25, 40, 50, 20}},
-      {small, kFillBounds, all},
-      {Asset(Png({1, 30'000}, Qt::blue)), kCrop, all},
+      {wide, Fit, {25, 25, 50, 50}},
+      {wide, Crop, all},
+      {wide, None, all},
+      {wide, FillHeight, all},
+      {wide, FillWidth, {25, 25, 50, 50}},
+      {wide, Inside, {25, 25, 50, 50}},
+      {small, Fit, {0, 30, 100, 40}},
+      {small, Inside, {25, 40, 50, 20}},
+      {small, FillBounds, all},
+      {Asset(Png({1, 30'000}, Qt::blue)), Crop, all},
   };
   for (const auto& [drawable, scale, blue_area] : kCases) {
     ShowImage(drawable, ImageModifier().ContentScale(scale).Size(100));
@@ -277,7 +277,7 @@ TEST_F(AnimationTest, PlaysAsOftenAsAskedWhateverTheFileSays) {
       while (!stopped && seen.size() < 10) {
         QImage shown = Solid(kMovieSize, Qt::white);
         QPainter painter(&shown);
-        image->DrawImage(&painter, shown.rect(), ContentScale::kFit);
+        image->DrawImage(&painter, shown.rect(), ContentScale::Fit);
         const QColor color = shown.pixelColor(0, 0);
         const char frame = color == Qt::red ? 'r' : color == Qt::green ? 'g' : 'b';
         if (!seen.ends_with(frame)) seen += frame;

@@ -19,7 +19,7 @@ class PictureModifierT : public virtual ModifierBaseT<Host> {
   Host ColorFilter(const ZXValue<Color>& tint) && {
     return std::move(*this).ColorFilter(zxui::ColorFilter::Of(tint, BlendMode::kSourceAtop));
   }
-  // `kFit` by default.
+  // `Fit` by default.
   Host ContentScale(const ZXValue<zxui::ContentScale>& scale) && {
     return this->ThenProperty("content_scale", scale, ModifierElement::kPropertyAffectsMeasure);
   }

@@ -9,13 +9,13 @@ namespace zxui {
 
 // How a picture is sized to its bounds. It is centred, and cut where it is larger.
 enum class ContentScale : int32_t {
-  kNone,
-  kCrop,  // Covers the bounds.
-  kFit,   // As large as it fits.
-  kFillHeight,
-  kFillWidth,
-  kInside,      // Like kFit, but never enlarged.
-  kFillBounds,  // Stretched.
+  None,
+  Crop,  // Covers the bounds.
+  Fit,   // As large as it fits.
+  FillHeight,
+  FillWidth,
+  Inside,      // Like Fit, but never enlarged.
+  FillBounds,  // Stretched.
 };
 
 enum class AnimatedImageState : int32_t { kStopped, kStarted };

@@ -38,15 +38,15 @@ bool IsMovieData(const QByteArray& bytes) { return !DetectMovieFormat(bytes).isE
 // times as high.
 double ScaleFor(ContentScale mode, double across, double down) {
   switch (mode) {
-    case ContentScale::kCrop:
+    case ContentScale::Crop:
       return std::min(across, down);
-    case ContentScale::kFit:
+    case ContentScale::Fit:
       return std::max(across, down);
-    case ContentScale::kFillHeight:
+    case ContentScale::FillHeight:
       return down;
-    case ContentScale::kFillWidth:
+    case ContentScale::FillWidth:
       return across;
-    case ContentScale::kInside:
+    case ContentScale::Inside:
       return std::max({1.0, across, down});
     default:
       return 1;
@@ -111,7 +111,7 @@ void BaseImage::DrawImage(QPainter* painter, const QRect& bounds, ContentScale m
   const QSizeF area = bounds.size();
   const QSizeF pixels(Width(), Height());
   if (!IsValid() || area.isEmpty() || pixels.isEmpty()) return;
-  if (mode == ContentScale::kFillBounds) {
+  if (mode == ContentScale::FillBounds) {
     return DrawImage(painter, QRectF({}, area), QRectF({}, pixels), 1);
   }
 

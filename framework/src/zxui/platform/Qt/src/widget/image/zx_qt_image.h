@@ -43,7 +43,7 @@ class ZXQtImage final : public QWidget, public ZXQtView {
   ImageNinePatch nine_patch_;
   QColor tint_color_ = Qt::transparent;
   BlendMode blend_mode_ = BlendMode::kClear;
-  ContentScale content_scale_ = ContentScale::kFit;
+  ContentScale content_scale_ = ContentScale::Fit;
   int32_t animation_repeat_count_ = 1;
   bool anti_alias_ = false;
   SamplingStrategy sampling_strategy_ = SamplingStrategy::Default();

@@ -3,7 +3,8 @@
 #include "framework/zxui/ui/input/zx_gesture_detector_view.h"
 #include "framework/zxui/ui/input/zx_interaction_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "gallery/gallery.h"
+#include "framework/zxui/ui/input/zx_tap_region.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -35,10 +36,31 @@ void PointerSamples() {
   Sample("Drag", [] {
     const ZXMutableValue<Dp> x(0);
     ZXGestureDetectorView([=] {
-      ZXBox(Tile(BoxModifier().Padding(0, 0, 100, 0).TranslateX(x), true, kAmber));
+      ZXBox(BoxModifier().Width(200).Background(Surface(), Shape::RoundedRectShape(12)),
+            [&] { ZXBox(Tile(BoxModifier().TranslateX(x), true, kAmber)); });
     }).OnDrag([=](const DragViewEvent& drag) {
       x.Set(std::clamp(x.SnapshotValue() - Dp::FromPx(drag.delta.x), Dp(0), Dp(100)));
       return true;
+    });
+  });
+}
+
+void RawSamples() {
+  Sample("Raw events: press and hold", [] {
+    const ZXMutableValue<bool> held(false);
+    ZXInteractionView(
+        InteractionViewModifier(), [=] { ZXBox(Tile({}, held, kRose)); },
+        [=](PointerEvent& event, PointerEventPass, const ZXPSize&) {
+          if (event.type == PointerEventType::Press) held.Set(true);
+          if (event.type == PointerEventType::Release) held.Set(false);
+        });
+  });
+  Sample("A tap region: press inside it, or beside it", [] {
+    const ZXMutableValue<bool> inside(false);
+    ZXTapRegionSurface({.modifier = Modifier().Background(Surface(), Shape::RoundedRectShape(12)).Padding(100, 0)}, [=] {
+      ZXTapRegion({.on_tap_outside = [=](PointerEvent&) { inside.Set(false); },
+                   .on_tap_inside = [=](PointerEvent&) { inside.Set(true); }},
+                  [=] { ZXBox(Tile({}, inside, kTeal)); });
     });
   });
 }
@@ -57,13 +79,12 @@ void FocusSamples() {
   }
 }
 
+}  // namespace
+
 void InputPage() {
   Section("Pointer", PointerSamples);
+  Section("Lower down", RawSamples);
   Section("Focus: click one, then press Tab", FocusSamples);
 }
 
-const bool kAdded =
-    AddPage({"input", "Input", "Hovering, gestures and the keyboard focus.", InputPage});
-
-}  // namespace
 }  // namespace gallery

@@ -6,7 +6,9 @@
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
 #include "framework/zxui/ui/text/zx_text_field_filter.h"
-#include "gallery/gallery.h"
+#include "gallery/kit/feature_module.h"
+#include "gallery/toolkit/assets.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -17,22 +19,24 @@ constexpr char kPangrams[] =
     "Sphinx of black quartz, judge my vow. How vexingly quick daft zebras jump!";
 constexpr double kCardWidth = 184;
 
+TextModifier Plain() { return TextModifier().Color(Ink()); }
+
 TextModifier Card() {
-  return TextModifier()
+  return Plain()
       .Width(kCardWidth)
-      .Background(kSurface, Shape::RoundedRectShape(8))
+      .Background(Surface(), Shape::RoundedRectShape(8))
       .Padding(8);
 }
 
 void StyleSamples() {
   Sample("Weight",
-         [] { ZXText("Kelmar", TextModifier().FontSize(24).FontWeight(FontWeight::Bold())); });
+         [] { ZXText("Kelmar", Plain().FontSize(24).FontWeight(FontWeight::Bold())); });
   Sample("Italic, coloured", [] {
     ZXText("Kelmar", TextModifier().FontSize(24).FontStyle(FontStyle::Italic).Color(kRose));
   });
   Sample("Monospace",
-         [] { ZXText("Kelmar", TextModifier().FontSize(24).FontFamily(FontFamily::Monospace())); });
-  Sample("Letter spacing", [] { ZXText("Kelmar", TextModifier().FontSize(24).LetterSpacing(5)); });
+         [] { ZXText("Kelmar", Plain().FontSize(24).FontFamily(FontFamily::Monospace())); });
+  Sample("Letter spacing", [] { ZXText("Kelmar", Plain().FontSize(24).LetterSpacing(5)); });
   Sample("Shadow", [] {
     ZXText("Kelmar ",
            TextModifier().FontSize(24).Color(kBlue).TextShadow(4, 2, 2, Color(0x99000000)));
@@ -52,17 +56,23 @@ void LineSamples() {
 }
 
 class ClickCounter final : public ZXAnnotatedStringBuilder {
-  void Build() override {
+  void Build() override { ZXWithStyle(ZXSpanStyle().Color(ink_), [this] { Spans(); }); }
+
+  void Spans() {
     ZXTextSpan("Spans can be ");
     ZXTextSpan("bold", ZXSpanStyle().FontWeight(FontWeight::Bold()));
     ZXTextSpan(", ");
     ZXTextSpan("large", ZXSpanStyle().FontSize(22).Color(kTeal));
+    ZXTextSpan(", a picture ");
+    ZXImageSpan(star_, ZXDSize(16, 16), ImageSpanAlign::Baseline);
     ZXTextSpan(" or ");
     ZXClickableSpan("a link", ZXSpanStyle().Color(kBlue),
                     [this] { clicks_.Set(clicks_.SnapshotValue() + 1); });
     ZXTextSpan(clicks_.Map([](int clicks) { return ". Clicks: " + std::to_string(clicks); }));
   }
 
+  const ZXValue<Color> ink_ = Ink();
+  const ZXValue<Drawable> star_ = CurrentResources()->GetDrawable(kStar);
   ZXMutableValue<int> clicks_;
 };
 
@@ -74,7 +84,7 @@ TextFieldDecorationBox Outlined(const std::string& hint) {
         BoxModifier().CopyWith(std::move(modifier)).Border(color, 1.5, Shape::RoundedRectShape(8)),
         [=] {
           ZXIf(field.empty_and_not_composing(),
-               [=] { ZXText(hint, TextModifier().Color(kMutedInk).Padding(10, 8)); });
+               [=] { ZXText(hint, TextModifier().Color(MutedInk()).Padding(10, 8)); });
           field.Build({}, ZXPadding(10, 8, 10, 8));
         });
   };
@@ -93,7 +103,7 @@ std::shared_ptr<TextFieldState> SixDigits() {
 }
 
 void FieldSamples() {
-  const auto field = [] { return TextFieldModifier().Width(kCardWidth); };
+  const auto field = [] { return TextFieldModifier().Color(Ink()).Width(kCardWidth); };
   Sample("Bound to a string", [=] {
     const ZXMutableValue<std::string> name;
     ZXTextField(
@@ -112,6 +122,8 @@ void FieldSamples() {
   });
 }
 
+}  // namespace
+
 void TextPage() {
   Section("Styles", StyleSamples);
   Section("Lines", LineSamples);
@@ -119,7 +131,4 @@ void TextPage() {
   Section("Text fields", FieldSamples);
 }
 
-const bool kAdded = AddPage({"text", "Text", "Plain text, rich text and text fields.", TextPage});
-
-}  // namespace
 }  // namespace gallery

@@ -4,7 +4,7 @@
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -28,7 +28,7 @@ void TallContent() {
 
 void ScrollViews() {
   const auto area = [](ScrollbarMode mode) {
-    return ScrollViewModifier().Size(kArea).Background(kSurface).ScrollbarMode(mode);
+    return ScrollViewModifier().Size(kArea).Background(Surface()).ScrollbarMode(mode);
   };
   Sample("Vertical", [&] { ZXVerticalScrollView(area(ScrollbarMode::kAlways), TallContent); });
   Sample("Horizontal, scrollbar on hover", [&] {
@@ -36,13 +36,26 @@ void ScrollViews() {
       ZXRow(Arrangement::SpacedBy(8), RowModifier().Padding(14), [] { Tiles(64, 192); });
     });
   });
+  Sample("The input alone: it turns the tile", [] {
+    const ZXMutableValue<double> angle(0.0);
+    const auto turn = [angle](Density*, double delta, ScrollByType) {
+      angle.Set(angle.SnapshotValue() + delta / 4);
+      return delta;
+    };
+    const auto dial = [angle] {
+      ZXBox(Alignment::Center(), BoxModifier().Size(kArea).Background(Surface()), [&] {
+        ZXBox(BoxModifier().Rotate(angle).Size(90).Background(kTeal, Shape::RoundedRectShape(8)));
+      });
+    };
+    ZXScrollDetectorView("dial", ScrollOrientation::kVertical, ScrollViewModifier(), dial, nullptr, {.on_scroll = turn});
+  });
 }
 
 void ScrollModifierSamples() {
   Sample("Drag past an end", [] {
     ZXBox(BoxModifier()
               .Size(kArea)
-              .Background(kSurface)
+              .Background(Surface())
               .ClipToBounds()
               .VerticalOverScrollEffect(EdgeEffect::kSpring)
               .VerticalScroll(),
@@ -53,7 +66,7 @@ void ScrollModifierSamples() {
     const auto store = [position](ScrollState next) { position.Set(next); };
     ZXRow(Arrangement::SpacedBy(8), [&] {
       for (int i = 0; i < 2; ++i) {
-        ZXBox(BoxModifier().Size(kArea).Background(kSurface).VerticalScroll(position, store,
+        ZXBox(BoxModifier().Size(kArea).Background(Surface()).VerticalScroll(position, store,
                                                                             ScrollbarMode::kAlways),
               TallContent);
       }
@@ -61,13 +74,11 @@ void ScrollModifierSamples() {
   });
 }
 
+}  // namespace
+
 void ScrollingPage() {
   Section("Scroll views", ScrollViews);
   Section("Scroll modifiers", ScrollModifierSamples);
 }
 
-const bool kAdded =
-    AddPage({"scrolling", "Scrolling", "By wheel, drag, fling and scrollbar.", ScrollingPage});
-
-}  // namespace
 }  // namespace gallery

@@ -9,7 +9,7 @@
 #include "framework/zxui/ui/layout/zx_slot.h"
 #include "framework/zxui/ui/layout/zx_spacer.h"
 #include "framework/zxui/ui/layout/zx_visibility.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -22,7 +22,7 @@ View& Tile(Color color, BoxModifier size = BoxModifier().Size(32)) {
 
 // A row with `middle` between two tiles.
 void Between(const std::function<void()>& middle) {
-  ZXRow(RowModifier().Width(160).Background(kSurface).Padding(6), [&] {
+  ZXRow(RowModifier().Width(160).Background(Surface()).Padding(6), [&] {
     Tile(kBlue);
     middle();
     Tile(kAmber);
@@ -85,14 +85,12 @@ void CustomLayouts() {
   });
 }
 
+}  // namespace
+
 void ContainersPage() {
   Section("Grid", Grids);
   Section("Visibility, spacers and slots", Gaps);
   Section("Custom layout", CustomLayouts);
 }
 
-const bool kAdded =
-    AddPage({"containers", "Containers", "Grids, slots and layouts of your own.", ContainersPage});
-
-}  // namespace
 }  // namespace gallery

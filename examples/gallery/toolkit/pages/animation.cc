@@ -3,7 +3,7 @@
 #include "framework/zxui/ui/animation/zx_animated_size_view.h"
 #include "framework/zxui/ui/animation/zx_animated_visibility_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -21,7 +21,7 @@ View& Stage(const char* caption, const std::function<void()>& content) {
   View* stage = nullptr;
   Sample(caption, [&] {
     stage = &ZXBox(Alignment::Center(),
-                   BoxModifier().Size(150, 80).Background(kSurface, Shape::RoundedRectShape(14)),
+                   BoxModifier().Size(150, 80).Background(Surface(), Shape::RoundedRectShape(14)),
                    content);
   });
   return *stage;
@@ -76,6 +76,8 @@ void Views(const ZXValue<bool>& on) {
   });
 }
 
+}  // namespace
+
 void AnimationPage() {
   auto loop = InfiniteTransition::Create("gallery");
   const ZXValue<double> turn = loop->AnimateDoubleAsObservable(0, 360, 2 * kBeatMs);
@@ -93,8 +95,4 @@ void AnimationPage() {
   });
 }
 
-const bool kAdded =
-    AddPage({"animation", "Animation", "Curves, springs and transitions.", AnimationPage});
-
-}  // namespace
 }  // namespace gallery

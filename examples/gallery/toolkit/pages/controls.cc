@@ -3,13 +3,12 @@
 
 #include "framework/zxui/ui/drawing/zx_custom_render.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
-#include "framework/zxui/ui/input/zx_button.h"
 #include "framework/zxui/ui/input/zx_drop_target.h"
 #include "framework/zxui/ui/layout/pager/zx_pager.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -18,27 +17,6 @@ using namespace zxui;
 
 constexpr unsigned kSteps = 10;
 constexpr std::array kPageColors{kBlue, kTeal, kAmber, kRose};
-
-Color ButtonFill(ButtonState state) {
-  if (state == ButtonState::Hovered) return 0xFF5583E8;
-  if (state == ButtonState::Pressed) return 0xFF2A56B8;
-  return state == ButtonState::Disabled ? Color(0xFFB8C0CE) : kBlue;
-}
-
-void Button(const std::string& title, std::function<void()> action,
-            const ZXValue<bool>& enabled = true) {
-  ZXButton(
-      ButtonModifier().Enabled(enabled).KeepHoverStateOnPressed(true),
-      [title](ZXValue<ButtonState> state) {
-        ZXBox(Alignment::Center(),
-              BoxModifier()
-                  .Size(68, 32)
-                  .Clip(Shape::RoundedRectShape(6))
-                  .Background(state.Map(ButtonFill)),
-              [&] { Label(title, 13, Color::White(), true); });
-      },
-      [action = std::move(action)](View*) { action(); });
-}
 
 void Progress() {
   const ZXMutableValue<unsigned> done(4);
@@ -51,11 +29,11 @@ void Progress() {
     });
   });
   Sample("A ring", [&] {
-    ZXCircleProgressIndicator(done, kSteps, ProgressIndicatorModifier().ProgressWidth(10).Size(72));
+    ZXCircleProgressIndicator(done, kSteps, ProgressIndicatorModifier().BackgroundColor(kOutline).ProgressWidth(10).Size(72));
   });
   Sample("A bar", [&] {
     ZXLinearProgressIndicator(done, kSteps,
-                              ProgressIndicatorModifier().Padding(0, 31, 0, 31).Size(200, 10));
+                              ProgressIndicatorModifier().BackgroundColor(kOutline).Padding(0, 31, 0, 31).Size(200, 10));
   });
   Sample("Drawn by a function", [&] {
     ZXCustomRender(
@@ -94,8 +72,8 @@ void Dropping() {
   const ZXMutableValue<std::string> status("Drop a file here");
   ZXDropTarget([&] {
     ZXBox(Alignment::Center(),
-          BoxModifier().Size(320, 64).Background(kSurface, Shape::RoundedRectShape(8)),
-          [&] { Label(status, 13, kMutedInk); });
+          BoxModifier().Size(320, 64).Background(Surface(), Shape::RoundedRectShape(8)),
+          [&] { Label(status, 13, MutedInk()); });
   }).OnDropDown([status](const DropDownEvent& event) {
     if (event.details.flavors.empty()) return false;
     status.Set(event.details.flavors.front().uri);
@@ -103,14 +81,12 @@ void Dropping() {
   });
 }
 
+}  // namespace
+
 void ControlsPage() {
   Section("Buttons and progress", Progress);
   Section("Pager", Pager);
   Section("Drop target", Dropping);
 }
 
-const bool kAdded =
-    AddPage({"controls", "Controls", "Buttons, progress, pages and dropped files.", ControlsPage});
-
-}  // namespace
 }  // namespace gallery

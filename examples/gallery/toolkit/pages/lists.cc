@@ -5,7 +5,8 @@
 
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "gallery/gallery.h"
+#include "framework/zxui/ui/layout/lazy_view/zx_lazy_linear_layout_manager.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -74,7 +75,7 @@ void Tile(const LazyItem* item, BoxModifier&& modifier) {
 void LongLists() {
   Sample("A column", [] {
     ZXLazyColumn(CreateZXLazyDataSource(std::make_shared<Numbers>()),
-                 LazyViewModifier().Size(240, 300).Background(kSurface), [](int, LazyItem* item) {
+                 LazyViewModifier().Size(240, 220).Background(Surface()), [](int, LazyItem* item) {
                    ZXBox(BoxModifier().FillMaxWidth().Padding(8),
                          [item] { Label(TextOf(item, "Item ")); });
                  });
@@ -85,8 +86,19 @@ void LongLists() {
         std::map<unsigned, int>{{0, LazyGridItemBuilder::kSpanFillMaxCount}, {3, 2}, {9, 3}});
     ZXLazyVerticalGrid(
         CreateZXLazyDataSource(std::make_shared<Numbers>()), LazyGridCells::Adaptive(70),
-        LazyViewModifier().Size(400, 300).ItemSpacedBy(8).GestrueScrollEnabled(),
+        LazyViewModifier().Size(400, 220).ItemSpacedBy(8).GestrueScrollEnabled(),
         [](int, LazyItem* item) { Tile(item, BoxModifier().Height(56)); }, std::move(builder));
+  });
+}
+
+void Sideways() {
+  const auto numbers = [] { return CreateZXLazyDataSource(std::make_shared<Numbers>()); };
+  const auto area = [] { return LazyViewModifier().Size(320, 96).ItemSpacedBy(8).GestrueScrollEnabled(); };
+  const auto tile = [](int, LazyItem* item) { Tile(item, BoxModifier().Width(64).FillMaxHeight()); };
+  Sample("A grid of two rows", [&] { ZXLazyHorizontalGrid(numbers(), LazyGridCells::Fixed(2), area(), tile); });
+  Sample("With any layout manager", [&] {
+    ZXLazyView(ScrollOrientation::kHorizontal, numbers(), area(), tile, nullptr,
+               std::make_shared<LazyLinearLayoutManager>(/*vertical=*/false));
   });
 }
 
@@ -104,13 +116,12 @@ void ChangingList() {
   });
 }
 
+}  // namespace
+
 void ListsPage() {
   Section("100,000 items each", LongLists);
+  Section("Sideways", Sideways);
   Section("Animated changes", ChangingList);
 }
 
-const bool kAdded = AddPage(
-    {"lists", "Lazy lists", "Lists and grids that build only the items in sight.", ListsPage});
-
-}  // namespace
 }  // namespace gallery

@@ -1,7 +1,7 @@
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -10,7 +10,7 @@ using namespace zxui;
 
 template <typename Host>
 Host Frame(double width, double height) {
-  return Host().Size(width, height).Background(kSurface, Shape::RoundedRectShape(8)).Padding(8);
+  return Host().Size(width, height).Background(Surface(), Shape::RoundedRectShape(8)).Padding(8);
 }
 
 void Chip(Color color, BoxModifier size = BoxModifier().Size(28)) {
@@ -35,7 +35,7 @@ void Arrangements() {
 void Weights() {
   Sample("A fixed child, then weights 1 and 2: resize the window", [] {
     ZXRow(Arrangement::SpacedBy(8),
-          RowModifier().FillMaxWidth().Background(kSurface, Shape::RoundedRectShape(8)).Padding(8),
+          RowModifier().FillMaxWidth().Background(Surface(), Shape::RoundedRectShape(8)).Padding(8),
           [] {
             Chip(kBlue, BoxModifier().Size(120, 28));
             Chip(kTeal, BoxModifier().Then(ZXRowWeight(1.0)).Height(28));
@@ -58,13 +58,12 @@ void Alignments() {
   });
 }
 
+}  // namespace
+
 void LayoutPage() {
   Section("Arrangement", Arrangements);
   Section("Weight", Weights);
   Section("Alignment", Alignments);
 }
 
-const bool kAdded = AddPage({"layout", "Layout", "Rows, columns and boxes.", LayoutPage});
-
-}  // namespace
 }  // namespace gallery

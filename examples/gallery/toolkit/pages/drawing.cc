@@ -2,7 +2,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -34,7 +34,7 @@ void Backgrounds() {
   Swatch("Colour", BoxModifier().Background(kBlue));
   Swatch("Shape", BoxModifier().Background(kTeal, Shape::RoundedRectShape(32, 4, 32, 4)));
   Swatch("Gradient", BoxModifier().Background(Brush::HorizontalGradient({kRose, kAmber}), rounded));
-  Swatch("Border", BoxModifier().Background(kSurface, rounded).Border(kBlue, 2, rounded));
+  Swatch("Border", BoxModifier().Background(Surface(), rounded).Border(kBlue, 2, rounded));
 }
 
 void Lines() {
@@ -42,12 +42,12 @@ void Lines() {
   const Shape oval = Shape::GenericShape([](Path& path, const Rect& area) { path.AddOval(area); });
   const Brush gradient = Brush::HorizontalGradient({kRose, kAmber});
   Swatch("Gradient border",
-         BoxModifier().Background(kSurface, rounded, Border(gradient, 6, rounded)));
+         BoxModifier().Background(Surface(), rounded, Border(gradient, 6, rounded)));
   Swatch("Around a gradient",
-         BoxModifier().Background(gradient, rounded, Border(kInk, 3, rounded)));
+         BoxModifier().Background(gradient, rounded, Border(kBlue, 3, rounded)));
   Swatch("Dashes", BoxModifier().Border(Border(Brush::Dashed(kBlue, {6, 4}), 2, rounded)));
-  Swatch("Along a path", BoxModifier().Background(kSurface, oval, 6, kTeal));
-  Swatch("Indicator line", BoxModifier().Background(kSurface).IndicatorLine(kBlue, 2));
+  Swatch("Along a path", BoxModifier().Background(Surface(), oval, 6, kTeal));
+  Swatch("Indicator line", BoxModifier().Background(Surface()).IndicatorLine(kBlue, 2));
 }
 
 void Figures() {
@@ -74,13 +74,12 @@ void Figures() {
   });
 }
 
+}  // namespace
+
 void DrawingPage() {
   Section("Background and border", Backgrounds);
   Section("Lines", Lines);
   Section("Canvas", Figures);
 }
 
-const bool kAdded = AddPage({"drawing", "Drawing", "Shapes, brushes and the canvas.", DrawingPage});
-
-}  // namespace
 }  // namespace gallery

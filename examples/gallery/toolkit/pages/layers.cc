@@ -1,5 +1,5 @@
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "gallery/gallery.h"
+#include "gallery/toolkit/pages.h"
 
 namespace gallery {
 namespace {
@@ -17,6 +17,8 @@ void Exhibit(const char* caption, BoxModifier modifier) {
     });
   });
 }
+
+}  // namespace
 
 void LayersPage() {
   Section("Transform", [] {
@@ -37,15 +39,11 @@ void LayersPage() {
         ZXBox(BoxModifier()
                   .Padding(15)
                   .Size(100, 70)
-                  .Shadow(elevation, card, false, kInk.WithOpacity(0.3))
-                  .Background(Color::White(), card));
+                  .Shadow(elevation, card, false, Color::Black().WithOpacity(0.4))
+                  .Background(Surface(), card));
       });
     }
   });
 }
 
-const bool kAdded =
-    AddPage({"layers", "Layers", "Effects that need no new layout or drawing.", LayersPage});
-
-}  // namespace
 }  // namespace gallery

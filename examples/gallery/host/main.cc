@@ -1,0 +1,41 @@
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "base/log.h"
+#include "common/timer_scheduler.h"
+#include "framework/utility/scope_singletons.h"
+#include "gallery/host/host.h"
+
+namespace {
+
+int RunGallery(const QApplication& application) {
+  gallery::Host host;
+  QStringList names;
+  for (const std::string& name : gallery::Host::PageNames()) names << QString::fromStdString(name);
+
+  const QCommandLineOption page("page", "The page to open: " + names.join(", ") + ".", "name", "layout");
+  const QCommandLineOption dark("dark", "Start in dark mode.");
+  const QCommandLineOption german("german", "Start in German.");
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Shows what Kelmar can do.");
+  parser.addHelpOption();
+  parser.addOptions({page, dark, german});
+  parser.process(application);
+  if (!names.contains(parser.value(page))) parser.showHelp(EXIT_FAILURE);
+
+  host.settings().SetDark(parser.isSet(dark));
+  if (parser.isSet(german)) host.settings().SetLanguage(gallery::Settings::kGerman);
+  host.Open(parser.value(page).toStdString());
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QApplication application(argc, argv);
+  const TimerScheduler scheduler;
+  base::log::SetLogPrintf(true);
+  const int result = RunGallery(application);
+  framework::DestroyScopeSingleton();
+  return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "support/manual_clock.h"
+
+namespace kelmar::test {
+
+// Works the windows of this process from outside, through the X server, and reads them as a screen
+// reader would. Frames pass on `clock` while it waits.
+class DesktopUser {
+ public:
+  explicit DesktopUser(ManualClock& clock) : clock_(clock) {}
+
+  // Runs xdotool; false if that fails.
+  static bool Xdotool(const QStringList& arguments);
+
+  void Pass(int msec);
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+  // Wait for a text to come and to go.
+  [[nodiscard]] bool Sees(const std::string& text);
+  [[nodiscard]] bool NoLongerSees(const std::string& text);
+  // The window that shows the text now, or null.
+  static QWidget* WindowOf(const std::string& text);
+
+  // These wait for the text, and throw if it does not come. Of several they take the first.
+  void PointAt(const std::string& text);
+  void Click(const std::string& text);
+
+  void Type(const QString& text);
+  // A name of xdotool's, such as "alt+F4".
+  void Press(const QString& key);
+  void TurnWheelDown(int steps);
+
+ private:
+  ManualClock& clock_;
+};
+
+}  // namespace kelmar::test
