@@ -50,7 +50,9 @@ Place Find(const std::string& text) {
 
 }  // namespace
 
-bool DesktopUser::Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments) == 0; }
+bool DesktopUser::Xdotool(const QStringList& arguments) {
+  return QProcess::execute("xdotool", arguments) == 0;
+}
 
 void DesktopUser::Pass(int msec) {
   for (; msec > 0; msec -= kFrameMs) {

@@ -134,7 +134,8 @@ class GalleryTest : public testing::Test {
       });
     };
     const auto is_back = [this] {
-      return user_.WaitUntil([] { return DesktopUser::WindowOf("Undock") == MainWindow() && VisibleWindows() == 1; });
+      return user_.WaitUntil(
+          [] { return DesktopUser::WindowOf("Undock") == MainWindow() && VisibleWindows() == 1; });
     };
     ASSERT_TRUE(undock());
     user_.Click("Dock");
@@ -153,7 +154,8 @@ class GalleryTest : public testing::Test {
 
     user_.Click("Deutsch");
     // From the asset index and from module.res, in the menus and on the open page.
-    for (const char* text : {"ABLÄUFE", "Bilder", "Ein Fenster öffnen"}) EXPECT_TRUE(user_.Sees(text)) << text;
+    for (const char* text : {"ABLÄUFE", "Bilder", "Ein Fenster öffnen"})
+      EXPECT_TRUE(user_.Sees(text)) << text;
   }
 
   void ClosesWithOtherWindowsOpen() {
@@ -161,7 +163,8 @@ class GalleryTest : public testing::Test {
     ASSERT_TRUE(user_.Sees("Aligned to a corner of the gallery."));
     user_.Click("Abdocken");
     user_.Click("Frameless");
-    ASSERT_TRUE(user_.WaitUntil([] { return VisibleWindows() == 4 && DesktopUser::WindowOf("Maximize"); }));
+    ASSERT_TRUE(
+        user_.WaitUntil([] { return VisibleWindows() == 4 && DesktopUser::WindowOf("Maximize"); }));
 
     user_.Click("Kelmar");
     ASSERT_TRUE(user_.WaitUntil([] { return QApplication::activeWindow() == MainWindow(); }));
@@ -173,11 +176,14 @@ class GalleryTest : public testing::Test {
   static auto VisibleWindows() -> ptrdiff_t {
     return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
   }
-  static QImage Screenshot() { return MainWindow()->screen()->grabWindow(MainWindow()->winId()).toImage(); }
+  static QImage Screenshot() {
+    return MainWindow()->screen()->grabWindow(MainWindow()->winId()).toImage();
+  }
 
   static bool Shows(zxui::Color color) {
     const QImage image = Screenshot().convertToFormat(QImage::Format_ARGB32);
-    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                           image.sizeInBytes() / sizeof(QRgb));
     return std::ranges::find(pixels, color.argb()) != pixels.end();
   }
 

@@ -13,7 +13,8 @@ int RunGallery(const QApplication& application) {
   QStringList names;
   for (const std::string& name : gallery::Host::PageNames()) names << QString::fromStdString(name);
 
-  const QCommandLineOption page("page", "The page to open: " + names.join(", ") + ".", "name", "layout");
+  const QCommandLineOption page("page", "The page to open: " + names.join(", ") + ".", "name",
+                                "layout");
   const QCommandLineOption dark("dark", "Start in dark mode.");
   const QCommandLineOption german("german", "Start in German.");
   QCommandLineParser parser;

@@ -21,7 +21,11 @@ void Modal(const std::function<void()>& content) {
   ZXBox(Alignment::Center(), BoxModifier().FillMaxSize().Background(kScrim).Clickable([] {}), [&] {
     const Shape shape = Shape::RoundedRectShape(12);
     ZXColumn(Arrangement::SpacedBy(14),
-             ColumnModifier().Width(380).Background(Paper(), shape).Border(kOutline, 1, shape).Padding(24),
+             ColumnModifier()
+                 .Width(380)
+                 .Background(Paper(), shape)
+                 .Border(kOutline, 1, shape)
+                 .Padding(24),
              content);
   });
 }
@@ -29,7 +33,9 @@ void Modal(const std::function<void()>& content) {
 void CheckBox(const ext::AlertState::CheckBox& box, std::function<void(bool)> on_check) {
   const Shape shape = Shape::RoundedRectShape(4);
   const auto fill = box.checked.Map([](bool on) { return on ? kBlue : Color::Transparent(); });
-  const auto toggle = [box, on_check = std::move(on_check)] { on_check(!box.checked.SnapshotValue()); };
+  const auto toggle = [box, on_check = std::move(on_check)] {
+    on_check(!box.checked.SnapshotValue());
+  };
   ZXRow(Arrangement::SpacedBy(8), RowModifier().Clickable(toggle), [&] {
     ZXBox(BoxModifier().Size(16).Background(fill, shape).Border(kBlue, 1.5, shape));
     Label(box.text);
@@ -47,10 +53,14 @@ struct Overlays::Overlay {
 
 void Overlays::BuildLayer() { layer_ = ZXBox(BoxModifier().FillMaxSize()).AsWeak(); }
 
-Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state, std::function<void(int)> on_result,
+Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state,
+                                          std::function<void(int)> on_result,
                                           std::function<void(int, bool)> on_check) {
   const auto answer = [on_result](const ext::AlertState::Button& button, AlertResult result) {
-    ZXIf(button.text != "", [=] { Button(button.text, [=] { on_result(result); }, button.enabled); });
+    ZXIf(button.text != "", [=] {
+      Button(
+          button.text, [=] { on_result(result); }, button.enabled);
+    });
   };
   return Add(state.visible, [=] {
     Modal([&] {
@@ -82,7 +92,8 @@ Overlays::Handle Overlays::BuildLoadingView(View*, ext::LoadingState state) {
   return Add(state.visible, [state] { Modal([&] { Label(state.message, 14); }); });
 }
 
-std::shared_ptr<Overlays::Overlay> Overlays::Add(const ZXValue<bool>& visible, std::function<void()> content) {
+std::shared_ptr<Overlays::Overlay> Overlays::Add(const ZXValue<bool>& visible,
+                                                 std::function<void()> content) {
   if (!layer_) return nullptr;
   const Scope<View> scope(layer_.get());
   auto overlay = std::make_shared<Overlay>();

@@ -34,7 +34,9 @@ class SidebarPoint : public framework::extension::ExtensionContributesImpl {
 
  private:
   int64_t GetHostView() override { return 0; }
-  void SortContributesDataSource() override { SortByExtensionsId({"toolkit.menu", "workflow.menu"}); }
+  void SortContributesDataSource() override {
+    SortByExtensionsId({"toolkit.menu", "workflow.menu"});
+  }
   void OnContributesChildrenView(bool) override { items_.Set(data_source()); }
 
   const ZXMutableValue<Variant> items_;
@@ -57,7 +59,9 @@ void Either(const std::function<void()>& first, const std::function<void()>& sec
 
 void Switches(Settings& settings) {
   const auto mode = [&](const char* title, bool dark) {
-    return [=, &settings] { Choice(title, settings.dark() == dark, [=, &settings] { settings.SetDark(dark); }); };
+    return [=, &settings] {
+      Choice(title, settings.dark() == dark, [=, &settings] { settings.SetDark(dark); });
+    };
   };
   const auto language = [&](const char* title, const char* tag) {
     return [=, &settings] {
@@ -69,12 +73,13 @@ void Switches(Settings& settings) {
 }
 
 void Sidebar(const std::shared_ptr<ext::NavHostController>& pages, Settings& settings) {
-  ZXColumn(Arrangement::SpacedBy(4),
-           ColumnModifier().Width(kSidebarWidth).FillMaxHeight().Background(Surface()).Padding(12), [&] {
-             ZXBox(BoxModifier().Padding(12, 14), [] { Label("Kelmar", 20, kBlue, /*bold=*/true); });
-             ZXBox(BoxModifier().Then(ZXColumnWeight(1.0)).VerticalScroll(), [&] { Menus(pages); });
-             Switches(settings);
-           });
+  ZXColumn(
+      Arrangement::SpacedBy(4),
+      ColumnModifier().Width(kSidebarWidth).FillMaxHeight().Background(Surface()).Padding(12), [&] {
+        ZXBox(BoxModifier().Padding(12, 14), [] { Label("Kelmar", 20, kBlue, /*bold=*/true); });
+        ZXBox(BoxModifier().Then(ZXColumnWeight(1.0)).VerticalScroll(), [&] { Menus(pages); });
+        Switches(settings);
+      });
 }
 
 }  // namespace
@@ -86,7 +91,8 @@ void Shell(Settings& settings, Overlays& overlays) {
       ZXRow(RowModifier().FillMaxSize(), [&] {
         Sidebar(pages, settings);
         ZXBox(BoxModifier().Width(1).FillMaxHeight().Background(kOutline));
-        ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().ClipToBounds(), [&] { ZXNavHost(pages); });
+        ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().ClipToBounds(),
+              [&] { ZXNavHost(pages); });
       });
       overlays.BuildLayer();
     });

@@ -12,13 +12,6 @@ namespace gallery {
 
 using zxui::QtNavigator;
 
-WindowNavigator::WindowNavigator() {
-  QtNavigator::SharedInstance()->RegisterEntryFinder([this](int route_id) -> QWidget* {
-    const auto entry = legacy_windows_.find(route_id);
-    return entry != legacy_windows_.end() ? entry->second : nullptr;
-  });
-}
-
 void WindowNavigator::DestroyAll() {
   QtNavigator::SharedInstance()->CloseOthers({});
   delete main_window_;
@@ -28,9 +21,10 @@ void WindowNavigator::DestroyAll() {
 bool WindowNavigator::HandlePush(IModuleRuntime*, std::shared_ptr<Route> route) {
   const std::string& host = route->settings().host_uri;
   if (!host.empty() && host != route->settings().uri) return false;
-  if (QtNavigator::SharedInstance()->Show(route->navigator_context())) return true;
+  if (ShowNewGeneration(*route)) return true;
 
-  auto* window = new LegacyWindow(zxui::CreateZXViewByContext(route->navigator_context()), main_window_);
+  auto* window =
+      new LegacyWindow(zxui::CreateZXViewByContext(route->navigator_context()), main_window_);
   if (!main_window_) {
     main_window_ = window;
     window->on_closed = [] { QApplication::exit(); };
@@ -46,6 +40,16 @@ bool WindowNavigator::HandlePop(IModuleRuntime*, std::shared_ptr<Route>, const V
   if (!entry) return QtNavigator::SharedInstance()->Close(*request);
   if (entry.mapped()) entry.mapped()->close();
   return true;
+}
+
+bool WindowNavigator::ShowNewGeneration(const Route& route) {
+  QtNavigator& navigator = *QtNavigator::SharedInstance();
+  navigator.AddEntryCreateObserver(route.settings().uri, [this](QWidget* window) {
+    if (main_window_) window->move(main_window_->geometry().center() - window->rect().center());
+  });
+  const bool shown = navigator.Show(route.navigator_context());
+  navigator.RemoveEntryCreateObserver(route.settings().uri);
+  return shown;
 }
 
 }  // namespace gallery

@@ -61,7 +61,8 @@ void MenuLink(const std::string& uri, int title) {
 
 // The widget that shows a `MenuExtension`'s item.
 void Menu(const WidgetContext& widget) {
-  const auto view_model = ViewModelDescriptor::From(widget.args[ViewModelDescriptor::kWidgetArgument]);
+  const auto view_model =
+      ViewModelDescriptor::From(widget.args[ViewModelDescriptor::kWidgetArgument]);
   ZXStatefulExtensionWidget(widget, [&] {
     const ZXValue<std::string> heading = CurrentResources()->GetString(kMenuHeading);
     ZXColumn(Arrangement::SpacedBy(2), [&] {
@@ -98,7 +99,8 @@ class FeatureModule::Extensions : public framework::extension::ExtensionProvider
 
 class FeatureModule::ViewModels : public framework::ViewModelProviderBaseImpl {
  public:
-  explicit ViewModels(FeatureModule& module) : ViewModelProviderBaseImpl(&module), module_(module) {}
+  explicit ViewModels(FeatureModule& module)
+      : ViewModelProviderBaseImpl(&module), module_(module) {}
 
  private:
   std::shared_ptr<framework::StatefulViewModel> CreateViewModel(int type) override {
@@ -115,7 +117,8 @@ FeatureModule::FeatureModule(std::string name, int end_of_strings, std::vector<P
       end_of_strings_(end_of_strings),
       pages_(std::move(pages)) {
   for (const Page& page : pages_) {
-    RegisterEntry({kPageUriPrefix + page.name, [this, &page](const ext::EntryContext&) { BuildPage(page); }});
+    RegisterEntry(
+        {kPageUriPrefix + page.name, [this, &page](const ext::EntryContext&) { BuildPage(page); }});
   }
   RegisterWidget({menu_widget_.c_str(), Menu});
   // The shell hosts every entry that names no other host.
@@ -139,10 +142,16 @@ void FeatureModule::BuildPage(const Page& page) {
   });
 }
 
-framework::IViewModelProvider* FeatureModule::BuildViewModelProvider() { return new ViewModels(*this); }
+framework::IViewModelProvider* FeatureModule::BuildViewModelProvider() {
+  return new ViewModels(*this);
+}
 
-framework::IExtensionProvider* FeatureModule::BuildExtensionProvider() { return new Extensions(*this); }
+framework::IExtensionProvider* FeatureModule::BuildExtensionProvider() {
+  return new Extensions(*this);
+}
 
-std::shared_ptr<Resources> CurrentResources() { return Scope<View>::Current()->EnvironmentGet<Resources>(); }
+std::shared_ptr<Resources> CurrentResources() {
+  return Scope<View>::Current()->EnvironmentGet<Resources>();
+}
 
 }  // namespace gallery

@@ -2,18 +2,13 @@
 
 #include "framework/module/navigator/navigator.h"
 #include "framework/zxuiext/zx_view_model.h"
-#include "gallery/kit/protocol.h"
 
 namespace gallery {
 
 using framework::module::Navigator;
 
 void PageViewModel::HandleAction(int action, const Variant* argument) {
-  if (action != kOpen || !argument) return;
-  // A page that opens as a window belongs to the main one.
-  const auto shell = Navigator::FindLastRouteOf(kShellUri);
-  Navigator::Of(context()).Push(
-      framework::module::RouteSettings{.uri = argument->AsStr(), .parent_route_id = shell ? shell->id() : 0});
+  if (action == kOpen && argument) Navigator::Of(context()).Push(argument->AsStr());
 }
 
 void PageViewModel::OnViewCreated(const Variant* params) {

@@ -69,7 +69,9 @@ void Button(const ZXValue<std::string>& title, std::function<void()> action,
   ZXButton(
       ButtonModifier().Enabled(enabled).KeepHoverStateOnPressed(true),
       [title](const ZXValue<ButtonState>& state) {
-        ZXBox(BoxModifier().Background(state.Map(ButtonFill), Shape::RoundedRectShape(6)).Padding(16, 8),
+        ZXBox(BoxModifier()
+                  .Background(state.Map(ButtonFill), Shape::RoundedRectShape(6))
+                  .Padding(16, 8),
               [&] { Label(title, 13, Color::White(), /*bold=*/true); });
       },
       [action = std::move(action)](View*) { action(); });

@@ -54,7 +54,9 @@ class DialogsViewModel : public PageViewModel {
   }
 
   // The outcome follows that string's property, and so the language.
-  void Report(StringId outcome) { SetState(kOutcome, ZXMutableValue<std::string>(PropAsMutableObservable(outcome))); }
+  void Report(StringId outcome) {
+    SetState(kOutcome, ZXMutableValue<std::string>(PropAsMutableObservable(outcome)));
+  }
 
   PendingTask saving_;
 };
@@ -65,12 +67,15 @@ void DialogsPage() {
   const ZXViewModel vm = ZXGetVM();
   Section(Localized(kAlert), [&] {
     Button(Localized(kDeleteDraft), [vm] { vm.Handle(DialogsViewModel::kAskToDelete); });
-    ZXBox(BoxModifier().Padding(0, 8), [&] { Label(vm.Prop<std::string>(DialogsViewModel::kOutcome)); });
+    ZXBox(BoxModifier().Padding(0, 8),
+          [&] { Label(vm.Prop<std::string>(DialogsViewModel::kOutcome)); });
   });
   Section(Localized(kToastAndLoading),
           [&] { Button(Localized(kSave), [vm] { vm.Handle(DialogsViewModel::kStartSaving); }); });
 }
 
-std::shared_ptr<PageViewModel> MakeDialogsViewModel() { return std::make_shared<DialogsViewModel>(); }
+std::shared_ptr<PageViewModel> MakeDialogsViewModel() {
+  return std::make_shared<DialogsViewModel>();
+}
 
 }  // namespace gallery

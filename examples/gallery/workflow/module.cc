@@ -10,10 +10,12 @@ using namespace gallery;
 constexpr char kName[] = "workflow";
 
 std::vector<Page> Pages() {
-  return {{"dialogs", kDialogsTitle, kDialogsSummary, DialogsPage, kDialogsViewModel},
-          {"navigation", kNavigationTitle, kNavigationSummary, NavigationPage, kNavigationViewModel},
-          {kPickerPage, kPickerTitle, kPickerSummary, PickerPage, PageViewModel::kType, /*in_menu=*/false},
-          {"windows", kWindowsTitle, kWindowsSummary, WindowsPage}};
+  return {
+      {"dialogs", kDialogsTitle, kDialogsSummary, DialogsPage, kDialogsViewModel},
+      {"navigation", kNavigationTitle, kNavigationSummary, NavigationPage, kNavigationViewModel},
+      {kPickerPage, kPickerTitle, kPickerSummary, PickerPage, PageViewModel::kType,
+       /*in_menu=*/false},
+      {"windows", kWindowsTitle, kWindowsSummary, WindowsPage}};
 }
 
 class WorkflowModule : public FeatureModule {

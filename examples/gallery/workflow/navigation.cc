@@ -47,7 +47,9 @@ void NavigationPage() {
 
 void PickerPage() {
   const auto offer = [](StringId name, Color color) {
-    const auto choose = [navigator = ZXGetNavigator(), color] { Navigator(navigator).Pop(color.ToVariant()); };
+    const auto choose = [navigator = ZXGetNavigator(), color] {
+      Navigator(navigator).Pop(color.ToVariant());
+    };
     ZXBox(Alignment::Center(), Swatch(color).Clickable(choose),
           [&] { Label(Localized(name), 15, Color::White(), /*bold=*/true); });
   };
@@ -59,6 +61,8 @@ void PickerPage() {
   });
 }
 
-std::shared_ptr<PageViewModel> MakeNavigationViewModel() { return std::make_shared<NavigationViewModel>(); }
+std::shared_ptr<PageViewModel> MakeNavigationViewModel() {
+  return std::make_shared<NavigationViewModel>();
+}
 
 }  // namespace gallery

@@ -26,7 +26,9 @@ std::string Pair(double first, const char* separator, double second) {
 void TitleBar(const std::shared_ptr<WindowStateController>& window) {
   const auto zoom_title = window->IsMaximized().Map(
       [](bool maximized) -> std::string { return maximized ? "Restore" : "Maximize"; });
-  const auto zoom = [window] { window->IsMaximized().SnapshotValue() ? window->ShowNormal() : window->Maximize(); };
+  const auto zoom = [window] {
+    window->IsMaximized().SnapshotValue() ? window->ShowNormal() : window->Maximize();
+  };
   ZXWindowDraggableArea({.titlebar_like = true, .modifier = Modifier().Background(Surface())}, [&] {
     ZXRow(Arrangement::SpacedBy(8), RowModifier().FillMaxWidth().Padding(12, 10), [&] {
       ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).Padding(4, 7),
@@ -44,9 +46,10 @@ void FramelessWindow(const ext::EntryContext&) {
   window->SetSizeRange(ZXDSize(400, 160), ZXDSize::Invalid());
   window->Resize(ZXDSize(460, 240));
 
-  const auto geometry = window->Size().Zip(window->Position(), [](const ZXDSize& size, const Point& at) {
-    return Pair(size.width.value, " × ", size.height.value) + " at " + Pair(at.x, ", ", at.y);
-  });
+  const auto geometry =
+      window->Size().Zip(window->Position(), [](const ZXDSize& size, const Point& at) {
+        return Pair(size.width.value, " × ", size.height.value) + " at " + Pair(at.x, ", ", at.y);
+      });
   ZXWindow({.state_controller = window, .modifier = Modifier().Padding(1)}, [&] {
     ZXColumn([&] {
       ZXWindowCaptionArea([&] { TitleBar(window); });
@@ -80,17 +83,22 @@ void CardWindow(const ext::EntryContext&) {
 }
 
 WindowModifier Dialog(const ZXValue<std::string>& title) {
-  return WindowModifier().Title(title).Flags(WindowFlags(WindowFlag::kDialog).bits()).Resizable(false);
+  return WindowModifier()
+      .Title(title)
+      .Flags(WindowFlags(WindowFlag::kDialog).bits())
+      .Resizable(false);
 }
 
 void LegacyWindow(const ext::EntryContext&) {
-  const auto state = CreateZXSharedWindowState(WindowSize::Of(ZXDSize(340, 140)),
-                                               WindowPosition::Align(WindowAlignment::BottomRight, Point(24, 24)));
+  const auto state =
+      CreateZXSharedWindowState(WindowSize::Of(ZXDSize(340, 140)),
+                                WindowPosition::Align(WindowAlignment::BottomRight, Point(24, 24)));
   const auto content = [&] {
-    ZXColumn(Arrangement::SpacedBy(12), ColumnModifier().FillMaxSize().Background(Paper()).Padding(16), [&] {
-      Label("Aligned to a corner of the gallery.");
-      Button("Close", [state] { state->Close(); });
-    });
+    ZXColumn(Arrangement::SpacedBy(12),
+             ColumnModifier().FillMaxSize().Background(Paper()).Padding(16), [&] {
+               Label("Aligned to a corner of the gallery.");
+               Button("Close", [state] { state->Close(); });
+             });
   };
   ZXWindow(Dialog("A legacy window"), content, state);
 }
@@ -107,17 +115,21 @@ void Openers() {
 void Docking() {
   const auto docker = CreateZXSharedWindowDockerState();
   const ZXMutableValue<bool> docked(true);
-  const ZXValue<std::string> action = ZXOperators::Zip(
-      docked.AsValue(), Localized(kUndock), Localized(kDock),
-      [](bool is_docked, const std::string& undock, const std::string& dock) { return is_docked ? undock : dock; });
+  const ZXValue<std::string> action =
+      ZXOperators::Zip(docked.AsValue(), Localized(kUndock), Localized(kDock),
+                       [](bool is_docked, const std::string& undock, const std::string& dock) {
+                         return is_docked ? undock : dock;
+                       });
   const auto panel = [=] {
-    ZXColumn(Arrangement::SpacedBy(12), ColumnModifier().Size(380, 110).Background(Surface()).Padding(20), [&] {
-      Label(Localized(kDockedNote));
-      Button(action, [=] { docked.SnapshotValue() ? docker->Undock() : docker->Dock(); });
-    });
+    ZXColumn(Arrangement::SpacedBy(12),
+             ColumnModifier().Size(380, 110).Background(Surface()).Padding(20), [&] {
+               Label(Localized(kDockedNote));
+               Button(action, [=] { docked.SnapshotValue() ? docker->Undock() : docker->Dock(); });
+             });
   };
-  ZXWindowDocker("gallery.panel", docker, panel, [title = Localized(kDocking)] { return Dialog(title); })
-      .OnWindowDockStateChanged([docked](bool is_docked) { docked.Set(is_docked); });
+  ZXWindowDocker("gallery.panel", docker, panel, [title = Localized(kDocking)] {
+    return Dialog(title);
+  }).OnWindowDockStateChanged([docked](bool is_docked) { docked.Set(is_docked); });
 }
 
 }  // namespace

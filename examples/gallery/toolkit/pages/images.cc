@@ -16,11 +16,14 @@ using namespace zxui;
 ZXValue<Drawable> Asset(DrawableResId id) { return CurrentResources()->GetDrawable(id); }
 
 void Sources() {
-  Sample("An asset that follows the mode",
-         [] { ZXImage(Asset(kLandscape), ImageModifier().Size(180, 110).Clip(Shape::RoundedRectShape(10))); });
-  Sample("Tinted", [] { ZXImage(Asset(kStar), ImageModifier().ColorFilter(kRose).Padding(20).Size(70)); });
+  Sample("An asset that follows the mode", [] {
+    ZXImage(Asset(kLandscape), ImageModifier().Size(180, 110).Clip(Shape::RoundedRectShape(10)));
+  });
+  Sample("Tinted",
+         [] { ZXImage(Asset(kStar), ImageModifier().ColorFilter(kRose).Padding(20).Size(70)); });
   Sample("An animated PNG", [] {
-    ZXAnimatedImage(Asset(kSpinner), AnimatedImageModifier().AnimationRepeatCount(0).Padding(31).Size(48));
+    ZXAnimatedImage(Asset(kSpinner),
+                    AnimatedImageModifier().AnimationRepeatCount(0).Padding(31).Size(48));
   });
 }
 
@@ -31,7 +34,8 @@ void Scales() {
                                                          {"FillBounds", ContentScale::FillBounds}};
   for (const auto& scale : scales) {
     Sample(scale.first, [&] {
-      ZXImage(Asset(kPhoto), ImageModifier().ContentScale(scale.second).Size(120, 150).Background(Surface()));
+      ZXImage(Asset(kPhoto),
+              ImageModifier().ContentScale(scale.second).Size(120, 150).Background(Surface()));
     });
   }
 }
@@ -40,16 +44,20 @@ void Capture() {
   const LayerGlobalKey key;
   const ZXMutableValue<Drawable> picture(Drawable::Empty());
   const auto show = [picture](CaptureResult, const std::vector<uint8_t>& png) {
-    picture.Set(Drawable::Base64String(util::crypto::Encode64(std::string(png.begin(), png.end()))));
+    picture.Set(
+        Drawable::Base64String(util::crypto::Encode64(std::string(png.begin(), png.end()))));
   };
   Sample("Views", [&] {
     ZXCapturable(key, [] {
-      ZXBox(Alignment::Center(), BoxModifier().Size(150, 80).Background(kTeal, Shape::RoundedRectShape(10)),
+      ZXBox(Alignment::Center(),
+            BoxModifier().Size(150, 80).Background(kTeal, Shape::RoundedRectShape(10)),
             [] { Label("Smile!", 18, Color::White(), /*bold=*/true); });
     });
   });
-  ZXBox(BoxModifier().Padding(0, 24), [&] { Button("Capture", [key, show] { ZXGetCapture(key, "png", show); }); });
-  Sample("Their picture", [&] { ZXImage(picture, ImageModifier().Size(150, 80).Background(Surface())); });
+  ZXBox(BoxModifier().Padding(0, 24),
+        [&] { Button("Capture", [key, show] { ZXGetCapture(key, "png", show); }); });
+  Sample("Their picture",
+         [&] { ZXImage(picture, ImageModifier().Size(150, 80).Background(Surface())); });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "framework/zxui/ui/input/zx_gesture_detector_view.h"
 #include "framework/zxui/ui/input/zx_interaction_view.h"
-#include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/input/zx_tap_region.h"
+#include "framework/zxui/ui/layout/zx_box.h"
 #include "gallery/toolkit/pages.h"
 
 namespace gallery {
@@ -57,11 +57,13 @@ void RawSamples() {
   });
   Sample("A tap region: press inside it, or beside it", [] {
     const ZXMutableValue<bool> inside(false);
-    ZXTapRegionSurface({.modifier = Modifier().Background(Surface(), Shape::RoundedRectShape(12)).Padding(100, 0)}, [=] {
-      ZXTapRegion({.on_tap_outside = [=](PointerEvent&) { inside.Set(false); },
-                   .on_tap_inside = [=](PointerEvent&) { inside.Set(true); }},
-                  [=] { ZXBox(Tile({}, inside, kTeal)); });
-    });
+    ZXTapRegionSurface(
+        {.modifier = Modifier().Background(Surface(), Shape::RoundedRectShape(12)).Padding(100, 0)},
+        [=] {
+          ZXTapRegion({.on_tap_outside = [=](PointerEvent&) { inside.Set(false); },
+                       .on_tap_inside = [=](PointerEvent&) { inside.Set(true); }},
+                      [=] { ZXBox(Tile({}, inside, kTeal)); });
+        });
   });
 }
 

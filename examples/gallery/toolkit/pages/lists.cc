@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/zxui/ui/layout/lazy_view/zx_lazy_linear_layout_manager.h"
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
 #include "framework/zxui/ui/layout/zx_box.h"
-#include "framework/zxui/ui/layout/lazy_view/zx_lazy_linear_layout_manager.h"
 #include "gallery/toolkit/pages.h"
 
 namespace gallery {
@@ -93,9 +93,14 @@ void LongLists() {
 
 void Sideways() {
   const auto numbers = [] { return CreateZXLazyDataSource(std::make_shared<Numbers>()); };
-  const auto area = [] { return LazyViewModifier().Size(320, 96).ItemSpacedBy(8).GestrueScrollEnabled(); };
-  const auto tile = [](int, LazyItem* item) { Tile(item, BoxModifier().Width(64).FillMaxHeight()); };
-  Sample("A grid of two rows", [&] { ZXLazyHorizontalGrid(numbers(), LazyGridCells::Fixed(2), area(), tile); });
+  const auto area = [] {
+    return LazyViewModifier().Size(320, 96).ItemSpacedBy(8).GestrueScrollEnabled();
+  };
+  const auto tile = [](int, LazyItem* item) {
+    Tile(item, BoxModifier().Width(64).FillMaxHeight());
+  };
+  Sample("A grid of two rows",
+         [&] { ZXLazyHorizontalGrid(numbers(), LazyGridCells::Fixed(2), area(), tile); });
   Sample("With any layout manager", [&] {
     ZXLazyView(ScrollOrientation::kHorizontal, numbers(), area(), tile, nullptr,
                std::make_shared<LazyLinearLayoutManager>(/*vertical=*/false));

@@ -47,7 +47,8 @@ void ScrollViews() {
         ZXBox(BoxModifier().Rotate(angle).Size(90).Background(kTeal, Shape::RoundedRectShape(8)));
       });
     };
-    ZXScrollDetectorView("dial", ScrollOrientation::kVertical, ScrollViewModifier(), dial, nullptr, {.on_scroll = turn});
+    ZXScrollDetectorView("dial", ScrollOrientation::kVertical, ScrollViewModifier(), dial, nullptr,
+                         {.on_scroll = turn});
   });
 }
 
@@ -66,8 +67,8 @@ void ScrollModifierSamples() {
     const auto store = [position](ScrollState next) { position.Set(next); };
     ZXRow(Arrangement::SpacedBy(8), [&] {
       for (int i = 0; i < 2; ++i) {
-        ZXBox(BoxModifier().Size(kArea).Background(Surface()).VerticalScroll(position, store,
-                                                                            ScrollbarMode::kAlways),
+        ZXBox(BoxModifier().Size(kArea).Background(Surface()).VerticalScroll(
+                  position, store, ScrollbarMode::kAlways),
               TallContent);
       }
     });

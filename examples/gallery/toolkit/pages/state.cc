@@ -16,8 +16,10 @@ namespace {
 
 using namespace zxui;
 
-void Card(const ZXValue<std::string>& text, const ZXValue<Color>& color, BoxModifier modifier = {}) {
-  ZXBox(Alignment::Center(), std::move(modifier).Size(150, 56).Background(color, Shape::RoundedRectShape(10)),
+void Card(const ZXValue<std::string>& text, const ZXValue<Color>& color,
+          BoxModifier modifier = {}) {
+  ZXBox(Alignment::Center(),
+        std::move(modifier).Size(150, 56).Background(color, Shape::RoundedRectShape(10)),
         [&] { Label(text, 14, Color::White(), /*bold=*/true); });
 }
 
@@ -29,8 +31,9 @@ void Counter() {
 
 std::function<void()> FadingCard(const char* text, Color color) {
   return [=] {
-    const ZXValue<double> opacity = ZXAnimatedConditionalViewTransition()->AnimateDoubleAsObservable(
-        [](const Variant& shown) { return shown.AsBoolean() ? 1.0 : 0.0; }, 200);
+    const ZXValue<double> opacity =
+        ZXAnimatedConditionalViewTransition()->AnimateDoubleAsObservable(
+            [](const Variant& shown) { return shown.AsBoolean() ? 1.0 : 0.0; }, 200);
     ZXVirtualView(VirtualViewModifier().Opacity(opacity), [&] { Card(text, color); });
   };
 }
@@ -41,15 +44,18 @@ void Branches() {
     ZXWhen(step.Map([](int it) { return it % 2; }),
            {ZXCase(0).Then(content), ZXDefault().Then([] { Card("Away", kAmber); })});
   };
-  ZXBox(BoxModifier().Padding(0, 12), [&] { Button("Next", [step] { step.Set(step.SnapshotValue() + 1); }); });
+  ZXBox(BoxModifier().Padding(0, 12),
+        [&] { Button("Next", [step] { step.Set(step.SnapshotValue() + 1); }); });
   Sample("Built afresh", [&] { every_other_step(Counter); });
   Sample("Reused, with its state", [&] {
-    ZXReusableViewRoot([&] { every_other_step([key = ReusableViewKey()] { ZXReusableView(key, Counter); }); });
+    ZXReusableViewRoot(
+        [&] { every_other_step([key = ReusableViewKey()] { ZXReusableView(key, Counter); }); });
   });
   Sample("Animated", [&] {
-    ZXAnimatedWhen(step.Map([](int it) { return it % 3; }),
-                   {ZXCase(0).Then(FadingCard("One", kTeal)), ZXCase(1).Then(FadingCard("Two", kRose)),
-                    ZXCase(2).Then(FadingCard("Three", kBlue))});
+    ZXAnimatedWhen(
+        step.Map([](int it) { return it % 3; }),
+        {ZXCase(0).Then(FadingCard("One", kTeal)), ZXCase(1).Then(FadingCard("Two", kRose)),
+         ZXCase(2).Then(FadingCard("Three", kBlue))});
   });
 }
 
@@ -82,7 +88,9 @@ void Surroundings() {
   Sample("The application's theme", primary);
   Sample("A theme of its own", [&] { ZXContentableTheme(RoseTheme(), primary); });
   ZXBoxWithConstraints([](const ZXValue<Constraints>& constraints) {
-    const auto room = [](const Constraints& it) { return std::to_string(std::lround(it.max_width)) + " px left"; };
+    const auto room = [](const Constraints& it) {
+      return std::to_string(std::lround(it.max_width)) + " px left";
+    };
     Sample("Its own constraints", [&] { Card(constraints.Map(room), kTeal); });
   });
 }

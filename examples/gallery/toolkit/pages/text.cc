@@ -22,15 +22,11 @@ constexpr double kCardWidth = 184;
 TextModifier Plain() { return TextModifier().Color(Ink()); }
 
 TextModifier Card() {
-  return Plain()
-      .Width(kCardWidth)
-      .Background(Surface(), Shape::RoundedRectShape(8))
-      .Padding(8);
+  return Plain().Width(kCardWidth).Background(Surface(), Shape::RoundedRectShape(8)).Padding(8);
 }
 
 void StyleSamples() {
-  Sample("Weight",
-         [] { ZXText("Kelmar", Plain().FontSize(24).FontWeight(FontWeight::Bold())); });
+  Sample("Weight", [] { ZXText("Kelmar", Plain().FontSize(24).FontWeight(FontWeight::Bold())); });
   Sample("Italic, coloured", [] {
     ZXText("Kelmar", TextModifier().FontSize(24).FontStyle(FontStyle::Italic).Color(kRose));
   });
@@ -56,7 +52,9 @@ void LineSamples() {
 }
 
 class ClickCounter final : public ZXAnnotatedStringBuilder {
-  void Build() override { ZXWithStyle(ZXSpanStyle().Color(ink_), [this] { Spans(); }); }
+  void Build() override {
+    ZXWithStyle(ZXSpanStyle().Color(ink_), [this] { Spans(); });
+  }
 
   void Spans() {
     ZXTextSpan("Spans can be ");

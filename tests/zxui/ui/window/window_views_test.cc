@@ -47,8 +47,9 @@ TEST_F(WindowViewsTest, WindowOfTheWrongGenerationIsLoggedAndStillBuilt) {
 TEST_F(WindowViewsTest, LegacyWindowWritesOnlyWhatItsStateGivesAndFollowsIt) {
   const ZXMutableValue<ZXDSize> max(ZXDSize(800, 600));
   Show([&] {
-    ZXWindow(WindowModifier().WindowShadowStyle(WindowShadowStyle::ZXShadow(3, 4)).SystemUiStyle(
-                 SystemUiStyle::Dark()),
+    ZXWindow(WindowModifier()
+                 .WindowShadowStyle(WindowShadowStyle::ZXShadow(3, 4))
+                 .SystemUiStyle(SystemUiStyle::Dark()),
              nullptr,
              CreateZXSharedWindowState(WindowSize::Of(ZXDSize(400, 300), ZXDSize(40, 30), max),
                                        WindowPosition::Offset(Point(5, 6), true, false)));

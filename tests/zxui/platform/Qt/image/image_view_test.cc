@@ -133,7 +133,7 @@ TEST_F(ImageViewTest, APictureWithAPixelForEachOfTheScreenIsShownAsItIs) {
     return Screen().copy(checkers.rect()).convertToFormat(checkers.format()) == checkers;
   };
   using enum ContentScale;
-  for (const ContentScale scale : {kNone, kCrop, kFit, kInside, kFillBounds}) {
+  for (const ContentScale scale : {None, Crop, Fit, Inside, FillBounds}) {
     ShowImage(Asset(Encode(checkers)), ImageModifier().ContentScale(scale).Size(20));
     EXPECT_TRUE(shows_checkers()) << int(scale);
   }

@@ -261,8 +261,8 @@ QPoint ZXQtNavigable::ClampAlignedPositionIntoScreen(QWidget* window,
     KLOG(kInfo) << "[AlignedWindowPosition] fail to get nearest screen, skip clamping";
     return position;
   }
-  const QRect limit =
-      view_root_ && view_root_->UseSystemUiArea() ? screen->geometry() : screen->availableGeometry();
+  const QRect limit = view_root_ && view_root_->UseSystemUiArea() ? screen->geometry()
+                                                                  : screen->availableGeometry();
   const QSize content = window->size() - ShadowExtents();
   if (limit.isEmpty() || content.isEmpty()) return position;
   const QSize room = limit.size() - content;

@@ -1,5 +1,5 @@
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 #include "base/log.h"
 #include "framework/zxui/foundation/reactive/zx_value_conversion.h"
 #include "framework/zxui/foundation/view/zx_view_event.h"
+#include "framework/zxui/platform/Qt/zx_qt_host_events.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
-#include "framework/zxui/platform/Qt/zx_qt_host_events.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/window/zx_qt_window_geometry.h"
 #include "zxui/platform/Qt/src/window/zx_qt_window_view.h"
@@ -95,7 +95,8 @@ class ZXQtWindow final : public ZXQtWindowView {
   template <typename Set, typename Read>
   void Forward(const char* key, Set set, Read read) {
     RegisterSetter(key, [=, this](const Variant* value) {
-      if (ZXQtViewRoot* root = CurrentViewRoot()) std::invoke(set, *root, std::invoke(read, *value));
+      if (ZXQtViewRoot* root = CurrentViewRoot())
+        std::invoke(set, *root, std::invoke(read, *value));
     });
   }
   void RegisterTitleSetters();
@@ -147,7 +148,8 @@ void ZXQtWindow::RegisterGeometrySetters() {
   Forward("window_size_range", set_range, std::identity());
   Forward("window_resizable", &Root::SetResizable, AsFlag);
   Forward("window_movable", &Root::SetMovable, AsFlag);
-  Forward("window_position_strategy", &Root::SetPositionStrategy, ZXFromVariant<WindowPositionStrategy>);
+  Forward("window_position_strategy", &Root::SetPositionStrategy,
+          ZXFromVariant<WindowPositionStrategy>);
   Forward("window_offset", &Root::SetOffsetToParent, AsPoint);
   Forward("window_alignment", &Root::SetAlignmentToParent, AsAlignment);
   Forward("window_use_system_ui_area", &Root::SetUseSystemUiArea, AsFlag);

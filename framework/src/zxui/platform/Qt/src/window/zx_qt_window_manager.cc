@@ -124,52 +124,36 @@ void ZXQtWindowManager::FlushPendingAttributes(Handle handle) {
   }
 }
 
-void ZXQtWindowManager::Show(Handle handle) {
-  Command(handle, &Host::show);
-}
+void ZXQtWindowManager::Show(Handle handle) { Command(handle, &Host::show); }
 
-void ZXQtWindowManager::Hide(Handle handle) {
-  Command(handle, &Host::hide);
-}
+void ZXQtWindowManager::Hide(Handle handle) { Command(handle, &Host::hide); }
 
-void ZXQtWindowManager::Close(Handle handle) {
-  Command(handle, &Host::close);
-}
+void ZXQtWindowManager::Close(Handle handle) { Command(handle, &Host::close); }
 
-void ZXQtWindowManager::BringToTop(Handle handle) {
-  Command(handle, &Host::raise);
-}
+void ZXQtWindowManager::BringToTop(Handle handle) { Command(handle, &Host::raise); }
 
-void ZXQtWindowManager::Activate(Handle handle) {
-  Command(handle, &Host::activateWindow);
-}
+void ZXQtWindowManager::Activate(Handle handle) { Command(handle, &Host::activateWindow); }
 
-void ZXQtWindowManager::Minimize(Handle handle) {
-  Command(handle, &Host::showMinimized);
-}
+void ZXQtWindowManager::Minimize(Handle handle) { Command(handle, &Host::showMinimized); }
 
-void ZXQtWindowManager::Maximize(Handle handle) {
-  Command(handle, &Host::showMaximized);
-}
+void ZXQtWindowManager::Maximize(Handle handle) { Command(handle, &Host::showMaximized); }
 
-void ZXQtWindowManager::FullScreen(Handle handle) {
-  Command(handle, &Host::showFullScreen);
-}
+void ZXQtWindowManager::FullScreen(Handle handle) { Command(handle, &Host::showFullScreen); }
 
-void ZXQtWindowManager::ShowNormal(Handle handle) {
-  Command(handle, &Host::showNormal);
-}
+void ZXQtWindowManager::ShowNormal(Handle handle) { Command(handle, &Host::showNormal); }
 
 void ZXQtWindowManager::SetTitle(Handle handle, const std::string& title) {
   Set(handle, Attribute::kTitle, Needs::kHost, &Host::SetTitle, title);
 }
 
 void ZXQtWindowManager::SetHasMinimizeButton(Handle handle, bool has) {
-  Set(handle, Attribute::kHasMinimizeButton, Needs::kNativeWindow, &Host::SetHasMinimizeButton, has);
+  Set(handle, Attribute::kHasMinimizeButton, Needs::kNativeWindow, &Host::SetHasMinimizeButton,
+      has);
 }
 
 void ZXQtWindowManager::SetHasMaximizeButton(Handle handle, bool has) {
-  Set(handle, Attribute::kHasMaximizeButton, Needs::kNativeWindow, &Host::SetHasMaximizeButton, has);
+  Set(handle, Attribute::kHasMaximizeButton, Needs::kNativeWindow, &Host::SetHasMaximizeButton,
+      has);
 }
 
 void ZXQtWindowManager::SetHasCloseButton(Handle handle, bool has) {
@@ -177,7 +161,8 @@ void ZXQtWindowManager::SetHasCloseButton(Handle handle, bool has) {
 }
 
 void ZXQtWindowManager::SetFullSizeContent(Handle handle, bool full_size) {
-  Set(handle, Attribute::kFullSizeContent, Needs::kNativeWindow, &Host::SetFullSizeContent, full_size);
+  Set(handle, Attribute::kFullSizeContent, Needs::kNativeWindow, &Host::SetFullSizeContent,
+      full_size);
 }
 
 void ZXQtWindowManager::SetBackgroundColor(Handle handle, Color color) {
@@ -185,7 +170,8 @@ void ZXQtWindowManager::SetBackgroundColor(Handle handle, Color color) {
 }
 
 void ZXQtWindowManager::SetBackgroundShape(Handle handle, Variant outline) {
-  Set(handle, Attribute::kBackgroundShape, Needs::kNativeWindow, &Host::SetBackgroundShape, std::move(outline));
+  Set(handle, Attribute::kBackgroundShape, Needs::kNativeWindow, &Host::SetBackgroundShape,
+      std::move(outline));
 }
 
 void ZXQtWindowManager::SetShadowColor(Handle handle, Color color) {
@@ -193,7 +179,8 @@ void ZXQtWindowManager::SetShadowColor(Handle handle, Color color) {
 }
 
 void ZXQtWindowManager::SetShadowElevation(Handle handle, double elevation) {
-  Set(handle, Attribute::kShadowElevation, Needs::kNativeWindow, &Host::SetShadowElevation, elevation);
+  Set(handle, Attribute::kShadowElevation, Needs::kNativeWindow, &Host::SetShadowElevation,
+      elevation);
 }
 
 // It does not wait for the native window: one that changes its geometry before it is mapped may
@@ -222,9 +209,7 @@ void ZXQtWindowManager::Resize(Handle handle, const ZXPSize& size) {
   Set(handle, Attribute::kSize, Needs::kHost, ResizeHost, size);
 }
 
-void ZXQtWindowManager::FitContent(Handle handle) {
-  Command(handle, &Host::adjustSize);
-}
+void ZXQtWindowManager::FitContent(Handle handle) { Command(handle, &Host::adjustSize); }
 
 void ZXQtWindowManager::SetAutoFitContent(Handle handle, bool auto_fit) {
   Set(handle, Attribute::kAutoFitContent, Needs::kHost, &Host::SetAutoFitContent, auto_fit);
@@ -264,7 +249,8 @@ std::optional<bool> ZXQtWindowManager::IsFocused(Handle handle) const {
 }
 
 std::optional<std::string> ZXQtWindowManager::GetTitle(Handle handle) const {
-  return Query<std::string>(handle, Needs::kHost, [](const Host& host) { return host.windowTitle().toStdString(); });
+  return Query<std::string>(handle, Needs::kHost,
+                            [](const Host& host) { return host.windowTitle().toStdString(); });
 }
 
 std::optional<bool> ZXQtWindowManager::HasMinimizeButton(Handle handle) const {
@@ -308,7 +294,8 @@ std::optional<bool> ZXQtWindowManager::IsResizable(Handle handle) const {
 }
 
 std::optional<Point> ZXQtWindowManager::GetPosition(Handle handle) const {
-  return Query<Point>(handle, Needs::kHost, [](const Host& host) { return Point(ToOffset(host.GetPosition())); });
+  return Query<Point>(handle, Needs::kHost,
+                      [](const Host& host) { return Point(ToOffset(host.GetPosition())); });
 }
 
 }  // namespace zxui

@@ -100,7 +100,8 @@ Qt::Edges ZXQtWindowStyleHelper::ResizeEdgesAt(const QPoint& point) const {
 void ZXQtWindowStyleHelper::UpdateCursor(Qt::Edges edges) {
   const bool was_overridden = std::exchange(cursor_overridden_, edges != 0);
   if (cursor_overridden_) {
-    const Qt::CursorShape shape = std::ranges::find(kResizeZones, edges, &ResizeZone::edges)->cursor;
+    const Qt::CursorShape shape =
+        std::ranges::find(kResizeZones, edges, &ResizeZone::edges)->cursor;
     widget_->setCursor(shape);
     // Part of the band lies over the content, whose own cursor would win.
     widget_->windowHandle()->setCursor(shape);
