@@ -3,6 +3,7 @@
 #include "framework/zxui/foundation/interaction/zx_interaction_source.h"
 #include "framework/zxui/foundation/modifier/drawing/zx_indication.h"
 #include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_density.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "support/headless/headless_test.h"
 #include "support/log_capture.h"
@@ -222,6 +223,32 @@ TEST_F(DrawingBuilderTest, AnOffsetSetFromOutsideKeepsTheDensityAndCausesNoLayou
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(30, 40, 100, 40)));
   EXPECT_EQ(block.measures, 1);
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(DrawingBuilderTest, OffsetsAndShadowsFollowANewDensity) {
+  ShowBlock(Modifier().Offset(10, 20).Shadow(4, rounded_));
+  for (const double density : {2, 1, 3}) {
+    SetDensity(density);
+    const ScalarizedLayerProperties layer = Layers(IsMoved).at(0);
+    EXPECT_EQ(Offset(layer.translation_x, layer.translation_y), Offset(10 * density, 20 * density));
+    EXPECT_EQ(layer.shadow_elevation, 4 * density);
+    EXPECT_EQ(layer.outline.rounded_rect.top_start_radius, 8 * density);
+  }
+}
+
+TEST_F(DrawingBuilderTest, AnOffsetSetOnBehalfOfAnotherWindowIgnoresThatWindowsDensity) {
+  struct OtherWindow : Density {
+    double density() const override { return 3; }
+    double font_scale() const override { return 1; }
+  } other_window;
+  const ZXMutableValue<Dp> x(10);
+  ShowBlock(Modifier().OffsetX(x));
+  Settle();
+  {
+    const Scope<Density> input(&other_window);
+    x.Set(15);
+  }
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(15, 0, 100, 40)));
 }
 
 TEST_F(DrawingBuilderTest, ABoundClipSwitchesAndKeepsTheShapeOfItsLayer) {

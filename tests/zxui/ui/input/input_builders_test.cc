@@ -110,6 +110,23 @@ TEST_F(InputBuildersTest, ABoundEnabledStopsAndRestoresClicksHoverAndConfirmKeys
   }
 }
 
+TEST_F(InputBuildersTest, AClickMayFreeItsOwnFocusedView) {
+  Configure({.clickable_focusable = true});
+  for (const bool by_key : {true, false}) {
+    Show([&] {
+      Block("a", 50, 50, Requested().Clickable([this] { ZXFree(Find("a")); }, NotingSource()));
+    });
+    ASSERT_TRUE(requester_->RequestFocus());
+    if (by_key) {
+      EXPECT_TRUE(PressKey(KeyCode::kEnter));
+    } else {
+      Click("a");
+    }
+    EXPECT_THAT(Journal(), testing::HasSubstr("UnFocus"));
+    EXPECT_FALSE(requester_->RequestFocus());
+  }
+}
+
 TEST_F(InputBuildersTest, TheConfigurationDecidesWhatTakesFocus) {
   Show([&] { Block("a", 50, 50, Requested().Clickable(nullptr)); });
   EXPECT_FALSE(requester_->RequestFocus());

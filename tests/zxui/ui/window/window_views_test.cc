@@ -88,6 +88,10 @@ TEST_F(WindowViewsTest, NewGenWindowHandsItsFirstShadowToThePlatform) {
   EXPECT_EQ(RenderLayerProperties::From(NewGen().properties["window_shadow"]).shadow_elevation, 3);
   EXPECT_EQ(Bounds("a").TopLeft(), Offset(7, 7));
   EXPECT_THAT(NewGen().subscriptions, IsEmpty());
+
+  SetDensity(2);
+  Settle();
+  EXPECT_EQ(RenderLayerProperties::From(NewGen().properties["window_shadow"]).shadow_elevation, 6);
 }
 
 TEST_F(WindowViewsTest, OnlyTheOutermostControllerIsBoundAndItGetsSizesInDp) {

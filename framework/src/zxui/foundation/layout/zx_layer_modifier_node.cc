@@ -32,6 +32,7 @@ double LayerModifierNode::PerformMeasureNegotiation(NegotiationMode mode, double
 }
 
 void LayerModifierNode::PerformPlaceAt(double x, double y) {
+  element<LayerModifierElement>().UpdateDensity();
   if (!std::exchange(properties_applied_, true)) UpdateLayer();
   MeasurableModifierNode::PerformPlaceAt(x, y);
 }

@@ -21,12 +21,16 @@ namespace {
 struct FocusableState {
   void OnFocusEvent(const FocusState& state) {
     const bool is_focused = state.IsFocused();
-    pin = is_focused ? container.Pin() : nullptr;
+    if (!is_focused) {
+      pin.reset();
+    } else if (container.IsAttached()) {
+      pin = container.Pin();
+    }
     focused.SetIfNotEqual(is_focused);
     if (is_focused) requester->BringIntoView();
     // Last, as a subscriber may move the focus on and so bring a newer state.
-    if (source)
-      source->Emit(state.IsFocused() ? FocusInteraction::Focus() : FocusInteraction::UnFocus());
+    if (!source) return;
+    source->Emit(state.IsFocused() ? FocusInteraction::Focus() : FocusInteraction::UnFocus());
   }
 
   std::shared_ptr<MutableInteractionSource> source;

@@ -1,4 +1,4 @@
-#include <optional>
+#include <utility>
 
 #include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
@@ -14,26 +14,40 @@ namespace {
 
 using enum LayerProperty;
 
-// Converts the lengths of a bound value. That may change outside every density scope, in a timer
-// for example, and the density last seen then still holds.
-class PixelConverter {
- public:
-  PixelConverter() { NoteDensity(); }
+// Of a chain that was built outside every tree and has not been placed yet.
+constexpr double kUnknownDensity = 0;
 
-  double operator()(Dp length) {
-    NoteDensity();
-    return density_ ? *density_ * length.value : length.ToPx();
-  }
+double DensityInScope() {
+  const Density* current = Scope<Density>::Current();
+  if (!current) current = DensityOfCurrentView();
+  return current ? current->density() : kUnknownDensity;
+}
+
+double ToPixels(Dp length, double density) {
+  return density == kUnknownDensity ? length.ToPx() : density * length.value;
+}
+
+// A layer element whose properties derive from `density`, which it keeps equal to that of its tree.
+// The scope will not do: a bound length may change in a timer, or on input to another window.
+class DensityLayerElement final : public SimpleLayerModifierElement {
+ public:
+  DensityLayerElement(ZXValue<RenderLayerProperties>&& properties, LayerPropertyFlags flags,
+                      ZXMutableValue<double> density)
+      : SimpleLayerModifierElement(std::move(properties), flags), density_(std::move(density)) {}
+
+  void UpdateDensity() override { density_.SetIfNotEqual(DensityInScope()); }
 
  private:
-  void NoteDensity() {
-    const Density* current = Scope<Density>::Current();
-    if (!current) current = DensityOfCurrentView();
-    if (current) density_ = current->density();
-  }
-
-  std::optional<double> density_;
+  const ZXMutableValue<double> density_;
 };
+
+RenderLayerProperties Translated(const DOffset& by, double density) {
+  return {.translation_x = ToPixels(by.x, density), .translation_y = ToPixels(by.y, density)};
+}
+
+RenderLayerProperties Raised(double elevation, const Shape& shape, bool clip, Color color) {
+  return {.shape = shape, .clip = clip, .shadow_elevation = elevation, .spot_shadow_color = color};
+}
 
 RenderLayerProperties Faded(double alpha, bool has_overlapping_rendering) {
   return {.alpha = alpha, .has_overlapping_rendering = has_overlapping_rendering};
@@ -58,10 +72,9 @@ ElementPtr MakeLayer(const ZXValue<RenderLayerProperties>& properties, LayerProp
 }
 
 ElementPtr MakeOffset(const ZXValue<DOffset>& offset) {
-  auto translated = [to_px = PixelConverter()](const DOffset& by) mutable {
-    return RenderLayerProperties{.translation_x = to_px(by.x), .translation_y = to_px(by.y)};
-  };
-  return MakeLayer(offset.Map(translated), kTranslation);
+  const ZXMutableValue<double> density(DensityInScope());
+  return std::make_unique<DensityLayerElement>(offset.Zip(density, Translated), kTranslation,
+                                               density);
 }
 
 ElementPtr MakeOffset(const ZXValue<Dp>& x, const ZXValue<Dp>& y) {
@@ -97,15 +110,10 @@ ElementPtr MakeClipToBounds(const ZXValue<bool>& clip) {
 
 ElementPtr MakeShadow(const ZXValue<Dp>& elevation, const ZXValue<Shape>& shape,
                       const ZXValue<bool>& clip, const ZXValue<Color>& color) {
-  auto raised = [to_px = PixelConverter()](Dp height, const Shape& outline, bool clips,
-                                           Color tint) mutable {
-    return RenderLayerProperties{.shape = outline,
-                                 .clip = clips,
-                                 .shadow_elevation = to_px(height),
-                                 .spot_shadow_color = tint};
-  };
-  return MakeLayer(ZXOperators::Zip(elevation, shape, clip, color, raised),
-                   kShape | kClip | kShadowElevation | kSpotShadowColor);
+  const ZXMutableValue<double> density(DensityInScope());
+  return std::make_unique<DensityLayerElement>(
+      ZXOperators::Zip(elevation.Zip(density, ToPixels), shape, clip, color, Raised),
+      kShadowProperties, density);
 }
 
 }  // namespace zxui::internal

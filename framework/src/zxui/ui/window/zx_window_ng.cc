@@ -16,10 +16,18 @@ struct WindowStub {
 };
 
 bool IsShadowElement(const ModifierElement* element) {
-  using enum LayerProperty;
   const auto* layer = dynamic_cast<const SimpleLayerModifierElement*>(element);
-  return layer &&
-         layer->layer_property_flags() == (kShape | kClip | kShadowElevation | kSpotShadowColor);
+  return layer && layer->layer_property_flags() == kShadowProperties;
+}
+
+// Takes the shadows out of the chain, as the platform window draws the first one itself.
+ZXObservableObject ObtainShadow(ModifierObject& modifier) {
+  ModifierObject::Elements shadows = modifier.ObtainElements(&IsShadowElement);
+  if (shadows.empty()) return RenderLayerProperties().ToVariant();
+  const std::shared_ptr<LayerModifierElement> shadow(
+      static_cast<LayerModifierElement*>(shadows.front().release()));
+  modifier.Then(Modifier().OnMeasured([shadow](ZXPSize) { shadow->UpdateDensity(); }));
+  return shadow->ObtainProperty();
 }
 
 }  // namespace
@@ -125,10 +133,7 @@ using namespace zxui;
 
 View& ZXWindow(WindowArgs args, std::function<void()> content) {
   ModifierObject modifier = std::move(args.modifier);
-  const ModifierObject::Elements shadows = modifier.ObtainElements(&IsShadowElement);
-  ZXObservableObject shadow = shadows.empty()
-                                  ? ZXObservableObject(RenderLayerProperties().ToVariant())
-                                  : shadows.front()->ObtainProperty();
+  ZXObservableObject shadow = ObtainShadow(modifier);
   return ZXMake<WindowNewGen>(std::move(args), std::move(content), std::move(modifier),
                               std::move(shadow));
 }

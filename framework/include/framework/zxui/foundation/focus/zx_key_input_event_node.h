@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 #include "framework/zxui/foundation/focus/abstract_node.h"
+#include "framework/zxui/foundation/view/zx_key_event.h"
 
 namespace zxui {
 
 class Owner;
-struct KeyEvent;
-
-// Returns true to consume the event.
-using KeyEventHandler = std::function<bool(const KeyEvent&)>;
 
 // A pair of key handlers in the key-input tree. They see the key events of every focused target
 // below them: previews on the way down from the root, key handlers on the way back up.

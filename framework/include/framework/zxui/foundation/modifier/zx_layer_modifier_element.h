@@ -9,6 +9,11 @@ namespace zxui {
 
 class RenderLayer;
 
+// What the Shadow() builder sets. A window knows its own shadow by these.
+inline constexpr LayerPropertyFlags kShadowProperties =
+    LayerProperty::kShape | LayerProperty::kClip | LayerProperty::kShadowElevation |
+    LayerProperty::kSpotShadowColor;
+
 // The data of a LayerModifierElement; a subclass that keeps more extends it.
 class LayerModifierElementContext : public ModifierElementContext {
  public:
@@ -25,6 +30,9 @@ class LayerModifierElement : public ModifierElement {
 
   // Called at the first placement and for every new value. Returns the properties that changed.
   LayerPropertyFlags UpdateLayer(RenderLayer& layer, Rect bounds);
+  // Called at every placement, with the tree's density in scope. An element whose value was worked
+  // out from lengths in dp brings it up to date here.
+  virtual void UpdateDensity() {}
 
  protected:
   LayerModifierElement(const char* name, ZXObservableObject&& value, LayerPropertyFlags flags,

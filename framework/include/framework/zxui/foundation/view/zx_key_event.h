@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/zxui/foundation/view/zx_key_code.h"
 
@@ -33,5 +34,8 @@ struct KeyEvent {
     return (modifiers | wanted) == modifiers;
   }
 };
+
+// Returns true to consume the event.
+using KeyEventHandler = std::function<bool(const KeyEvent&)>;
 
 }  // namespace zxui

@@ -36,6 +36,7 @@ class BackgroundModifierT : public virtual ModifierBaseT<Host> {
   Host Background(const ZXValue<Color>& color, const ZXValue<Shape>& shape) && {
     return this->Then(internal::MakeBackground(color, shape));
   }
+  // A `border` keeps its own shape, and does not lend it to the fill.
   Host Background(const ZXValue<Color>& color, const ZXValue<Border>& border) && {
     return this->Then(internal::MakeBackground(color, border));
   }
@@ -43,11 +44,13 @@ class BackgroundModifierT : public virtual ModifierBaseT<Host> {
                   const ZXValue<Border>& border) && {
     return this->Then(internal::MakeBackground(color, shape, border));
   }
+  // The border follows `shape`; with a width of 0 there is only the fill.
   Host Background(const ZXValue<Color>& color, const ZXValue<Shape>& shape,
                   const ZXValue<Dp>& border_width, const ZXValue<Color>& border_color) && {
     return this->Then(internal::MakeBackground(color, shape, border_width, border_color));
   }
 
+  // A gradient is laid out over the whole bounds.
   Host Background(const ZXValue<Brush>& brush) && {
     return this->Then(internal::MakeBackground(brush));
   }

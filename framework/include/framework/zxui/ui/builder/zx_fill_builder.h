@@ -11,7 +11,8 @@ ElementPtr MakeFill(const ZXValue<ZXFill>& fill);
 ElementPtr MakeFill(ZXFill::Mode mode, const ZXValue<double>& fraction);
 }  // namespace internal
 
-// Makes a view take a fraction of the most that its parent allows.
+// Makes a view take a fraction of the most that its parent allows. Not for an axis on which that is
+// unbounded, such as the one that a scroll view scrolls along.
 template <typename Host>
 class FillModifierT : public virtual ModifierBaseT<Host> {
  public:

@@ -32,6 +32,7 @@ class FocusModifierT : public virtual ModifierBaseT<Host> {
     return std::move(*this).Then(
         internal::MakeFocusable(enabled, std::move(source), focusable_in_touch_mode));
   }
+  // The same, but a touch takes the focus away, and it is refused until the next mouse press.
   Host FocusableInNonTouchMode(const ZXValue<bool>& enabled = true,
                                std::shared_ptr<MutableInteractionSource> source = nullptr) {
     return Focusable(enabled, std::move(source), false);

@@ -18,6 +18,7 @@ class FocusPropertiesModifierT : public virtual ModifierBaseT<Host> {
   Host FocusProperties(const ZXValue<zxui::FocusProperties>& properties) {
     return this->Then(internal::MakeFocusProperties(properties));
   }
+  // Sets no entry, and so undoes none of an earlier call.
   Host DefaultFocusProperties() {
     return FocusProperties(zxui::FocusProperties::DefaultFocusProperties);
   }

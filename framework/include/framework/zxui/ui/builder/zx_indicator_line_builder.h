@@ -12,7 +12,8 @@ ElementPtr MakeIndicatorLine(const ZXValue<Color>& color, const ZXValue<Dp>& wid
 ElementPtr MakeIndicatorLine(const ZXValue<Brush>& brush, const ZXValue<Dp>& width);
 }  // namespace internal
 
-// Paints a straight band under the content, centred on the bottom edge of a view.
+// Paints a straight band under the content, centred on the bottom edge of a view: half of it
+// lies outside the bounds.
 template <typename Host>
 class IndicatorLineModifierT : public virtual ModifierBaseT<Host> {
  public:

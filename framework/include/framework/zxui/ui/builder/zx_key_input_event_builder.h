@@ -8,8 +8,6 @@
 
 namespace zxui {
 
-using KeyEventHandler = std::function<bool(const KeyEvent&)>;
-
 namespace internal {
 ElementPtr MakeKeyInput(KeyEventHandler on_preview, KeyEventHandler on_key);
 ElementPtr MakeKeyInput(KeyEventType type, KeyEventHandler on_key);
@@ -27,6 +25,7 @@ class KeyInputEventModifierT : public virtual ModifierBaseT<Host> {
   Host OnPreviewKeyEvent(KeyEventHandler handler) {
     return this->Then(internal::MakeKeyInput(std::move(handler), nullptr));
   }
+  // Also called for each repeat of a held key.
   Host OnKeyDown(KeyEventHandler handler) {
     return this->Then(internal::MakeKeyInput(KeyEventType::kKeyDown, std::move(handler)));
   }

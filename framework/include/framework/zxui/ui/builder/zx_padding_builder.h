@@ -31,6 +31,7 @@ class PaddingModifierT : public virtual ModifierBaseT<Host> {
     return this->Then(internal::MakePadding(start, top, end, bottom));
   }
 
+  // Calls add up: none replaces an earlier one.
   Host PaddingStart(const ZXValue<Dp>& start) && {
     return this->Then(internal::MakePadding(&ZXPadding::start, start));
   }

@@ -11,6 +11,7 @@ namespace zxui {
 template <typename Host>
 class TooltipModifierT : public virtual ModifierBaseT<Host> {
  public:
+  // Shown while the mouse rests on the view.
   Host Tooltip(const ZXValue<std::string>& text) && { return this->ThenProperty("tooltip", text); }
 };
 

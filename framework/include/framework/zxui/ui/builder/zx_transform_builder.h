@@ -26,6 +26,7 @@ template <typename Host>
 class TransformModifierT : public virtual ModifierBaseT<Host> {
  public:
   // These change the render layer alone and cause no layout, which makes them the ones to animate.
+  // The view still takes pointer input, and reports its bounds, where it was placed.
   Host Offset(const ZXValue<DOffset>& offset) && {
     return this->Then(internal::MakeOffset(offset));
   }
@@ -39,6 +40,7 @@ class TransformModifierT : public virtual ModifierBaseT<Host> {
                const ZXValue<bool>& has_overlapping_rendering = false) && {
     return this->Then(internal::MakeOpacity(alpha, has_overlapping_rendering));
   }
+  // Clockwise. It turns, as it scales, about its centre unless a Scale() gives a pivot.
   Host Rotate(const ZXValue<double>& degrees) && {
     return this->Then(internal::MakeRotation(degrees));
   }
@@ -58,7 +60,7 @@ class TransformModifierT : public virtual ModifierBaseT<Host> {
     return this->Then(internal::MakeScale(x, y, pivot_x, pivot_y));
   }
 
-  // These place the content elsewhere, by a length.
+  // These place the content elsewhere, by a length. Its pointer input moves with it.
   Host Translate(const ZXValue<DOffset>& offset) && {
     return this->Then(internal::MakeTranslation(offset));
   }

@@ -12,6 +12,7 @@ namespace zxui {
 
 class GestureDetectorView;
 
+// The modifier of `ZXGestureDetectorView`.
 class GestureDetectorViewModifier : public ModifierT<GestureDetectorViewModifier> {
  public:
   KELMAR_MODIFIER_HOST(GestureDetectorViewModifier);

@@ -11,6 +11,7 @@
 
 namespace zxui {
 
+// The modifier of `ZXInteractionView` and `ZXClickable`; it also has `Enabled` and `Tooltip`.
 class InteractionViewModifier : public ModifierT<InteractionViewModifier>,
                                 public EnableModifierT<InteractionViewModifier>,
                                 public TooltipModifierT<InteractionViewModifier> {
