@@ -6,6 +6,7 @@
 
 #include "framework/zxui/foundation/focus/focus_manager.h"
 #include "framework/zxui/foundation/focus/focus_requester.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_bring_into_view.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 
@@ -49,6 +50,7 @@ RandomUi::RandomUi(Dice& dice)
       items_(dice, {Items({}), Items({1}), Items({3, 1, 2}), Items({1, 2, 3, 4, 5, 6, 7, 8, 9}),
                     Items({9, 2, 11, 12, 5, 13, 14, 1, 15, 16, 17, 18})}),
       item_ids_(ZXForItemBuilder::ByItemIdOf("id")),
+      slots_(SlotController::Create()),
       focus_requester_(FocusRequester::Create()),
       bring_into_view_(BringIntoViewRequester::Create()) {}
 
@@ -64,10 +66,11 @@ void RandomUi::React(View* view, bool eagerly) {
   --reactions_left_;
   Note("in a callback of", view);
   if (!view || dice_.OneIn(4)) return Act();
-  View* parent = view->GetParentView();
-  const bool parent_is_ours =
-      parent && std::ranges::count(views_, parent, &base::WeakRef<View>::get) > 0;
-  ActOn(parent_is_ours && dice_.OneIn(3) ? parent : view);
+  for (View* ancestor = view->GetParentView(); ancestor && !dice_.OneIn(3);
+       ancestor = ancestor->GetParentView()) {
+    if (std::ranges::count(views_, ancestor, &base::WeakRef<View>::get) > 0) view = ancestor;
+  }
+  ActOn(view);
 }
 
 void RandomUi::ActOn(View* view) {
@@ -131,9 +134,20 @@ void RandomUi::ScrollList() {
 void RandomUi::AddView() {
   View* parent = dice_.OneIn(3) ? page_.get() : PickLiving(containers_);
   if (!parent || parent->HasViewTraits(ViewTraits::kDisposed)) return;
+  if (dice_.OneIn(8)) return FillSlot();
   Note("add to", parent);
   const Scope<View> scope(parent);
   Content(dice_.Between(0, 3))();
+}
+
+void RandomUi::FillSlot() {
+  Note("fill the slot");
+  slots_->Insert(kSlot, [this] {
+    const Self self = std::make_shared<Self::element_type>();
+    View& leaf = BuildLeaf(self);
+    views_.push_back(*self = leaf.AsWeak());
+    return &leaf;
+  });
 }
 
 void RandomUi::Reattach() {
@@ -171,6 +185,13 @@ void RandomUi::Restructure(View& view) {
       Note("hide or show", &view);
       return view.MarkHidden(!view.HasViewTraits(ViewTraits::kHiddenAggregated) && dice_.OneIn(2));
   }
+}
+
+Offset RandomUi::PickViewCenter() {
+  const View* view = PickLiving(views_);
+  if (!view || !view->owner()) return {};
+  const Rect bounds = view->layout_node()->GetBoundsInRoot();
+  return {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
 }
 
 View* RandomUi::PickLiving(std::vector<base::WeakRef<View>>& views) {

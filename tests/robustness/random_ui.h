@@ -11,6 +11,7 @@
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_view_state.h"
 #include "framework/zxui/ui/layout/zx_for.h"
 #include "framework/zxui/ui/layout/zx_reusable_view.h"
+#include "framework/zxui/ui/layout/zx_slot.h"
 #include "support/dice.h"
 
 namespace kelmar::test {
@@ -29,10 +30,14 @@ class RandomUi {
   void Act();
   // Lets the callbacks that follow make this many changes between them.
   void AllowReactions(int count) { reactions_left_ = count; }
+  // In the root, for aiming the pointer.
+  zxui::Offset PickViewCenter();
   // What was done since the last call, for the report of a failure.
   std::string TakeJournal() { return std::exchange(journal_, {}); }
 
  private:
+  static constexpr char kSlot[] = "slot";
+
   // A view as its own callbacks know it; null until it has been built.
   using Self = std::shared_ptr<base::WeakRef<zxui::View>>;
 
@@ -85,7 +90,8 @@ class RandomUi {
   zxui::Modifier AddScrolling(zxui::Modifier chain, const Self& self);
   zxui::Modifier AddFocus(zxui::Modifier chain, const Self& self);
 
-  // Callbacks of any signature, which now and then make a change, most often to their own view.
+  // Callbacks of any signature, which now and then make a change, most often to their own view
+  // or one around it.
   // The input handler also says at random that it took the event.
   auto Listener(const Self& self) {
     return [this, self](auto&&...) { React(self->get()); };
@@ -104,6 +110,7 @@ class RandomUi {
   void ChangeFocus();
   void ScrollList();
   void AddView();
+  void FillSlot();
   void Reattach();
   void Restructure(zxui::View& view);
   // Null when there is none.
@@ -129,6 +136,7 @@ class RandomUi {
   const std::unique_ptr<zxui::ZXForItemBuilder> item_ids_;
   const zxui::ReusableViewKey reusable_key_;
   std::vector<std::weak_ptr<zxui::LazyViewState>> lazy_states_;
+  const std::shared_ptr<zxui::SlotController> slots_;
   const std::shared_ptr<zxui::FocusRequester> focus_requester_;
   const std::shared_ptr<zxui::BringIntoViewRequester> bring_into_view_;
 

@@ -68,11 +68,12 @@ class RandomUiTest : public QtViewTest, public testing::WithParamInterface<int> 
   }
 
   void UsePointer() {
-    // Mostly where the views are, sometimes beyond the root's edge.
-    const int reach = dice_.Pick({2, 2, 1});
-    pointer_ = dice_.OneIn(3) ? pointer_ + QPoint(dice_.Between(-20, 20), dice_.Between(-20, 20))
-                              : QPoint(dice_.Between(-10, kRootSize.width() + 10),
-                                       dice_.Between(-10, kRootSize.height() / reach));
+    const zxui::Offset aim = ui_.PickViewCenter();
+    const QPoint nudge(dice_.Between(-25, 25), dice_.Between(-25, 25));
+    const QPoint anywhere(dice_.Between(-kMargin, window().width()),
+                          dice_.Between(-kMargin, window().height()));
+    const QPoint on_view = QPointF(aim.x, aim.y).toPoint();
+    pointer_ = dice_.Pick({on_view, on_view, pointer_ + nudge, pointer_ + nudge, anywhere});
     pointer_ = {std::clamp(pointer_.x(), -kMargin, kRootSize.width() + kMargin - 1),
                 std::clamp(pointer_.y(), -kMargin, kRootSize.height() + kMargin - 1)};
     MoveMouse(pointer_);
@@ -111,6 +112,8 @@ TEST_P(RandomUiTest, TheWindowAlwaysShowsWhatAFullRepaintWould) {
   for (int step = 0; step < kSteps && !HasFailure(); ++step) {
     ui_.AllowReactions(kReactionsPerStep);
     Step();
+    Settle();
+    clock_.FinishBackgroundWork();
     Settle();
     ui_.AllowReactions(0);
     ASSERT_TRUE(EqualsFullRepaint(/*forgive_edges=*/true))

@@ -12,6 +12,7 @@
 #include "framework/zxui/ui/animation/zx_animated_visibility_view.h"
 #include "framework/zxui/ui/drawing/zx_custom_render.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
+#include "framework/zxui/ui/image/zx_image.h"
 #include "framework/zxui/ui/input/zx_button.h"
 #include "framework/zxui/ui/input/zx_drop_target.h"
 #include "framework/zxui/ui/input/zx_gesture_detector_view.h"
@@ -43,6 +44,7 @@ using namespace zxui;
 constexpr int kPageDepth = 4;
 constexpr int kMaxChildren = 4;
 constexpr size_t kMaxViews = 80;
+constexpr unsigned kContentScales = 7;
 constexpr uint64_t kAnimationMs = 80;
 
 // Lays each child a step below and beside the one before.
@@ -67,16 +69,26 @@ class AnimatingItemBuilder : public LazyItemBuilder {
   }
 };
 
+Drawable Picture(unsigned size) {
+  if (size == 0) return Drawable::Empty();
+  return Drawable::RawSVGString(R"(<svg xmlns="http://www.w3.org/2000/svg" height="30" width=")" +
+                                std::to_string(20 * size) +
+                                R"("><circle cx="15" cy="15" r="25" fill="teal"/></svg>)");
+}
+
 FadeEffect Fade() { return {Animation::CreateDoubleCurveAnimation(kAnimationMs, nullptr), 0}; }
 
 }  // namespace
 
 void RandomUi::BuildPage() {
-  ZXTapRegionSurface([this] {
-    ZXReusableViewRoot([this] {
-      page_ = ZXGrid(3u, GridModifier().FillMaxSize(), Content(kPageDepth, kMaxChildren)).AsWeak();
-    });
-  });
+  const auto cells = [this] {
+    Content(kPageDepth, kMaxChildren)();
+    ZXSlot(kSlot);
+  };
+  const auto page = [this, cells] {
+    page_ = ZXGrid(3u, GridModifier().FillMaxSize(), cells).AsWeak();
+  };
+  ZXTapRegionSurface([=, this] { ZXReusableViewRoot([=, this] { ZXSlotLayout(slots_, page); }); });
 }
 
 std::function<void()> RandomUi::Content(int depth, int max_children) {
@@ -112,7 +124,7 @@ View& RandomUi::BuildLeaf(const Self& self) {
                           .SetStrokeWidth(7);
     canvas.DrawLine(pen, {rect.left - 10, rect.top}, {rect.right + 10, rect.bottom});
   };
-  switch (dice_.Below(10)) {
+  switch (dice_.Below(11)) {
     case 0:
       return ZXMake<NativeLeaf>(Chain(self));
     case 1:
@@ -128,6 +140,10 @@ View& RandomUi::BuildLeaf(const Self& self) {
           Chain<ProgressIndicatorModifier>(self).Size(length_()).StartColor(color_()));
     case 6:
       return ZXCustomRender(Chain(self).Size(length_()), color_(), draw_line);
+    case 7:
+      return ZXImage(count_().Map(Picture),
+                     Chain<ImageModifier>(self).ContentScale(count_().Map(
+                         [](unsigned scale) { return ContentScale(scale % kContentScales); })));
     default:
       return ZXSpacer(Chain<SpacerModifier>(self).Size(length_(), length_()).Background(color_()));
   }

@@ -200,5 +200,61 @@ TEST_F(NativeViewTest, AnExtensionViewIsBuiltFromItsDescriptor) {
   EXPECT_THAT(log.Errors(), ElementsAre("create native view failed"));
 }
 
+TEST_F(NativeViewTest, AWidgetThatRepaintsItselfIsRepaintedWhereATransformShowsIt) {
+  NativeLeaf* leaf = nullptr;
+  Show([&] { leaf = &ZXMake<NativeLeaf>(Modifier().Offset(100, 100)); });
+  leaf->probe().color = Qt::red;
+  leaf->widget().update();
+  EXPECT_EQ(Pixel({110, 110}), Qt::red);
+}
+
+TEST_F(NativeViewTest, RepaintingPartOfATransformedWidgetLeavesNoSeam) {
+  Show([] {
+    ZXMake<NativeLeaf>(Modifier().Offset(Dp(50.5), Dp(7.5)));
+    ZXMake<NativeLeaf>(Modifier().Padding(20).Scale(1.3));
+  });
+  for (int y = 10; y < 60; y += 7) {
+    root().update(25, y, 40, 3);
+    ASSERT_TRUE(EqualsFullRepaint()) << y;
+  }
+}
+
+TEST_F(NativeViewTest, AViewThatFillsAnUnboundedAxisIsPainted) {
+  Show([] {
+    ZXMake<NativeLeaf>(Modifier()
+                           .Padding(50)
+                           .WrapContentHeight(Alignment::Top(), true)
+                           .FillMaxHeight()
+                           .Shadow(4, Shape::RoundedRectShape(Dp(4)), true));
+  });
+  EXPECT_EQ(Pixel({60, 200}), Qt::green);
+}
+
+TEST_F(NativeViewTest, TheWidgetUnderThePointerMayBeFreedAsThePointerEnters) {
+  base::WeakRef<View> leaf;
+  const auto free_leaf = [&] { ZXFree(leaf.get()); };
+  Show([&] { leaf = ZXMake<NativeLeaf>(Modifier().Hoverable(free_leaf, nullptr)).AsWeak(); });
+  MoveMouse({-5, 10});
+  MoveMouse({10, 10});
+  EXPECT_FALSE(leaf);
+  EXPECT_THAT(WidgetsOf(ProbeWidget::kKind), testing::IsEmpty());
+}
+
+TEST_F(NativeViewTest, AListenerOfALeavingViewMayFreeItsParent) {
+  View* parent = nullptr;
+  View* leaving = nullptr;
+  Show([&] {
+    parent = &Stack("parent", [&] {
+      leaving = &Stack("leaving", [&] {
+        Block("first", 1, 1).OnDetached([&](View*) { ZXFree(std::exchange(parent, nullptr)); });
+        ZXMake<NativeLeaf>();
+      });
+    });
+  });
+  EXPECT_EQ(leaving->Detach(), leaving);
+  EXPECT_EQ(Pixel({10, 10}), Qt::white);
+  ZXFree(leaving);
+}
+
 }  // namespace
 }  // namespace kelmar::test

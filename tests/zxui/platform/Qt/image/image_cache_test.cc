@@ -4,6 +4,7 @@
 #include "base/file.h"
 #include "pictures.h"
 #include "support/analytics_capture.h"
+#include "support/damage.h"
 #include "support/log_capture.h"
 #include "support/qt/http_server.h"
 #include "support/qt/qt_view_test.h"
@@ -122,6 +123,22 @@ TEST_F(ImageCacheTest, ChangedFilesAndThoseWithoutARecordGoAtTheNextStart) {
   dir_.Write("img/stray", red_);
   Restart();
   EXPECT_THAT(CachedFiles(), IsEmpty());
+}
+
+TEST_F(ImageCacheTest, ADamagedRecordGivesThePictureOrNothing) {
+  Load(url_);
+  const std::string record = util::file::ReadFileContent(FileOf(url_) + ".meta").value();
+  int refused = 0;
+  for (const std::string& damaged : DamagedCopies(record)) {
+    dir_.Write("img/" + Md5(url_), red_);
+    dir_.Write("img/" + Md5(url_) + ".meta", damaged);
+    Restart();
+    const Image content = cache_->LoadImageSynchronously(url_, {}, Exact);
+    EXPECT_TRUE(!content || content->image.pixelColor(0, 0) == Qt::red) << damaged;
+    refused += !content;
+    WaitForFileLooper();
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(ImageCacheTest, AFileThatVanishedIsDownloadedAgain) {

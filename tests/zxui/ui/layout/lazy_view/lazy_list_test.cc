@@ -493,5 +493,19 @@ TEST_F(LazyFocusTest, TheFocusSurvivesAnAnimatedReloadAndGoesWithItsItem) {
   EXPECT_THAT(Ids(), ElementsAre(50, 51, 52, 53));
 }
 
+TEST_F(LazyTest, AnItemMayFreeItsListInTheMiddleOfAScroll) {
+  bool armed = false;
+  item_modifier_ = [&](LazyItem*) {
+    return Modifier().OnMeasured([&](ZXPSize) {
+      if (std::exchange(armed, false)) ZXFree(std::exchange(list_, nullptr));
+    });
+  };
+  ShowColumn(Variant(Entries(100, 20)));
+  armed = true;
+  state_->ScrollBy(500);
+  EXPECT_EQ(list_, nullptr);
+  EXPECT_THAT(DrawnRects(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kelmar::test

@@ -51,7 +51,8 @@ bool LazyFill::Run() {
     DropLinesOutside();
     BuildCountedItems();
   }
-  FillItemsNotInViewport();
+  if (!IsAbandoned()) FillItemsNotInViewport();
+  if (IsAbandoned()) return false;
   PrePlaceChildren();
 
   const double followed = item_count_ > 0 ? delta - unconsumed_scroll_ : 0;
@@ -61,6 +62,8 @@ bool LazyFill::Run() {
   const bool range_changed = controller_->UpdateScrollRange(Range(anchor));
   return controller_->UpdateAnchorInfo(anchor) || range_changed;
 }
+
+bool LazyFill::IsAbandoned() const { return !manager_.IsAttached(); }
 
 LazyFill::Line LazyFill::LineOf(int index) const {
   const int line = params_.FindCellsIndexByItemPosition(index);
@@ -97,7 +100,7 @@ void LazyFill::JumpTo(const LazyViewScrollIntent& intent) {
 // While the window moves, it lets a line go only if the others still cover a viewport: an end of
 // the data may yet push them back into sight.
 void LazyFill::CoverStart() {
-  while (IsBelow(0, first_offset_) && first_index_ > 0) {
+  while (IsBelow(0, first_offset_) && first_index_ > 0 && !IsAbandoned()) {
     AddLine(Side::kFront);
     while (IsBelow(viewport_length_,
                    std::min(first_offset_, 0.0) + total_length_ - lines_.back().length)) {
@@ -110,7 +113,7 @@ void LazyFill::CoverStart() {
 }
 
 void LazyFill::CoverEnd() {
-  while (IsBelow(bottom(), viewport_length_) && end_index() < item_count_) {
+  while (IsBelow(bottom(), viewport_length_) && end_index() < item_count_ && !IsAbandoned()) {
     while (lines_.size() > 1 && IsBelow(first_offset_ + lines_.front().length, 0) &&
            !IsBelow(total_length_ - lines_.front().length, viewport_length_)) {
       DropLine(Side::kFront);
@@ -176,6 +179,7 @@ void LazyFill::DropLine(Side side) {
   for (int k = line.first; k < line.end; ++k) {
     LazyItem* item = (front ? slots_.front() : slots_.back()).item;
     front ? slots_.pop_front() : slots_.pop_back();
+    if (IsAbandoned()) continue;
     pinned->contains(item) ? HoldPinnedItem(recycler_, item) : RecycleLazyItem(recycler_, item);
   }
 }
@@ -191,7 +195,9 @@ LazyFill::Slot LazyFill::MakeSlot(int index, Side side) {
 }
 
 void LazyFill::Build(Slot& slot, Side side) {
-  slot.item = ObtainLazyItem(recycler_, slot.index, side == Side::kFront ? 0 : -1);
+  if (!IsAbandoned())
+    slot.item = ObtainLazyItem(recycler_, slot.index, side == Side::kFront ? 0 : -1);
+  if (IsAbandoned()) return;
   slot.placeable = slot.item->Estimate(ItemConstraints(slot.index));
   slot.length = layout_.vertical_ ? slot.placeable.GetHeight() : slot.placeable.GetWidth();
 }

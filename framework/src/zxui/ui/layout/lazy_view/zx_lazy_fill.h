@@ -39,6 +39,8 @@ class LazyFill {
   };
   enum class Side { kFront, kBack };
 
+  // Whether a listener of an item has freed the lazy view.
+  bool IsAbandoned() const;
   Line LineOf(int index) const;
   double GapAfter(const Line& line) const;
   double bottom() const { return first_offset_ + total_length_; }

@@ -67,8 +67,9 @@ Placeable LazyItem::Estimate(const Constraints& constraints) {
 
 void LazyItem::MarkRecycled(bool recycled) {
   if (!recycled && item_animator_) item_animator_->Reset();
+  const auto self = AsWeak();
   MarkHidden(recycled);
-  if (recycled && pinnable_container_) pinnable_container_->ReleasePin();
+  if (self && recycled && pinnable_container_) pinnable_container_->ReleasePin();
 }
 
 void LazyItem::PerformAnimation(LazyItemAnimator::Type type, LazyItemAnimator::Params&& params,

@@ -105,6 +105,7 @@ bool LazyLayoutManager::InvokeFill(LazyRecycler* recycler, LazyScrollController*
 
   const Scope<LazyLayoutManager> filling(this);
   const bool changed = Fill(recycler, controller);
+  if (!IsAttached()) return false;
   if (std::exchange(animation_pending_, false)) PerformLazyItemAnimation(recycler);
   ReleaseHeldItems(recycler);
   recycler->CleanRecycleBin();
@@ -112,6 +113,7 @@ bool LazyLayoutManager::InvokeFill(LazyRecycler* recycler, LazyScrollController*
     const auto [first, last] = GetItemViewsRange();
     recycler->Prefetch(first, last);
   }
+  if (!IsAttached()) return false;
   OrderChildren();
   return changed;
 }

@@ -58,6 +58,7 @@ void LazyLayoutManager::PreReload(LazyRecycler* recycler, ReloadReason reason) {
 }
 
 void LazyLayoutManager::PostReload(LazyScrollController* controller, ReloadReason reason) {
+  if (!IsAttached()) return;  // A listener of an item has freed the view.
   controller->EnsureAnchorInBounds();
   controller->ResetScrollRange();
   if (reason == ReloadReason::kDataChanged) {

@@ -49,9 +49,10 @@ LazyItem* LazyRecycler::Obtain(unsigned index, int position) {
     const auto snap_to_new_data = MakeStateScope();
     item->BindPosition(index);
     item->MarkRecycled(false);
-  } else {
+  } else if (IsAttached()) {
     item = BuildItem(index, type);
   }
+  if (!IsAttached()) return nullptr;  // A listener of the item has freed the view.
   item->MoveTo(std::max(position, -1));
   return item;
 }
@@ -119,7 +120,9 @@ void LazyRecycler::Prefetch(int first, int last) {
   for (int k = 1; k <= before; ++k) PrefetchItem(first - k);
 }
 
-void LazyRecycler::PrefetchItem(unsigned index) { Recycle(BuildItem(index, ItemTypeAt(index))); }
+void LazyRecycler::PrefetchItem(unsigned index) {
+  if (IsAttached()) Recycle(BuildItem(index, ItemTypeAt(index)));
+}
 
 std::string LazyRecycler::ItemIdAt(unsigned index) {
   return CheckAttached() ? ItemIdOf(Current()->ItemDataAt(index)) : std::string();

@@ -104,7 +104,6 @@ void LazyView::OnDestroy() {
     if (partner->Current() == this) partner->DetachLazyView();
   }
   ContentableNaturalView::OnDestroy();
-  recycler_.reset();
 }
 
 unsigned LazyView::item_count() const {
@@ -150,7 +149,11 @@ void LazyView::Reload(const Variant& data) {
   if (diffs.empty() ? was_bound && recycler_->diff_callback() : was_bound || missed_change) {
     diffs = {ArrayDiff::Reloaded{0, static_cast<int>(items.Size())}};
   }
-  ReloadArray(items, std::move(diffs));
+  ChangeItems([&] { ReloadArray(items, std::move(diffs)); });
+}
+
+void LazyView::ChangeItems(const std::function<void()>& change) {
+  owner() ? owner()->MeasureAhead(change) : change();
 }
 
 void LazyView::ReloadArray(const Variant& items, std::vector<ArrayDiff> diffs) {
@@ -186,8 +189,10 @@ bool LazyView::UpdateWithLazyDataSource() {
   if (!data_source_) return false;
   std::vector<ArrayDiff> changes = data_source_->PickChanges();
   if (changes.empty()) return false;
-  layout_manager_->Reload(recycler_.get(), controller_.get(), std::move(changes),
-                          ReloadReason::kDataChanged);
+  ChangeItems([&] {
+    layout_manager_->Reload(recycler_.get(), controller_.get(), std::move(changes),
+                            ReloadReason::kDataChanged);
+  });
   return true;
 }
 
@@ -196,9 +201,11 @@ void LazyView::EnableDataBinding(bool enable) {
   if (enable != builder->IsPositionBindingEnabled()) builder->EnablePositionBinding(enable);
   const auto [first, last] = layout_manager_->GetItemViewsRange();
   if (!enable || first < 0 || last < first) return;
-  layout_manager_->Reload(recycler_.get(), controller_.get(),
-                          std::vector<ArrayDiff>{ArrayDiff::Updated{first, last - first + 1}},
-                          ReloadReason::kBindingResumed);
+  ChangeItems([&] {
+    layout_manager_->Reload(recycler_.get(), controller_.get(),
+                            std::vector<ArrayDiff>{ArrayDiff::Updated{first, last - first + 1}},
+                            ReloadReason::kBindingResumed);
+  });
 }
 
 // Items can be neither measured nor exchanged while they are being filled in or placed.
@@ -222,7 +229,7 @@ void LazyView::Update() {
   const auto self = AsWeak();
   const Scope<Density> density(owner());
   updating_ = true;
-  owner()->MeasureAhead([this] { ConstructContent([this] { UpdateContent(); }); });
+  ChangeItems([this] { ConstructContent([this] { UpdateContent(); }); });
   if (self) NotifyScrollStatusChanged();
   if (!self) return;
   updating_ = false;

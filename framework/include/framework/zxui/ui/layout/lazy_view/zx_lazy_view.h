@@ -59,6 +59,8 @@ class LazyView : public ContentableNaturalView {
   const Variant& ItemDataAt(unsigned index) const;
   void OnDataChanged(const Variant& data);
   void Reload(const Variant& data);
+  // The listeners of an item may free this view, which then stays in memory until `change` is done.
+  void ChangeItems(const std::function<void()>& change);
   void ReloadArray(const Variant& items, std::vector<ArrayDiff> diffs);
   void AsyncReload(const Variant& data);
   void CancelAsyncReload();

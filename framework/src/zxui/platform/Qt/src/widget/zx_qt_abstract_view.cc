@@ -59,6 +59,12 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   painter->drawPixmap(part, pixmap);
 }
 
+void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
+  // `render` would take a clip that leaves nothing for no clip.
+  if (painter->hasClipping() && !painter->clipRegion().intersects(part)) return;
+  widget.render(painter, part.topLeft(), part, QWidget::DrawChildren);
+}
+
 }  // namespace
 
 ZXQtAbstractView::ZXQtAbstractView() { NativeViewRegistry::Instance().Register(this); }
@@ -268,7 +274,7 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   if (transform.type() > QTransform::TxTranslate) {
     // A caret inverts what lies under it, and in a pixmap nothing does.
     if (AsQWidget()->isAncestorOf(QApplication::focusWidget())) {
-      AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+      RenderDirectly(*AsQWidget(), painter, part);
     } else {
       RenderThroughPixmap(*AsQWidget(), painter, part);
     }
@@ -277,7 +283,7 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
     // Unless the painter is transformed, `render` forgets where the root lies in its window.
     painter->setWorldTransform(
         QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));
-    AsQWidget()->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+    RenderDirectly(*AsQWidget(), painter, part);
   }
   painter->restore();
 }
