@@ -62,7 +62,9 @@ class ZXQtAbstractView : public NativeViewRoot {
   bool IsDrawing() const { return drawing_; }
   void UpdateLayerId(int64_t layer_id) { layer_id_ = layer_id; }
   // Qt repaints a widget at its geometry. This follows that up wherever a transform shows it.
-  void RepaintWhereShown();
+  // Every paint event leads here, but Qt sends none for the parts of a widget that lie outside its
+  // parent, so a known change calls it too.
+  void RepaintWhereShown(bool during_paint = false);
 
   // A compositor view paints itself, and its layer with it: see `RenderInCompositor`.
   virtual bool IsCompositor() const { return false; }

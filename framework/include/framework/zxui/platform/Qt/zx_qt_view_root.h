@@ -83,7 +83,7 @@ class ZXQtViewRoot : public QWidget,
   // Paints `rect` of one layer's subtree, in the coordinates of its parent.
   void InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect);
   // Has a transformed layer painted, unless the paint under way covers it.
-  void RepaintIfTransformed(int64_t layer_id);
+  void RepaintIfTransformed(int64_t layer_id, bool during_paint);
   // How long the last paint took, in milliseconds.
   uint64_t GetLastPaintTime() const { return last_paint_ms_; }
 

@@ -273,7 +273,7 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   const QTransform transform = painter->worldTransform();
   if (transform.type() > QTransform::TxTranslate) {
     // A caret inverts what lies under it, and in a pixmap nothing does.
-    if (AsQWidget()->isAncestorOf(QApplication::focusWidget())) {
+    if (painter->opacity() == 1 && AsQWidget()->isAncestorOf(QApplication::focusWidget())) {
       RenderDirectly(*AsQWidget(), painter, part);
     } else {
       RenderThroughPixmap(*AsQWidget(), painter, part);
@@ -288,9 +288,9 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   painter->restore();
 }
 
-void ZXQtAbstractView::RepaintWhereShown() {
+void ZXQtAbstractView::RepaintWhereShown(bool during_paint) {
   if (!rendered_as_widget_) return;
-  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintIfTransformed(layer_id_);
+  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintIfTransformed(layer_id_, during_paint);
 }
 
 void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {

@@ -17,7 +17,7 @@ bool AdmitPaint(QWidget* widget) {
   for (; widget && !widget->isWindow() && !CoversLayers(*widget); widget = widget->parentWidget()) {
     if (ZXQtAbstractView* view = ZXQtAbstractView::From(widget)) {
       if (view->IsDrawing() || view->IsViewRoot() || view->IsCompositor()) return true;
-      view->RepaintWhereShown();
+      view->RepaintWhereShown(/*during_paint=*/true);
       return false;
     }
   }

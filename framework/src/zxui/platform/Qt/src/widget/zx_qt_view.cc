@@ -35,7 +35,9 @@ void ZXQtView::SetProperties(const Variant& properties) {
 
 void ZXQtView::SetProperty(const std::string& key, const Variant& value) {
   const Setter* setter = FindSetter(key);
-  if (setter && *setter) Setter{*setter}(&value);
+  if (!setter || !*setter) return;
+  RepaintWhereShown();
+  Setter{*setter}(&value);
 }
 
 void ZXQtView::SetHidden(bool hidden) {

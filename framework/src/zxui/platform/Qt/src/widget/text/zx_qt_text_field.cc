@@ -253,6 +253,7 @@ class ZXQtTextField final : public QWidget,
 
   void Report(const QString& text, TextRange selection, TextRange composition,
               const TextChange& change) {
+    RepaintWhereShown();
     selection_ = selection;
     if (std::exchange(text_, text) != text) OnEditContentChanged();
     const TextFieldValue value(ToSequence(text), selection, composition);
@@ -260,7 +261,10 @@ class ZXQtTextField final : public QWidget,
                   VariantMap{{"change", change.ToVariant()}, {"value", value.ToVariant()}});
   }
 
-  void OnEditFocusChanged(bool focused) override { InvokeOnFocusChanged(focused); }
+  void OnEditFocusChanged(bool focused) override {
+    RepaintWhereShown();
+    InvokeOnFocusChanged(focused);
+  }
   void OnEditPressed() override { DispatchEvent(ViewEvent::kTextFieldPressed); }
   ZXQtViewRoot* GetViewRoot() override { return CurrentViewRoot(); }
 
@@ -280,6 +284,7 @@ class ZXQtTextField final : public QWidget,
       KLOG(kWarning) << "window not active, try to active:" << window();
       QApplication::setActiveWindow(window());
     }
+    RepaintWhereShown();
     return ZXQtView::DoRequestFocus();
   }
 
