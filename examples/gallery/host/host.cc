@@ -58,7 +58,7 @@ std::vector<std::string> Host::PageNames() {
 void Host::Open(const std::string& page) {
   Navigator navigator = Navigator::Of(Navigator::application_context());
   navigator.Push(kShellUri);
-  navigator.Push(kPageUriPrefix + page);
+  navigator.Push(PageUri(page));
 }
 
 }  // namespace gallery

@@ -86,7 +86,7 @@ class FeatureModule::Extensions : public framework::extension::ExtensionProvider
     VariantArray links;
     for (const Page& page : module_.pages_) {
       if (!page.in_menu) continue;
-      links.push_back(VariantMap{{"uri", kPageUriPrefix + page.name}, {"title", page.title}});
+      links.push_back(VariantMap{{"uri", PageUri(page.name)}, {"title", page.title}});
     }
     return std::make_shared<MenuExtension>(VariantMap{{"view_type", module_.menu_widget_},
                                                       {"vm_type", PageViewModel::kType},
@@ -118,7 +118,7 @@ FeatureModule::FeatureModule(std::string name, int end_of_strings, std::vector<P
       pages_(std::move(pages)) {
   for (const Page& page : pages_) {
     RegisterEntry(
-        {kPageUriPrefix + page.name, [this, &page](const ext::EntryContext&) { BuildPage(page); }});
+        {PageUri(page.name), [this, &page](const ext::EntryContext&) { BuildPage(page); }});
   }
   RegisterWidget({menu_widget_.c_str(), Menu});
   // The shell hosts every entry that names no other host.

@@ -21,7 +21,7 @@ class NavigationViewModel : public PageViewModel {
  private:
   void HandleAction(int action, const Variant*) override {
     if (action != kPickColor) return;
-    const auto picked = Navigator::Of(context()).Push(std::string(kPageUriPrefix) + kPickerPage);
+    const auto picked = Navigator::Of(context()).Push(PageUri(kPickerPage));
     picked.Then([color = color_](const Variant& result) {
       // A picker that is closed in another way gives no result.
       if (!result.IsNull()) color.Set(ZXFromVariant<Color>(result));

@@ -44,9 +44,9 @@ void Context::Dispose() {
 void Context::Update(const Variant& params) {
   EnsureNotDisposed();
   // `params` may be one of the two members.
-  const Variant source = params;
-  router_params_ = source.Get(kRouterParams);
-  view_params_ = source.Get(kViewParams);
+  Variant router_params = params.Get(kRouterParams);
+  view_params_ = Variant(params.Get(kViewParams));
+  router_params_ = std::move(router_params);
 }
 
 void Context::UpdateRouterParams(const Variant& params) { router_params_ = params; }

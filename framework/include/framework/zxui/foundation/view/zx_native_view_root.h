@@ -16,7 +16,7 @@
 namespace zxui {
 
 class Composable;
-class Cursor;
+struct Cursor;
 class RenderLayer;
 class WindowInsets;
 struct NativeViewRootContext;

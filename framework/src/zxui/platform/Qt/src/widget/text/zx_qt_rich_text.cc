@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QEvent>
 #include <QLabel>
 
 #include "base/log.h"
