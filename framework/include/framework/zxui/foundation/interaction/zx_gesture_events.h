@@ -6,6 +6,7 @@
 // pixels, local to the detector's node unless it is named a screen position.
 namespace zxui {
 
+// The first pointer went down.
 struct DownEvent {
   Offset position;
   Offset screen_position;
@@ -13,6 +14,7 @@ struct DownEvent {
   PointerButtons buttons;
 };
 
+// The last pointer went up.
 struct UpEvent {
   Offset position;
   Offset screen_position;
@@ -32,6 +34,7 @@ struct LongPressEvent {};
 struct DragStartEvent {};
 struct DragCancelEvent {};
 
+// One step of a drag.
 struct DragEvent {
   // Previous minus current position, as a scroll offset moves: x is positive for a drag to the
   // left.
@@ -40,19 +43,23 @@ struct DragEvent {
   Offset screen_position;
 };
 
+// A drag was released.
 struct DragEndEvent {
   // The pointer's own, in pixels per second; zero when it is too slow for a fling.
   Offset velocity;
 };
 
+// A further pointer went down during the gesture.
 struct DragPointerDownEvent {
   PointerEvent event;
 };
 
+// A pointer that is not pressed came, moved or left.
 struct HoverEvent {
   Offset position;
 };
 
+// A step of the wheel.
 struct MouseScrollEvent {
   Offset delta;
 };

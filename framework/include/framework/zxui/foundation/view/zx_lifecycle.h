@@ -12,6 +12,7 @@ namespace zxui {
 class View;
 struct LifecycleRegistryContext;
 
+// Hears of each change of the lifecycles that it was added to.
 class LifecycleObserver {
  public:
   virtual ~LifecycleObserver() = default;

@@ -40,6 +40,7 @@ enum class ViewState : int8_t {
   kMounted = 4,
 };
 
+// The state of a view. Each kind of view has a context of its own, derived from this one.
 struct ViewContext : ZXContext {
   ViewContext();
   ~ViewContext() override;

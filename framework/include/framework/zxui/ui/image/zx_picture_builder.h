@@ -4,6 +4,7 @@
 
 #include "framework/zxui/foundation/graphics/image/zx_image_display.h"
 #include "framework/zxui/foundation/graphics/paint/zx_color_filter.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
 #include "framework/zxui/ui/builder/zx_modifier_base_t.h"
 
 namespace zxui {

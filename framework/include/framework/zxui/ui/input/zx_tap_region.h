@@ -8,11 +8,13 @@
 
 namespace zxui {
 
+// For `ZXTapRegionSurface`; all of it is optional.
 struct TapRegionSurfaceArgs {
   Modifier modifier;
   ZXEnvironmentObject env;
 };
 
+// For `ZXTapRegion`; all of it is optional.
 struct ZXTapRegionArgs {
   Modifier modifier;
   ZXValue<bool> enable = true;

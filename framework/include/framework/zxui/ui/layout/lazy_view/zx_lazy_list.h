@@ -27,6 +27,7 @@ namespace zxui {
 class LazyLayoutManager;
 }
 
+// Items one below the other.
 zxui::View& ZXLazyColumn(ZXValue<Variant> data, zxui::LazyViewModifier&& modifier,
                          zxui::LazyItemContent item_content,
                          std::unique_ptr<zxui::LazyItemBuilder> item_builder = nullptr,
@@ -37,6 +38,7 @@ zxui::View& ZXLazyColumn(ZXValue<Variant> data, zxui::LazyItemContent item_conte
                          std::shared_ptr<zxui::LazyViewState> state = nullptr,
                          ZXEnvironmentObject env = {});
 
+// Items side by side.
 zxui::View& ZXLazyRow(ZXValue<Variant> data, zxui::LazyViewModifier&& modifier,
                       zxui::LazyItemContent item_content,
                       std::unique_ptr<zxui::LazyItemBuilder> item_builder = nullptr,
@@ -47,6 +49,7 @@ zxui::View& ZXLazyRow(ZXValue<Variant> data, zxui::LazyItemContent item_content,
                       std::shared_ptr<zxui::LazyViewState> state = nullptr,
                       ZXEnvironmentObject env = {});
 
+// A grid that scrolls vertically; `cells` gives its columns.
 zxui::View& ZXLazyVerticalGrid(ZXValue<Variant> data, ZXValue<zxui::LazyGridCells> cells,
                                zxui::LazyViewModifier&& modifier,
                                zxui::LazyItemContent item_content,
@@ -59,6 +62,7 @@ zxui::View& ZXLazyVerticalGrid(ZXValue<Variant> data, ZXValue<zxui::LazyGridCell
                                std::shared_ptr<zxui::LazyViewState> state = nullptr,
                                ZXEnvironmentObject env = {});
 
+// A grid that scrolls horizontally; `cells` gives its rows.
 zxui::View& ZXLazyHorizontalGrid(ZXValue<Variant> data, ZXValue<zxui::LazyGridCells> cells,
                                  zxui::LazyViewModifier&& modifier,
                                  zxui::LazyItemContent item_content,
