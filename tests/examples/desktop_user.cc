@@ -1,15 +1,16 @@
 #include "examples/desktop_user.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include "framework/zxui/foundation/modifier/zx_semantics_properties.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "support/qt/desktop.h"
 
 namespace kelmar::test {
 namespace {
@@ -50,10 +51,6 @@ Place Find(const std::string& text) {
 
 }  // namespace
 
-bool DesktopUser::Xdotool(const QStringList& arguments) {
-  return QProcess::execute("xdotool", arguments) == 0;
-}
-
 void DesktopUser::Pass(int msec) {
   for (; msec > 0; msec -= kFrameMs) {
     clock_.Advance(kFrameMs);
@@ -87,8 +84,8 @@ void DesktopUser::PointAt(const std::string& text) {
     const auto [window, center] = Find(text);
     if (!window) return false;
     if (QCursor::pos() == window->mapToGlobal(center)) return true;
-    Xdotool({"mousemove", "--window", QString::number(window->winId()), QString::number(center.x()),
-             QString::number(center.y())});
+    RunXdotool({"mousemove", "--window", QString::number(window->winId()),
+                QString::number(center.x()), QString::number(center.y())});
     return false;
   });
   if (!arrived) throw std::runtime_error("cannot point at \"" + text + "\"");
@@ -97,15 +94,13 @@ void DesktopUser::PointAt(const std::string& text) {
 void DesktopUser::Click(const std::string& text) {
   Pass(kPauseMs);
   PointAt(text);
-  Xdotool({"click", "1"});
+  RunXdotool({"click", "1"});
 }
 
-void DesktopUser::Type(const QString& text) { Xdotool({"type", text}); }
-
-void DesktopUser::Press(const QString& key) { Xdotool({"key", key}); }
+void DesktopUser::Type(const QString& text) { RunXdotool({"type", text}); }
 
 void DesktopUser::TurnWheelDown(int steps) {
-  Xdotool({"click", "--repeat", QString::number(steps), "--delay", "1", "5"});
+  RunXdotool({"click", "--repeat", QString::number(steps), "--delay", "1", "5"});
 }
 
 }  // namespace kelmar::test

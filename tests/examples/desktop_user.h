@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include <QStringList>
 #include <QWidget>
 
 #include "support/manual_clock.h"
@@ -16,9 +14,6 @@ namespace kelmar::test {
 class DesktopUser {
  public:
   explicit DesktopUser(ManualClock& clock) : clock_(clock) {}
-
-  // Runs xdotool; false if that fails.
-  static bool Xdotool(const QStringList& arguments);
 
   void Pass(int msec);
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
@@ -33,8 +28,6 @@ class DesktopUser {
   void Click(const std::string& text);
 
   void Type(const QString& text);
-  // A name of xdotool's, such as "alt+F4".
-  void Press(const QString& key);
   void TurnWheelDown(int steps);
 
  private:

@@ -11,6 +11,7 @@
 #include "gallery/kit/style.h"
 #include "support/log_capture.h"
 #include "support/manual_scheduler.h"
+#include "support/qt/desktop.h"
 
 namespace kelmar::test {
 namespace {
@@ -142,7 +143,7 @@ class GalleryTest : public testing::Test {
     ASSERT_TRUE(is_back());
 
     ASSERT_TRUE(undock());
-    user_.Press("alt+F4");
+    CloseFromOutside(DesktopUser::WindowOf("Dock")->winId());
     ASSERT_TRUE(is_back());
   }
 
@@ -166,9 +167,7 @@ class GalleryTest : public testing::Test {
     ASSERT_TRUE(
         user_.WaitUntil([] { return VisibleWindows() == 4 && DesktopUser::WindowOf("Maximize"); }));
 
-    user_.Click("Kelmar");
-    ASSERT_TRUE(user_.WaitUntil([] { return QApplication::activeWindow() == MainWindow(); }));
-    user_.Press("alt+F4");
+    CloseFromOutside(MainWindow()->winId());
     EXPECT_TRUE(user_.NoLongerSees("Kelmar"));
   }
 
@@ -232,9 +231,9 @@ TEST(GalleryProgramTest, ItEndsCleanlyWhenItsWindowIsClosed) {
   QProcess gallery;
   gallery.setProcessChannelMode(QProcess::MergedChannels);
   gallery.start(GALLERY, {"--page", "images", "--dark", "--german"});
-  ASSERT_TRUE(DesktopUser::Xdotool({"search", "--sync", "--onlyvisible", "--name", "Kelmar Gallery",
-                                    "windowactivate", "--sync"}));
-  ASSERT_TRUE(DesktopUser::Xdotool({"key", "alt+F4"}));
+  const QString window =
+      RunXdotool({"search", "--sync", "--onlyvisible", "--name", "Kelmar Gallery"});
+  CloseFromOutside(window.toULong());
   ASSERT_TRUE(gallery.waitForFinished());
 
   const std::string output = gallery.readAll().toStdString();

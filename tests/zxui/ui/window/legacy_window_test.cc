@@ -126,7 +126,7 @@ TEST_F(LegacyWindowTest, InterceptorRefusesTheUserButNotTheProgram) {
   Open();
   std::vector<bool> closes;
   view_->OnWindowClose([&](bool spontaneous) { closes.push_back(spontaneous); });
-  RunXdotool({"key", "alt+F4"});
+  CloseFromOutside(host_->winId());
   ASSERT_SOON(requests == 1);
   EXPECT_TRUE(host_ && host_->isVisible());
   state_->Close();

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
@@ -11,6 +10,7 @@
 #include "framework/zxui/ui/window/zx_window.h"
 #include "framework/zxui/ui/window/zx_window_control.h"
 #include "support/log_capture.h"
+#include "support/qt/desktop.h"
 #include "support/qt/qt_view_test.h"
 
 // The window system takes its time over everything.
@@ -51,15 +51,11 @@ class TopLevelTest : public QtViewTest {
     ASSERT_SOON(top_level->windowHandle()->isExposed() && top_level->isActiveWindow());
   }
 
-  static void RunXdotool(const QStringList& commands) {
-    EXPECT_EQ(QProcess::execute("xdotool", commands), 0);
-  }
   // Asks the X server: the window itself hears of a move only when that has ended.
   static int LeftEdgeOf(const QWidget& top_level) {
-    QProcess query;
-    query.start("xdotool", {"getwindowgeometry", "--shell", QString::number(top_level.winId())});
-    query.waitForFinished(-1);
-    return QString(query.readAll()).section("\nX=", 1).section('\n', 0, 0).toInt();
+    const QString geometry =
+        RunXdotool({"getwindowgeometry", "--shell", QString::number(top_level.winId())});
+    return geometry.section("\nX=", 1).section('\n', 0, 0).toInt();
   }
   static void PointAt(QPoint position) {
     RunXdotool({"mousemove", QString::number(position.x()), QString::number(position.y())});

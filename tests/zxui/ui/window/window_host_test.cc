@@ -242,7 +242,7 @@ TEST_F(WindowHostTest, InterceptorRefusesTheUserButLetsTheCloseButtonThrough) {
   refuses_user_close_ = true;
   std::vector<bool> closes;
   Open({.on_close = [&](bool spontaneous) { closes.push_back(spontaneous); }});
-  RunXdotool({"key", "alt+F4"});
+  CloseFromOutside(host_->winId());
   ASSERT_SOON(close_requests_ == 1);
   EXPECT_TRUE(host_ && host_->isVisible());
 
