@@ -27,7 +27,6 @@ class JsonValue {
   bool IsString() const { return value_.IsString(); }
   bool IsArray() const { return value_.IsArray(); }
 
-  bool AsBool() const { return value_.AsBoolean(); }
   int AsInt() const { return value_.AsInt32(); }
   std::string AsString() const { return value_.AsStr(); }
   const Variant& AsVariant() const { return value_; }

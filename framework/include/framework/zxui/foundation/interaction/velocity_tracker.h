@@ -23,7 +23,6 @@ struct BitSet32 {
 
   // The lowest and the highest id of a set that is not empty.
   uint32_t firstMarkedBit() const { return static_cast<uint32_t>(std::countl_zero(value)); }
-  uint32_t lastMarkedBit() const { return 31 - static_cast<uint32_t>(std::countr_zero(value)); }
   void clearLastMarkedBit() { value &= value - 1; }
 
   // How many lower ids the set holds: the place of `id` in a list of positions.

@@ -28,11 +28,6 @@ struct KeyEvent {
   KeyEventType type = KeyEventType::kKeyDown;
   KeyCode key_code = KeyCode::kUnknown;
   KeyModifiers modifiers = KeyModifiers::kNone;
-
-  // Whether all of `wanted` are held, whatever else is.
-  constexpr bool HasModifiers(KeyModifiers wanted) const {
-    return (modifiers | wanted) == modifiers;
-  }
 };
 
 // Returns true to consume the event.

@@ -17,7 +17,6 @@ class GridLayoutParams {
   bool UpdateIfNeed(const LazyItemBuilder* builder, int columns);
   void Reset() { *this = {}; }
 
-  int column_count() const { return column_count_; }
   int FindCellsIndexByItemPosition(int index) const;
   int FindFirstItemPositionByCellsIndex(int line) const;
   int SpanOf(int index) const;
