@@ -197,6 +197,8 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, 
   if (area.width() * area.height() * ratio * ratio > kMaxOffscreenPixels) {
     area &= QRectF(painter->window());
   }
+  // Widgets are drawn on whole pixels of the pixmap's painter, so those must be the window's.
+  area = area.toAlignedRect();
   const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
   if (pixels.isEmpty()) return;
 
