@@ -77,7 +77,8 @@ QRectF ZXQtLayerInfo::PaintedRect() const {
 }
 
 QRectF ZXQtLayerInfo::MapFromChildren(QRectF rect) const {
-  if (clip_children) rect &= QRectF({}, bounds.size());
+  // The painter rounds the clip to whole pixels, so a sliver of what lies beside it may show.
+  if (clip_children) rect &= QRectF({}, bounds.size()).adjusted(-1, -1, 1, 1);
   if (!rect.isValid()) return {};
   if (content.children_transform) rect = content.children_transform->mapRect(rect);
   rect.translate(bounds.topLeft());
