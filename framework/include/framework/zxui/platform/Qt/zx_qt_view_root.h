@@ -82,8 +82,8 @@ class ZXQtViewRoot : public QWidget,
   bool InUpdating() const { return updating_layers_; }
   // Paints `rect` of one layer's subtree, in the coordinates of its parent.
   void InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect);
-  // Has a transformed layer painted, unless the paint under way covers it.
-  void RepaintIfTransformed(int64_t layer_id, bool during_paint);
+  // Has a widget's layer painted. During a paint, only a transformed one that this does not cover.
+  void RepaintWidgetLayer(int64_t layer_id, bool during_paint);
   // How long the last paint took, in milliseconds.
   uint64_t GetLastPaintTime() const { return last_paint_ms_; }
 
@@ -270,7 +270,7 @@ class ZXQtViewRoot : public QWidget,
   bool post_frame_requested_ = false;
   bool laid_out_for_post_frame_ = false;
   QRegion last_painted_;
-  QRegion follow_up_;  // What `RepaintIfTransformed` has asked for since.
+  QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
 

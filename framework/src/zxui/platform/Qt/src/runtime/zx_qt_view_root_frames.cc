@@ -232,9 +232,9 @@ void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRect
 }
 
 // The region only grows, so two layers that each lie over the other's widget come to an end.
-void ZXQtViewRoot::RepaintIfTransformed(int64_t layer_id, bool during_paint) {
+void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
-  if (!layer || !layer->IsTransformed()) return;
+  if (!layer || (during_paint && !layer->IsTransformed())) return;
   const QRegion shown = RegionOf({layer->ScreenRect()}, rect());
   if (!during_paint) return update(shown);
   if ((shown - last_painted_).isEmpty()) return;

@@ -290,7 +290,7 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
 
 void ZXQtAbstractView::RepaintWhereShown(bool during_paint) {
   if (!rendered_as_widget_) return;
-  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintIfTransformed(layer_id_, during_paint);
+  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintWidgetLayer(layer_id_, during_paint);
 }
 
 void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {
