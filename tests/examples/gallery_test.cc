@@ -127,6 +127,7 @@ class GalleryTest : public testing::Test {
   }
 
   void UndocksAndDocks() {
+    user_.Click("Windows");  // Choosing the open page again keeps it.
     const auto undock = [this] {
       user_.Click("Undock");
       return user_.WaitUntil([] {
