@@ -1,8 +1,8 @@
 #include "framework/zxui/foundation/focus/focus_manager.h"
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_input_mode.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
 #include "support/headless/input_test.h"
 
 namespace kelmar::test {

@@ -4,8 +4,6 @@
 #include "framework/zxui/foundation/focus/zx_focus_properties_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_requester_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_target_modifier_element.h"
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
-#include "framework/zxui/foundation/focus/zx_reset_focus_elements.h"
 #include "framework/zxui/foundation/interaction/zx_interaction_source.h"
 #include "framework/zxui/foundation/modifier/zx_bring_into_view_elements.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
@@ -13,6 +11,8 @@
 #include "framework/zxui/foundation/view/zx_input_mode.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
+#include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 
 namespace zxui::internal {
 namespace {
