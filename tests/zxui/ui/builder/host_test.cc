@@ -6,11 +6,13 @@
 #include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 #include "framework/zxui/ui/builder/zx_tooltip_builder.h"
 #include "support/headless/headless_test.h"
+#include "support/log_capture.h"
 
 namespace zxui {
 namespace {
 
 using kelmar::test::Block;
+using kelmar::test::LogCapture;
 using kelmar::test::Stack;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -188,6 +190,16 @@ TEST_F(CursorBuilderTest, TheInnermostHoveredCursorShows) {
   EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kPointingHand));
   MoveMouse({100, 5});
   EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kArrow));
+}
+
+TEST_F(CursorBuilderTest, AShapeMadeOutsideAnyViewSaysSoAndStillWorks) {
+  const LogCapture log;
+  Modifier early = Modifier().CursorShape(Cursor::Shape::kIBeam);
+  EXPECT_THAT(log.Errors(), ElementsAre("null view"));
+  Show([&] { Block("a", 10, 10, std::move(early)); });
+  MoveMouse({5, 5});
+  EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kIBeam));
+  EXPECT_THAT(log.Errors(), ElementsAre("null view"));
 }
 
 TEST_F(CursorBuilderTest, AnImageCursorFollowsItsHotSpot) {
