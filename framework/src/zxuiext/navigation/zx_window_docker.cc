@@ -15,6 +15,7 @@
 #include "framework/zxuiext/zx_entry_manager.h"
 #include "framework/zxuiext/zx_view_model.h"
 #include "zxui/foundation/view/zx_stacked_children.h"
+#include "zxui/ui/window/zx_window_support.h"
 
 namespace zxui::ext {
 namespace {
@@ -234,7 +235,10 @@ void WindowDocker::BuildFloatWindow() {
   };
   WindowModifier modifier =
       window_modifier_builder_ ? window_modifier_builder_() : WindowModifier();
-  if (alive) ZXWindow(std::move(modifier), adopt_content, window_state_).OnWindowClose(dock_back);
+  if (!alive) return;
+  // A floating window is a legacy window, and says so when it is built in another mode.
+  CheckLegacyWindowMode();
+  ZXWindow(std::move(modifier), adopt_content, window_state_).OnWindowClose(dock_back);
 }
 
 void WindowDocker::CloseFloatWindow() {
