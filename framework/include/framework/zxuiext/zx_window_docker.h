@@ -44,6 +44,7 @@ class WindowDockerState {
   void DoDock();
   void DoUndock();
   void Detach();
+  void CancelPendingJob() { pending_job_.Cancel(); }
 
   WindowDocker* docker_ = nullptr;
   // While undocked: which views the docker handed out, so that only they come back.

@@ -42,12 +42,12 @@ std::function<WindowModifier()> SingleUseBuilder(WindowModifier&& modifier) {
 KELMAR_DEFINE_MODIFIER_HOST(WindowDockerModifier);
 
 void WindowDockerState::Dock(bool now) {
-  pending_job_.Cancel();
+  CancelPendingJob();
   now ? DoDock() : pending_job_.Post([this] { DoDock(); });
 }
 
 void WindowDockerState::Undock(bool now) {
-  pending_job_.Cancel();
+  CancelPendingJob();
   now ? DoUndock() : pending_job_.Post([this] { DoUndock(); });
 }
 
@@ -81,7 +81,7 @@ void WindowDockerState::DoUndock() {
 }
 
 void WindowDockerState::Detach() {
-  pending_job_.Cancel();
+  CancelPendingJob();
   if (docker_ && docker_->CheckContentContext(content_context_)) docker_->ReleaseContent();
   content_context_ = Variant();
   docker_ = nullptr;
@@ -211,7 +211,7 @@ Variant WindowDocker::ContentContext() const {
 
 void WindowDocker::DockBack() {
   if (state_->docker_ == this) {
-    state_->pending_job_.Cancel();
+    state_->CancelPendingJob();
     return state_->DoDock();
   }
   // A state shared with a later docker serves that one; this docker takes its own content back.
