@@ -71,6 +71,7 @@ bool TapRegionRegistry::IsStillRegistered(const TapRegion* region) const {
   return false;
 }
 
+// On purpose a region is told once a press, however many members of its group were hit.
 bool TapRegionRegistry::IsInside(const TapRegion& region,
                                  const std::vector<const TapRegion*>& hits) {
   const std::string group = region.GroupKey();
