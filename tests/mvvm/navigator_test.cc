@@ -262,6 +262,23 @@ TEST_F(NavigatorTest, RouteIsRestoredFromItsRecord) {
   EXPECT_EQ(Navigator::FindRouteById(5000), restored);
 }
 
+TEST_F(NavigatorTest, APushTakesNoIdThatARestoredRouteHolds) {
+  navigator_.Push(kShell);
+  journal_.Take();
+  const int next_id = LastId() + 1;
+  Navigator::RestoreRouteIfNeeded(next_id, VariantMap{{"scheme", kShell}, {"host_uri", kShell}});
+  const auto restored = Navigator::FindRouteById(next_id);
+  ASSERT_NE(restored, nullptr);
+
+  navigator_.Push(kInbox).Then([&](const Variant& result) { journal_.Note(result.AsStr()); });
+  EXPECT_GT(LastId(), next_id);
+  EXPECT_EQ(Navigator::FindRouteById(next_id), restored);
+  Navigator::Of(ContextOf(record_)).Pop("chosen");
+  EXPECT_THAT(journal_.Take(), ElementsAre("mail pushes", "chosen", "mail pops"));
+  EXPECT_EQ(restored->current_result(), nullptr);
+  EXPECT_FALSE(log_.Contains("duplicate routes with id"));
+}
+
 TEST_F(NavigatorTest, ViewModelRequestsReachTheRouterOfTheSchemesOwner) {
   const auto page = std::make_shared<OpenViewModel>();
   page->Navigate("app://nobody");
