@@ -92,8 +92,13 @@ TEST_F(FilesTest, ADamagedPackNeverGivesWrongBytes) {
 
 TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   base::log::SetLogDir(dir_.path());
-  const std::string filler(64 << 10, 'x');
-  for (int i = 0; i < 200; ++i) KLOG(kError) << filler;
+  // Long lines, made of values that are each as long as a value may be.
+  const std::string piece(base::log::kMaxLogValueSize, 'x');
+  const std::string filler(64 * piece.size(), 'x');
+  for (int i = 0; i < 200; ++i) {
+    base::log::Line line(base::log::Level::kError);
+    for (int j = 0; j < 64; ++j) line << piece;
+  }
   KLOG(kError) << "the last line";
   base::log::SetLogDir("");
 
@@ -104,6 +109,21 @@ TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   });
   EXPECT_THAT(names, ElementsAre("kelmar.1.log", "kelmar.log"));
   EXPECT_TRUE(ReadFileContent(dir_.PathOf("kelmar.log"))->ends_with("the last line\n"));
+}
+
+TEST(LogTest, AValueIsCutShortWithANoteOfWhatIsLeftOut) {
+  const LogCapture log;
+  const std::string huge(3 << 20, 'x');
+  // Cut right before a character of two bytes, which must not be split.
+  const std::string accented = std::string(base::log::kMaxLogValueSize - 1, 'a') + "\u00e9 tail";
+  KLOG(kError) << "manifest = " << huge << ", name = " << accented;
+
+  const std::string cut =
+      "... (" + std::to_string(huge.size() - base::log::kMaxLogValueSize) + " bytes more)";
+  const std::string expected = "manifest = " + huge.substr(0, base::log::kMaxLogValueSize) + cut +
+                               ", name = " + accented.substr(0, base::log::kMaxLogValueSize - 1) +
+                               "... (7 bytes more)";
+  EXPECT_THAT(log.Errors(), ElementsAre(expected));
 }
 
 TEST(LogTest, ALineThatIsOffIsNotEvenBuilt) {
