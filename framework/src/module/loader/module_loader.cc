@@ -9,6 +9,7 @@
 #include "base/scope_singleton.h"
 #include "module/loader/module_signature.h"
 #include "module/manifest/module_manifest_provider_impl.h"
+#include "module/manifest/module_refusal.h"
 #include "module/module_service_impl.h"
 
 namespace framework::module {
@@ -73,16 +74,33 @@ void KelmarModuleLoader::SetNativeLibraryLoadDelegate(NativeLibraryLoadDelegate 
 
 void KelmarModuleLoader::ParseModuleManifests() {
   if (!crash_counter_.CheckModuleCrashCount().empty()) external_module_dirs_.clear();
-  Provider().ParseMatchModule(app_res_module_dir_, dynamic_module_dir_, external_module_dirs_,
-                              language_);
+  Provider().ParseMatchModule(
+      app_res_module_dir_, dynamic_module_dir_, external_module_dirs_, language_,
+      [this](ModuleManifest& manifest) { return AdmitPackage(manifest, /*at_start=*/true); });
 }
 
 void KelmarModuleLoader::CheckModulesSignature() {
   KLOG(kTrace) << "check modules signature(" << int{check_signature_} << ").";
   if (!check_signature_) return;
   ModuleManifestMap manifests = Provider().GetAllModuleManifests();
-  MarkPrivatelySigned(manifests);
+  start_check_failures_ = MarkPrivatelySigned(manifests);
   Provider().UpdateSignatureFlags(manifests);
+}
+
+bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start) {
+  if (!check_signature_) return true;
+  // The check that will let it load: at start, outside group mode, LoadModules takes only the
+  // maker's signature.
+  const bool maker_only = at_start && !Service().IsGroupPackageEnabled();
+  const SignatureCheck check = maker_only ? CheckPrivateSignature(manifest.module_path)
+                                          : CheckSignature(true, allowed_signers_, manifest);
+  if (check == SignatureCheck::kPassed) {
+    manifest.signature_verified = true;
+    return true;
+  }
+  LogModuleRefusal(manifest, ReasonOf(check));
+  NotifyLoadFailed(manifest.name);
+  return false;
 }
 
 void KelmarModuleLoader::LoadModules() {
@@ -110,7 +128,9 @@ bool KelmarModuleLoader::MayRegister(const ModuleManifest& manifest) {
   const bool needs_signature_now =
       check_signature_ && !Service().IsGroupPackageEnabled() && !manifest.from_application;
   if (!needs_signature_now || manifest.signature_verified) return true;
-  KLOG(kError) << "error : module [" << manifest.name << "] isn't signature!";
+  const auto failure = start_check_failures_.find(manifest.name);
+  LogModuleRefusal(
+      manifest, failure == start_check_failures_.end() ? "not checked" : ReasonOf(failure->second));
   NotifyLoadFailed(manifest.name);
   return false;
 }
@@ -157,8 +177,11 @@ void KelmarModuleLoader::ParseExternalModule(const std::string& dir) {
   }
 }
 
-void KelmarModuleLoader::RegisterExternalModule(const ModuleManifest& manifest) {
+void KelmarModuleLoader::RegisterExternalModule(ModuleManifest manifest) {
   KLOG(kTrace) << "[load module] module name:" << manifest.name << "path:" << manifest.module_path;
+  // Its name, its schemes and a running module of its name are left alone until it passes.
+  if (Provider().IsNewerThanRegistered(manifest) && !AdmitPackage(manifest, /*at_start=*/false))
+    return;
   if (!Provider().SaveModuleInfo(manifest, /*only_if_newer=*/true)) {
     KLOG(kTrace) << "[load module] SaveModuleInfo false";
     return;
