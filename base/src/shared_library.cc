@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace base {
 namespace {
@@ -86,11 +87,16 @@ std::string LoadNameOf(int fd) {
   return FdPath("/proc/self", fd);
 }
 
-// The open file of each library loaded from one. It stays open while the library is loaded, so
-// that its name keeps meaning that file.
+// The open files of each library loaded from one: its first, whose name the library bears, and any
+// that loaded it again. The system loader keeps the name of each as another name of the library, so
+// they stay open while it is loaded; a new file under a number still in use would load it again.
 struct LoadedFiles {
+  struct Files {
+    std::string name;
+    std::vector<int> fds;
+  };
   std::mutex mutex;
-  std::map<SharedLibrary, std::pair<int, std::string>> by_library;
+  std::map<SharedLibrary, Files> by_library;
 };
 
 LoadedFiles& Loaded() {
@@ -152,11 +158,9 @@ SharedLibrary SharedLibraryFile::Load(SharedLibraryError& error) {
   if (IsTruncated(fd_, static_cast<uint64_t>(status.st_size)))
     return Fail(error, ENOEXEC, "truncated");
 
-  LoadedFiles& loaded = Loaded();
-  const std::lock_guard lock(loaded.mutex);
   std::string name = LoadNameOf(fd_);
   while (IsLoadedName(name)) {
-    // A library that was loaded under this number and is still mapped; another number will do.
+    // Something else loaded a library under this name; another number will do.
     const int other = fcntl(fd_, F_DUPFD_CLOEXEC, fd_ + 1);
     if (other < 0) return Fail(error, EIO, "no file descriptor left");
     close(std::exchange(fd_, other));
@@ -169,8 +173,11 @@ SharedLibrary SharedLibraryFile::Load(SharedLibraryError& error) {
     return Fail(error, ENOEXEC, reason ? reason : "cannot be loaded");
   }
   const auto library = static_cast<SharedLibrary>(handle);
-  // The same file loaded before keeps the name, and the file, of its first load.
-  if (loaded.by_library.try_emplace(library, fd_, std::move(name)).second) fd_ = -1;
+  LoadedFiles& loaded = Loaded();
+  // Not held while the library loads, since its constructors may load others.
+  const std::lock_guard lock(loaded.mutex);
+  LoadedFiles::Files& files = loaded.by_library.try_emplace(library, std::move(name)).first->second;
+  files.fds.push_back(std::exchange(fd_, -1));
   return library;
 }
 
@@ -193,13 +200,13 @@ void* FindOwnSymbol(SharedLibrary library, const std::string& name) {
 
 void CloseSharedLibrary(SharedLibrary library) {
   if (!library) return;
+  dlclose(library);
   LoadedFiles& loaded = Loaded();
   const std::lock_guard lock(loaded.mutex);
-  dlclose(library);
   const auto found = loaded.by_library.find(library);
-  // A library that another load still holds keeps its file.
-  if (found == loaded.by_library.end() || IsLoadedName(found->second.second)) return;
-  close(found->second.first);
+  // A library that another load still holds keeps its files.
+  if (found == loaded.by_library.end() || IsLoadedName(found->second.name)) return;
+  for (const int fd : found->second.fds) close(fd);
   loaded.by_library.erase(found);
 }
 

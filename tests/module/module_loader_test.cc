@@ -82,10 +82,10 @@ TEST_F(ModuleLoaderTest, ABrokenLibraryCostsOnlyItsModuleAndIsTriedOnce) {
   EXPECT_THAT(world.activated, ElementsAre("good"));
   EXPECT_THAT(errors, ElementsAre(ENOENT, ENOEXEC, 0, 0));
   EXPECT_THAT(std::set(failed.begin(), failed.end()), ElementsAre("absent", "cut"));
-  EXPECT_EQ(log.Count("refused module absent 1.0 (" + files.PathOf("modules/absent/absent.so") +
-                      "): No such file or directory"),
+  EXPECT_EQ(log.Count(Refusal("absent", "1.0", files.PathOf("modules/absent/absent.so"),
+                              "No such file or directory")),
             1);
-  EXPECT_EQ(log.Count("refused module cut 1.0 (" + cut + "): truncated"), 1);
+  EXPECT_EQ(log.Count(Refusal("cut", "1.0", cut, "truncated")), 1);
 
   clock.Advance(kReportDelayMs);
   EXPECT_THAT(Reported("loadmodule_external", "module_load_code"),

@@ -37,7 +37,7 @@ TEST_F(ModuleSignatureTest, ALibraryChangedAfterSigningNeverRuns) {
   Start();
 
   EXPECT_THAT(failed, ElementsAre("changed"));
-  EXPECT_EQ(log.Count("refused module changed 1.0 (" + changed + "): bad signature"), 1);
+  EXPECT_EQ(log.Count(Refusal("changed", "1.0", changed, "bad signature")), 1);
   const auto outcome = [](const std::string& path, const std::string& value) {
     return AllOf(Contains(Pair("file_path", path)), Contains(Pair("win_private_sign", value)));
   };
@@ -60,7 +60,7 @@ TEST_F(ModuleSignatureTest, ALibraryReplacedAfterStartIsRefusedAtItsFirstLoad) {
   EXPECT_EQ(Runtime("mail"), nullptr);
   EXPECT_FALSE(IntruderRan());
   EXPECT_THAT(failed, Contains("mail"));
-  EXPECT_EQ(log.Count("refused module mail 1.0 (" + library + "): changed after signing"), 1);
+  EXPECT_EQ(log.Count(Refusal("mail", "1.0", library, "changed after signing")), 1);
 }
 
 TEST_F(ModuleSignatureTest, WhatLoadsIsTheFileThatWasChecked) {
@@ -78,6 +78,22 @@ TEST_F(ModuleSignatureTest, WhatLoadsIsTheFileThatWasChecked) {
   EXPECT_FALSE(IntruderRan());
   EXPECT_THAT(world.constructed, SizeIs(1));
   EXPECT_NE(base::FindOwnSymbol(loaded, "Deactivate"), nullptr);
+}
+
+TEST_F(ModuleSignatureTest, ALibraryStillLoadedKeepsItsFileFromTheNextOne) {
+  const std::string sample = WriteLibrary("sample.so");
+  base::SharedLibraryError error;
+  const base::SharedLibrary first = base::OpenSharedLibrary(sample, error);
+  ASSERT_EQ(base::OpenSharedLibrary(sample, error), first);
+  base::CloseSharedLibrary(first);
+
+  // Loaded under a name of its own, the next library is itself and not the one still loaded.
+  const base::SharedLibrary next =
+      base::OpenSharedLibrary(WriteLibrary("next.so", Library::kIntruder), error);
+  ASSERT_NE(next, nullptr) << error.message;
+  EXPECT_NE(next, first);
+  EXPECT_TRUE(IntruderRan());
+  EXPECT_EQ(base::FindOwnSymbol(next, "Deactivate"), nullptr);
 }
 
 TEST_F(ModuleSignatureTest, AThirdPartyPassesOnlyWithItsOwnKeyAndTheHostsLeave) {
@@ -100,10 +116,12 @@ TEST_F(ModuleSignatureTest, AThirdPartyPassesOnlyWithItsOwnKeyAndTheHostsLeave) 
 
   EXPECT_THAT(world.constructed, ElementsAre(EndsWith("partner.so")));
   EXPECT_THAT(failed, ElementsAre("rival", "stranger", "unsigned"));
-  EXPECT_TRUE(log.Contains("refused module rival 1.0 (" + files.PathOf("rival/module/rival.so") +
-                           "): signer not allowed"));
-  EXPECT_TRUE(log.Contains("/stranger.so): bad signature"));
-  EXPECT_TRUE(log.Contains("/unsigned.so): no signature file"));
+  EXPECT_TRUE(log.Contains(
+      Refusal("rival", "1.0", files.PathOf("rival/module/rival.so"), "signer not allowed")));
+  EXPECT_TRUE(log.Contains(
+      Refusal("stranger", "1.0", files.PathOf("stranger/module/stranger.so"), "bad signature")));
+  EXPECT_TRUE(log.Contains(Refusal("unsigned", "1.0", files.PathOf("unsigned/module/unsigned.so"),
+                                   "no signature file")));
 }
 
 TEST_F(ModuleSignatureTest, ALibraryMustLieInTheFolderOfItsManifest) {
@@ -124,9 +142,13 @@ TEST_F(ModuleSignatureTest, ALibraryMustLieInTheFolderOfItsManifest) {
   for (const char* name : {"climber", "linked", "late"}) EXPECT_EQ(Runtime(name), nullptr) << name;
   EXPECT_NE(Runtime("nested"), nullptr);
   EXPECT_THAT(world.activated, ElementsAre("nested"));
-  EXPECT_THAT(log.Errors(), Contains(EndsWith("/victim.so): path outside its folder")).Times(1));
-  EXPECT_THAT(log.Errors(), Contains(EndsWith("/linked.so): path outside its folder")).Times(1));
-  EXPECT_EQ(log.Count("refused module late 1.0 (" + late + "): path outside its folder"), 1);
+  const std::string outside = "path outside its folder";
+  EXPECT_EQ(log.Count(Refusal("climber", "1.0", files.PathOf("modules/climber/../victim/victim.so"),
+                              outside)),
+            1);
+  EXPECT_EQ(log.Count(Refusal("linked", "1.0", files.PathOf("modules/linked/linked.so"), outside)),
+            1);
+  EXPECT_EQ(log.Count(Refusal("late", "1.0", late, "path outside its folder")), 1);
 }
 
 TEST_F(ModuleSignatureTest, APackageMayNotReachOutOfItsFolder) {
@@ -174,8 +196,8 @@ TEST_F(ModuleSignatureTest, AnUnsignedPackageLeavesTheRunningModuleAsItWas) {
   EXPECT_EQ(RegisteredVersion("chat"), "1.0");
   EXPECT_EQ(service.GetModuleRuntimeByScheme("kelmar://mail"), Runtime("mail"));
   EXPECT_THAT(failed, ElementsAre("chat"));
-  EXPECT_EQ(log.Count("refused module chat 2.0 (" + files.PathOf("package/module/chat2.so") +
-                      "): no signature file"),
+  EXPECT_EQ(log.Count(Refusal("chat", "2.0", files.PathOf("package/module/chat2.so"),
+                              "no signature file")),
             1);
 
   // Signed, the same package takes the module's place as it always did.
@@ -205,8 +227,12 @@ TEST_F(ModuleSignatureTest, ARefusedModuleSaysWhyInOneShortLine) {
   Start();
 
   EXPECT_THAT(failed, ElementsAre("first", "second"));
-  EXPECT_THAT(log.Errors(), ElementsAre(EndsWith("first.so): no signature file"),
-                                        EndsWith("second.so): no signature file")));
+  EXPECT_THAT(
+      log.Errors(),
+      ElementsAre(EndsWith(Refusal("first", "1.0", files.PathOf("modules/first/first.so"),
+                                   "no signature file")),
+                  EndsWith(Refusal("second", "1.0", files.PathOf("modules/second/second.so"),
+                                   "no signature file"))));
   for (const std::string& line : log.Errors()) EXPECT_LT(line.size(), 200u);
 }
 

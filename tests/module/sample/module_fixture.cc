@@ -129,6 +129,12 @@ void ModuleTest::Sign(const std::string& library, const std::string& private_key
             0);
 }
 
+std::string ModuleTest::Refusal(const std::string& name, const std::string& version,
+                                const std::string& library, const std::string& reason) {
+  return ", module_library_path: " + library + ", module: " + name + " " + version +
+         ", reason: " + reason;
+}
+
 bool ModuleTest::IntruderRan() const { return util::file::IsFileExist(IntruderMark()); }
 
 std::string ModuleTest::SignedByBuildRoot() { return GetParentDir(GetParentDir(SAMPLE_MODULE)); }

@@ -55,6 +55,10 @@ class ModuleTest : public testing::Test {
   static std::string SignedByBuildRoot();
   static std::string BuildKey();
 
+  // How the line that says why a module was refused ends.
+  static std::string Refusal(const std::string& name, const std::string& version,
+                             const std::string& library, const std::string& reason);
+
   // Where the intruder leaves its mark.
   std::string IntruderMark() const { return files.PathOf("intruder-ran"); }
   bool IntruderRan() const;

@@ -98,7 +98,7 @@ bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start) {
     manifest.signature_verified = true;
     return true;
   }
-  LogModuleRefusal(manifest, ReasonOf(check));
+  LogModuleRefusal("refused update package", manifest, ReasonOf(check));
   NotifyLoadFailed(manifest.name);
   return false;
 }
@@ -130,7 +130,8 @@ bool KelmarModuleLoader::MayRegister(const ModuleManifest& manifest) {
   if (!needs_signature_now || manifest.signature_verified) return true;
   const auto failure = start_check_failures_.find(manifest.name);
   LogModuleRefusal(
-      manifest, failure == start_check_failures_.end() ? "not checked" : ReasonOf(failure->second));
+      "error : module [" + manifest.name + "] isn't signature!", manifest,
+      failure == start_check_failures_.end() ? "not checked" : ReasonOf(failure->second));
   NotifyLoadFailed(manifest.name);
   return false;
 }

@@ -111,7 +111,7 @@ ModuleLoadResult KelmarModuleLoader::LoadModule(bool check_signature,
   // Opened once: the bytes checked are the bytes loaded, even if the path is replaced meanwhile.
   const auto file = OpenNativeLibraryFile(path, LibraryFolderOf(manifest), failure, &error);
   if (!file) {
-    LogModuleRefusal(manifest, failure.message);
+    LogModuleRefusal("load failed", manifest, failure.message);
     return {Code::kLoadFailed, std::to_string(error.code)};
   }
   // The check comes first because loading runs the library's constructors.
@@ -122,7 +122,7 @@ ModuleLoadResult KelmarModuleLoader::LoadModule(bool check_signature,
         content ? CheckSignature(check_signature, allowed_signers, manifest, *content)
                 : SignatureCheck::kUnreadable;
     if (check != SignatureCheck::kPassed) {
-      LogModuleRefusal(manifest, ReasonOf(check));
+      LogModuleRefusal("signature not match", manifest, ReasonOf(check));
       return {Code::kBadSignature, "signature not match"};
     }
     KLOG(kTrace) << path << ", check_signature cost = " << stopwatch.ElapsedMs();
@@ -132,7 +132,7 @@ ModuleLoadResult KelmarModuleLoader::LoadModule(bool check_signature,
   const NativeLibrary library = LoadNativeLibraryFile(*file, failure, &error);
   if (!library) {
     KLOG(kTrace) << path << ", msg = " << error.code;
-    LogModuleRefusal(manifest, failure.message);
+    LogModuleRefusal("load failed", manifest, failure.message);
     return {Code::kLoadFailed, std::to_string(error.code)};
   }
   const int64_t cost_ms = stopwatch.ElapsedMs();

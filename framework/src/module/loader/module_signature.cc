@@ -130,6 +130,7 @@ std::map<std::string, SignatureCheck> MarkPrivatelySigned(ModuleManifestMap& man
       const SignatureCheck check = CheckPrivateSignature(manifest.module_path);
       manifest.signature_verified = check == SignatureCheck::kPassed;
       if (manifest.signature_verified) continue;
+      KLOG(kTrace) << "check signature failed, module_library_path: " << manifest.module_path;
       const std::lock_guard lock(mutex);
       failures.emplace(manifest.name, check);
     }

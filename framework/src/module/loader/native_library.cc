@@ -35,10 +35,7 @@ NativeLibrary LoadNativeLibraryFile(base::SharedLibraryFile& file,
                                     base::SharedLibraryError& failure,
                                     NativeLibraryLoadError* error) {
   const NativeLibrary library = file.Load(failure);
-  if (!library) {
-    KLOG(kError) << "cannot load library " << file.path() << ": " << failure.message;
-    Record(failure, error);
-  }
+  if (!library) Record(failure, error);
   Tell(library, error, file.path());
   return library;
 }
@@ -51,8 +48,9 @@ NativeLibrary LoadNativeLibraryWithOptions(const std::string& path, const Native
                                            NativeLibraryLoadError* error) {
   base::SharedLibraryError failure;
   const auto file = OpenNativeLibraryFile(path, /*folder=*/{}, failure, error);
-  if (!file) KLOG(kError) << "cannot load library " << path << ": " << failure.message;
-  return file ? LoadNativeLibraryFile(*file, failure, error) : nullptr;
+  const NativeLibrary library = file ? LoadNativeLibraryFile(*file, failure, error) : nullptr;
+  if (!library) KLOG(kError) << "cannot load library " << path << ": " << failure.message;
+  return library;
 }
 
 void* GetFunctionPointerFromNativeLibrary(NativeLibrary library, const std::string& name) {

@@ -220,7 +220,7 @@ bool ModuleManifestProvider::SetModulePath(const std::string& dir, const std::st
   manifest.module_path += base::kSharedLibrarySuffix;
   // Else a manifest could bring up any library under its own name.
   if (util::file::IsPathInside(manifest.module_path, LibraryFolderOf(manifest))) return true;
-  LogModuleRefusal(manifest, kOutsideItsFolder);
+  LogModuleRefusal("refused module", manifest, kOutsideItsFolder);
   return false;
 }
 

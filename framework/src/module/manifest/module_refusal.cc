@@ -7,9 +7,11 @@
 
 namespace framework::module {
 
-void LogModuleRefusal(const ModuleManifest& manifest, std::string_view reason) {
-  KLOG(kError) << "refused module " << manifest.name << " " << manifest.version << " ("
-               << manifest.module_path << "): " << reason;
+void LogModuleRefusal(std::string_view refused, const ModuleManifest& manifest,
+                      std::string_view reason) {
+  KLOG(kError) << refused << ", module_library_path: " << manifest.module_path
+               << ", module: " << manifest.name << " " << manifest.version
+               << ", reason: " << reason;
 }
 
 void LogPackageRefusal(const std::string& package_dir, std::string_view reason) {
