@@ -56,6 +56,30 @@ TEST_F(FilesTest, RemovingADirectoryFollowsNoLink) {
   EXPECT_TRUE(IsFileExist(kept));
 }
 
+TEST_F(FilesTest, APathIsInsideAFolderWhereItResolves) {
+  dir_.Write("module/lib.so", "");
+  dir_.Write("module/build/lib.so", "");
+  dir_.Write("other/lib.so", "");
+  std::filesystem::create_directory_symlink(dir_.PathOf("other"), dir_.PathOf("module/out"));
+  std::filesystem::create_directory_symlink("build", dir_.PathOf("module/in"));
+  const std::string module = dir_.PathOf("module");
+  const std::pair<std::string, bool> cases[] = {
+      {"lib.so", true},
+      {"build/../lib.so", true},
+      {"in/lib.so", true},
+      {"missing.so", true},
+      {"", true},
+      {"../other/lib.so", false},
+      {"out/lib.so", false},
+      {"../module2/lib.so", false},
+      {"in/../../other/lib.so", false},
+  };
+  for (const auto& [relative, inside] : cases)
+    EXPECT_EQ(IsPathInside(module + "/" + relative, module), inside) << relative;
+  EXPECT_TRUE(IsPathInside(":/modules/a/a.so", ":/modules/a"));
+  EXPECT_FALSE(IsPathInside(":/modules/ab/a.so", ":/modules/a"));
+}
+
 TEST_F(FilesTest, PackedFilesReadLikeFilesOnTheDisk) {
   const std::string content("bytes\0and more", 14);
   WriteZipPack(dir_.PathOf("pack.zip"), {{"images/a.png", content}});

@@ -219,6 +219,27 @@ TEST_F(ModuleSignatureTest, AnUnsignedPackageAtStartLeavesTheModuleThatItWouldRe
   EXPECT_THAT(failed, ElementsAre("mail", "squatter"));
 }
 
+TEST_F(ModuleSignatureTest, AnUnsignedGroupPackageLeavesTheGroupAsItWas) {
+  options = {.enable_group_pkg = true, .force_disable_group = false};
+  WriteManifest("modules/tools/a", "a", R"("group": "tools", "schemes": [{"name": "kelmar://a"}])");
+  const std::string library = WriteLibrary("modules/tools/tools_group.so", Library::kGroup);
+  Sign(library, maker_key);
+  const auto write_package = [&](const std::string& package) {
+    files.Write(package + "/a/config.json", R"({"module_relative_path": "/"})");
+    WriteManifest(package + "/a", "a", R"("version": "2.0", "group": "tools")");
+    WriteLibrary(package + "/tools_group.so", Library::kGroup);
+    return files.PathOf(package);
+  };
+  packages = {write_package("at_start")};
+  Start();
+  service.ParseExternalModule(write_package("later").c_str());
+
+  EXPECT_EQ(RegisteredVersion("a"), "1.0");
+  EXPECT_THAT(failed, ElementsAre("a", "a"));
+  EXPECT_NE(service.GetModuleRuntimeByScheme("kelmar://a"), nullptr);
+  EXPECT_THAT(world.constructed, ElementsAre(library));
+}
+
 TEST_F(ModuleSignatureTest, ARefusedModuleSaysWhyInOneShortLine) {
   // Deep nesting makes the printed manifest many times larger than the file.
   const std::string deep = std::string(300, '[') + std::string(300, ']');
