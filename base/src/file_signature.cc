@@ -80,7 +80,10 @@ Verdict Verify(const std::string& path, std::string_view content, Signers signer
   if (keys.empty()) return {kNoTrustedKey};
 
   const std::string signature_path = path + kSignatureSuffix;
-  if (!util::file::GetFileLength(signature_path)) return {kSignatureMissing};
+  const std::optional<int64_t> signature_size = util::file::GetFileLength(signature_path);
+  if (!signature_size) return {kSignatureMissing};
+  // Read only when it has a signature's size, and checked again in case it grew meanwhile.
+  if (*signature_size != kSignatureSize) return {kSignatureMalformed};
   const std::string signature = util::file::ReadFileContent(signature_path).value_or("");
   if (std::ssize(signature) != kSignatureSize) return {kSignatureMalformed};
 

@@ -290,8 +290,11 @@ TEST_F(ModuleSignatureTest, TheApplicationNeedsNoSignatureButAPackageOfItsNameDo
 TEST_F(ModuleSignatureTest, NothingVerifiesWithoutAPublicEd25519Key) {
   const std::string file = files.Write("file", "content");
   EXPECT_EQ(VerifyFile(file), kSignatureMissing);
+  files.Write("file.sig", std::string(1 << 20, 's'));
+  EXPECT_EQ(VerifyFile(file), kSignatureMalformed);
   Sign(file, maker_key);
   EXPECT_EQ(VerifyFile(file), kSignatureVerified);
+  EXPECT_EQ(VerifyContent(file, "other content"), kSignatureMismatch);
 
   ClearTrustedKeys();
   EXPECT_FALSE(TrustMakerKey("garbage"));
