@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "base/file.h"
 
 namespace base {
 namespace {
@@ -52,15 +53,6 @@ std::optional<std::filesystem::path> LocationOf(int fd) {
   std::filesystem::path location = std::filesystem::read_symlink(FdPath("/proc/self", fd), failure);
   if (failure || location.is_relative()) return std::nullopt;
   return location;
-}
-
-bool IsInside(const std::filesystem::path& location, const std::string& folder) {
-  std::error_code failure;
-  const std::filesystem::path real_folder = std::filesystem::canonical(folder, failure);
-  if (failure) return false;
-  const auto folder_end =
-      std::mismatch(real_folder.begin(), real_folder.end(), location.begin(), location.end()).first;
-  return folder_end == real_folder.end() && location != real_folder;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -124,7 +116,7 @@ std::unique_ptr<SharedLibraryFile> SharedLibraryFile::Open(const std::string& pa
     return Fail(error, EINVAL, "not a regular file");
   if (!folder.empty()) {
     const auto location = LocationOf(fd);
-    if (!location || !IsInside(*location, folder))
+    if (!location || !util::file::IsPathInside(location->string(), folder))
       return Fail(error, EXDEV, "path outside its folder");
   }
   return file;
