@@ -225,8 +225,10 @@ TEST_F(ModuleSignatureTest, AnUnsignedGroupPackageLeavesTheGroupAsItWas) {
   const std::string library = WriteLibrary("modules/tools/tools_group.so", Library::kGroup);
   Sign(library, maker_key);
   const auto write_package = [&](const std::string& package) {
-    files.Write(package + "/a/config.json", R"({"module_relative_path": "/"})");
-    WriteManifest(package + "/a", "a", R"("version": "2.0", "group": "tools")");
+    for (const std::string name : {"a", "b"}) {
+      files.Write(package + "/" + name + "/config.json", R"({"module_relative_path": "/"})");
+      WriteManifest(package + "/" + name, name, R"("version": "2.0", "group": "tools")");
+    }
     WriteLibrary(package + "/tools_group.so", Library::kGroup);
     return files.PathOf(package);
   };
@@ -235,7 +237,12 @@ TEST_F(ModuleSignatureTest, AnUnsignedGroupPackageLeavesTheGroupAsItWas) {
   service.ParseExternalModule(write_package("later").c_str());
 
   EXPECT_EQ(RegisteredVersion("a"), "1.0");
-  EXPECT_THAT(failed, ElementsAre("a", "a"));
+  EXPECT_EQ(RegisteredVersion("b"), "none");
+  EXPECT_THAT(failed, ElementsAre("a", "b", "a", "b"));
+  // Once for each package, not for each of its modules.
+  EXPECT_THAT(
+      Reported("private_sign", "file_path"),
+      ElementsAre(files.PathOf("at_start/tools_group.so"), files.PathOf("later/tools_group.so")));
   EXPECT_NE(service.GetModuleRuntimeByScheme("kelmar://a"), nullptr);
   EXPECT_THAT(world.constructed, ElementsAre(library));
 }

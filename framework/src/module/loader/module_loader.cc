@@ -74,9 +74,10 @@ void KelmarModuleLoader::SetNativeLibraryLoadDelegate(NativeLibraryLoadDelegate 
 
 void KelmarModuleLoader::ParseModuleManifests() {
   if (!crash_counter_.CheckModuleCrashCount().empty()) external_module_dirs_.clear();
+  PackageChecks checks;
   Provider().ParseMatchModule(
       app_res_module_dir_, dynamic_module_dir_, external_module_dirs_, language_,
-      [this](ModuleManifest& manifest) { return AdmitPackage(manifest, /*at_start=*/true); });
+      [&](ModuleManifest& manifest) { return AdmitPackage(manifest, /*at_start=*/true, checks); });
 }
 
 void KelmarModuleLoader::CheckModulesSignature() {
@@ -87,13 +88,19 @@ void KelmarModuleLoader::CheckModulesSignature() {
   Provider().UpdateSignatureFlags(manifests);
 }
 
-bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start) {
+bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start,
+                                      PackageChecks& checks) {
   if (!check_signature_) return true;
   // The check that will let it load: at start, outside group mode, LoadModules takes only the
   // maker's signature.
   const bool maker_only = at_start && !Service().IsGroupPackageEnabled();
-  const SignatureCheck check = maker_only ? CheckPrivateSignature(manifest.module_path)
-                                          : CheckSignature(true, allowed_signers_, manifest);
+  // The modules of a group package share its library, which is checked once.
+  const auto [known, is_new] = checks.try_emplace(manifest.module_path);
+  if (is_new) {
+    known->second = maker_only ? CheckPrivateSignature(manifest.module_path)
+                               : CheckSignature(true, allowed_signers_, manifest);
+  }
+  const SignatureCheck check = known->second;
   if (check == SignatureCheck::kPassed) {
     manifest.signature_verified = true;
     return true;
@@ -168,20 +175,22 @@ void KelmarModuleLoader::ParseExternalModule(const std::string& dir) {
   // Decided up front for a group, since registering its first module may load the shared library.
   const bool is_group = Service().IsGroupPackageEnabled();
   const bool group_in_use = is_group && IsLibraryNameTaken(modules.front().manifest.module_path);
+  PackageChecks checks;
   for (const auto& [manifest, config] : modules) {
     if (SkipProhibited(manifest.name)) continue;
     if (is_group ? group_in_use : IsLibraryNameTaken(manifest.module_path)) {
       pending_restart_modules_.emplace_back(config).module_name = manifest.name;
     } else {
-      RegisterExternalModule(manifest);
+      RegisterExternalModule(manifest, checks);
     }
   }
 }
 
-void KelmarModuleLoader::RegisterExternalModule(ModuleManifest manifest) {
+void KelmarModuleLoader::RegisterExternalModule(ModuleManifest manifest, PackageChecks& checks) {
   KLOG(kTrace) << "[load module] module name:" << manifest.name << "path:" << manifest.module_path;
   // Its name, its schemes and a running module of its name are left alone until it passes.
-  if (Provider().IsNewerThanRegistered(manifest) && !AdmitPackage(manifest, /*at_start=*/false))
+  if (Provider().IsNewerThanRegistered(manifest) &&
+      !AdmitPackage(manifest, /*at_start=*/false, checks))
     return;
   if (!Provider().SaveModuleInfo(manifest, /*only_if_newer=*/true)) {
     KLOG(kTrace) << "[load module] SaveModuleInfo false";

@@ -71,10 +71,12 @@ class KelmarModuleLoader {
   bool MayRegister(const ModuleManifest& manifest);
   static bool SkipProhibited(const std::string& name);
   void LoadNextBatch();
-  void RegisterExternalModule(ModuleManifest manifest);
+  // The outcome of the check of each library of the packages at hand, by path.
+  using PackageChecks = std::map<std::string, SignatureCheck>;
+  void RegisterExternalModule(ModuleManifest manifest, PackageChecks& checks);
   // Whether an update package's module may claim its name, schemes and place: its library passes
   // the check that will let it load. Marks the manifest; tells the host of a refusal.
-  bool AdmitPackage(ModuleManifest& manifest, bool at_start);
+  bool AdmitPackage(ModuleManifest& manifest, bool at_start, PackageChecks& checks);
 
   // In module_loader_libraries.cc.
   ModuleLoadResult LoadDefaultModule(const std::string& name);
