@@ -102,7 +102,13 @@ TEST_F(ModuleSignatureTest, AThirdPartyPassesOnlyWithItsOwnKeyAndTheHostsLeave) 
   TrustSignerKey("Partner", PublicKeyOf(partner_key));
   TrustSignerKey("Rival", PublicKeyOf(rival_key));
   allowed_signers = {"Partner", "rival", ""};
+  // At start only the maker's signature lets a module in.
+  Sign(AddModule("early"), partner_key);
   Start();
+  EXPECT_THAT(std::exchange(failed, {}), ElementsAre("early"));
+  EXPECT_EQ(log.Count(Refusal("early", "1.0", files.PathOf("modules/early/early.so"),
+                              "signer not allowed")),
+            1);
 
   for (const std::string name : {"partner", "rival", "stranger", "unsigned"})
     WritePackage(name, name);

@@ -97,7 +97,7 @@ bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start,
   // The modules of a group package share its library, which is checked once.
   const auto [known, is_new] = checks.try_emplace(manifest.module_path);
   if (is_new) {
-    known->second = maker_only ? CheckPrivateSignature(manifest.module_path)
+    known->second = maker_only ? CheckMakersSignature(manifest.module_path)
                                : CheckSignature(true, allowed_signers_, manifest);
   }
   const SignatureCheck check = known->second;

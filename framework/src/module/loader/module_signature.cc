@@ -87,6 +87,13 @@ SignatureCheck CheckPrivateSignature(const std::string& library_path) {
   return CheckPrivateSignature(library_path, *content);
 }
 
+SignatureCheck CheckMakersSignature(const std::string& library_path) {
+  const SignatureCheck check = CheckPrivateSignature(library_path);
+  if (check == SignatureCheck::kPassed || util::deviceinfo::GetFileSignature(library_path).empty())
+    return check;
+  return SignatureCheck::kSignerNotAllowed;
+}
+
 SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
                               const ModuleManifest& manifest, std::string_view content) {
   if (!enabled) return SignatureCheck::kPassed;
@@ -127,7 +134,7 @@ std::map<std::string, SignatureCheck> MarkPrivatelySigned(ModuleManifestMap& man
   const auto work = [&] {
     for (size_t i = next++; i < queue.size(); i = next++) {
       ModuleManifest& manifest = *queue[i];
-      const SignatureCheck check = CheckPrivateSignature(manifest.module_path);
+      const SignatureCheck check = CheckMakersSignature(manifest.module_path);
       manifest.signature_verified = check == SignatureCheck::kPassed;
       if (manifest.signature_verified) continue;
       KLOG(kTrace) << "check signature failed, module_library_path: " << manifest.module_path;

@@ -33,6 +33,10 @@ SignatureCheck CheckPrivateSignature(const std::string& library_path, std::strin
 // The same for the file as it is at that path now.
 SignatureCheck CheckPrivateSignature(const std::string& library_path);
 
+// Whether the library at `library_path` may be taken where only the maker's signature counts; one
+// that a trusted third party signed is a signer that is not allowed there.
+SignatureCheck CheckMakersSignature(const std::string& library_path);
+
 // Whether the module's library may load: the check is off, or the maker or an allowed signer signed
 // `content`, its bytes. A manifest that verified before and fails now has changed after signing.
 SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
