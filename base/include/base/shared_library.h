@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace base {
 
@@ -19,9 +20,9 @@ using SharedLibrary = struct SharedLibraryHandle*;
 
 // Why a library did not load.
 struct SharedLibraryError {
-  // ENOENT: no such file; any other error of opening it. EINVAL: the path is unusable, or names no
-  // regular file. EXDEV: the path leaves its folder. EFBIG: the file is too large to check. EIO: it
-  // cannot be read. ENOEXEC: it cannot be loaded, or it is truncated.
+  // ENOENT, or another error of open(2): the file cannot be opened. EINVAL: the path is unusable,
+  // or names no regular file. EXDEV: the path leaves its folder. EFBIG: the file is too large to
+  // check. EIO: it cannot be read. ENOEXEC: it cannot be loaded, or it is truncated.
   uint32_t code = 0;
   // Why, in a few words, without the path.
   std::string message;
