@@ -94,6 +94,22 @@ TEST(VariantTest, MasksKeysAtEveryDepth) {
       {"pin", 1234}, {"users", VariantArray{VariantMap{{"id", -1}, {"pin", VariantArray{5}}}}}};
   EXPECT_EQ(base::variant::VariantToStringWithout(value, {"pin"}),
             "{pin: ***, users: [{id: -1, pin: ***}]}");
+  EXPECT_EQ(base::variant::VariantToStringWithout(value, {"pin"}, true),
+            "{\n  pin: ***,\n  users: [\n    {\n      id: -1,\n      pin: ***\n    }\n  ]\n}");
+}
+
+TEST(VariantTest, StyledTextOfADeepValueStaysLinear) {
+  constexpr int kDepth = 1000;
+  Variant value = "end";
+  for (int i = 0; i < kDepth; ++i) value = VariantArray{1, std::move(value)};
+
+  const std::string plain = base::variant::VariantToStringWithout(value, {});
+  EXPECT_EQ(plain.size(), kDepth * std::string("[1, ]").size() + std::string(R"("end")").size());
+  const std::string styled = base::variant::VariantToStringWithout(value, {}, true);
+  constexpr size_t kWidestIndent = 2 * base::variant::kMaxIndentedDepth;
+  EXPECT_LT(styled.size(), plain.size() * (kWidestIndent + 2));
+  EXPECT_NE(styled.find("\n" + std::string(kWidestIndent, ' ') + R"("end")"), std::string::npos);
+  EXPECT_EQ(styled.find(std::string(kWidestIndent + 1, ' ')), std::string::npos);
 }
 
 }  // namespace
