@@ -153,6 +153,7 @@ TEST(BitmapTest, TheFormatDecidesTheRowsAndACopyHasPixelsOfItsOwn) {
   EXPECT_EQ(BitmapFactory::CreateBitmap(0, 2, kRGBA8888)->LockPixels(), nullptr);
   EXPECT_THAT(log.Errors(), ElementsAre("unsupported format"));
   EXPECT_EQ(Bitmap::From(Variant(7)), nullptr);
+  EXPECT_EQ(Bitmap::From(Variant(std::make_shared<std::string>("not a bitmap"))), nullptr);
 
   const auto first_byte = [](const std::shared_ptr<Bitmap>& bitmap) -> uint8_t& {
     return *static_cast<uint8_t*>(bitmap->LockPixels());
