@@ -104,7 +104,8 @@ class Bounds : public QObject {
   }
 
   void Refuse(const std::string& reason) {
-    if (std::exchange(refused_, true) || reply_.isFinished()) return;
+    if (refused_ || reply_.isFinished()) return;
+    refused_ = true;
     KLOG(kError) << "gave up on " << Printable(reply_.url()) << ": " << reason;
     reply_.abort();
   }
