@@ -98,6 +98,22 @@ TEST_F(HttpClientTest, AnExchangeIsGivenUpWhenItBreaksABoundOfItsRequest) {
   EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST_F(HttpClientTest, AnswersThatTrickleHoldTheirHostOnlyUntilTheirTimeOut) {
+  // Qt opens no more than six connections to one host.
+  constexpr int kConnectionsPerHost = 6;
+  server_.Trickle("/trickle", 1000, 50);
+  server_.Serve("/ok", "hello");
+  for (int i = 0; i < kConnectionsPerHost; ++i) {
+    auto request = base::net::CreateHttpRequest(server_.UrlOf("/trickle"));
+    request->total_timeout_ms = 200;
+    client_->Request(std::move(request));
+  }
+  Get(server_.UrlOf("/ok"));
+  ASSERT_TRUE(WaitForAnswers(kConnectionsPerHost + 1));
+  EXPECT_THAT(answers_, testing::Contains(Pair(200, "hello")));
+  EXPECT_EQ(server_.RequestCount("/trickle"), kConnectionsPerHost);
+}
+
 TEST_F(HttpClientTest, ADestroyedClientReportsNothing) {
   server_.Stall("/slow");
   server_.Serve("/ok", "hello");
