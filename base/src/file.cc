@@ -121,9 +121,8 @@ void EnumAppResDir(const std::string& dir, const EntryVisitor& visitor) {
 }
 
 std::optional<int64_t> GetAppResFileLength(const std::string& path) {
-  if (!FSUtil::IsFSFilePath(path)) return Length(QString::fromStdString(path));
-  const auto content = FSUtil::ReadFSFile(path);
-  return content ? std::optional(std::ssize(*content)) : std::nullopt;
+  return FSUtil::IsFSFilePath(path) ? FSUtil::GetFSFileLength(path)
+                                    : Length(QString::fromStdString(path));
 }
 
 std::optional<std::string> ReadAppResFileContent(const std::string& path) {

@@ -114,6 +114,39 @@ TEST_F(FilesTest, ADamagedPackNeverGivesWrongBytes) {
   }
 }
 
+TEST_F(FilesTest, APackedFileIsHeldToTheSizeThatItStatesAndToBounds) {
+  constexpr int64_t kGiB = int64_t{1} << 30;
+  struct Bomb {
+    std::string name;
+    int64_t size;
+    std::optional<int64_t> stated_size;
+    std::string refusal;
+  };
+  const Bomb bombs[] = {
+      {"huge", kGiB, std::nullopt, "larger than any packed file may be"},
+      {"dense", FSUtil::kMaxEntrySize / 2, std::nullopt, "inflates too far"},
+      {"lying", kGiB, 1000, "inflates beyond the size that it states"},
+  };
+  for (const Bomb& bomb : bombs) {
+    SCOPED_TRACE(bomb.name);
+    WriteZipBomb(dir_.PathOf("pack.zip"), "a", bomb.size, bomb.stated_size);
+    ASSERT_LT(GetFileLength(dir_.PathOf("pack.zip")).value(), bomb.size / 500);
+    const LogCapture log;
+
+    EXPECT_EQ(ReadAppResFileContent(InPack("a")), std::nullopt);
+    EXPECT_EQ(base::mmap_file::Mmap(InPack("a")), nullptr);
+    EXPECT_FALSE(FSUtil::ExtractFSFile(InPack("a"), dir_.PathOf("out")));
+    EXPECT_EQ(log.Count(bomb.refusal), 3);
+    // The length comes from the directory alone.
+    EXPECT_EQ(GetAppResFileLength(InPack("a")), bomb.stated_size);
+  }
+
+  // Just within the bounds, zeros read as they are.
+  WriteZipBomb(dir_.PathOf("pack.zip"), "a", FSUtil::kRatioFreeSize);
+  EXPECT_EQ(ReadAppResFileContent(InPack("a")), std::string(FSUtil::kRatioFreeSize, '\0'));
+  EXPECT_EQ(GetAppResFileLength(InPack("a")), FSUtil::kRatioFreeSize);
+}
+
 TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   base::log::SetLogDir(dir_.path());
   // Long lines, made of values that are each as long as a value may be.

@@ -216,6 +216,16 @@ TEST_F(ImageViewTest, TheLastDrawableWinsOverLoadsThatAreUnderWay) {
   EXPECT_EQ(Pixel({5, 5}), Qt::white);
 }
 
+TEST_F(ImageViewTest, ABitmapDrawableAroundAnObjectOfAnotherTypeShowsNothing) {
+  ZXMutableValue<Drawable> drawable(BlackBitmap());
+  ShowImage(drawable);
+  ASSERT_EQ(AreaOf(Qt::black), QRect(0, 0, 20, 20));
+  drawable.Set(Drawable::From(VariantMap{{"type", Drawable::Type::kBitmap},
+                                         {"data", std::make_shared<std::string>("not a bitmap")}}));
+  FinishLoading();
+  EXPECT_EQ(AreaOf(Qt::black), QRect());
+}
+
 TEST_F(ImageViewTest, ViewsShareADownloadThatTheFirstOfThemDidNotLiveToSee) {
   HttpServer server;
   server.Serve("/shared", red_);

@@ -160,6 +160,19 @@ TEST_F(LazyListTest, ReachingTheEndIsReportedOncePerArrivalAndMayLoadMore) {
   EXPECT_EQ(BoundsOf(10).bottom, 200);
 }
 
+TEST_F(LazyListTest, AWrapperAroundAnObjectOfAnotherTypeIsNoDataSource) {
+  const ZXMutableValue<Variant> data(Data(3));
+  ShowColumn(data);
+  ASSERT_THAT(Ids(), ElementsAre(0, 1, 2));
+  Variant impostor = CreateZXLazyDataSource(Source(3)).SnapshotValue();
+  impostor.Set("lazy_data_source", std::make_shared<std::string>("not a data source"));
+  ASSERT_TRUE(IsValidZXLazyDataSource(impostor));
+
+  EXPECT_EQ(GetZXLazyDataSource(impostor), nullptr);
+  data.Set(impostor);
+  EXPECT_THAT(Ids(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(LazyListTest, CallbacksMayScrollChangeTheDataOrFreeTheList) {
   const ZXMutableValue<Variant> data(Data(10));
   std::function<void()> at_end;
