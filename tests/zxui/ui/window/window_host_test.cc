@@ -219,6 +219,18 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   EXPECT_EQ(Content().height(), kContent.height());
 }
 
+TEST_F(WindowHostTest, UserResizesAWindowWithoutAShadowByItsOutermostCorner) {
+  Open();
+  const QPoint corner = kContent.bottomRight();
+  EXPECT_EQ(CursorAt(host_->mapFromGlobal(corner)), Qt::SizeFDiagCursor);
+  EXPECT_EQ(CursorAt({1, 1}), Qt::SizeFDiagCursor);
+  DragUntil(corner, {5, 5}, [&] {
+    return Content().width() > kContent.width() + 20 && Content().height() > kContent.height() + 20;
+  });
+  ASSERT_SOON(Content() == Shown());
+  EXPECT_EQ(Content().topLeft(), kContent.topLeft());
+}
+
 TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {
   CastShadow();
   Open();

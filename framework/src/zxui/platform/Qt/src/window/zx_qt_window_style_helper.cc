@@ -38,9 +38,10 @@ bool InLeadingBand(int at, int margin) {
   return margin - kResizeBand < at && at <= std::max(margin, kResizeBand);
 }
 
+// The mirror of the leading band. Beyond the widget it matters only to the corner test, whose
+// shifted point lies there for the outermost pixels of a window without a margin.
 bool InTrailingBand(int at, int margin, int length) {
-  return length - std::max(margin, kResizeBand) <= at &&
-         at < length - std::max(margin - kResizeBand, 0);
+  return length - std::max(margin, kResizeBand) <= at && at < length - margin + kResizeBand;
 }
 
 }  // namespace
