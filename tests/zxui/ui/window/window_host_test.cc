@@ -209,6 +209,19 @@ TEST_F(WindowHostTest, UserMovesTheWindowByItsDraggableArea) {
   EXPECT_EQ(Content().size(), kContent.size());
 }
 
+TEST_F(WindowHostTest, TheWindowKeepsUnderThePointerFromThePress) {
+  Open();
+  PressAt(kOnTitleBar);
+  const QPoint steps[] = {{12, 8}, {40, 30}, {70, 45}};
+  for (const QPoint& step : steps) {
+    PointAt(kOnTitleBar + step);
+    ASSERT_SOON(LeftEdgeOf(*host_) != kContent.x());
+  }
+  ASSERT_SOON(LeftEdgeOf(*host_) == kContent.x() + steps[2].x());
+  RunXdotool({"mouseup", "1"});
+  ASSERT_SOON(Content() == kContent.translated(steps[2]) && Content() == Shown());
+}
+
 TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   CastShadow();
   Open();

@@ -129,6 +129,7 @@ bool ZXQtWindowStyleHelper::eventFilter(QObject* watched, QEvent* event) {
   if (mouse.type() == QEvent::MouseMove) return HandleWindowMove(mouse);
   if (mouse.button() != Qt::LeftButton) return false;
   pressed_draggable_area_.clear();
+  move_origin_.reset();
   return mouse.type() == QEvent::MouseButtonPress &&
          HandleWindowPress(mouse.scenePosition().toPoint());
 }
@@ -148,6 +149,7 @@ bool ZXQtWindowStyleHelper::HandleAreaPress(ZXQtDraggableArea& area, const QMous
   if (event.button() != Qt::LeftButton) return false;
   if (event.type() == QEvent::MouseButtonPress && (resizable_ || area.IsTitlebarLike())) {
     pressed_draggable_area_ = &area;
+    press_on_screen_ = event.globalPosition().toPoint();
   }
   if (event.type() != QEvent::MouseButtonDblClick || !area.IsTitlebarLike()) return false;
   if (widget_->isMaximized()) {
@@ -159,11 +161,24 @@ bool ZXQtWindowStyleHelper::HandleAreaPress(ZXQtDraggableArea& area, const QMous
 }
 
 bool ZXQtWindowStyleHelper::HandleWindowMove(const QMouseEvent& event) {
+  const bool dragging = event.buttons().testFlag(Qt::LeftButton);
+  if (move_origin_ && dragging) {
+    FollowPointer(event);
+    return true;
+  }
+  move_origin_.reset();
   UpdateCursor(ResizeEdgesAt(event.scenePosition().toPoint()));
   const bool pressed_area = std::exchange(pressed_draggable_area_, nullptr);
-  if (!pressed_area || !event.buttons().testFlag(Qt::LeftButton)) return false;
-  widget_->windowHandle()->startSystemMove();
+  if (!pressed_area || !dragging) return false;
+  move_origin_ = widget_->pos();
+  FollowPointer(event);
   return true;
+}
+
+// The window manager's own move, which Qt asks for, would begin where the pointer is when it takes
+// over rather than where the button went down, and some window managers offer none.
+void ZXQtWindowStyleHelper::FollowPointer(const QMouseEvent& event) {
+  widget_->move(*move_origin_ + event.globalPosition().toPoint() - press_on_screen_);
 }
 
 }  // namespace zxui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
@@ -48,12 +50,17 @@ class ZXQtWindowStyleHelper : public QObject {
   bool HandleWindowPress(const QPoint& point);
   bool HandleWindowMove(const QMouseEvent& event);
   bool HandleAreaPress(ZXQtDraggableArea& area, const QMouseEvent& event);
+  void FollowPointer(const QMouseEvent& event);
 
   QWidget* const widget_;
   QMargins shadow_margin_;
   bool resizable_ = true;
   bool cursor_overridden_ = false;
   QPointer<QWidget> pressed_draggable_area_;
+  // Where the left button went down on that area, on the screen.
+  QPoint press_on_screen_;
+  // Where the window was when the user began to drag it by an area, while they do.
+  std::optional<QPoint> move_origin_;
 };
 
 }  // namespace zxui
