@@ -232,16 +232,28 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   EXPECT_EQ(Content().height(), kContent.height());
 }
 
-TEST_F(WindowHostTest, UserResizesAWindowWithoutAShadowByItsOutermostCorner) {
-  Open();
-  const QPoint corner = kContent.bottomRight();
-  EXPECT_EQ(CursorAt(host_->mapFromGlobal(corner)), Qt::SizeFDiagCursor);
-  EXPECT_EQ(CursorAt({1, 1}), Qt::SizeFDiagCursor);
-  DragUntil(corner, {5, 5}, [&] {
-    return Content().width() > kContent.width() + 20 && Content().height() > kContent.height() + 20;
-  });
-  ASSERT_SOON(Content() == Shown());
-  EXPECT_EQ(Content().topLeft(), kContent.topLeft());
+TEST_F(WindowHostTest, CornersOfAWindowWithoutAShadowResizeItToTheLimits) {
+  controller_->SetSizeRange(ZXDSize(380, 280), ZXDSize(420, 1000));
+  struct Case {
+    QPoint from;
+    QPoint to;
+    QRect resized;
+  };
+  const Case cases[] = {
+      {kContent.bottomRight(), kContent.bottomRight() + QPoint(50, 20),
+       kContent.adjusted(0, 0, 20, 20)},
+      {kContent.topLeft() + QPoint(1, 1), kContent.topLeft() + QPoint(41, 11),
+       kContent.adjusted(20, 10, 0, 0)},
+  };
+  for (const auto& [from, to, resized] : cases) {
+    Open();
+    EXPECT_EQ(CursorAt(host_->mapFromGlobal(from)), Qt::SizeFDiagCursor);
+    PressAt(from);
+    for (const int step : {1, 2, 3}) PointAt(from + (to - from) * step / 3);
+    ASSERT_SOON(Shown() == resized);
+    RunXdotool({"mouseup", "1"});
+    ASSERT_SOON(Content() == resized);
+  }
 }
 
 TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {
