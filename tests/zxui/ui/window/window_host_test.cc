@@ -159,6 +159,16 @@ TEST_F(WindowHostTest, AutoFittedContentIsLaidOutWithinLimitsThatComeLater) {
   }
 }
 
+TEST_F(WindowHostTest, AWindowAskedToBeLargerThanTheScreenOpensWithinItsWorkArea) {
+  const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+  CastShadow();
+  controller_->Resize(ZXDSize(work_area.width() + 300, work_area.height() + 200));
+  Present(&MakeHost(
+      [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", 100, 100); }); }));
+  ASSERT_SOON(host_->geometry() == work_area && Content() == Shown());
+  EXPECT_EQ(Content(), work_area - QMargins(10, 10, 10, 10));
+}
+
 TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   CastShadow();
   controller_->SetBackground(Color::Blue(), Shape::RoundedRectShape(12), 2, Color::Red());
