@@ -236,7 +236,11 @@ TEST_F(NavigatorTest, RequestsToAnUnactivatedModuleSkipOnlyItsServices) {
   Navigator::Navigate(RouterService::kCallRouter, kInbox, nullptr);
   EXPECT_THAT(journal_.Take(), ElementsAre("mail pushes", "<", ">", "<", ">", "<", ">"));
   EXPECT_EQ(result.Get(), 1);
-  EXPECT_EQ(log_.Count("no service provider in module mail"), 3);
+  EXPECT_EQ(log_.Count("no service provider in module mail"), 2);
+  EXPECT_THAT(log_.Lines(base::log::Level::kWarning),
+              testing::Contains("warning: nothing shows " + std::string(kInbox) +
+                                ": the host has no navigator delegate (AddNavigatorDelegate), and "
+                                "module mail has no navigate service"));
 }
 
 TEST_F(NavigatorTest, RouteIsRestoredFromItsRecord) {

@@ -195,6 +195,32 @@ TEST_F(ImageViewTest, TheOldPictureStaysWhileANewOneLoadsUnlessToldOtherwise) {
   }
 }
 
+TEST_F(ImageViewTest, AFailedLoadIsLoggedOnceWithItsSource) {
+  HttpServer server;
+  const std::string missing = dir_.PathOf("missing");
+  const std::string broken = File("not a picture");
+  const std::pair<Drawable, std::string> cases[] = {
+      {Drawable::FileImage(missing), missing},
+      {Drawable::AssetImage(broken), broken},
+      {Drawable::NetworkImage(server.UrlOf("/absent")), server.UrlOf("/absent")},
+      {Drawable::Base64String(Encode64("junk")), Encode64("junk")},
+      {Drawable::RawSVGString("<svg"), "<svg"},
+  };
+  for (const auto& [drawable, source] : cases) {
+    ZXMutableValue<Drawable> shown(Asset(red_));
+    ShowImage(shown, ImageModifier().Size(20));
+    const LogCapture log;
+    shown.Set(drawable);
+    EXPECT_TRUE(WaitUntil([&] {
+      FinishLoading();
+      return !log.Lines(base::log::Level::kWarning).empty();
+    })) << source;
+    for (int frame = 0; frame < 3; ++frame) FinishLoading();
+    EXPECT_THAT(log.Lines(base::log::Level::kWarning),
+                ElementsAre("image failed to load: " + source));
+  }
+}
+
 TEST_F(ImageViewTest, TheLastDrawableWinsOverLoadsThatAreUnderWay) {
   ZXMutableValue<Drawable> drawable(Drawable::Empty());
   ShowImage(drawable);
