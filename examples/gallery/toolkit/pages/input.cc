@@ -80,7 +80,7 @@ void RawSamples() {
 
 void FocusSamples() {
   for (const char* caption : {"First", "Second", "Third"}) {
-    Sample(caption, [] {
+    Sample(caption, [caption] {
       const auto source = MutableInteractionSource::Create();
       const auto requester = FocusRequester::Create();
       // Not a clickable, which would be a second stop of the Tab key.
@@ -90,7 +90,8 @@ void FocusSamples() {
       ZXBox(Tile(BoxModifier()
                      .OnPointerEvent("focus", PointerEventType::Press, focus)
                      .FocusRequester(requester)
-                     .Focusable(true, source),
+                     .Focusable(true, source)
+                     .ContentDescription(caption),
                  source->CollectIsFocused(), kBlue));
     });
   }

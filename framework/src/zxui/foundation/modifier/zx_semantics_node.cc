@@ -30,10 +30,12 @@ void FillInDefaults(VariantMap& properties) {
   }
 }
 
-// Views without semantics are transparent: their descendants take their place.
+// Views without semantics are transparent: their descendants take their place. Hidden views, such
+// as the items that a lazy list keeps for reuse, show nothing, so they say nothing either.
 void CollectChildren(const LayoutNode& parent, const MergedSemanticsNode::Visitor& visitor,
                      std::vector<std::shared_ptr<MergedSemanticsNode>>& children) {
   for (const LayoutNode* child : parent.children()) {
+    if (child->IsHidden()) continue;
     if (const auto node = SemanticsNode::FirstOf(*child->modifier_tree())) {
       children.push_back(MergedSemanticsNode::From(node, true, visitor));
     } else {
