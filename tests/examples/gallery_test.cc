@@ -73,7 +73,7 @@ class GalleryTest : public testing::Test {
 
   // Tabs until the control with that text holds the focus, or once round all of them in vain.
   bool TabTo(const std::string& text) {
-    for (int stop = 0; stop < kMostTabStops && DesktopUser::Focused() != text; ++stop)
+    for (size_t stop = 0; stop < kMostTabStops && DesktopUser::Focused() != text; ++stop)
       user_.Press("Tab");
     return DesktopUser::Focused() == text;
   }

@@ -61,7 +61,6 @@ ModifierObject MakeFocusable(const ZXValue<bool>& enabled,
   return Modifier()
       .BringIntoViewRequester(state->requester)
       .SemanticsFocused(state->focused)
-      .SemanticsProperty(semantics_key::kFocusable, enabled)
       .OnFocusEvent(std::bind_front(&FocusableState::OnFocusEvent, state))
       .FocusTarget([view = view ? view->AsWeak() : base::WeakRef<View>(), enabled,
                     focusable_in_touch_mode]() -> ZXObservableObject {

@@ -42,7 +42,6 @@ void TextFieldFocusManager::SetupModifier(ModifierObject& chain) {
   chain.Then(std::make_unique<ResetPropertiesElement>());
   chain.Then(std::make_unique<ResetFocusEventElement>());
   chain.Then(std::make_unique<SemanticsModifierElement>(semantics_key::kFocused, focused));
-  chain.Then(std::make_unique<SemanticsModifierElement>(semantics_key::kFocusable, Variant(true)));
 }
 
 void TextFieldFocusManager::OnCreate(base::WeakRef<ConcreteView> field) {

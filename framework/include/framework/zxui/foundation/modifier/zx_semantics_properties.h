@@ -44,6 +44,7 @@ inline constexpr char kEnabled[] = "enabled";
 inline constexpr char kFocused[] = "focused";
 inline constexpr char kContentDescription[] = "content_description";
 inline constexpr char kText[] = "text";
+// Present, and true, where the view can take the focus; no builder sets it.
 inline constexpr char kFocusable[] = "focusable";
 // A map of "value" and "max", both doubles, the least value being 0.
 inline constexpr char kRange[] = "range";

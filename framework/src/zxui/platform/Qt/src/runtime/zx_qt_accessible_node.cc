@@ -237,13 +237,15 @@ QString ZXQtAccessibleNode::localizedActionDescription(const QString&) const {
 }
 
 void ZXQtAccessibleNode::doAction(const QString& name) {
-  const SemanticsAction action =
-      name == pressAction() ? SemanticsAction::kPress : SemanticsAction::kFocus;
   if (!actionNames().contains(name)) return;
   auto* root = qobject_cast<zxui::ZXQtViewRoot*>(host_.data());
   if (!root || !root->view_root()) return;
-  if (!root->view_root()->PerformSemanticsAction(static_cast<int64_t>(semantics_id_), action)) {
-    KLOG(kWarning) << "the node " << semantics_id_ << " refused the action " << name.toStdString();
+  const SemanticsAction action =
+      name == pressAction() ? SemanticsAction::kPress : SemanticsAction::kFocus;
+  // A press may free the tree, and this node with it.
+  const auto id = static_cast<int64_t>(semantics_id_);
+  if (!root->view_root()->PerformSemanticsAction(id, action)) {
+    KLOG(kWarning) << "the node " << id << " refused the action " << name.toStdString();
   }
 }
 
