@@ -14,7 +14,7 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 GALLERY = sys.argv[1] if len(sys.argv) > 1 else "gallery"
 WAIT_S = 30
@@ -24,6 +24,9 @@ STEP_S = 0.1
 def wait_for(condition, what):
     deadline = time.monotonic() + WAIT_S
     while time.monotonic() < deadline:
+        # Events come through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         result = condition()
         if result:
             return result
@@ -51,11 +54,18 @@ def has_state(node, state):
 
 
 def action_index(node, name):
-    action = node.get_action_iface()
-    if action is None:
-        return -1
-    names = [action.get_action_name(index) for index in range(action.get_n_actions())]
+    names = [Atspi.Action.get_action_name(node, index)
+             for index in range(Atspi.Action.get_n_actions(node))]
     return names.index(name) if name in names else -1
+
+
+def do_action(node, name):
+    index = action_index(node, name)
+    return index >= 0 and Atspi.Action.do_action(node, index)
+
+
+def value_of(node):
+    return Atspi.Value.get_current_value(node)
 
 
 class GalleryThroughAtspi(unittest.TestCase):
@@ -127,18 +137,26 @@ class GalleryThroughAtspi(unittest.TestCase):
 
     def test_a_pressed_button_does_what_a_click_does(self):
         bar = self.named(Atspi.Role.PROGRESS_BAR, "")
-        before = bar.get_value_iface().get_current_value()
-        more = self.named(Atspi.Role.PUSH_BUTTON, "More")
-        press = action_index(more, "Press")
-        self.assertGreaterEqual(press, 0)
-        self.assertTrue(more.get_action_iface().do_action(press))
-        wait_for(lambda: bar.get_value_iface().get_current_value() == before + 1,
-                 "the bar to show one step more")
+        before = value_of(bar)
+        self.assertTrue(do_action(self.named(Atspi.Role.PUSH_BUTTON, "More"), "Press"))
+        wait_for(lambda: value_of(bar) == before + 1, "the bar to show one step more")
 
-    def test_set_focus_moves_the_focus_to_the_node(self):
-        less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
-        self.assertTrue(less.get_action_iface().do_action(action_index(less, "SetFocus")))
-        wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "the focus on Less")
+    def test_set_focus_moves_the_focus_to_the_node_and_says_so(self):
+        focused = []
+
+        def on_focus(event):
+            if event.detail1:
+                focused.append(event.source.get_name())
+
+        listener = Atspi.EventListener.new(on_focus)
+        listener.register("object:state-changed:focused")
+        try:
+            less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
+            self.assertTrue(do_action(less, "SetFocus"))
+            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "the focus on Less")
+            wait_for(lambda: "Less" in focused, "a focus event that names Less")
+        finally:
+            listener.deregister("object:state-changed:focused")
 
 
 if __name__ == "__main__":
