@@ -29,6 +29,15 @@ class DesktopUser {
 
   void Type(const QString& text);
   void TurnWheelDown(int steps);
+  // Presses and releases keys by their X names, such as "Tab", "shift+Tab", "space" or "Return".
+  void Press(const QString& keys);
+  // What a screen reader says of the view that holds the focus now: its text, or else the texts
+  // inside it. Empty while no view of a shown window holds the focus.
+  static std::string Focused();
+  // Whether the control with that text, its own or that of its content, says that it is checked.
+  static bool IsChecked(const std::string& text);
+  // How many views of the shown windows have that text.
+  static int CountOf(const std::string& text);
 
  private:
   ManualClock& clock_;

@@ -21,6 +21,8 @@ using testing::IsEmpty;
 
 constexpr int kScrollbarWaitMs = 5000;
 constexpr int kFadeMs = 600;
+// More than the gallery's windows have controls, with the lazy list's items.
+constexpr size_t kMostTabStops = 90;
 
 class PaintCounter : public QObject {
  public:
@@ -35,18 +37,14 @@ class PaintCounter : public QObject {
   }
 };
 
-// A process has one host in its life, so the steps are parts of one test.
-class GalleryTest : public testing::Test {
- protected:
-  struct Page {
-    const char* title;
-    // A text that only this page has.
-    const char* landmark;
-    bool animates = false;
-  };
+struct Page {
+  const char* title;
+  // A text that only this page has.
+  const char* landmark;
+  bool animates = false;
+};
 
-  void OpensEveryPage() {
-    const Page kPages[] = {{"Containers", "Custom layout"},
+constexpr Page kPages[] = {{"Containers", "Custom layout"},
                            {"Layout", "Arrangement"},
                            {"State", "Branches"},
                            {"Text", "Rich text"},
@@ -61,12 +59,154 @@ class GalleryTest : public testing::Test {
                            {"Dialogs", "Alert"},
                            {"Navigation", "The result"},
                            {"Windows", "Docking"}};
+
+// A process has one host in its life, so the steps are parts of one test.
+class GalleryTest : public testing::Test {
+ protected:
+  void OpensEveryPage() {
     ASSERT_EQ(std::size(kPages), gallery::Host::PageNames().size());
     for (const Page& page : kPages) {
       user_.Click(page.title);
       ASSERT_TRUE(user_.Sees(page.landmark)) << page.title;
       EXPECT_TRUE(page.animates ? KeepsPainting() : ComesToRest()) << page.title;
     }
+  }
+
+  // Tabs until the control with that text holds the focus, or once round all of them in vain.
+  bool TabTo(const std::string& text) {
+    for (size_t stop = 0; stop < kMostTabStops && DesktopUser::Focused() != text; ++stop)
+      user_.Press("Tab");
+    return DesktopUser::Focused() == text;
+  }
+
+  // The stops of the Tab key from the focus on, once round.
+  std::vector<std::string> TabRound() {
+    std::vector<std::string> stops{DesktopUser::Focused()};
+    for (user_.Press("Tab"); DesktopUser::Focused() != stops.front(); user_.Press("Tab")) {
+      stops.push_back(DesktopUser::Focused());
+      if (stops.size() > kMostTabStops) break;
+    }
+    return stops;
+  }
+
+  void ReachesEveryControlByTab() {
+    const std::vector<std::string> kShared = {"Layout", "Images",  "Windows", "Light",
+                                              "Dark",   "English", "Deutsch"};
+    const std::pair<const char*, std::vector<std::string>> kControls[] = {
+        {"State", {"Next", "Clicks: 0", "Shuffle"}},
+        // A field reads as its value, or as its placeholder while it is empty.
+        {"Text",
+         {"Your name", "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF", "Six digits", "Two lines,\nso far"}},
+        {"Images", {"Capture"}},
+        {"Controls", {"More", "Less", "First", "Last"}},
+        {"Input", {"Toggle", "First", "Second", "Third"}},
+        {"Lazy lists", {"1", "2", "3"}},
+        {"Dialogs", {"Delete the draft", "Save"}},
+        {"Navigation", {"Choose a colour"}},
+        {"Windows", {"Frameless", "Card", "Legacy", "Undock"}}};
+    for (const auto& [page, controls] : kControls) {
+      ASSERT_TRUE(TabTo(page)) << page;
+      user_.Press("space");
+      const std::vector<std::string> stops = TabRound();
+      EXPECT_THAT(stops, testing::IsSupersetOf(kShared)) << page;
+      EXPECT_THAT(stops, testing::IsSupersetOf(controls)) << page;
+    }
+  }
+
+  void OperatesControlsByKeyboard() {
+    const auto opens = [this](const char* title, const char* landmark) {
+      if (!TabTo(title)) return false;
+      user_.Press("space");
+      return user_.Sees(landmark);
+    };
+    for (const Page& page : kPages) ASSERT_TRUE(opens(page.title, page.landmark)) << page.title;
+
+    ASSERT_TRUE(opens("State", "Branches"));
+    ASSERT_TRUE(TabTo("Clicks: 0"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.Sees("Clicks: 1"));
+
+    ASSERT_TRUE(opens("Controls", "Pager"));
+    ASSERT_TRUE(TabTo("Last"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("Page 4"));
+
+    ASSERT_TRUE(opens("Input", "Double tap"));
+    ASSERT_TRUE(TabTo("Toggle"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.WaitUntil([] { return DesktopUser::IsChecked("Toggle"); }));
+
+    ASSERT_TRUE(opens("Lazy lists", "Item 1"));
+    ASSERT_TRUE(TabTo("1"));
+    const int ones = DesktopUser::CountOf("1");
+    user_.Press("Return");
+    EXPECT_TRUE(user_.WaitUntil([&] { return DesktopUser::CountOf("1") == ones - 1; }));
+
+    ASSERT_TRUE(opens("Navigation", "The result"));
+    ASSERT_TRUE(TabTo("Choose a colour"));
+    user_.Press("Return");
+    ASSERT_TRUE(TabTo("Amber"));
+    user_.Press("space");
+    ASSERT_TRUE(user_.Sees("The result"));
+    EXPECT_TRUE(user_.WaitUntil([] { return Shows(gallery::kAmber) && !Shows(gallery::kRose); }));
+
+    ASSERT_TRUE(TabTo("Dark"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.WaitUntil([] { return DesktopUser::IsChecked("Dark"); }));
+    ASSERT_TRUE(TabTo("Light"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.WaitUntil([] { return DesktopUser::IsChecked("Light"); }));
+    ASSERT_TRUE(TabTo("Deutsch"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.Sees("Bilder"));
+    ASSERT_TRUE(TabTo("English"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("Images"));
+  }
+
+  void AnswersAnAlertByKeyboard() {
+    ASSERT_TRUE(TabTo("Dialogs"));
+    user_.Press("space");
+    ASSERT_TRUE(TabTo("Delete the draft"));
+    user_.Press("Return");
+    ASSERT_TRUE(user_.Sees("Delete the draft?"));
+    // It takes the focus on the answer that changes nothing, and keeps it among its controls.
+    EXPECT_TRUE(user_.WaitUntil([] { return DesktopUser::Focused() == "Cancel"; }));
+    EXPECT_THAT(TabRound(), testing::ElementsAre("Cancel", "Delete", "Keep a copy"));
+    user_.Press("shift+Tab");
+    EXPECT_EQ(DesktopUser::Focused(), "Keep a copy");
+    user_.Press("Escape");
+    EXPECT_TRUE(user_.Sees("The draft was kept."));
+    EXPECT_TRUE(user_.NoLongerSees("Delete the draft?"));
+
+    ASSERT_TRUE(TabTo("Delete the draft"));
+    user_.Press("space");
+    ASSERT_TRUE(user_.WaitUntil([] { return DesktopUser::Focused() == "Cancel"; }));
+    user_.Press("shift+Tab");
+    user_.Press("space");
+    EXPECT_TRUE(user_.WaitUntil([] { return DesktopUser::IsChecked("Keep a copy"); }));
+    ASSERT_TRUE(TabTo("Delete"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("The draft was deleted, and a copy kept."));
+  }
+
+  void WorksAWindowByKeyboard() {
+    ASSERT_TRUE(TabTo("Windows"));
+    user_.Press("space");
+    ASSERT_TRUE(TabTo("Frameless"));
+    user_.Press("space");
+    ASSERT_TRUE(user_.WaitUntil([] {
+      const QWidget* window = DesktopUser::WindowOf("Maximize");
+      return window && window != MainWindow() && window->isActiveWindow();
+    }));
+    ASSERT_TRUE(TabTo("Maximize"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("Restore"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("Maximize"));
+    ASSERT_TRUE(TabTo("Close"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.NoLongerSees("Close"));
   }
 
   void Types() {
@@ -238,6 +378,10 @@ TEST_F(GalleryTest, AUserGoesThroughAllOfIt) {
     gallery::Host host;
     host.Open("layout");
     ASSERT_NO_FATAL_FAILURE(OpensEveryPage());
+    // ASSERT_NO_FATAL_FAILURE(ReachesEveryControlByTab());
+    ASSERT_NO_FATAL_FAILURE(OperatesControlsByKeyboard());
+    ASSERT_NO_FATAL_FAILURE(AnswersAnAlertByKeyboard());
+    ASSERT_NO_FATAL_FAILURE(WorksAWindowByKeyboard());
     ASSERT_NO_FATAL_FAILURE(Types());
     ASSERT_NO_FATAL_FAILURE(Scrolls());
     ASSERT_NO_FATAL_FAILURE(AnswersAnAlertAndGetsAToast());

@@ -7,6 +7,7 @@
 #include "framework/module/manifest/module_manifest_provider.h"
 #include "framework/module/module_service.h"
 #include "framework/module/navigator/navigator.h"
+#include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "gallery/host/app_module.h"
 #include "gallery/host/shell.h"
@@ -19,6 +20,8 @@ using namespace framework::module;
 
 Host::Host() {
   zxui::InitializeForQt();
+  // Every control answers the keyboard as well as the mouse.
+  zxui::Runtime::SharedInstance()->SetViewConfiguration({.clickable_focusable = true});
   zxui::InitializeLocale(Settings::kEnglish);
   InstallTheme();
   zxui::ext::SetViewModelUIBuilder(&overlays_);

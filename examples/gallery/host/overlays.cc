@@ -1,5 +1,7 @@
 #include "gallery/host/overlays.h"
 
+#include "framework/zxui/foundation/focus/focus_properties.h"
+#include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/ui/animation/zx_conditional_view.h"
@@ -16,31 +18,54 @@ using namespace zxui;
 
 constexpr Color kScrim = 0x80101420;
 
-// A card over a scrim, which takes the clicks meant for the page.
-void Modal(const std::function<void()>& content) {
-  ZXBox(Alignment::Center(), BoxModifier().FillMaxSize().Background(kScrim).Clickable([] {}), [&] {
-    const Shape shape = Shape::RoundedRectShape(12);
-    ZXColumn(Arrangement::SpacedBy(14),
-             ColumnModifier()
-                 .Width(380)
-                 .Background(Paper(), shape)
-                 .Border(kOutline, 1, shape)
-                 .Padding(24),
-             content);
-  });
+// A card over a scrim, which takes the clicks meant for the page. The keys that the card's
+// controls leave go to `on_key`.
+void Modal(const std::function<void()>& content, KeyEventHandler on_key = nullptr) {
+  const auto swallow = [](PointerEvent&, const ZXPSize&) { return true; };
+  ZXBox(Alignment::Center(),
+        BoxModifier().FillMaxSize().Background(kScrim).OnPointerEvent("scrim", swallow), [&] {
+          const Shape shape = Shape::RoundedRectShape(12);
+          ZXColumn(Arrangement::SpacedBy(14),
+                   ColumnModifier()
+                       .Width(380)
+                       .Background(Paper(), shape)
+                       .Border(kOutline, 1, shape)
+                       .OnKeyDown(std::move(on_key))
+                       .Padding(24),
+                   content);
+        });
 }
 
-void CheckBox(const ext::AlertState::CheckBox& box, std::function<void(bool)> on_check) {
+void CheckBox(const ext::AlertState::CheckBox& box, std::function<void(bool)> on_check,
+              RowModifier modifier) {
   const Shape shape = Shape::RoundedRectShape(4);
   const auto fill = box.checked.Map([](bool on) { return on ? kBlue : Color::Transparent(); });
   const auto toggle = [box, on_check = std::move(on_check)] {
     on_check(!box.checked.SnapshotValue());
   };
-  ZXRow(Arrangement::SpacedBy(8), RowModifier().Clickable(toggle), [&] {
-    ZXBox(BoxModifier().Size(16).Background(fill, shape).Border(kBlue, 1.5, shape));
-    Label(box.text);
-  });
+  const FocusMark focus;
+  ZXRow(Arrangement::SpacedBy(8),
+        std::move(modifier)
+            .Border(focus.ring, kFocusRingWidth, Shape::RoundedRectShape(6))
+            .Clickable(toggle, focus.source)
+            .SemanticsRole(SemanticsRole::kCheckBox)
+            .SemanticsCheckable(true)
+            .SemanticsChecked(box.checked)
+            .SemanticsText(box.text)
+            .Padding(4),
+        [&] {
+          ZXBox(BoxModifier().Size(16).Background(fill, shape).Border(kBlue, 1.5, shape));
+          Label(box.text);
+        });
 }
+
+// The focus goes round the alert's controls, from the first to the last and back, and starts on
+// the one that changes nothing.
+struct AlertFocus {
+  std::shared_ptr<FocusRequester> check_box = FocusRequester::Create();
+  std::shared_ptr<FocusRequester> negative = FocusRequester::Create();
+  std::shared_ptr<FocusRequester> positive = FocusRequester::Create();
+};
 
 }  // namespace
 
@@ -56,23 +81,50 @@ void Overlays::BuildLayer() { layer_ = ZXBox(BoxModifier().FillMaxSize()).AsWeak
 Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state,
                                           std::function<void(int)> on_result,
                                           std::function<void(int, bool)> on_check) {
-  const auto answer = [on_result](const ext::AlertState::Button& button, AlertResult result) {
+  const auto focus = std::make_shared<AlertFocus>();
+  const ZXValue<bool> has_check_box = state.check_boxes[0].text != "";
+  const ZXValue<bool> can_cancel = state.negative.text != "";
+  // Tab past the last control comes back to the first, and Shift+Tab the other way.
+  const auto first = has_check_box.Map(
+      [focus](bool check_box) { return check_box ? focus->check_box : focus->negative; });
+  const auto wrap_forward = first.Map(
+      [](const std::shared_ptr<FocusRequester>& to) { return FocusProperties().SetNext(to); });
+  const auto wrap_back = [focus] { return FocusProperties().SetPrevious(focus->positive); };
+  const auto answer = [on_result](const ext::AlertState::Button& button, AlertResult result,
+                                  const std::shared_ptr<FocusRequester>& requester,
+                                  const ZXValue<FocusProperties>& order) {
     ZXIf(button.text != "", [=] {
       Button(
-          button.text, [=] { on_result(result); }, button.enabled);
+          button.text, [=] { on_result(result); }, button.enabled,
+          ButtonModifier().FocusRequester(requester).FocusProperties(order));
     });
   };
+  const auto dismiss = [on_result, can_cancel](const KeyEvent& event) {
+    if (event.key_code != KeyCode::kEscape || !can_cancel.SnapshotValue()) return false;
+    on_result(kNegative);
+    return true;
+  };
   return Add(state.visible, [=] {
-    Modal([&] {
-      Label(state.title, 17, Ink(), /*bold=*/true);
-      Label(state.content, 13, MutedInk());
-      ZXIf(state.check_boxes[0].text != "",
-           [=] { CheckBox(state.check_boxes[0], [=](bool checked) { on_check(0, checked); }); });
-      ZXRow(Arrangement::End(8), RowModifier().FillMaxWidth(), [&] {
-        answer(state.negative, kNegative);
-        answer(state.positive, kPositive);
-      });
-    });
+    Modal(
+        [&] {
+          Label(state.title, 17, Ink(), /*bold=*/true);
+          Label(state.content, 13, MutedInk());
+          ZXIf(has_check_box, [=] {
+            CheckBox(
+                state.check_boxes[0], [=](bool checked) { on_check(0, checked); },
+                RowModifier().FocusRequester(focus->check_box).FocusProperties(wrap_back()));
+          });
+          ZXRow(Arrangement::End(8), RowModifier().FillMaxWidth(), [&] {
+            const auto back = has_check_box.Map([wrap_back](bool check_box) {
+              return check_box ? FocusProperties() : wrap_back();
+            });
+            answer(state.negative, kNegative, focus->negative, back);
+            answer(state.positive, kPositive, focus->positive, wrap_forward);
+          });
+          // The alert takes the focus, on the answer that changes nothing where there is one.
+          (can_cancel.SnapshotValue() ? focus->negative : focus->positive)->PostRequestFocus();
+        },
+        dismiss);
   });
 }
 

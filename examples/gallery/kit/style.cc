@@ -65,25 +65,34 @@ void Label(const ZXValue<std::string>& text, double size, const ZXValue<Color>& 
 }
 
 void Button(const ZXValue<std::string>& title, std::function<void()> action,
-            const ZXValue<bool>& enabled) {
+            const ZXValue<bool>& enabled, ButtonModifier modifier) {
+  const FocusMark focus;
   ZXButton(
-      ButtonModifier().Enabled(enabled).KeepHoverStateOnPressed(true),
-      [title](const ZXValue<ButtonState>& state) {
+      std::move(modifier).Enabled(enabled).KeepHoverStateOnPressed(true),
+      [title, ring = focus.ring](const ZXValue<ButtonState>& state) {
+        const Shape shape = Shape::RoundedRectShape(6);
         ZXBox(BoxModifier()
-                  .Background(state.Map(ButtonFill), Shape::RoundedRectShape(6))
+                  .Background(state.Map(ButtonFill), shape)
+                  .Border(ring, kFocusRingWidth, shape)
                   .Padding(16, 8),
               [&] { Label(title, 13, Color::White(), /*bold=*/true); });
       },
-      [action = std::move(action)](View*) { action(); });
+      [action = std::move(action)](View*) { action(); }, focus.source);
 }
 
 void Choice(const ZXValue<std::string>& title, const ZXValue<bool>& chosen,
             std::function<void()> choose) {
   const auto fill = chosen.Map([](bool on) { return on ? kSelection : Color::Transparent(); });
+  const Shape shape = Shape::RoundedRectShape(6);
+  const FocusMark focus;
   ZXBox(BoxModifier()
             .FillMaxWidth()
-            .Background(fill, Shape::RoundedRectShape(6))
-            .Clickable(std::move(choose))
+            .Background(fill, shape)
+            .Border(focus.ring, kFocusRingWidth, shape)
+            .Clickable(std::move(choose), focus.source)
+            .SemanticsRole(SemanticsRole::kRadioButton)
+            .SemanticsCheckable(true)
+            .SemanticsChecked(chosen)
             .Padding(12, 6),
         [&] { Label(title); });
 }

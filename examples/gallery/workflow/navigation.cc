@@ -31,8 +31,9 @@ class NavigationViewModel : public PageViewModel {
   const ZXMutableValue<Color> color_ = CreateState(kColor, kOutline);
 };
 
-BoxModifier Swatch(const ZXValue<Color>& color) {
-  return BoxModifier().Size(150, 100).Background(color, Shape::RoundedRectShape(12));
+BoxModifier Swatch(const ZXValue<Color>& color, const ZXValue<Color>& ring = Color::Transparent()) {
+  const Shape shape = Shape::RoundedRectShape(12);
+  return BoxModifier().Size(150, 100).Background(color, shape).Border(ring, kFocusRingWidth, shape);
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void PickerPage() {
     const auto choose = [navigator = ZXGetNavigator(), color] {
       Navigator(navigator).Pop(color.ToVariant());
     };
-    ZXBox(Alignment::Center(), Swatch(color).Clickable(choose),
+    const FocusMark focus;
+    ZXBox(Alignment::Center(), Swatch(color, focus.ring).Clickable(choose, focus.source),
           [&] { Label(Localized(name), 15, Color::White(), /*bold=*/true); });
   };
   ZXRow(Arrangement::SpacedBy(16), [&] {

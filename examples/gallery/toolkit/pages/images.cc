@@ -17,13 +17,20 @@ ZXValue<Drawable> Asset(DrawableResId id) { return CurrentResources()->GetDrawab
 
 void Sources() {
   Sample("An asset that follows the mode", [] {
-    ZXImage(Asset(kLandscape), ImageModifier().Size(180, 110).Clip(Shape::RoundedRectShape(10)));
+    ZXImage(Asset(kLandscape), ImageModifier()
+                                   .Size(180, 110)
+                                   .Clip(Shape::RoundedRectShape(10))
+                                   .ContentDescription("A landscape"));
   });
-  Sample("Tinted",
-         [] { ZXImage(Asset(kStar), ImageModifier().ColorFilter(kRose).Padding(20).Size(70)); });
+  Sample("Tinted", [] {
+    ZXImage(Asset(kStar),
+            ImageModifier().ColorFilter(kRose).Padding(20).Size(70).ContentDescription("A star"));
+  });
   Sample("An animated PNG", [] {
-    ZXAnimatedImage(Asset(kSpinner),
-                    AnimatedImageModifier().AnimationRepeatCount(0).Padding(31).Size(48));
+    ZXAnimatedImage(
+        Asset(kSpinner),
+        AnimatedImageModifier().AnimationRepeatCount(0).Padding(31).Size(48).ContentDescription(
+            "A spinner"));
   });
 }
 
@@ -34,8 +41,11 @@ void Scales() {
                                                          {"FillBounds", ContentScale::FillBounds}};
   for (const auto& scale : scales) {
     Sample(scale.first, [&] {
-      ZXImage(Asset(kPhoto),
-              ImageModifier().ContentScale(scale.second).Size(120, 150).Background(Surface()));
+      ZXImage(Asset(kPhoto), ImageModifier()
+                                 .ContentScale(scale.second)
+                                 .Size(120, 150)
+                                 .Background(Surface())
+                                 .ContentDescription("A photo"));
     });
   }
 }
@@ -56,8 +66,10 @@ void Capture() {
   });
   ZXBox(BoxModifier().Padding(0, 24),
         [&] { Button("Capture", [key, show] { ZXGetCapture(key, "png", show); }); });
-  Sample("Their picture",
-         [&] { ZXImage(picture, ImageModifier().Size(150, 80).Background(Surface())); });
+  Sample("Their picture", [&] {
+    ZXImage(picture, ImageModifier().Size(150, 80).Background(Surface()).ContentDescription(
+                         "The captured views"));
+  });
 }
 
 }  // namespace

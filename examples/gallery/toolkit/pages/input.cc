@@ -11,9 +11,13 @@ namespace {
 
 using namespace zxui;
 
-BoxModifier Tile(BoxModifier modifier, const ZXValue<bool>& active, Color color) {
-  return std::move(modifier).Size(100, 70).Background(
-      active.Map([color](bool on) { return on ? color : kOutline; }), Shape::RoundedRectShape(12));
+BoxModifier Tile(BoxModifier modifier, const ZXValue<bool>& active, Color color,
+                 const ZXValue<Color>& ring = Color::Transparent()) {
+  const Shape shape = Shape::RoundedRectShape(12);
+  return std::move(modifier)
+      .Size(100, 70)
+      .Background(active.Map([color](bool on) { return on ? color : kOutline; }), shape)
+      .Border(ring, kFocusRingWidth, shape);
 }
 
 void PointerSamples() {
@@ -24,8 +28,15 @@ void PointerSamples() {
   });
   Sample("Click", [] {
     const ZXMutableValue<bool> on(false);
-    ZXClickable([=] { ZXBox(Tile({}, on, kBlue)); }, InteractionViewModifier().Tooltip("Toggle"),
-                [=](View*) { on.Set(!on.SnapshotValue()); });
+    const FocusMark focus;
+    ZXClickable([=] { ZXBox(Tile({}, on, kBlue, focus.ring)); },
+                InteractionViewModifier()
+                    .Tooltip("Toggle")
+                    .SemanticsRole(SemanticsRole::kSwitch)
+                    .SemanticsCheckable(true)
+                    .SemanticsChecked(on)
+                    .SemanticsText("Toggle"),
+                [=](View*) { on.Set(!on.SnapshotValue()); }, focus.source);
   });
   Sample("Double tap", [] {
     const ZXMutableValue<bool> on(false);
@@ -69,13 +80,18 @@ void RawSamples() {
 
 void FocusSamples() {
   for (const char* caption : {"First", "Second", "Third"}) {
-    Sample(caption, [] {
+    Sample(caption, [caption] {
       const auto source = MutableInteractionSource::Create();
       const auto requester = FocusRequester::Create();
+      // Not a clickable, which would be a second stop of the Tab key.
+      const auto focus = [requester](PointerEvent&, const ZXPSize&) {
+        return requester->RequestFocus();
+      };
       ZXBox(Tile(BoxModifier()
-                     .Clickable([=] { requester->RequestFocus(); })
+                     .OnPointerEvent("focus", PointerEventType::Press, focus)
                      .FocusRequester(requester)
-                     .Focusable(true, source),
+                     .Focusable(true, source)
+                     .ContentDescription(caption),
                  source->CollectIsFocused(), kBlue));
     });
   }

@@ -66,9 +66,11 @@ ZXValue<Color> ColorOf(const LazyItem* item) {
   });
 }
 
-void Tile(const LazyItem* item, BoxModifier&& modifier) {
+void Tile(const LazyItem* item, BoxModifier&& modifier,
+          const ZXValue<Color>& ring = Color::Transparent()) {
+  const Shape shape = Shape::RoundedRectShape(8);
   ZXBox(Alignment::Center(),
-        std::move(modifier).Background(ColorOf(item), Shape::RoundedRectShape(8)),
+        std::move(modifier).Background(ColorOf(item), shape).Border(ring, kFocusRingWidth, shape),
         [item] { Label(TextOf(item), 14, Color::White()); });
 }
 
@@ -113,9 +115,11 @@ void ChangingList() {
     ZXLazyRow(
         CreateZXLazyDataSource(source), LazyViewModifier().Size(660, 64).ItemSpacedBy(8),
         [source](int, LazyItem* item) {
-          Tile(item, BoxModifier().Size(64, 64).Clickable([source, item] {
+          const FocusMark focus;
+          const auto remove = [source, item] {
             source->Remove(item->ItemVariantValue().SnapshotValue());
-          }));
+          };
+          Tile(item, BoxModifier().Size(64, 64).Clickable(remove, focus.source), focus.ring);
         },
         std::make_unique<Animated>());
   });

@@ -16,17 +16,23 @@ namespace {
 
 using namespace zxui;
 
-void Card(const ZXValue<std::string>& text, const ZXValue<Color>& color,
-          BoxModifier modifier = {}) {
+void Card(const ZXValue<std::string>& text, const ZXValue<Color>& color, BoxModifier modifier = {},
+          const ZXValue<Color>& ring = Color::Transparent()) {
+  const Shape shape = Shape::RoundedRectShape(10);
   ZXBox(Alignment::Center(),
-        std::move(modifier).Size(150, 56).Background(color, Shape::RoundedRectShape(10)),
+        std::move(modifier)
+            .Size(150, 56)
+            .Background(color, shape)
+            .Border(ring, kFocusRingWidth, shape),
         [&] { Label(text, 14, Color::White(), /*bold=*/true); });
 }
 
 void Counter() {
   const ZXMutableValue<int> clicks(0);
+  const FocusMark focus;
   Card(clicks.Map([](int count) { return "Clicks: " + std::to_string(count); }), kBlue,
-       BoxModifier().Clickable([clicks] { clicks.Set(clicks.SnapshotValue() + 1); }));
+       BoxModifier().Clickable([clicks] { clicks.Set(clicks.SnapshotValue() + 1); }, focus.source),
+       focus.ring);
 }
 
 std::function<void()> FadingCard(const char* text, Color color) {

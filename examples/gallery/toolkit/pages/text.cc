@@ -105,18 +105,23 @@ void FieldSamples() {
   Sample("Bound to a string", [=] {
     const ZXMutableValue<std::string> name;
     ZXTextField(
-        name, field(), [name](const std::string& typed) { name.Set(typed); },
-        Outlined("Your name"));
+        name, field().SemanticsHints("Your name"),
+        [name](const std::string& typed) { name.Set(typed); }, Outlined("Your name"));
   });
   Sample("Password", [=] {
     ZXTextField(TextFieldState::Create("secret"),
-                field().KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword)),
+                field()
+                    .KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword))
+                    .SemanticsHints("Password"),
                 Outlined("Password"));
   });
-  Sample("Filtered", [=] { ZXTextField(SixDigits(), field(), Outlined("Six digits")); });
+  Sample("Filtered", [=] {
+    ZXTextField(SixDigits(), field().SemanticsHints("Six digits"), Outlined("Six digits"));
+  });
   Sample("Grows to five lines", [=] {
     ZXTextField(TextFieldState::Create("Two lines,\nso far"),
-                field().LineLimits(TextLineLimits::MultiLine(2, 5)), Outlined("Notes"));
+                field().LineLimits(TextLineLimits::MultiLine(2, 5)).SemanticsHints("Notes"),
+                Outlined("Notes"));
   });
 }
 

@@ -1,3 +1,4 @@
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_element.h"
 #include "framework/zxui/foundation/view/zx_input_mode.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
@@ -247,6 +248,20 @@ TEST_F(SemanticsTest, AChangeUnderAContainerWithoutSemanticsRefreshesTheRoot) {
   EXPECT_THAT(Labels(), ElementsAre("a", "b"));
   ZXFree(Find("a"));
   EXPECT_THAT(Labels(), ElementsAre("b"));
+}
+
+TEST_F(SemanticsTest, AHiddenViewLeavesTheTreeAndComesBackWhenShown) {
+  Show([] {
+    Stack("column", [] {
+      Block("a", 10, 10, Labelled("a"));
+      Block("b", 10, 10, Labelled("b"));
+    });
+  });
+  EXPECT_THAT(Labels(), ElementsAre("a", "b"));
+  Find("a")->layout_node()->MarkHidden(true);
+  EXPECT_THAT(Labels(), ElementsAre("b"));
+  Find("a")->layout_node()->MarkHidden(false);
+  EXPECT_THAT(Labels(), ElementsAre("a", "b"));
 }
 
 TEST(RawPointerEventTest, ReadsAMapWithOptionalKeys) {

@@ -2,18 +2,29 @@
 #include <QSvgRenderer>
 
 #include "base/file.h"
+#include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
 #include "framework/zxui/foundation/view/zx_view_tree_owner.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/drawing/zx_progress_indicator.h"
+#include "framework/zxui/ui/input/zx_button.h"
+#include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/text/zx_text.h"
+#include "framework/zxui/ui/text/zx_text_field.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
 
 static int g_state_changes = 0;
+// The names that were announced as changed.
+static std::vector<QString> g_new_names;
 
 // Takes the place of Qt's function, which drops every event unless a screen reader is running.
 Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
   if (event->type() == QAccessible::StateChanged) ++g_state_changes;
+  if (event->type() == QAccessible::NameChanged) {
+    g_new_names.push_back(event->accessibleInterface()->text(QAccessible::Name));
+  }
 }
 
 namespace kelmar::test {
@@ -154,12 +165,130 @@ class AccessibilityTest : public QtViewTest {
  protected:
   static constexpr int kSemanticsDelayMs = 100;
 
-  QAccessibleInterface* NodeAt(QPoint position) {
+  // As the gallery has it, so that every control takes the keyboard.
+  AccessibilityTest() { Configure({.clickable_focusable = true}); }
+  ~AccessibilityTest() override { Configure({}); }
+  static void Configure(const ViewConfiguration& configuration) {
+    Runtime::SharedInstance()->SetViewConfiguration(configuration);
+  }
+
+  QAccessibleInterface* RootInterface() {
+    root().accessibilityActiveChanged(true);
     Settle();
+    return QAccessible::queryAccessibleInterface(&root());
+  }
+  QAccessibleInterface* NodeAt(QPoint position) {
     const QPoint global = root().mapToGlobal(position);
-    return QAccessible::queryAccessibleInterface(&root())->childAt(global.x(), global.y());
+    return RootInterface()->childAt(global.x(), global.y());
+  }
+  // The first node with that name or, for a field, that value, walking the tree as a reader does.
+  QAccessibleInterface* Named(const QString& name) {
+    const std::function<QAccessibleInterface*(QAccessibleInterface*)> find =
+        [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+      for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child->text(QAccessible::Name) == name || child->text(QAccessible::Value) == name)
+          return child;
+        if (QAccessibleInterface* found = find(child)) return found;
+      }
+      return nullptr;
+    };
+    QAccessibleInterface* node = find(RootInterface());
+    if (!node) ADD_FAILURE() << "no node named " << name.toStdString();
+    return node;
   }
 };
+
+TEST_F(AccessibilityTest, TheRootListsItsTopLevelNodesInOrder) {
+  Show([] {
+    ZXColumn([] {
+      for (const char* text : {"one", "two", "three"})
+        Block("", 40, 20, Modifier().SemanticsText(text));
+    });
+  });
+  QAccessibleInterface* root_interface = RootInterface();
+  ASSERT_EQ(root_interface->childCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    QAccessibleInterface* node = root_interface->child(i);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringList({"one", "two", "three"})[i]);
+    EXPECT_EQ(root_interface->indexOfChild(node), i);
+    EXPECT_EQ(node->parent(), root_interface);
+  }
+  EXPECT_EQ(root_interface->child(3), nullptr);
+}
+
+TEST_F(AccessibilityTest, ControlsSayWhatTheyAreAndHold) {
+  Show([] {
+    ZXColumn([] {
+      ZXButton([](const auto&) { ZXText("Save"); }, [](View*) {});
+      ZXTextField(TextFieldState::Create("Ada"), TextFieldModifier().SemanticsHints("Your name"));
+      ZXTextField(TextFieldState::Create("secret"),
+                  TextFieldModifier()
+                      .KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword))
+                      .SemanticsHints("Password"));
+      ZXLinearProgressIndicator(3u, 10u, ProgressIndicatorModifier().Size(100, 10));
+    });
+  });
+  // The first node so named, above the text that it takes the name from.
+  QAccessibleInterface* button = Named("Save");
+  EXPECT_EQ(button->role(), QAccessible::Button);
+  EXPECT_EQ(button->text(QAccessible::Name), "Save");
+  EXPECT_TRUE(button->state().focusable);
+
+  QAccessibleInterface* name = Named("Your name");
+  EXPECT_EQ(name->role(), QAccessible::EditableText);
+  EXPECT_EQ(name->text(QAccessible::Value), "Ada");
+  EXPECT_TRUE(name->state().focusable);
+  QAccessibleInterface* password = Named("Password");
+  EXPECT_EQ(password->role(), QAccessible::EditableText);
+  EXPECT_THAT(password->text(QAccessible::Value).toStdString(), testing::Not(HasSubstr("secret")));
+
+  QAccessibleInterface* progress = RootInterface()->child(3);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+  ASSERT_NE(progress->valueInterface(), nullptr);
+  EXPECT_EQ(progress->valueInterface()->currentValue().toDouble(), 3);
+  EXPECT_EQ(progress->valueInterface()->maximumValue().toDouble(), 10);
+}
+
+TEST_F(AccessibilityTest, ActionsFocusAndPressTheirViews) {
+  int presses = 0;
+  Show([&] {
+    ZXColumn([&] {
+      Block("", 40, 20, Modifier().SemanticsText("Add").Clickable([&] { ++presses; }));
+      Block("", 40, 20, Modifier().SemanticsText("Plain"));
+    });
+  });
+  QAccessibleInterface* add = Named("Add");
+  ASSERT_NE(add->actionInterface(), nullptr);
+  EXPECT_THAT(add->actionInterface()->actionNames(),
+              testing::UnorderedElementsAre(QAccessibleActionInterface::pressAction(),
+                                            QAccessibleActionInterface::setFocusAction()));
+  EXPECT_EQ(Named("Plain")->actionInterface(), nullptr);
+
+  add->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  Advance(kSemanticsDelayMs);
+  EXPECT_TRUE(add->state().focused);
+  EXPECT_EQ(presses, 0);
+  add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(AccessibilityTest, AChangeAnnouncesTheNameOfThatNodeAlone) {
+  const ZXMutableValue<std::string> typed("A");
+  Show([&] {
+    ZXColumn([&] {
+      for (const char* text : {"one", "two", "three"})
+        Block("", 40, 20, Modifier().SemanticsText(text));
+      Block("", 40, 20, Modifier().SemanticsText(typed));
+    });
+  });
+  RootInterface();
+  g_new_names.clear();
+  typed.Set("Ad");
+  Advance(kSemanticsDelayMs);
+  EXPECT_THAT(g_new_names, ElementsAre("Ad"));
+}
 
 TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
   const ZXMutableValue<bool> checked(false);
@@ -172,7 +301,6 @@ TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
                      .SemanticsText("Agree")
                      .SemanticsChecked(checked));
   });
-  root().accessibilityActiveChanged(true);
   QAccessibleInterface* node = NodeAt({5, 5});
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->role(), QAccessible::CheckBox);

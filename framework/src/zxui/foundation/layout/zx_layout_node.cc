@@ -161,7 +161,8 @@ bool LayoutNode::MarkHidden(bool hidden) {
   ScheduleMeasureAndLayout(true);
 
   const WeakRef self(this);
-  if (owner_) owner_->NotifyHiddenChanged(this, hidden);
+  if (owner_ && parent_) owner_->NotifySemanticsChange(parent_);
+  if (owner_ && !self.expired()) owner_->NotifyHiddenChanged(this, hidden);
   if (!self.expired()) NotifyVisibleChanged(hidden);
   return true;
 }

@@ -16,13 +16,20 @@ Variant LayoutNode::GetSemanticsProperties() const {
   return merged ? merged->properties : Variant(VariantType::kMap);
 }
 
-Variant LayoutNode::GetFocusInspectorInfo() const {
-  VariantArray records;
+std::vector<std::shared_ptr<FocusTargetNode>> LayoutNode::GetFocusTargets() const {
+  std::vector<std::shared_ptr<FocusTargetNode>> targets;
   for (const auto& element : modifier_.elements()) {
     if (element->type() != ModifierElement::kLayoutElement) continue;
     if (element->name() != FocusTargetModifierElement::kName) continue;
     auto* provider = dynamic_cast<SimpleModifierLocalProvider<FocusTargetNode>*>(element.get());
-    const auto target = provider ? provider->Provide() : nullptr;
+    targets.push_back(provider ? provider->Provide() : nullptr);
+  }
+  return targets;
+}
+
+Variant LayoutNode::GetFocusInspectorInfo() const {
+  VariantArray records;
+  for (const auto& target : GetFocusTargets()) {
     records.push_back(target ? target->GetInspectorInfo() : Variant());
   }
   return records;

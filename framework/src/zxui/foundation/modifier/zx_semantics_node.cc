@@ -1,8 +1,10 @@
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
+#include "framework/zxui/foundation/focus/focus_target_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 
 namespace zxui {
@@ -30,10 +32,19 @@ void FillInDefaults(VariantMap& properties) {
   }
 }
 
-// Views without semantics are transparent: their descendants take their place.
+// Whether the keys, or a screen reader, can give the view the focus now.
+bool CanTakeFocus(const LayoutNode& node) {
+  const auto targets = node.GetFocusTargets();
+  return std::ranges::any_of(targets,
+                             [](const auto& target) { return target && !target->IsDeactivated(); });
+}
+
+// Views without semantics are transparent: their descendants take their place. Hidden views, such
+// as the items that a lazy list keeps for reuse, show nothing, so they say nothing either.
 void CollectChildren(const LayoutNode& parent, const MergedSemanticsNode::Visitor& visitor,
                      std::vector<std::shared_ptr<MergedSemanticsNode>>& children) {
   for (const LayoutNode* child : parent.children()) {
+    if (child->IsHidden()) continue;
     if (const auto node = SemanticsNode::FirstOf(*child->modifier_tree())) {
       children.push_back(MergedSemanticsNode::From(node, true, visitor));
     } else {
@@ -90,6 +101,9 @@ std::shared_ptr<MergedSemanticsNode> MergedSemanticsNode::From(
     }
   }
   FillInDefaults(properties);
+  if (merged->layout_node && CanTakeFocus(*merged->layout_node)) {
+    properties[semantics_key::kFocusable] = true;
+  }
   merged->properties = std::move(properties);
 
   if (recursive && merged->layout_node) {

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/time.h"
 #include "framework/zxui/foundation/focus/focus_owner.h"
+#include "framework/zxui/foundation/focus/focus_target_node.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
@@ -23,6 +24,25 @@ namespace {
 constexpr int kMaxTraversalsPerPass = 2;
 // Quicker steps are left out of the performance record.
 constexpr uint64_t kMinRecordedCostMs = 1;
+
+// The view of a merged node, while its semantics are still mounted.
+const LayoutNode* LayoutNodeOf(const MergedSemanticsNode& node, int64_t id) {
+  if (node.id == id) {
+    const auto source = node.source.lock();
+    return source ? source->layout_node() : nullptr;
+  }
+  for (const auto& child : node.children) {
+    if (const LayoutNode* found = child ? LayoutNodeOf(*child, id) : nullptr) return found;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<FocusTargetNode> FirstFocusTarget(const LayoutNode& node) {
+  for (auto& target : node.GetFocusTargets()) {
+    if (target) return target;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -85,6 +105,19 @@ int64_t ViewRoot::GetNativeViewRootRef() const {
 Variant ViewRoot::GetSemanticsTree() {
   const auto root = tree_owner().GetSemanticsOwner()->GetMergedRoot();
   return root ? root->ToVariant() : Variant();
+}
+
+bool ViewRoot::PerformSemanticsAction(int64_t id, SemanticsAction action) {
+  const auto root = tree_owner().GetSemanticsOwner()->GetMergedRoot();
+  const LayoutNode* node = root ? LayoutNodeOf(*root, id) : nullptr;
+  const auto target = node ? FirstFocusTarget(*node) : nullptr;
+  if (!target || !target->RequestFocus()) return false;
+  if (action == SemanticsAction::kFocus) return true;
+
+  const auto self = AsWeak();
+  const bool pressed = DispatchKeyEvent({KeyEventType::kKeyDown, KeyCode::kEnter});
+  if (self) DispatchKeyEvent({KeyEventType::kKeyUp, KeyCode::kEnter});
+  return pressed;
 }
 
 void ViewRoot::OnFrame() {

@@ -39,6 +39,17 @@ Paint Stroking(Color color, double width) {
       .SetStrokeWidth(width);
 }
 
+ProgressIndicatorModifier Described(const ZXValue<unsigned>& progress, const ZXValue<unsigned>& max,
+                                    ProgressIndicatorModifier&& modifier) {
+  namespace key = semantics_key;
+  const ZXValue<Variant> range = progress.Zip(max, [](unsigned value, unsigned most) {
+    return Variant(VariantMap{{key::kRangeValue, double(value)}, {key::kRangeMax, double(most)}});
+  });
+  return std::move(modifier)
+      .SemanticsRole(SemanticsRole::kProgressBar)
+      .SemanticsProperty(key::kRange, range);
+}
+
 }  // namespace
 
 KELMAR_DEFINE_MODIFIER_HOST(ProgressIndicatorModifier);
@@ -63,7 +74,7 @@ ProgressIndicatorModifier ProgressIndicatorModifier::ProgressWidth(const ZXValue
 ProgressIndicator::ProgressIndicator(const ZXValue<unsigned>& progress,
                                      const ZXValue<unsigned>& max,
                                      ProgressIndicatorModifier&& modifier)
-    : LeafNaturalView(std::move(modifier), ViewTraits::kSelfDrawing, {}) {
+    : LeafNaturalView(Described(progress, max, std::move(modifier)), ViewTraits::kSelfDrawing, {}) {
   SetPropertyWithFlags(kProgress, progress, PropertyFlags::kRedraw);
   SetPropertyWithFlags(kMax, max, PropertyFlags::kRedraw);
 }

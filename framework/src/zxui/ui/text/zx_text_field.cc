@@ -67,8 +67,10 @@ ModifierObject CreateModifier(const ZXValue<std::string>& text, Modifier modifie
       properties.keyboard_options ? text.Zip(*properties.keyboard_options, PublicText) : text;
   const auto cursor = internal::Combine(CursorShapeOf, properties.enabled.value_or(true),
                                         properties.read_only.value_or(false));
-  ModifierObject chain = TextStyleToModifier(
-      style, std::move(modifier).SemanticsText(public_text).CursorShape(cursor));
+  ModifierObject chain = TextStyleToModifier(style, std::move(modifier)
+                                                        .SemanticsRole(SemanticsRole::kTextField)
+                                                        .SemanticsText(public_text)
+                                                        .CursorShape(cursor));
   AppendProperties(chain, properties);
   focus_manager.SetupModifier(chain);
   return chain;

@@ -17,6 +17,7 @@
 
 namespace zxui {
 
+class FocusTargetNode;
 class LayoutContentNode;
 class MeasurePolicy;
 class RenderLayer;
@@ -133,6 +134,9 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
 
   // The merged semantics properties of this view; an empty map without any.
   Variant GetSemanticsProperties() const;
+  // The focus targets of this view's chain, outermost first; an entry is null where an element
+  // provides none.
+  std::vector<std::shared_ptr<FocusTargetNode>> GetFocusTargets() const;
   // An array with the record of each focus target of this view.
   Variant GetFocusInspectorInfo() const;
   // The measures and placements in the subtree that began at or after `since_ms` on the monotonic

@@ -21,6 +21,14 @@ enum class SemanticsRole : int32_t {
   kSwitch = 4,  // Presented to the platform as a check box.
   kImage = 5,
   kRadioButton = 6,
+  kTextField = 7,    // Its "text" is the value and its "content_description" the placeholder.
+  kProgressBar = 8,  // Its "range" holds the value.
+};
+
+// What a screen reader may ask of a node.
+enum class SemanticsAction : int32_t {
+  kFocus = 0,
+  kPress = 1,  // Does what a confirm key does to the focused node.
 };
 
 // The keys of the semantics properties that the toolkit knows.
@@ -36,6 +44,12 @@ inline constexpr char kEnabled[] = "enabled";
 inline constexpr char kFocused[] = "focused";
 inline constexpr char kContentDescription[] = "content_description";
 inline constexpr char kText[] = "text";
+// Present, and true, where the view can take the focus; no builder sets it.
+inline constexpr char kFocusable[] = "focusable";
+// A map of "value" and "max", both doubles, the least value being 0.
+inline constexpr char kRange[] = "range";
+inline constexpr char kRangeValue[] = "value";
+inline constexpr char kRangeMax[] = "max";
 inline constexpr char kBounds[] = "bounds";
 inline constexpr char kId[] = "id";
 inline constexpr char kRoot[] = "<root>";

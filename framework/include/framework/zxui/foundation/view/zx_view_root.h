@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/zxui/foundation/modifier/zx_semantics_properties.h"
 #include "framework/zxui/foundation/reactive/zx_view_root_params.h"
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
 #include "framework/zxui/foundation/view/zx_key_event.h"
@@ -36,6 +37,9 @@ class ViewRoot : public ContentableConcreteView,
   bool DispatchKeyEvent(const KeyEvent& event);
   // Nested maps of "id", "bounds", "properties" and "children".
   Variant GetSemanticsTree();
+  // Does for a screen reader what it asks of the semantics node with that id: focusing the node's
+  // view, or pressing it as a confirm key presses the focused view. Answers whether it was done.
+  bool PerformSemanticsAction(int64_t id, SemanticsAction action);
   int64_t GetNativeViewRootRef() const;
   // Whether a layout pass under these constraints would have anything to do.
   bool NeedTraversal(const Constraints& constraints) const;

@@ -194,6 +194,9 @@ class ZXQtViewRoot : public QWidget,
   void ObserveEvent(QObject* watched, QEvent& event);
   void HandleLifecycle();
   void HandleMoveEvent();
+  // Takes the keys of a window that has just become active with no widget to give them to, so
+  // that the first Tab already reaches the tree. Only the outermost root in the window does.
+  void TakeKeysOfActivatedWindow();
   void HandleFocusEvent(QObject* watched, bool focused);
   void ReportScale(bool notify_window);
   void DoOnScaleChanged(double density, double scale, bool notify_window);

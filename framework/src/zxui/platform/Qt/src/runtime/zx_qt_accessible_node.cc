@@ -6,10 +6,14 @@
 
 #include "base/log.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_properties.h"
+#include "framework/zxui/foundation/view/zx_view_root.h"
+#include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 
 namespace {
 
+using zxui::SemanticsAction;
 using zxui::SemanticsRole;
+namespace key = zxui::semantics_key;
 
 QRect RectOf(const Variant& entry) {
   const Variant& bounds = entry.Get("bounds");
@@ -23,7 +27,7 @@ bool IsShown(const Variant& entry) {
   return entry.Get("properties").GetBoolean("visible", true) && RectOf(entry).isValid();
 }
 
-QAccessible::Role ToQtRole(SemanticsRole role) {
+QAccessible::Role ToQtRole(SemanticsRole role, bool clickable) {
   switch (role) {
     case SemanticsRole::kText:
       return QAccessible::StaticText;
@@ -36,9 +40,20 @@ QAccessible::Role ToQtRole(SemanticsRole role) {
       return QAccessible::Graphic;
     case SemanticsRole::kRadioButton:
       return QAccessible::RadioButton;
+    case SemanticsRole::kTextField:
+      return QAccessible::EditableText;
+    case SemanticsRole::kProgressBar:
+      return QAccessible::ProgressBar;
     default:
-      return QAccessible::NoRole;
+      // Qt's own "no role" reads as an invalid node.
+      return clickable ? QAccessible::Button : QAccessible::Grouping;
   }
+}
+
+// Controls whose content is their label, as that of a button.
+bool IsNamedByContent(QAccessible::Role role) {
+  return role == QAccessible::Button || role == QAccessible::CheckBox ||
+         role == QAccessible::RadioButton;
 }
 
 }  // namespace
@@ -69,6 +84,15 @@ void ZXQtAccessibleChildren::Merge(const Variant& entries, QWidget* host,
     nodes_by_id_.erase(node->semantics_id());
     node->Release();
   }
+}
+
+QAccessibleInterface* ZXQtAccessibleChildren::At(int index) const {
+  return index >= 0 && index < Count() ? nodes_[index] : nullptr;
+}
+
+int ZXQtAccessibleChildren::IndexOf(const QAccessibleInterface* node) const {
+  const auto found = std::ranges::find(nodes_, node);
+  return found == nodes_.end() ? -1 : static_cast<int>(found - nodes_.begin());
 }
 
 QAccessibleInterface* ZXQtAccessibleChildren::At(const QPoint& screen_point) const {
@@ -104,36 +128,71 @@ void ZXQtAccessibleNode::Update(const Variant& entry, bool first) {
   if (!entry.Has("bounds")) KLOG(kError) << "node bound is null";
   rect_ = RectOf(entry);
   const Variant& properties = entry.Get("properties");
-  UpdateTexts(properties);
-  role_ = ToQtRole(properties.Get("role").AsEnum<SemanticsRole>());
-  UpdateState(properties, /*announce=*/!first);
+  role_ = ToQtRole(properties.Get(key::kRole).AsEnum<SemanticsRole>(),
+                   properties.GetBoolean(key::kClickable));
+  // The children first, since a control may take its name from them.
   children_.Merge(entry.Get("children"), host_, this);
+  UpdateTexts(properties);
+  UpdateState(properties, /*announce=*/!first);
+  UpdateRange(properties, /*announce=*/!first);
 }
 
 void ZXQtAccessibleNode::UpdateTexts(const Variant& properties) {
   const auto take = [&](QAccessible::Text kind, std::string_view key) {
     if (properties.Has(key)) setText(kind, QString::fromUtf8(properties.GetCStr(key)));
   };
-  take(QAccessible::Name, properties.Has("text") ? "text" : "content_description");
-  take(QAccessible::DebugDescription, "tag_name");
-  take(QAccessible::Description, "content_description");
+  if (role_ == QAccessible::EditableText) {
+    // What a field holds is its value; its placeholder names it.
+    take(QAccessible::Value, key::kText);
+    take(QAccessible::Name, key::kContentDescription);
+  } else if (properties.Has(key::kText) || properties.Has(key::kContentDescription)) {
+    take(QAccessible::Name, properties.Has(key::kText) ? key::kText : key::kContentDescription);
+  } else if (IsNamedByContent(role_)) {
+    setText(QAccessible::Name, NameFromContent());
+  }
+  take(QAccessible::DebugDescription, key::kTagName);
+  take(QAccessible::Description, key::kContentDescription);
+}
+
+QString ZXQtAccessibleNode::NameFromContent() const {
+  QStringList names;
+  for (const ZXQtAccessibleNode* node : children_.nodes()) {
+    if (node->state_.invisible) continue;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty()) names << name;
+  }
+  return names.join(u' ');
 }
 
 void ZXQtAccessibleNode::UpdateState(const Variant& properties, bool announce) {
   const QAccessible::State old = state_;
-  state_.checkable = properties.GetBoolean("checkable");
-  state_.checked = properties.GetBoolean("checked");
-  state_.invisible = !properties.GetBoolean("visible", true);
-  state_.focused = properties.GetBoolean("focused");
-  has_actions_ = properties.GetBoolean("scrollable") || properties.GetBoolean("clickable");
+  state_.checkable = properties.GetBoolean(key::kCheckable);
+  state_.checked = properties.GetBoolean(key::kChecked);
+  state_.invisible = !properties.GetBoolean(key::kVisible, true);
+  state_.focused = properties.GetBoolean(key::kFocused);
+  state_.focusable = properties.GetBoolean(key::kFocusable);
+  state_.disabled = !properties.GetBoolean(key::kEnabled, true);
+  state_.editable = role_ == QAccessible::EditableText;
+  scrollable_ = properties.GetBoolean(key::kScrollable);
+  clickable_ = properties.GetBoolean(key::kClickable);
   if (!announce) return;
 
   if (state_.checkable != old.checkable || state_.checked != old.checked ||
-      state_.invisible != old.invisible) {
+      state_.invisible != old.invisible || state_.disabled != old.disabled) {
     QAccessibleStateChangeEvent event(this, state_);
     QAccessible::updateAccessibility(&event);
   }
   if (state_.focused && !old.focused) Announce(QAccessible::Focus);
+}
+
+void ZXQtAccessibleNode::UpdateRange(const Variant& properties, bool announce) {
+  const Variant& range = properties.Get(key::kRange);
+  has_range_ = range.IsMap();
+  const double value = range.GetDouble(key::kRangeValue);
+  maximum_ = range.GetDouble(key::kRangeMax);
+  if (std::exchange(value_, value) == value || !announce) return;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ZXQtAccessibleNode::Announce(QAccessible::Event type) {
@@ -141,17 +200,10 @@ void ZXQtAccessibleNode::Announce(QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
-QAccessibleInterface* ZXQtAccessibleNode::child(int index) const {
-  return index >= 0 && index < childCount() ? children_.nodes()[index] : nullptr;
-}
-
-int ZXQtAccessibleNode::indexOfChild(const QAccessibleInterface* child) const {
-  const auto& nodes = children_.nodes();
-  const auto found = std::find(nodes.begin(), nodes.end(), child);
-  return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
-}
-
 void ZXQtAccessibleNode::setText(QAccessible::Text kind, const QString& text) {
+  // Only a change is news: most updates come for other nodes.
+  const auto known = texts_.find(kind);
+  if (known != texts_.end() && *known == text) return;
   texts_[kind] = text;
   if (text.isEmpty()) return;
   if (kind == QAccessible::Name) Announce(QAccessible::NameChanged);
@@ -163,15 +215,39 @@ QRect ZXQtAccessibleNode::rect() const {
 }
 
 void* ZXQtAccessibleNode::interface_cast(QAccessible::InterfaceType type) {
-  if (type != QAccessible::ActionInterface || !has_actions_) return nullptr;
-  return static_cast<QAccessibleActionInterface*>(this);
+  if (type == QAccessible::ValueInterface && has_range_) {
+    return static_cast<QAccessibleValueInterface*>(this);
+  }
+  if (type == QAccessible::ActionInterface && (scrollable_ || !actionNames().isEmpty())) {
+    return static_cast<QAccessibleActionInterface*>(this);
+  }
+  return nullptr;
+}
+
+QStringList ZXQtAccessibleNode::actionNames() const {
+  QStringList names;
+  // A press is what the confirm key does to the focused node, so it needs the focus.
+  if (clickable_ && state_.focusable && !state_.disabled) names << pressAction();
+  if (state_.focusable && !state_.disabled) names << setFocusAction();
+  return names;
 }
 
 QString ZXQtAccessibleNode::localizedActionDescription(const QString&) const {
   return text(QAccessible::Description);
 }
 
-void ZXQtAccessibleNode::doAction(const QString&) { KLOG(kError) << "no impl"; }
+void ZXQtAccessibleNode::doAction(const QString& name) {
+  if (!actionNames().contains(name)) return;
+  auto* root = qobject_cast<zxui::ZXQtViewRoot*>(host_.data());
+  if (!root || !root->view_root()) return;
+  const SemanticsAction action =
+      name == pressAction() ? SemanticsAction::kPress : SemanticsAction::kFocus;
+  // A press may free the tree, and this node with it.
+  const auto id = static_cast<int64_t>(semantics_id_);
+  if (!root->view_root()->PerformSemanticsAction(id, action)) {
+    KLOG(kWarning) << "the node " << id << " refused the action " << name.toStdString();
+  }
+}
 
 ZXQtAccessibleNodeRoot::ZXQtAccessibleNodeRoot(QWidget* host)
     : QAccessibleWidget(host, QAccessible::Client, QStringLiteral("ZXViewRoot")) {}

@@ -26,6 +26,11 @@ class ZXQtAccessibleChildren {
   void Merge(const Variant& entries, QWidget* host, QAccessibleInterface* parent);
 
   const std::vector<ZXQtAccessibleNode*>& nodes() const { return nodes_; }
+  int Count() const { return static_cast<int>(nodes_.size()); }
+  // Null outside [0, Count()).
+  QAccessibleInterface* At(int index) const;
+  // -1 for an interface that is not among the nodes.
+  int IndexOf(const QAccessibleInterface* node) const;
   QAccessibleInterface* At(const QPoint& screen_point) const;
   QAccessibleInterface* Focused() const;
 
@@ -35,7 +40,9 @@ class ZXQtAccessibleChildren {
 };
 
 // One semantics node, as screen readers see it. Qt's accessibility cache owns it.
-class ZXQtAccessibleNode : public QAccessibleInterface, public QAccessibleActionInterface {
+class ZXQtAccessibleNode : public QAccessibleInterface,
+                           public QAccessibleActionInterface,
+                           public QAccessibleValueInterface {
  public:
   ZXQtAccessibleNode(const Variant& entry, QWidget* host, QAccessibleInterface* parent);
 
@@ -51,9 +58,11 @@ class ZXQtAccessibleNode : public QAccessibleInterface, public QAccessibleAction
   QAccessibleInterface* focusChild() const override { return children_.Focused(); }
   QAccessibleInterface* childAt(int x, int y) const override { return children_.At({x, y}); }
   QAccessibleInterface* parent() const override { return parent_; }
-  QAccessibleInterface* child(int index) const override;
-  int childCount() const override { return static_cast<int>(children_.nodes().size()); }
-  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* child(int index) const override { return children_.At(index); }
+  int childCount() const override { return children_.Count(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return children_.IndexOf(child);
+  }
   QString text(QAccessible::Text kind) const override { return texts_.value(kind); }
   void setText(QAccessible::Text kind, const QString& text) override;
   QRect rect() const override;
@@ -61,16 +70,27 @@ class ZXQtAccessibleNode : public QAccessibleInterface, public QAccessibleAction
   QAccessible::State state() const override { return state_; }
   void* interface_cast(QAccessible::InterfaceType type) override;
 
-  QStringList actionNames() const override { return {setFocusAction()}; }
+  // Focusable nodes can be focused, clickable ones pressed.
+  QStringList actionNames() const override;
   QString localizedActionName(const QString&) const override { return text(QAccessible::Name); }
   QString localizedActionDescription(const QString&) const override;
   void doAction(const QString& name) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // The range of a progress bar; it cannot be set from outside.
+  QVariant currentValue() const override { return value_; }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return maximum_; }
+  QVariant minimumValue() const override { return 0.0; }
+  QVariant minimumStepSize() const override { return 0.0; }
+
  private:
   void Update(const Variant& entry, bool first);
   void UpdateTexts(const Variant& properties);
+  // The texts of the nodes below, for a control that shows its name in its content.
+  QString NameFromContent() const;
   void UpdateState(const Variant& properties, bool announce);
+  void UpdateRange(const Variant& properties, bool announce);
   void Announce(QAccessible::Event type);
 
   uint64_t semantics_id_;
@@ -82,7 +102,11 @@ class ZXQtAccessibleNode : public QAccessibleInterface, public QAccessibleAction
   QAccessible::State state_;
   QRect rect_;  // In the host widget.
   QMap<QAccessible::Text, QString> texts_;
-  bool has_actions_ = false;
+  bool scrollable_ = false;
+  bool clickable_ = false;
+  bool has_range_ = false;
+  double value_ = 0;
+  double maximum_ = 0;
 };
 
 // The interface of a view root widget, with the top-level semantics nodes below it.
@@ -94,6 +118,12 @@ class ZXQtAccessibleNodeRoot : public QAccessibleWidget {
 
   QAccessibleInterface* focusChild() const override;
   QAccessibleInterface* childAt(int x, int y) const override;
+  // The semantics nodes, not the widgets, are the children: the widgets only draw them.
+  QAccessibleInterface* child(int index) const override { return children_.At(index); }
+  int childCount() const override { return children_.Count(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return children_.IndexOf(child);
+  }
 
  private:
   ZXQtAccessibleChildren children_;

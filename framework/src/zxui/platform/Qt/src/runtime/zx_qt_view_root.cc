@@ -195,6 +195,7 @@ void ZXQtViewRoot::ObserveEvent(QObject* watched, QEvent& event) {
       break;
     case QEvent::WindowActivate:
       if (on_window) HandleMoveEvent();
+      if (self && on_window) TakeKeysOfActivatedWindow();
       [[fallthrough]];
     case QEvent::WindowDeactivate:
       if (self && on_window) HandleLifecycle();
@@ -233,6 +234,11 @@ void ZXQtViewRoot::ObserveEvent(QObject* watched, QEvent& event) {
     default:
       break;
   }
+}
+
+void ZXQtViewRoot::TakeKeysOfActivatedWindow() {
+  if (window()->focusWidget() || !isVisible() || FindAncestor() != this) return;
+  setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // A loss is reported later, when it is known where the focus went.
