@@ -61,13 +61,74 @@ TEST_F(PaintingTest, AChangeRepaintsOnlyTheOldAndTheNewPlaceOfItsLayer) {
   TakeRepainted();
 
   x.Set(100);
-  EXPECT_EQ(TakeRepainted(), QRegion(49, 59, 22, 12) + QRegion(149, 59, 22, 12));
+  EXPECT_EQ(TakeRepainted(), QRegion(50, 60, 20, 10) + QRegion(150, 60, 20, 10));
   EXPECT_EQ(Pixel({55, 65}), Qt::blue);
   EXPECT_EQ(Pixel({155, 65}), Qt::red);
 
   Advance(1000);
   EXPECT_TRUE(TakeRepainted().isEmpty());
   EXPECT_EQ(scheduler_.PendingCount(), 0u);
+}
+
+// A neighbour on whole pixels keeps its pixels; a smoothed edge takes its own with it.
+TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
+  struct Case {
+    const char* name;
+    std::function<Modifier()> tile;
+    QRegion repainted;
+  };
+  const auto outline = [](Canvas& canvas, Rect) {
+    const Paint pen = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Black());
+    canvas.DrawCircle(pen, 10, 10, 10);
+  };
+  const Case cases[] = {
+      {"on whole pixels", [] { return Modifier(); }, QRegion(50, 60, 20, 20)},
+      {"between pixels", [] { return At(0.5, 0.25); }, QRegion(50, 60, 21, 21)},
+      {"with a smoothed outline", [&] { return Modifier().DrawBehind(outline); },
+       QRegion(48, 58, 24, 24)},
+      {"rotated", [] { return Modifier().Rotate(45); }, QRegion(44, 54, 32, 32)},
+  };
+  for (const Case& test : cases) {
+    BlockView* tile = nullptr;
+    Show([&] {
+      Tile(Color::Blue(), 400, 300);
+      Stack(
+          "", [&] { tile = &Tile(Color::Red(), 20, 20, test.tile()); }, At(50, 60));
+    });
+    TakeRepainted();
+    tile->Recolor(Color::Green());
+    EXPECT_EQ(TakeRepainted(), test.repainted) << test.name;
+    EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+  }
+}
+
+// Painting looks children up along the axis on which they lie, which must not lose one that
+// lies out of order or over another.
+TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
+  constexpr int kTiles = 60;
+  std::vector<BlockView*> tiles;
+  std::vector<std::unique_ptr<ZXMutableValue<Dp>>> offsets;
+  std::mt19937 random(11);
+  Show([&] {
+    Stack("", [&] {
+      for (int i = 0; i < kTiles; ++i) {
+        // Most go down in order, as in a column, and some go back up or across.
+        const double y = i % 7 == 0 ? random() % 280 : i * 4.5;
+        auto& offset = *offsets.emplace_back(std::make_unique<ZXMutableValue<Dp>>(random() % 360));
+        tiles.push_back(&Tile(0xFF000000 | random() % 0xFFFFFF, 30, 12,
+                              Modifier().OffsetX(offset).OffsetY(Dp(y))));
+      }
+    });
+  });
+  for (int step = 0; step < 60; ++step) {
+    const size_t i = random() % kTiles;
+    if (step % 3 == 0) {
+      offsets[i]->Set(random() % 360);
+    } else {
+      tiles[i]->Recolor(0xFF000000 | random() % 0xFFFFFF);
+    }
+    ASSERT_TRUE(EqualsFullRepaint()) << "after step " << step;
+  }
 }
 
 TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {

@@ -16,6 +16,12 @@ bool HasEffects(const ScalarizedLayerProperties& p) {
   return IsTransformed(p) || p.alpha < 1 || p.shadow_elevation > 0 || p.clip;
 }
 
+// What a layer transform carries `rect` onto, with room for the smoothing it brings.
+QRectF Mapped(const QTransform& transform, const QRectF& rect) {
+  const QRectF mapped = transform.mapRect(rect);
+  return SoftensEdges(transform) ? Grown(mapped, kSoftEdgeReach) : mapped;
+}
+
 // Unlike `toPoint`, it does not overflow.
 QPointF Rounded(QPointF point) { return {std::round(point.x()), std::round(point.y())}; }
 
@@ -73,16 +79,16 @@ void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties
 
 QRectF ZXQtLayerInfo::PaintedRect() const {
   const QRectF rect = Unite(bounds, content.drawn_rect.translated(bounds.topLeft()));
-  return effects ? effects->transform.mapRect(Unite(rect, effects->shadow_rect)) : rect;
+  return effects ? Mapped(effects->transform, Unite(rect, effects->shadow_rect)) : rect;
 }
 
 QRectF ZXQtLayerInfo::MapFromChildren(QRectF rect) const {
   // The painter rounds the clip to whole pixels, so a sliver of what lies beside it may show.
   if (clip_children) rect &= QRectF({}, bounds.size()).adjusted(-1, -1, 1, 1);
   if (!rect.isValid()) return {};
-  if (content.children_transform) rect = content.children_transform->mapRect(rect);
+  if (content.children_transform) rect = Mapped(*content.children_transform, rect);
   rect.translate(bounds.topLeft());
-  return effects ? effects->transform.mapRect(rect) : rect;
+  return effects ? Mapped(effects->transform, rect) : rect;
 }
 
 }  // namespace zxui

@@ -231,8 +231,7 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
-  const QRectF grown = rect.adjusted(-1, -1, 1, 1);
-  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != grown) dirty_rects_.append(grown);
+  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
 }
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {

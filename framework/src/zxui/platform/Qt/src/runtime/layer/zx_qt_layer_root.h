@@ -32,7 +32,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void UpdateLayerInfos(std::span<const LayerDisplayListAndPropertiesUpdateItem> items);
   void UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates);
 
-  // Takes the areas changed since the last call, each one pixel larger on every side.
+  // Takes the areas changed since the last call, soft edges included.
   QList<QRectF> PickDirtyRects() { return std::exchange(dirty_rects_, {}); }
   bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
 
