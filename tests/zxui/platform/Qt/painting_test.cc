@@ -1,5 +1,6 @@
 #include <random>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -68,6 +69,16 @@ TEST_F(PaintingTest, AChangeRepaintsOnlyTheOldAndTheNewPlaceOfItsLayer) {
   Advance(1000);
   EXPECT_TRUE(TakeRepainted().isEmpty());
   EXPECT_EQ(scheduler_.PendingCount(), 0u);
+}
+
+TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
+  BlockView* tile = nullptr;
+  Show([&] { tile = &Tile(Color::Red(), 20, 10); });
+  TakeRepainted();
+  tile->Recolor(Color::Green());
+  QCoreApplication::sendPostedEvents(&root(), QEvent::LayoutRequest);
+  EXPECT_EQ(RepaintedSoFar(), QRegion(0, 0, 20, 10));
+  EXPECT_EQ(Pixel({5, 5}), Qt::green);
 }
 
 // A neighbour on whole pixels keeps its pixels; a smoothed edge takes its own with it.

@@ -203,6 +203,7 @@ class ZXQtViewRoot : public QWidget,
   void DoFrame();
   void DoPostFrame();
   void OnMeasureAndLayout();
+  void LayOutAndPaint();
   void DoContentSizeChanged(const QSize& size);
   void RequestDraw();
   void DoDraw(const QRegion& region);
@@ -273,6 +274,8 @@ class ZXQtViewRoot : public QWidget,
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
+  // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
+  std::optional<QRegion> repaint_after_pass_;
 
   std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

@@ -75,7 +75,12 @@ bool ZXQtViewRoot::event(QEvent* event) {
   if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::LayoutRequest) {
     const QPointer<ZXQtViewRoot> self(this);
     if (event->type() == QEvent::UpdateRequest) DoFrame();
-    if (self) MeasureAndLayout(/*only_if_needed=*/true);
+    if (!self) return true;
+    if (event->type() == QEvent::LayoutRequest) {
+      LayOutAndPaint();
+    } else {
+      MeasureAndLayout(/*only_if_needed=*/true);
+    }
     if (!self) return true;
   }
   return QWidget::event(event);
@@ -98,17 +103,27 @@ void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
   if (layout_requested_ || !only_if_needed) OnMeasureAndLayout();
 }
 
+// A change paints in the same turn of the event loop as its pass, not after Qt's own request.
+void ZXQtViewRoot::LayOutAndPaint() {
+  if (!layout_requested_) return;
+  const QPointer<ZXQtViewRoot> self(this);
+  // A nested event loop may run a pass of its own, which paints what it asked for.
+  std::optional<QRegion> outer = std::exchange(repaint_after_pass_, QRegion());
+  MeasureAndLayout(/*only_if_needed=*/true);
+  if (!self) return;
+  const QRegion region = *std::exchange(repaint_after_pass_, std::move(outer));
+  if (!region.isEmpty()) repaint(region);
+}
+
 void ZXQtViewRoot::OnMeasureAndLayout() {
   if (destroyed_) return;
   if (measuring_) return RequestMeasureAndLayout();
 
   measuring_ = true;
   layout_requested_ = false;
-  Variant size;
-  InvokeOnMeasureAndLayout(
-      Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()).ToVariant(), size);
-  DoContentSizeChanged(
-      {ToWidgetLength(size.GetDouble("width")), ToWidgetLength(size.GetDouble("height"))});
+  const ZXPSize size =
+      InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
+  DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
   laid_out_for_post_frame_ = true;
@@ -194,7 +209,13 @@ void ZXQtViewRoot::RequestDraw() {
   const QRegion region = RegionOf(layer_root_->PickDirtyRects(), rect());
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
   // An effect spreads a change beyond its own area.
-  graphicsEffect() ? update() : update(region);
+  if (graphicsEffect()) {
+    update();
+  } else if (repaint_after_pass_) {
+    *repaint_after_pass_ += region;
+  } else {
+    update(region);
+  }
 }
 
 void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
