@@ -10,6 +10,8 @@
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "framework/zxui/platform/Qt/zx_qt_capture.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
+#include "framework/zxui/ui/layout/zx_box.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
@@ -139,6 +141,41 @@ TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
       tiles[i]->Recolor(0xFF000000 | random() % 0xFFFFFF);
     }
     ASSERT_TRUE(EqualsFullRepaint()) << "after step " << step;
+  }
+}
+
+constexpr int kItemHeight = 20;
+constexpr int kListWidth = 120;
+constexpr int kListHeight = 200;
+
+// However far and whichever way it goes, and whatever comes into sight, it ends like a full
+// repaint.
+TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
+  VariantArray items;
+  for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
+  const auto state = std::make_shared<LazyViewState>();
+  Show([&] {
+    const auto item = [](int, LazyItem* item) {
+      const auto color = item->ItemVariantValue().Map([](const Variant& data) {
+        return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
+      });
+      ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
+    };
+    ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
+                 state);
+  });
+  // Qt moves the pixels only of an opaque widget.
+  root().setAutoFillBackground(true);
+  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+    TakeRepainted();
+    state->ScrollBy(distance);
+    int repainted_rows = 0;
+    for (const QRect& rect : TakeRepainted()) repainted_rows += rect.width() * rect.height();
+    repainted_rows /= kListWidth;
+    // The strip that comes into sight, and where the items that went out of it were, before and
+    // after the move.
+    EXPECT_LE(repainted_rows, 3 * std::abs(distance) + 2 * kItemHeight) << distance;
+    ASSERT_TRUE(EqualsFullRepaint()) << distance;
   }
 }
 

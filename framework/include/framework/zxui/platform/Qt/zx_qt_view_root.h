@@ -206,6 +206,7 @@ class ZXQtViewRoot : public QWidget,
   void LayOutAndPaint();
   void DoContentSizeChanged(const QSize& size);
   void RequestDraw();
+  void MovePixels(QRect area, QPoint delta);
   void DoDraw(const QRegion& region);
 
   // Input.
@@ -276,6 +277,7 @@ class ZXQtViewRoot : public QWidget,
   bool updating_layers_ = false;
   // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
   std::optional<QRegion> repaint_after_pass_;
+  QRegion updates_pending_;  // What Qt has been asked to paint, and has not painted yet.
 
   std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

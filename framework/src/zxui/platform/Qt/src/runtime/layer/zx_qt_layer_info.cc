@@ -74,6 +74,13 @@ void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties
   effects = MakeEffects(properties, effects.get());
   global_key = properties.global_key;
   clip_children = properties.clip;
+  const OutlineData& outline = properties.outline;
+  clip_rect = {};
+  if (properties.clip && outline.type == OutlineType::kNone) {
+    clip_rect = QRectF({}, bounds.size());
+  } else if (properties.clip && outline.type == OutlineType::kRectangle) {
+    clip_rect = QRectF({}, bounds.size()) & ToQRectF(outline.rect());
+  }
   offscreen_children = properties.alpha < 1 && properties.has_overlapping_rendering;
 }
 
