@@ -53,7 +53,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Insert& insert) {
     if (ZXQtLayer* parent = FindSubLayerById(insert.parent_id)) {
       parent->InsertSubLayer(layer, insert.index);
       MarkDirty(layer.ScreenRect());
-      shown_since_paint_.push_back(layer.id_);
+      NoteShown(layer.id_);
       return;
     }
     DestroyLayer(layer);
@@ -89,7 +89,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Hidden& hidden) {
   MarkDirty(layer->ScreenRect());
   layer->SetHidden(hidden.hidden);
   MarkDirty(layer->ScreenRect());
-  if (!hidden.hidden) shown_since_paint_.push_back(layer->id_);
+  if (!hidden.hidden) NoteShown(layer->id_);
 }
 
 void ZXQtLayerRoot::Perform(const RenderLayerOperation::Destroy& destroy) {
@@ -215,6 +215,15 @@ void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerProperti
   });
 }
 
+void ZXQtLayerRoot::NoteShown(int64_t id) {
+  constexpr size_t kMaxNoted = 1024;
+  if (shown_since_paint_.size() < kMaxNoted) {
+    shown_since_paint_.push_back(id);
+  } else {
+    many_shown_since_paint_ = true;
+  }
+}
+
 // Whether the properties add at most a clip of the sub layers to a layer's drawing.
 static bool AddsAtMostAClip(const ZXQtLayerInfo& info) {
   const ZXQtLayerInfo::Effects* effects = info.effects.get();
@@ -239,7 +248,7 @@ static bool OnlyMoves(const ZXQtLayer& layer, const ScalarizedLayerProperties& p
 // Anything else that changed, such as an item that came from the other end, is repainted where
 // it was, where it is, and where its old pixels are moved to.
 bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates) {
-  if (scroll_ || updates.empty()) return false;
+  if (scroll_ || updates.empty() || many_shown_since_paint_) return false;
   ZXQtLayer* first = Find(updates.front().layer_id);
   if (!first || !first->parent_) return false;
   ZXQtLayer& frame = *first->parent_;
@@ -361,6 +370,7 @@ void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
   shown_since_paint_.clear();
+  many_shown_since_paint_ = false;
   Draw(painter, region, {}, /*force=*/false);
   // Native views whose pixels were moved have not been painted, nor placed.
   if (std::exchange(scrolled_since_paint_, false)) {

@@ -82,6 +82,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
   bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
   std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
+  void NoteShown(int64_t id);
   void RetainCaptureKey(const ZXQtLayer& layer);
   void ReleaseCaptureKey(const ZXQtLayer& layer);
 
@@ -95,7 +96,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   QList<QRectF> dirty_rects_;
   std::optional<Scroll> scroll_;
   bool scrolled_since_paint_ = false;
-  std::vector<int64_t> shown_since_paint_;  // Not in the picture on the screen yet.
+  // Not in the picture on the screen yet. While nothing paints, more are only counted.
+  std::vector<int64_t> shown_since_paint_;
+  bool many_shown_since_paint_ = false;
   std::vector<ZXQtLayer*> changed_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
