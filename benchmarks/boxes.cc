@@ -1,6 +1,8 @@
 // Rows of coloured boxes that share the window's width, as views and as widgets.
 #include <QBoxLayout>
+#include <QScrollArea>
 
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
@@ -23,15 +25,28 @@ constexpr QRgb kChangingColors[] = {0xFFFF0000, 0xFF0000FF};
 // A window full, except in a smoke run.
 int RowCount() { return IsSmokeRun() ? 5 : kWindowSize.height() / kRowHeight; }
 
+// Rows of that many boxes in all, which a window shows the first of as it scrolls.
+template <int kBoxes>
+int ScrolledRowCount() {
+  return IsSmokeRun() ? 2 * RowCount() : kBoxes / kBoxesPerRow;
+}
+
 QRgb ColorAt(int row, int column) { return qRgb(2 * row, 12 * column, 128); }
 
 class ViewGrid {
  public:
-  explicit ViewGrid(int rows) {
+  explicit ViewGrid(int rows, bool scrolls = false) {
     window_ = OpenViews(kWindowSize, [&] {
-      ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [&] {
-        for (int row = 0; row < rows; ++row) AddRow(row);
-      });
+      const auto column = [&] {
+        ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [&] {
+          for (int row = 0; row < rows; ++row) AddRow(row);
+        });
+      };
+      if (scrolls) {
+        ZXVerticalScrollView(ScrollViewModifier().ScrollbarMode(ScrollbarMode::kNever), column);
+      } else {
+        column();
+      }
     });
   }
 
@@ -58,9 +73,20 @@ class ViewGrid {
 
 class WidgetGrid {
  public:
-  explicit WidgetGrid(int rows) {
-    auto* column = MakeLayout<QVBoxLayout>(window_);
-    for (int row = 0; row < rows; ++row) column->addWidget(MakeRow(row));
+  explicit WidgetGrid(int rows, bool scrolls = false) {
+    QWidget* grid = &window_;
+    if (scrolls) {
+      auto* area = new QScrollArea(&window_);
+      area->setFrameShape(QFrame::NoFrame);
+      area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area->setWidgetResizable(true);
+      grid = new QWidget;
+      area->setWidget(grid);
+      MakeLayout<QVBoxLayout>(window_)->addWidget(area);
+    }
+    auto* column = MakeLayout<QVBoxLayout>(*grid);
+    for (int row = 0; row < rows; ++row) column->addWidget(MakeRow(*grid, row));
     column->addStretch();
     Open(window_, kWindowSize);
   }
@@ -83,8 +109,8 @@ class WidgetGrid {
     box.setPalette(palette);
   }
 
-  QWidget* MakeRow(int row) {
-    auto* widget = new QWidget(&window_);
+  QWidget* MakeRow(QWidget& grid, int row) {
+    auto* widget = new QWidget(&grid);
     widget->setFixedHeight(kRowHeight);
     auto* layout = MakeLayout<QHBoxLayout>(*widget);
     for (int column = 0; column < kBoxesPerRow; ++column) {
@@ -101,8 +127,10 @@ class WidgetGrid {
   QWidget* changing_box_ = nullptr;
 };
 
+// A step is never inlined, so that a profile can collect it alone:
+//   valgrind --tool=callgrind --toggle-collect='*ToggleWidth<*ViewGrid>*' ...
 template <typename Grid>
-void ToggleWidth(Grid& grid) {
+[[gnu::noinline]] void ToggleWidth(Grid& grid) {
   QWidget& window = grid.window();
   SkipFrameInterval();
   window.resize(window.width() == kNarrowWidth ? kWindowSize.width() : kNarrowWidth,
@@ -111,7 +139,7 @@ void ToggleWidth(Grid& grid) {
 }
 
 template <typename Grid>
-void Recolor(Grid& grid, size_t step) {
+[[gnu::noinline]] void Recolor(Grid& grid, size_t step) {
   SkipFrameInterval();
   grid.Recolor(kChangingColors[step % std::size(kChangingColors)]);
   Settle();
@@ -128,6 +156,12 @@ void Resize(benchmark::State& state) {
   for (auto _ : state) ToggleWidth(grid);
 }
 
+template <typename Grid, int kBoxes>
+void ScrolledResize(benchmark::State& state) {
+  Grid grid(ScrolledRowCount<kBoxes>(), /*scrolls=*/true);
+  for (auto _ : state) ToggleWidth(grid);
+}
+
 template <typename Grid, int kWindowsFull = 1>
 void OneChange(benchmark::State& state) {
   Grid grid(kWindowsFull * RowCount());
@@ -137,8 +171,8 @@ void OneChange(benchmark::State& state) {
 
 // The window when it has opened, and after each kind of step.
 template <typename Grid>
-std::vector<QImage> Pictures() {
-  Grid grid(RowCount());
+std::vector<QImage> Pictures(int rows, bool scrolls) {
+  Grid grid(rows, scrolls);
   std::vector<QImage> pictures{Screenshot(grid.window())};
   Recolor(grid, 0);
   pictures.push_back(Screenshot(grid.window()));
@@ -153,6 +187,16 @@ std::vector<Workload> BoxWorkloads() {
   return {
       {"first_frame", 0.5, {"kelmar", FirstFrame<ViewGrid>}, {"widgets", FirstFrame<WidgetGrid>}},
       {"resize", 1.5, {"kelmar", Resize<ViewGrid>}, {"widgets", Resize<WidgetGrid>}},
+      {"resize_100k",
+       1,
+       {"kelmar", ScrolledResize<ViewGrid, 100'000>},
+       {"widgets", ScrolledResize<WidgetGrid, 100'000>},
+       /*repetitions=*/5},
+      {"resize_1m",
+       1,
+       {"kelmar", ScrolledResize<ViewGrid, 1'000'000>},
+       {"widgets", ScrolledResize<WidgetGrid, 1'000'000>},
+       /*repetitions=*/3},
       {"one_change", 3, {"kelmar", OneChange<ViewGrid>}, {"widgets", OneChange<WidgetGrid>}},
       {"one_change_growth",
        1.5,
@@ -162,20 +206,32 @@ std::vector<Workload> BoxWorkloads() {
 }
 
 bool BoxesLookAlike() {
-  const std::vector<QImage> pictures = Pictures<ViewGrid>();
-  return ShowsEveryStep(pictures) && pictures == Pictures<WidgetGrid>();
+  const auto look_alike = [](int rows, bool scrolls) {
+    const std::vector<QImage> pictures = Pictures<ViewGrid>(rows, scrolls);
+    return ShowsEveryStep(pictures) && pictures == Pictures<WidgetGrid>(rows, scrolls);
+  };
+  return look_alike(RowCount(), /*scrolls=*/false) &&
+         look_alike(ScrolledRowCount<100'000>(), /*scrolls=*/true);
 }
 
+namespace {
+
 // The difference between two grids leaves out what a window costs, but not the boxes' rows.
-double HeapPerBox() {
+template <typename Grid>
+double HeapPerBoxOf() {
   const auto heap_of = [](int rows) {
     const double before = HeapInUse();
-    const ViewGrid grid(rows);
+    const Grid grid(rows);
     return HeapInUse() - before;
   };
   const int rows = RowCount();
   heap_of(rows);  // Fills the caches.
   return (heap_of(2 * rows) - heap_of(rows)) / (rows * kBoxesPerRow);
 }
+
+}  // namespace
+
+double HeapPerBox() { return HeapPerBoxOf<ViewGrid>(); }
+double HeapPerWidgetBox() { return HeapPerBoxOf<WidgetGrid>(); }
 
 }  // namespace kelmar::bench

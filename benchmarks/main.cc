@@ -29,6 +29,7 @@ void Register(const Workload& workload) {
   for (const Side& side : {workload.measured, workload.reference}) {
     auto* runs = benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run);
     if (IsSmokeRun()) runs->Iterations(1);
+    if (workload.repetitions > 0 && !IsSmokeRun()) runs->Repetitions(workload.repetitions);
   }
 }
 
@@ -39,7 +40,8 @@ bool CheckPictures() {
 }
 
 void PrintHeap() {
-  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit 6)\n", HeapPerBox() / kKiB);
+  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit 6), of a widget: %.2f KiB\n",
+              HeapPerBox() / kKiB, HeapPerWidgetBox() / kKiB);
   std::printf("heap gained by scrolling through the list again: %.0f bytes\n",
               HeapGrowthOfSecondScroll());
 }

@@ -123,8 +123,9 @@ class WidgetList {
   QListView view_;
 };
 
+// Never inlined, so that a profile can collect it alone.
 template <typename List>
-void Scroll(List& list, int distance) {
+[[gnu::noinline]] void Scroll(List& list, int distance) {
   SkipFrameInterval();
   list.ScrollBy(distance);
   Settle();

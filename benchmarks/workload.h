@@ -20,6 +20,9 @@ struct Workload {
   double limit;
   Side measured;
   Side reference;
+  // For a workload whose every run takes seconds: this many repetitions, whatever the command line
+  // asks for. 0 leaves it to the command line.
+  int repetitions = 0;
 };
 
 std::vector<Workload> BoxWorkloads();
@@ -32,6 +35,7 @@ bool ListsLookAlike();
 
 // In bytes.
 double HeapPerBox();
+double HeapPerWidgetBox();
 double HeapGrowthOfSecondScroll();
 
 }  // namespace kelmar::bench

@@ -73,6 +73,8 @@ class QtViewTest : public testing::Test {
   testing::AssertionResult EqualsFullRepaint(bool forgive_edges = false);
   // What the root was asked to paint since the last call.
   QRegion TakeRepainted();
+  // What has been repainted since then, without handling an event.
+  const QRegion& RepaintedSoFar() const { return paints_.region; }
 
   void MoveMouse(QPoint position);
   void Press(QPoint position, Qt::MouseButton button = Qt::LeftButton);

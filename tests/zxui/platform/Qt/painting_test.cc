@@ -1,5 +1,6 @@
 #include <random>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -9,6 +10,8 @@
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "framework/zxui/platform/Qt/zx_qt_capture.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
+#include "framework/zxui/ui/layout/zx_box.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
@@ -61,13 +64,119 @@ TEST_F(PaintingTest, AChangeRepaintsOnlyTheOldAndTheNewPlaceOfItsLayer) {
   TakeRepainted();
 
   x.Set(100);
-  EXPECT_EQ(TakeRepainted(), QRegion(49, 59, 22, 12) + QRegion(149, 59, 22, 12));
+  EXPECT_EQ(TakeRepainted(), QRegion(50, 60, 20, 10) + QRegion(150, 60, 20, 10));
   EXPECT_EQ(Pixel({55, 65}), Qt::blue);
   EXPECT_EQ(Pixel({155, 65}), Qt::red);
 
   Advance(1000);
   EXPECT_TRUE(TakeRepainted().isEmpty());
   EXPECT_EQ(scheduler_.PendingCount(), 0u);
+}
+
+TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
+  BlockView* tile = nullptr;
+  Show([&] { tile = &Tile(Color::Red(), 20, 10); });
+  TakeRepainted();
+  tile->Recolor(Color::Green());
+  QCoreApplication::sendPostedEvents(&root(), QEvent::LayoutRequest);
+  EXPECT_EQ(RepaintedSoFar(), QRegion(0, 0, 20, 10));
+  EXPECT_EQ(Pixel({5, 5}), Qt::green);
+}
+
+// A neighbour on whole pixels keeps its pixels; a smoothed edge takes its own with it.
+TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
+  struct Case {
+    const char* name;
+    std::function<Modifier()> tile;
+    QRegion repainted;
+  };
+  const auto outline = [](Canvas& canvas, Rect) {
+    const Paint pen = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Black());
+    canvas.DrawCircle(pen, 10, 10, 10);
+  };
+  const Case cases[] = {
+      {"on whole pixels", [] { return Modifier(); }, QRegion(50, 60, 20, 20)},
+      {"between pixels", [] { return At(0.5, 0.25); }, QRegion(50, 60, 21, 21)},
+      {"with a smoothed outline", [&] { return Modifier().DrawBehind(outline); },
+       QRegion(48, 58, 24, 24)},
+      {"rotated", [] { return Modifier().Rotate(45); }, QRegion(44, 54, 32, 32)},
+  };
+  for (const Case& test : cases) {
+    BlockView* tile = nullptr;
+    Show([&] {
+      Tile(Color::Blue(), 400, 300);
+      Stack(
+          "", [&] { tile = &Tile(Color::Red(), 20, 20, test.tile()); }, At(50, 60));
+    });
+    TakeRepainted();
+    tile->Recolor(Color::Green());
+    EXPECT_EQ(TakeRepainted(), test.repainted) << test.name;
+    EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+  }
+}
+
+// Painting looks children up along the axis on which they lie, which must not lose one that
+// lies out of order or over another.
+TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
+  constexpr int kTiles = 60;
+  std::vector<BlockView*> tiles;
+  std::vector<std::unique_ptr<ZXMutableValue<Dp>>> offsets;
+  std::mt19937 random(11);
+  Show([&] {
+    Stack("", [&] {
+      for (int i = 0; i < kTiles; ++i) {
+        // Most go down in order, as in a column, and some go back up or across.
+        const double y = i % 7 == 0 ? random() % 280 : i * 4.5;
+        auto& offset = *offsets.emplace_back(std::make_unique<ZXMutableValue<Dp>>(random() % 360));
+        tiles.push_back(&Tile(0xFF000000 | random() % 0xFFFFFF, 30, 12,
+                              Modifier().OffsetX(offset).OffsetY(Dp(y))));
+      }
+    });
+  });
+  for (int step = 0; step < 60; ++step) {
+    const size_t i = random() % kTiles;
+    if (step % 3 == 0) {
+      offsets[i]->Set(random() % 360);
+    } else {
+      tiles[i]->Recolor(0xFF000000 | random() % 0xFFFFFF);
+    }
+    ASSERT_TRUE(EqualsFullRepaint()) << "after step " << step;
+  }
+}
+
+constexpr int kItemHeight = 20;
+constexpr int kListWidth = 120;
+constexpr int kListHeight = 200;
+
+// However far and whichever way it goes, and whatever comes into sight, it ends like a full
+// repaint.
+TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
+  VariantArray items;
+  for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
+  const auto state = std::make_shared<LazyViewState>();
+  Show([&] {
+    const auto item = [](int, LazyItem* item) {
+      const auto color = item->ItemVariantValue().Map([](const Variant& data) {
+        return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
+      });
+      ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
+    };
+    ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
+                 state);
+  });
+  // Qt moves the pixels only of an opaque widget.
+  root().setAutoFillBackground(true);
+  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+    TakeRepainted();
+    state->ScrollBy(distance);
+    int repainted_rows = 0;
+    for (const QRect& rect : TakeRepainted()) repainted_rows += rect.width() * rect.height();
+    repainted_rows /= kListWidth;
+    // The strip that comes into sight, and where the items that went out of it were, before and
+    // after the move.
+    EXPECT_LE(repainted_rows, 3 * std::abs(distance) + 2 * kItemHeight) << distance;
+    ASSERT_TRUE(EqualsFullRepaint()) << distance;
+  }
 }
 
 TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {

@@ -67,8 +67,18 @@ void NativeViewRoot::InvokeOnPostFrame() {
   if (root_host()) root_host()->OnPostFrame();
 }
 
+ZXPSize NativeViewRootHost::OnMeasureAndLayout(const Constraints& constraints) {
+  Variant size;
+  OnMeasureAndLayout(constraints.ToVariant(), size);
+  return {size.GetDouble("width"), size.GetDouble("height")};
+}
+
 void NativeViewRoot::InvokeOnMeasureAndLayout(const Variant& constraints, Variant& size) {
   if (root_host()) root_host()->OnMeasureAndLayout(constraints, size);
+}
+
+ZXPSize NativeViewRoot::InvokeOnMeasureAndLayout(const Constraints& constraints) {
+  return root_host() ? root_host()->OnMeasureAndLayout(constraints) : ZXPSize();
 }
 
 void NativeViewRoot::InvokeInputModeChanged(InputMode mode) {

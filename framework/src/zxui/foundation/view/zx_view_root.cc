@@ -176,19 +176,24 @@ bool ViewRoot::NeedTraversal(const Constraints& constraints) const {
 }
 
 void ViewRoot::OnMeasureAndLayout(const Variant& constraints, Variant& size) {
-  const Constraints wanted = Constraints::From(constraints);
+  const ZXPSize measured = OnMeasureAndLayout(Constraints::From(constraints));
+  size.Set("width", measured.width);
+  size.Set("height", measured.height);
+}
+
+ZXPSize ViewRoot::OnMeasureAndLayout(const Constraints& wanted) {
   tree_owner().BeginTraversal();
   for (int i = 0; i < kMaxTraversalsPerPass && NeedTraversal(wanted); ++i) DoTraversal(wanted);
   RefreshLayer();
 
   const ViewRootContext& context = root_context();
-  size.Set("width", context.placeable.GetWidth());
-  size.Set("height", context.placeable.GetHeight());
+  const ZXPSize measured(context.placeable.GetWidth(), context.placeable.GetHeight());
   if (NeedTraversal(wanted)) {
     context.native_root->RequestMeasureAndLayout();
     KLOG(kInfo) << "Too many traversal in current frame, please check and modify!";
   }
   tree_owner().EndTraversal();
+  return measured;
 }
 
 void ViewRoot::MeasureAndLayoutSync() {

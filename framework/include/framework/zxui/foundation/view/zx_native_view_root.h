@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_size.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/pointer/zx_pointer_input_event_processer.h"
 #include "framework/zxui/foundation/view/zx_lifecycle_state.h"
@@ -43,6 +45,8 @@ class NativeViewRootHost {
   virtual void OnPostFrame() = 0;
   virtual void OnDependenciesChanged(const Variant& dependencies) = 0;
   virtual void OnMeasureAndLayout(const Variant& constraints, Variant& size) = 0;
+  // The same without the maps, which a frame need not build. By default it goes through them.
+  virtual ZXPSize OnMeasureAndLayout(const Constraints& constraints);
   virtual void OnScreenOffsetChanged(Offset offset) = 0;
   virtual void OnWindowInsetsChanged(WindowInsets insets) = 0;
   virtual void OnLifecycleStateChanged(LifecycleState state) = 0;
@@ -100,6 +104,8 @@ class NativeViewRoot : public NativeView {
   void InvokeOnPostFrame();
   // `constraints` is a `Constraints` map; "width" and "height" are written into `size`.
   void InvokeOnMeasureAndLayout(const Variant& constraints, Variant& size);
+  // The root's size, zero without a host.
+  ZXPSize InvokeOnMeasureAndLayout(const Constraints& constraints);
   void InvokeInputModeChanged(InputMode mode);
   ProcessPointerEventResult DispatchPointerEvent(RawPointerEvent event, bool is_in_bounds);
   // ...and these keep the last value for the tree that is still to be built.

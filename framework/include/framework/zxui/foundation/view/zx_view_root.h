@@ -54,6 +54,7 @@ class ViewRoot : public ContentableConcreteView,
   void OnPostFrame() override;
   void OnDependenciesChanged(const Variant& dependencies) override;
   void OnMeasureAndLayout(const Variant& constraints, Variant& size) override;
+  ZXPSize OnMeasureAndLayout(const Constraints& constraints) override;
   void OnScreenOffsetChanged(Offset offset) override;
   void OnWindowInsetsChanged(WindowInsets insets) override;
   void OnLifecycleStateChanged(LifecycleState state) override;

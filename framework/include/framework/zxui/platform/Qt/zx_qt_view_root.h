@@ -206,8 +206,10 @@ class ZXQtViewRoot : public QWidget,
   void DoFrame();
   void DoPostFrame();
   void OnMeasureAndLayout();
+  void LayOutAndPaint();
   void DoContentSizeChanged(const QSize& size);
   void RequestDraw();
+  void MovePixels(QRect area, QPoint delta);
   void DoDraw(const QRegion& region);
 
   // Input.
@@ -276,6 +278,9 @@ class ZXQtViewRoot : public QWidget,
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
+  // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
+  std::optional<QRegion> repaint_after_pass_;
+  QRegion updates_pending_;  // What Qt has been asked to paint, and has not painted yet.
 
   std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

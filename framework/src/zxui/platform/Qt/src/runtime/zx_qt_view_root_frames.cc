@@ -75,7 +75,12 @@ bool ZXQtViewRoot::event(QEvent* event) {
   if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::LayoutRequest) {
     const QPointer<ZXQtViewRoot> self(this);
     if (event->type() == QEvent::UpdateRequest) DoFrame();
-    if (self) MeasureAndLayout(/*only_if_needed=*/true);
+    if (!self) return true;
+    if (event->type() == QEvent::LayoutRequest) {
+      LayOutAndPaint();
+    } else {
+      MeasureAndLayout(/*only_if_needed=*/true);
+    }
     if (!self) return true;
   }
   return QWidget::event(event);
@@ -98,17 +103,27 @@ void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
   if (layout_requested_ || !only_if_needed) OnMeasureAndLayout();
 }
 
+// A change paints in the same turn of the event loop as its pass, not after Qt's own request.
+void ZXQtViewRoot::LayOutAndPaint() {
+  if (!layout_requested_) return;
+  const QPointer<ZXQtViewRoot> self(this);
+  // A nested event loop may run a pass of its own, which paints what it asked for.
+  std::optional<QRegion> outer = std::exchange(repaint_after_pass_, QRegion());
+  MeasureAndLayout(/*only_if_needed=*/true);
+  if (!self) return;
+  const QRegion region = *std::exchange(repaint_after_pass_, std::move(outer));
+  if (!region.isEmpty()) repaint(region);
+}
+
 void ZXQtViewRoot::OnMeasureAndLayout() {
   if (destroyed_) return;
   if (measuring_) return RequestMeasureAndLayout();
 
   measuring_ = true;
   layout_requested_ = false;
-  Variant size;
-  InvokeOnMeasureAndLayout(
-      Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()).ToVariant(), size);
-  DoContentSizeChanged(
-      {ToWidgetLength(size.GetDouble("width")), ToWidgetLength(size.GetDouble("height"))});
+  const ZXPSize size =
+      InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
+  DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
   laid_out_for_post_frame_ = true;
@@ -190,11 +205,37 @@ void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> item
 }
 
 void ZXQtViewRoot::RequestDraw() {
+  if (const auto scroll = layer_root_->PickScroll()) MovePixels(scroll->area, scroll->delta);
   if (!layer_root_->HasDirtyRects()) return;
   const QRegion region = RegionOf(layer_root_->PickDirtyRects(), rect());
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
   // An effect spreads a change beyond its own area.
-  graphicsEffect() ? update() : update(region);
+  if (graphicsEffect()) {
+    update();
+    updates_pending_ = rect();
+  } else if (repaint_after_pass_) {
+    *repaint_after_pass_ += region;
+  } else {
+    update(region);
+    updates_pending_ += region;
+  }
+}
+
+// Qt moves the pixels only in an opaque widget, and paints the area afresh in any other.
+void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
+  const double ratio = devicePixelRatioF();
+  const auto whole = [](double value) { return value == std::round(value); };
+  const bool on_device_pixels = whole(delta.x() * ratio) && whole(delta.y() * ratio);
+  if (!repaint_after_pass_ || graphicsEffect() || !on_device_pixels) {
+    layer_root_->MarkDirty(area);
+    return;
+  }
+  // What has been asked for and not yet painted is out of date on the screen, where it is and
+  // where it moves to.
+  QRegion& repaint = *repaint_after_pass_;
+  repaint += updates_pending_;
+  repaint += (repaint.translated(delta) & area);
+  scroll(delta.x(), delta.y(), area);
 }
 
 void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
@@ -202,9 +243,11 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
   if (measuring_) {
     KLOG(kInfo) << "don't draw in measuring.";
     update(event->region());
+    updates_pending_ += event->region();
     return;
   }
   paint_expected_ = true;
+  updates_pending_ = {};
   MeasureAndLayout(/*only_if_needed=*/true);
   DoDraw(event->region());
   paint_expected_ = false;
@@ -236,9 +279,17 @@ void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
   if (!layer || (during_paint && !layer->IsTransformed())) return;
   const QRegion shown = RegionOf({layer->ScreenRect()}, rect());
-  if (!during_paint) return update(shown);
+  if (!during_paint && repaint_after_pass_) {
+    *repaint_after_pass_ += shown;
+    return;
+  }
+  if (!during_paint) {
+    updates_pending_ += shown;
+    return update(shown);
+  }
   if ((shown - last_painted_).isEmpty()) return;
   follow_up_ += shown + last_painted_;
+  updates_pending_ += follow_up_;
   update(follow_up_);
 }
 
@@ -253,10 +304,14 @@ void ZXQtViewRoot::SetRepaintOverlay(bool enabled) {
   if (enabled == IsRepaintOverlayEnabled()) return;
   if (enabled) {
     KLOG(kTrace) << "enable repaint overlay for " << this;
-    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) { update(area); });
+    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) {
+      update(area);
+      updates_pending_ += area;
+    });
   } else {
     paint_analyzer_.reset();
     update();
+    updates_pending_ = rect();
   }
 }
 

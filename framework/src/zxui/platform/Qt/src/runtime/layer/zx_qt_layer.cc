@@ -1,6 +1,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -11,12 +12,11 @@
 namespace zxui {
 namespace {
 
-constexpr size_t kRunLength = 32;
+// Fewer are quicker to test one by one.
+constexpr size_t kMinIndexedSubLayers = 8;
 constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_MAX,
                             2 * QWIDGETSIZE_MAX);
 constexpr double kMaxOffscreenPixels = 1 << 25;
-
-QRectF Grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by); }
 
 bool Touches(const QRegion& region, const QRectF& rect) {
   const QRectF common = rect & QRectF(region.boundingRect());
@@ -130,16 +130,62 @@ QRectF ZXQtLayer::ComputeExtent() const {
 void ZXQtLayer::RefreshChildrenExtent() {
   extents_stale_ = false;
   children_extent_ = {};
-  run_extents_.clear();
+  for (ZXQtLayer* layer : sub_layers_) children_extent_ = Unite(children_extent_, layer->Extent());
+  IndexSubLayers();
+}
+
+void ZXQtLayer::IndexSubLayers() {
+  reaches_.clear();
   const size_t count = sub_layers_.size();
-  for (size_t start = 0; start < count; start += kRunLength) {
-    QRectF run;
-    for (size_t i = start; i < std::min(start + kRunLength, count); ++i) {
-      run = Unite(run, sub_layers_[i]->Extent());
+  if (count < kMinIndexedSubLayers) return;
+
+  // The axis on which more sub layers begin past the end of all those before them.
+  int steps_down = 0;
+  int steps_across = 0;
+  QRectF before;
+  for (ZXQtLayer* layer : sub_layers_) {
+    const QRectF extent = layer->Extent();
+    if (!extent.isValid()) continue;
+    if (before.isValid()) {
+      steps_down += extent.top() >= before.bottom();
+      steps_across += extent.left() >= before.right();
     }
-    if (count > kRunLength) run_extents_.push_back(run);
-    children_extent_ = Unite(children_extent_, run);
+    before = Unite(before, extent);
   }
+  reaches_across_ = steps_across > steps_down;
+
+  // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
+  constexpr double kNowhere = std::numeric_limits<double>::infinity();
+  reaches_.resize(count);
+  double greatest_end = -kNowhere;
+  for (size_t i = 0; i < count; ++i) {
+    const QRectF extent = sub_layers_[i]->Extent();
+    if (extent.isValid()) {
+      greatest_end = std::max(greatest_end, reaches_across_ ? extent.right() : extent.bottom());
+    }
+    reaches_[i].greatest_end_to = greatest_end;
+  }
+  double least_start = kNowhere;
+  for (size_t i = count; i-- > 0;) {
+    const QRectF extent = sub_layers_[i]->Extent();
+    if (extent.isValid()) {
+      least_start = std::min(least_start, reaches_across_ ? extent.left() : extent.top());
+    }
+    reaches_[i].least_start_from = least_start;
+  }
+}
+
+std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
+  if (reaches_.empty()) return {0, sub_layers_.size()};
+  const double start = reaches_across_ ? rect.left() : rect.top();
+  const double end = reaches_across_ ? rect.right() : rect.bottom();
+  // Those before `first` end before the area, and those from `last` on start after it.
+  const auto first = std::ranges::partition_point(
+      reaches_, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
+  const auto last = std::ranges::partition_point(
+      reaches_, [end](const Reach& reach) { return reach.least_start_from < end; });
+  const size_t from = first - reaches_.begin();
+  return {from, std::max<size_t>(from, last - reaches_.begin())};
 }
 
 void ZXQtLayer::InvalidateChildrenExtent() {
@@ -221,15 +267,11 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF o
     clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
   }
   const QRegion& visible = clipped ? *clipped : region;
+  if (visible.isEmpty()) return;
 
-  for (size_t start = 0; start < sub_layers_.size(); start += kRunLength) {
-    const size_t run = start / kRunLength;
-    if (run < run_extents_.size() && !Touches(visible, run_extents_[run].translated(origin))) {
-      continue;
-    }
-    for (size_t i = start; i < std::min(start + kRunLength, sub_layers_.size()); ++i) {
-      sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);
-    }
+  const auto [first, last] = SubLayersNear(QRectF(visible.boundingRect()).translated(-origin));
+  for (size_t i = first; i < last && i < sub_layers_.size(); ++i) {
+    sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);
   }
 }
 

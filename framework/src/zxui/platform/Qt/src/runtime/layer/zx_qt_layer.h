@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QRectF>
@@ -74,8 +75,19 @@ class ZXQtLayer {
   ZXQtLayerInfo info_;
   std::vector<ZXQtLayer*> sub_layers_;
   QRectF children_extent_;  // In this layer's coordinates.
-  // With many sub layers, the extent of each run of them, so that painting can skip whole runs.
-  std::vector<QRectF> run_extents_;
+
+  // With many sub layers, painting looks up the few that an area can touch along the axis on which
+  // they are spread out, such as the rows of a column. For each sub layer, the least start of it
+  // and of those after it, and the greatest end of it and of those before it: both only grow.
+  struct Reach {
+    double least_start_from;
+    double greatest_end_to;
+  };
+  // The indices of the sub layers that may touch `rect`, in this layer's coordinates.
+  std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const;
+  void IndexSubLayers();
+  std::vector<Reach> reaches_;
+  bool reaches_across_ = false;  // Along x rather than y.
 };
 
 }  // namespace zxui

@@ -95,7 +95,8 @@ class Converter {
     }
     content_.has_native_view = true;
     Add<LayerNativeInstruction>(*view, ToQRectF(op.rect));
-    Cover(ToQRectF(op.rect));
+    // A widget stands on whole pixels, which rounding may take one beyond a fractional rect.
+    CoverSoftly(ToQRectF(op.rect));
   }
 
   void operator()(const DisplayListOp::DrawText& op) {
@@ -155,8 +156,18 @@ class Converter {
         std::make_unique<Instruction>(std::forward<Arguments>(arguments)...)));
   }
 
+  // What a plain fill or a glyph run touches: a fill stays inside its rectangle at any
+  // position, and the glyphs' bounds have room for their smoothing.
   void Cover(const QRectF& rect) {
-    content_.drawn_rect = Unite(content_.drawn_rect, transform_.mapRect(rect));
+    const QRectF mapped = transform_.mapRect(rect);
+    content_.drawn_rect = Unite(content_.drawn_rect,
+                                SoftensEdges(transform_) ? Grown(mapped, kSoftEdgeReach) : mapped);
+  }
+
+  // What a shape with smoothed or half-pixel edges touches.
+  void CoverSoftly(const QRectF& rect) {
+    content_.drawn_rect =
+        Unite(content_.drawn_rect, Grown(transform_.mapRect(rect), kSoftEdgeReach));
   }
 
   void AddShape(Paint paint, const QRectF& bounds, double stroke_reach,
@@ -166,7 +177,7 @@ class Converter {
     const bool strokes = Add<LayerPaintInstruction>(paint, std::move(draw)).strokes();
     // A stroke of width 0 is still one pixel wide.
     const double reach = strokes ? stroke_reach * std::max(paint.stroke_width(), 1.0) : 0;
-    Cover(bounds.normalized().adjusted(-reach, -reach, reach, reach));
+    CoverSoftly(Grown(bounds.normalized(), reach));
   }
 
   void AddOval(const Paint& paint, const QRectF& rect) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,7 +18,8 @@ struct ZXQtLayerContent {
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
 
   std::vector<ZXQtLayerInstruction> instructions;
-  // All that the instructions may touch, in the layer's own coordinates.
+  // All that the instructions may touch, in the layer's own coordinates. Only soft edges reach
+  // beyond what they draw, so a box on whole pixels repaints no pixel of its neighbours.
   QRectF drawn_rect;
   // The canvas transform under which the sub layers are painted; null for none.
   std::unique_ptr<const QTransform> children_transform;
@@ -28,6 +30,18 @@ struct ZXQtLayerContent {
   // Its native view renders it; ordinary painting skips the layer.
   bool compositor = false;
 };
+
+// How far smoothing may carry a soft edge beyond the shape that it belongs to.
+inline constexpr double kSoftEdgeReach = 1;
+
+// Whether drawing under `transform` lands off the pixel grid, where edges are smoothed.
+inline bool SoftensEdges(const QTransform& transform) {
+  const auto whole = [](double value) { return value == std::floor(value); };
+  return transform.type() > QTransform::TxTranslate || !whole(transform.dx()) ||
+         !whole(transform.dy());
+}
+
+inline QRectF Grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by); }
 
 // The smallest rectangle around both, where a rectangle without area counts as nothing.
 inline QRectF Unite(const QRectF& a, const QRectF& b) {

@@ -16,6 +16,12 @@ bool HasEffects(const ScalarizedLayerProperties& p) {
   return IsTransformed(p) || p.alpha < 1 || p.shadow_elevation > 0 || p.clip;
 }
 
+// What a layer transform carries `rect` onto, with room for the smoothing it brings.
+QRectF Mapped(const QTransform& transform, const QRectF& rect) {
+  const QRectF mapped = transform.mapRect(rect);
+  return SoftensEdges(transform) ? Grown(mapped, kSoftEdgeReach) : mapped;
+}
+
 // Unlike `toPoint`, it does not overflow.
 QPointF Rounded(QPointF point) { return {std::round(point.x()), std::round(point.y())}; }
 
@@ -67,21 +73,28 @@ void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties
   effects = MakeEffects(properties, effects.get());
   global_key = properties.global_key;
   clip_children = properties.clip;
+  const OutlineData& outline = properties.outline;
+  clip_rect = {};
+  if (properties.clip && outline.type == OutlineType::kNone) {
+    clip_rect = QRectF({}, bounds.size());
+  } else if (properties.clip && outline.type == OutlineType::kRectangle) {
+    clip_rect = QRectF({}, bounds.size()) & ToQRectF(outline.rect());
+  }
   offscreen_children = properties.alpha < 1 && properties.has_overlapping_rendering;
 }
 
 QRectF ZXQtLayerInfo::PaintedRect() const {
   const QRectF rect = Unite(bounds, content.drawn_rect.translated(bounds.topLeft()));
-  return effects ? effects->transform.mapRect(Unite(rect, effects->shadow_rect)) : rect;
+  return effects ? Mapped(effects->transform, Unite(rect, effects->shadow_rect)) : rect;
 }
 
 QRectF ZXQtLayerInfo::MapFromChildren(QRectF rect) const {
   // The painter rounds the clip to whole pixels, so a sliver of what lies beside it may show.
   if (clip_children) rect &= QRectF({}, bounds.size()).adjusted(-1, -1, 1, 1);
   if (!rect.isValid()) return {};
-  if (content.children_transform) rect = content.children_transform->mapRect(rect);
+  if (content.children_transform) rect = Mapped(*content.children_transform, rect);
   rect.translate(bounds.topLeft());
-  return effects ? effects->transform.mapRect(rect) : rect;
+  return effects ? Mapped(effects->transform, rect) : rect;
 }
 
 }  // namespace zxui

@@ -38,6 +38,9 @@ struct ZXQtLayerInfo {
   ZXQtLayerContent content;
   int64_t global_key = 0;
   bool clip_children = false;
+  // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
+  // a clip of another shape, or none.
+  QRectF clip_rect;
   // The sub layers are painted into a pixmap first and blended as one.
   bool offscreen_children = false;
 };

@@ -1,5 +1,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include <QPainter>
@@ -7,6 +9,7 @@
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_capturable_helper.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 
 namespace zxui {
 
@@ -50,6 +53,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Insert& insert) {
     if (ZXQtLayer* parent = FindSubLayerById(insert.parent_id)) {
       parent->InsertSubLayer(layer, insert.index);
       MarkDirty(layer.ScreenRect());
+      NoteShown(layer.id_);
       return;
     }
     DestroyLayer(layer);
@@ -85,6 +89,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Hidden& hidden) {
   MarkDirty(layer->ScreenRect());
   layer->SetHidden(hidden.hidden);
   MarkDirty(layer->ScreenRect());
+  if (!hidden.hidden) NoteShown(layer->id_);
 }
 
 void ZXQtLayerRoot::Perform(const RenderLayerOperation::Destroy& destroy) {
@@ -199,6 +204,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
 }
 
 void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates) {
+  if (ApplyAsScroll(updates)) return;
   ApplyBatch(updates, [this](ZXQtLayer* layer, const auto& update) {
     if (layer) {
       SetProperties(*layer, *update.properties);
@@ -207,6 +213,133 @@ void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerProperti
                   << "), skip it.";
     }
   });
+}
+
+void ZXQtLayerRoot::NoteShown(int64_t id) {
+  constexpr size_t kMaxNoted = 1024;
+  if (shown_since_paint_.size() < kMaxNoted) {
+    shown_since_paint_.push_back(id);
+  } else {
+    many_shown_since_paint_ = true;
+  }
+}
+
+// Whether the properties add at most a clip of the sub layers to a layer's drawing.
+static bool AddsAtMostAClip(const ZXQtLayerInfo& info) {
+  const ZXQtLayerInfo::Effects* effects = info.effects.get();
+  return !effects || (effects->transform.isIdentity() && !effects->shadow &&
+                      effects->instructions.size() == 1 && info.clip_children);
+}
+
+// A layer that only moves keeps its pixels.
+static bool OnlyMoves(const ZXQtLayer& layer, const ScalarizedLayerProperties& properties) {
+  const ZXQtLayerInfo& info = layer.info();
+  const QRectF bounds = ToQRectF(properties.bounds);
+  return !info.effects && !info.clip_children && info.global_key == properties.global_key &&
+         bounds.size() == info.bounds.size() && properties.scale_x == 1 &&
+         properties.scale_y == 1 && properties.alpha >= 1 && properties.translation_x == 0 &&
+         properties.translation_y == 0 && properties.rotation_x == 0 &&
+         properties.rotation_y == 0 && properties.rotation_z == 0 &&
+         properties.shadow_elevation <= 0 && !properties.clip;
+}
+
+// A list that scrolls moves every item that shows by the same distance. Those items are not
+// repainted; the area's pixels move instead, and only the strip that they leave is repainted.
+// Anything else that changed, such as an item that came from the other end, is repainted where
+// it was, where it is, and where its old pixels are moved to.
+bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates) {
+  if (scroll_ || updates.empty() || many_shown_since_paint_) return false;
+  ZXQtLayer* first = Find(updates.front().layer_id);
+  if (!first || !first->parent_) return false;
+  ZXQtLayer& frame = *first->parent_;
+  const std::optional<QRectF> area = ScrollableArea(frame);
+  if (!area) return false;
+
+  std::optional<QPointF> delta;
+  for (const LayerPropertiesUpdate& update : updates) {
+    const ZXQtLayer* layer = Find(update.layer_id);
+    if (!layer || layer->parent_ != &frame) return false;
+    if (!delta && layer->extent_.isValid() && OnlyMoves(*layer, *update.properties)) {
+      delta = ToQRectF(update.properties->bounds).topLeft() - layer->info_.bounds.topLeft();
+    }
+  }
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (!delta || delta->isNull() || !whole(delta->x()) || !whole(delta->y()) ||
+      std::abs(delta->x()) >= area->width() || std::abs(delta->y()) >= area->height()) {
+    return false;
+  }
+
+  std::vector<bool> moves(updates.size());
+  for (size_t i = 0; i < updates.size(); ++i) {
+    ZXQtLayer& layer = *Find(updates[i].layer_id);
+    moves[i] =
+        OnlyMoves(layer, *updates[i].properties) &&
+        ToQRectF(updates[i].properties->bounds).topLeft() - layer.info_.bounds.topLeft() == *delta;
+    layer.changed_ = true;
+  }
+  // A sub layer that stays where it was must not show in the area, unless it is not on the
+  // screen yet.
+  const QRectF local_area = frame.info_.clip_rect;
+  const bool others_show = std::ranges::any_of(frame.sub_layers_, [&](ZXQtLayer* layer) {
+    return !layer->changed_ && layer->Extent().intersects(local_area) &&
+           std::ranges::find(shown_since_paint_, layer->id_) == shown_since_paint_.end();
+  });
+  for (const LayerPropertiesUpdate& update : updates) Find(update.layer_id)->changed_ = false;
+  if (others_show) return false;
+
+  // What was marked before showed in the old picture, and moves with it.
+  const QList<QRectF> marked = dirty_rects_;
+  for (const QRectF& rect : marked) MarkDirty(rect.translated(*delta) & *area);
+  for (size_t i = 0; i < updates.size(); ++i) {
+    ZXQtLayer& layer = *Find(updates[i].layer_id);
+    if (!moves[i]) {
+      const QRectF old_rect = layer.ScreenRect();
+      MarkDirty(old_rect);
+      MarkDirty(old_rect.translated(*delta) & *area);
+    }
+    SetProperties(layer, *updates[i].properties);
+    if (layer.UpdateExtent()) layers_moved_ = true;
+    if (!moves[i]) MarkDirty(layer.ScreenRect());
+  }
+  const QRect pixels = area->toRect();
+  const QPoint distance = delta->toPoint();
+  for (const QRect& uncovered : QRegion(pixels) - QRegion(pixels.translated(distance))) {
+    MarkDirty(uncovered);
+  }
+  scroll_ = Scroll{pixels, distance};
+  scrolled_since_paint_ = true;
+  return true;
+}
+
+// The area, in the root, that shows only the sub layers of `frame`, on whole pixels and with
+// nothing over it or under it but the widget's own background.
+std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
+  const ZXQtLayerInfo& info = frame.info_;
+  if (!info.clip_rect.isValid() || !info.content.instructions.empty()) return {};
+  if (info.offscreen_children || info.content.children_transform || !AddsAtMostAClip(info)) {
+    return {};
+  }
+  const QRectF area = info.clip_rect.translated(frame.Offset() + info.bounds.topLeft());
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (!whole(area.x()) || !whole(area.y()) || !whole(area.width()) || !whole(area.height())) {
+    return {};
+  }
+
+  for (const ZXQtLayer* layer = &frame; layer != this; layer = layer->parent_) {
+    if (!layer->parent_ || layer->hidden_) return {};
+    const ZXQtLayer& parent = *layer->parent_;
+    const ZXQtLayerInfo& around = parent.info_;
+    if (around.offscreen_children || around.content.children_transform) return {};
+    const QPointF origin = parent.Offset() + around.bounds.topLeft();
+    // A clip around the area leaves it as it is.
+    if (!AddsAtMostAClip(around)) return {};
+    if (around.clip_children && !around.clip_rect.translated(origin).contains(area)) return {};
+    if (around.content.drawn_rect.translated(origin).intersects(area)) return {};
+    for (ZXQtLayer* sibling : parent.sub_layers_) {
+      if (sibling != layer && sibling->ScreenRect().intersects(area)) return {};
+    }
+  }
+  return area;
 }
 
 void ZXQtLayerRoot::SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties) {
@@ -231,13 +364,21 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
-  const QRectF grown = rect.adjusted(-1, -1, 1, 1);
-  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != grown) dirty_rects_.append(grown);
+  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
 }
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
+  shown_since_paint_.clear();
+  many_shown_since_paint_ = false;
   Draw(painter, region, {}, /*force=*/false);
+  // Native views whose pixels were moved have not been painted, nor placed.
+  if (std::exchange(scrolled_since_paint_, false)) {
+    const std::vector<int64_t> watched = layers_with_views_on_screen_;
+    for (const int64_t id : watched) {
+      if (ZXQtLayer* layer = FindSubLayerById(id)) layer->PlaceNativeViews();
+    }
+  }
   if (std::exchange(layers_moved_, false)) FollowMovedNativeViews(viewport);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -32,9 +33,20 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void UpdateLayerInfos(std::span<const LayerDisplayListAndPropertiesUpdateItem> items);
   void UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates);
 
-  // Takes the areas changed since the last call, each one pixel larger on every side.
+  // An area whose pixels may move as they stand, since all that it shows moved by the same whole
+  // number of pixels. Only the strip that the move uncovers is among the dirty areas.
+  struct Scroll {
+    QRect area;
+    QPoint delta;
+  };
+  // Takes the scroll of the updates since the last call, if they made one. Whoever takes it moves
+  // the pixels of its area, or repaints all of the area.
+  std::optional<Scroll> PickScroll() { return std::exchange(scroll_, std::nullopt); }
+
+  // Takes the areas changed since the last call, soft edges included.
   QList<QRectF> PickDirtyRects() { return std::exchange(dirty_rects_, {}); }
   bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
+  void MarkDirty(const QRectF& rect);
 
   // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
   // longer is.
@@ -68,9 +80,11 @@ class ZXQtLayerRoot : public ZXQtLayer {
   template <typename Update, typename Change>
   void ApplyBatch(std::span<const Update> updates, Change change);
   void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
+  bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
+  std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
+  void NoteShown(int64_t id);
   void RetainCaptureKey(const ZXQtLayer& layer);
   void ReleaseCaptureKey(const ZXQtLayer& layer);
-  void MarkDirty(const QRectF& rect);
 
   // Lends a transparent pixmap for an offscreen group; `RestoreLayer` draws it and takes it back.
   QPixmap SaveLayer(const QSize& pixels, double ratio);
@@ -80,6 +94,11 @@ class ZXQtLayerRoot : public ZXQtLayer {
 
   Layers layers_;
   QList<QRectF> dirty_rects_;
+  std::optional<Scroll> scroll_;
+  bool scrolled_since_paint_ = false;
+  // Not in the picture on the screen yet. While nothing paints, more are only counted.
+  std::vector<int64_t> shown_since_paint_;
+  bool many_shown_since_paint_ = false;
   std::vector<ZXQtLayer*> changed_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
