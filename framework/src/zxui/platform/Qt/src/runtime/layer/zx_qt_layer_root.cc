@@ -227,8 +227,10 @@ void ZXQtLayerRoot::NoteShown(int64_t id) {
 // Whether the properties add at most a clip of the sub layers to a layer's drawing.
 static bool AddsAtMostAClip(const ZXQtLayerInfo& info) {
   const ZXQtLayerInfo::Effects* effects = info.effects.get();
+  // Its instructions are then its identity transform and its clip.
+  constexpr size_t kTransformAndClip = 2;
   return !effects || (effects->transform.isIdentity() && !effects->shadow &&
-                      effects->instructions.size() == 1 && info.clip_children);
+                      effects->instructions.size() == kTransformAndClip && info.clip_children);
 }
 
 // A layer that only moves keeps its pixels.
