@@ -33,4 +33,20 @@ TEST(ObserverListTest, DestroyingTheListEndsTheWalk) {
   list->Notify();
 }
 
+TEST(ObserverListTest, DestroyingTheListInANestedWalkEndsEveryWalk) {
+  auto list = std::make_unique<Observers>();
+  std::string calls;
+  list->Add([&] {
+    calls += 'a';
+    if (calls.size() == 1) list->Notify();
+  });
+  list->Add([&] {
+    calls += 'b';
+    list.reset();
+  });
+  list->Add([] { ADD_FAILURE(); });
+  list->Notify();
+  EXPECT_EQ(calls, "aab");
+}
+
 }  // namespace

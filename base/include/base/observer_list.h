@@ -25,10 +25,14 @@ class ObserverList {
     ObserverList(std::move(other)).state_.swap(state_);
     return *this;
   }
-  ~ObserverList() { Clear(); }
+  ~ObserverList() {
+    Clear();
+    // A walk under way ends, and then frees the state.
+    if (state_ && state_->walk_depth > 0) state_.release()->orphaned = true;
+  }
 
   Id Add(T observer) {
-    if (!state_) state_ = std::make_shared<State>();
+    if (!state_) state_ = std::make_unique<State>();
     state_->entries.push_back({++state_->last_id, std::make_unique<T>(std::move(observer))});
     ++state_->live_count;
     return state_->last_id;
@@ -38,7 +42,7 @@ class ObserverList {
   bool Remove(Id id) {
     Entry* entry = FindEntry(id);
     if (!entry) return false;
-    const Walk walk(state_);
+    const Walk walk(state_.get());
     walk->Retire(*entry);
     return true;
   }
@@ -47,7 +51,7 @@ class ObserverList {
   template <typename Predicate>
   size_t RemoveIf(Predicate matches) {
     if (empty()) return 0;
-    const Walk walk(state_);
+    const Walk walk(state_.get());
     const size_t before = walk->live_count;
     for (Entry& entry : walk->entries) {
       if (entry.observer && matches(*entry.observer)) walk->Retire(entry);
@@ -73,7 +77,7 @@ class ObserverList {
   template <typename Visitor>
   bool AnyOf(Visitor&& visit) const {
     if (empty()) return false;
-    const Walk walk(state_);
+    const Walk walk(state_.get());
     for (size_t i = 0, count = walk->entries.size(); i < count; ++i) {
       T* observer = walk->entries[i].observer.get();
       if (observer && visit(*observer)) return true;
@@ -94,7 +98,7 @@ class ObserverList {
   void Visit(Id id, Visitor&& visit) const {
     const Entry* entry = FindEntry(id);
     if (!entry) return;
-    const Walk walk(state_);
+    const Walk walk(state_.get());
     visit(*entry->observer);
   }
 
@@ -126,25 +130,32 @@ class ObserverList {
     size_t live_count = 0;
     Id last_id = 0;
     int walk_depth = 0;
+    bool orphaned = false;  // The list is gone, and the outermost walk owns the state.
   };
 
-  // Keeps the entries alive and at their indexes; the outermost walk tidies up.
+  // Keeps the entries alive and at their indexes; the outermost walk tidies up. It takes no
+  // reference count, since every notification walks.
   class Walk {
    public:
-    explicit Walk(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->walk_depth; }
+    explicit Walk(State* state) : state_(state) { ++state_->walk_depth; }
     Walk(const Walk&) = delete;
     ~Walk() {
-      if (--state_->walk_depth > 0 || state_->retired.empty()) return;
+      if (--state_->walk_depth > 0) return;
+      if (state_->orphaned) {
+        delete state_;
+        return;
+      }
+      if (state_->retired.empty()) return;
       if (state_->entries.size() > 2 * state_->live_count) {
         std::erase_if(state_->entries, [](const Entry& entry) { return !entry.observer; });
       }
       // An observer's destructor may use the list again, so it runs last.
       std::exchange(state_->retired, {});
     }
-    State* operator->() const { return state_.get(); }
+    State* operator->() const { return state_; }
 
    private:
-    std::shared_ptr<State> state_;
+    State* state_;
   };
 
   Entry* FindEntry(Id id) const {
@@ -153,7 +164,7 @@ class ObserverList {
     return entry != state_->entries.end() && entry->id == id && entry->observer ? &*entry : nullptr;
   }
 
-  std::shared_ptr<State> state_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace base

@@ -24,14 +24,22 @@ class ObservableImpl final : public Observable {
   }
   bool UnObserve(uint64_t id) override { return observers_.Remove(id); }
 
-  // The observers get this call's own pair of values, since they may set the cell or destroy it.
-  void Set(const std::optional<Variant>& value) {
-    const Variant old_value = std::exchange(value_, value).value_or(Variant());
-    const Variant& new_value = value ? *value : GetEmptyVariant();
-    observers_.ForEach([&](const Observer& observer) { observer(new_value, old_value); });
+  void Set(const Variant& value) {
+    const Variant old_value = value_ ? std::exchange(*value_, value) : Variant();
+    if (!value_) value_.emplace(value);
+    Notify(value, old_value);
+  }
+
+  void Clear() {
+    Notify(GetEmptyVariant(), std::exchange(value_, std::nullopt).value_or(Variant()));
   }
 
  private:
+  // The observers get this call's own pair of values, since they may set the cell or destroy it.
+  void Notify(const Variant& value, const Variant& old_value) {
+    observers_.ForEach([&](const Observer& observer) { observer(value, old_value); });
+  }
+
   std::optional<Variant> value_;
   KeyedObservers<Observer> observers_;
 };
@@ -44,11 +52,16 @@ MutableObservable::MutableObservable(Variant value)
     : impl_(std::make_shared<ObservableImpl>(std::move(value))) {}
 
 void MutableObservable::Set(Variant value) const {
-  if (impl_) impl_->Set(std::move(value));
+  if (impl_) impl_->Set(value);
 }
 
 void MutableObservable::Set(const std::shared_ptr<Variant>& value) const {
-  if (impl_) impl_->Set(value ? std::optional(*value) : std::nullopt);
+  if (!impl_) return;
+  if (value) {
+    impl_->Set(Variant(*value));
+  } else {
+    impl_->Clear();
+  }
 }
 
 bool MutableObservable::SetIfNotEqual(Variant value) const {

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -110,6 +112,37 @@ TEST(ValueTest, ReadingWithoutASourceIsLoggedAndGivesNothing) {
   EXPECT_EQ(ZXValue<int>().SnapshotValue(), 0);
   EXPECT_THAT(log.Errors(),
               ElementsAre("weak observable is released!", "invalid ZXObservableObject"));
+}
+
+TEST(ValueTest, AConstantReadsObservesAndDerivesLikeAnyValue) {
+  ZXObservableObject constant(Variant(7));
+  EXPECT_TRUE(constant);
+  EXPECT_TRUE(constant.IsStateless());
+  EXPECT_EQ(constant.Clone().Value(), Variant(7));
+  EXPECT_EQ(ZXValue<int>(constant.Clone()).Map([](int n) { return n * 2; }).SnapshotValue(), 14);
+
+  std::vector<Variant> seen;
+  constant.AsObserver([&](const Variant& value) { seen.push_back(value); }, true);
+  constant.Replay();
+  EXPECT_THAT(seen, ElementsAre(Variant(7), Variant(7)));
+  EXPECT_TRUE(constant.IsStateless());
+
+  const ZXObservableObject moved = std::move(constant);
+  EXPECT_EQ(moved.Value(), Variant(7));
+  EXPECT_FALSE(constant);  // NOLINT(bugprone-use-after-move): a moved-from handle is empty.
+}
+
+// Most of a view's modifier values are constants, so they must not cost a node each.
+TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
+  constexpr int kCount = 1000;
+  std::vector<ZXValue<int>> constants;
+  constants.reserve(2 * kCount);
+  const auto heap_in_use = [] { return static_cast<long>(mallinfo2().uordblks); };
+  const long before = heap_in_use();
+  for (int i = 0; i < kCount; ++i) constants.push_back(ZXValue<int>(i));
+  for (int i = 0; i < kCount; ++i) constants.push_back(constants[i]);
+  EXPECT_LT(heap_in_use() - before, kCount);
+  EXPECT_EQ(constants.back().SnapshotValue(), kCount - 1);
 }
 
 TEST(OperatorTest, MapIsLazyAndDropsUnchangedResults) {

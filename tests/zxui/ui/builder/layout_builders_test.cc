@@ -139,6 +139,15 @@ TEST_F(LayoutElementTest, FillTakesAFractionOfTheMaximum) {
   EXPECT_THAT(Passed(Modifier().FillMaxSize(), {0, 300, 0, 100}), ElementsAre(300, 300, 100, 100));
 }
 
+TEST_F(LayoutElementTest, FillFollowsItsFractionFromOneMeasureToTheNext) {
+  const ZXMutableValue<double> fraction(0.5);
+  const ModifierObject chain = Modifier().FillMaxWidth(fraction);
+  for (const auto& [next, width] : {std::pair{0.5, 150}, {0.25, 75}, {0.25, 75}, {1.0, 300}}) {
+    fraction.Set(next);
+    EXPECT_THAT(Passed(chain, {0, 300, 0, 100}), ElementsAre(width, width, 0, 100)) << next;
+  }
+}
+
 TEST_F(LayoutElementTest, AspectRatioPrefersASizeThatFits) {
   struct Case {
     double ratio;

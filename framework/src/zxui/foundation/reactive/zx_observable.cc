@@ -44,7 +44,10 @@ void ZXObservable::NotifyObservers(const Variant& value) {
 bool ZXObservable::FastEquals(const Variant& a, const Variant& b, unsigned depth) {
   if (&a == &b) return true;
   if (a.Type() != b.Type()) return false;
-  const bool cheap_to_compare = depth <= kMaxComparedDepth && a.Size() <= kMaxComparedEntries;
+  // Scalars, the most common values by far, need no size.
+  const auto cheap_to_compare = [&] {
+    return depth <= kMaxComparedDepth && a.Size() <= kMaxComparedEntries;
+  };
   const auto equal = [depth](const Variant& x, const Variant& y) {
     // Copies share their elements, which must not pass for unchanged by their address alone.
     return &x == &y ? FastEquals(Variant(x), y, depth + 1) : FastEquals(x, y, depth + 1);
@@ -58,9 +61,9 @@ bool ZXObservable::FastEquals(const Variant& a, const Variant& b, unsigned depth
     case VariantType::kDouble:
       return a.AsDouble() == b.AsDouble();
     case VariantType::kArray:
-      return cheap_to_compare && std::ranges::equal(a.AsArray(), b.AsArray(), equal);
+      return cheap_to_compare() && std::ranges::equal(a.AsArray(), b.AsArray(), equal);
     case VariantType::kMap:
-      return cheap_to_compare &&
+      return cheap_to_compare() &&
              std::ranges::equal(a.AsMap(), b.AsMap(), [&](const auto& x, const auto& y) {
                return x.first == y.first && equal(x.second, y.second);
              });

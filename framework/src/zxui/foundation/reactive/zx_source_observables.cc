@@ -8,10 +8,13 @@ ZXProxyObservable::ZXProxyObservable(std::weak_ptr<framework::Observable> cell)
     : cell_(std::move(cell)) {
   const auto source = cell_.lock();
   if (!source) return;
-  source->Observe(ObserverIdOf(this), [this](const Variant& value, const Variant& old_value) {
-    // An earlier observer of the cell may have set it again, so `value` can be out of date.
-    if (!FastEquals(value, old_value)) NotifyObservers(Variant(Value()));
-  });
+  // The cell lives while it calls its observers, so the call needs no strong reference.
+  source->Observe(ObserverIdOf(this),
+                  [this, cell = source.get()](const Variant& value, const Variant& old_value) {
+                    // An earlier observer of the cell may have set it again, so `value` can be out
+                    // of date.
+                    if (!FastEquals(value, old_value)) NotifyObservers(Variant(cell->Value()));
+                  });
 }
 
 ZXProxyObservable::~ZXProxyObservable() {

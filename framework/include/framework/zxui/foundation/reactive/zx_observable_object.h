@@ -18,7 +18,7 @@ class ZXObservable;
 // A handle on an untyped bound value; `ZXValue<T>` is its typed form. A handle reads the value,
 // derives other values from it and carries at most one subscription, which moves with the handle
 // and ends with it. It is move-only: `Clone` gives another handle on the same value. It converts
-// to true when it has an observable. GUI thread only.
+// to true when it has an observable; a constant counts as one. GUI thread only.
 //
 // The trailing integer of the deriving operations has no effect.
 class ZXObservableObject : public ZXContextObject {
@@ -34,7 +34,8 @@ class ZXObservableObject : public ZXContextObject {
   // Adopts a context that was moved out of another such handle.
   explicit ZXObservableObject(ZXContext* context) : ZXContextObject(context) {}
 
-  // A constant.
+  // A constant. It is kept in the handle, and becomes a node only when something derives from it
+  // or subscribes to it.
   ZXObservableObject(Variant value);
   // Keeps the constant 0 from being taken for a null context.
   template <std::integral T>
@@ -49,9 +50,11 @@ class ZXObservableObject : public ZXContextObject {
   ZXObservableObject(std::shared_ptr<Node> node)
       : ZXObservableObject(std::shared_ptr<ZXObservable>(std::move(node))) {}
 
-  ZXObservableObject(ZXObservableObject&&) noexcept = default;
-  ZXObservableObject& operator=(ZXObservableObject&&) noexcept = default;
+  ZXObservableObject(ZXObservableObject&& other) noexcept;
+  ZXObservableObject& operator=(ZXObservableObject&& other) noexcept;
   ~ZXObservableObject() override;
+
+  explicit operator bool() const { return holds_constant_ || !IsContextNull(); }
 
   // Another handle on the same observable, without a subscription.
   [[nodiscard]] ZXObservableObject Clone() const;
@@ -110,6 +113,12 @@ class ZXObservableObject : public ZXContextObject {
   static Variant AnyTrue(const Values& values);
   // A null constant stands in for a missing observable.
   std::shared_ptr<ZXObservable> AsObservable() const;
+  // Turns a constant kept in the handle into a node of its own.
+  void MakeConstantNode();
+
+  // Most values are constants, which would otherwise cost a node and a context on the heap.
+  Variant constant_;
+  bool holds_constant_ = false;
   template <typename Handles>
   static std::vector<std::shared_ptr<ZXObservable>> ObservablesOf(const Handles& handles);
 };

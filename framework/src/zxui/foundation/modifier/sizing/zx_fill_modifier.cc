@@ -18,11 +18,22 @@ FillModifierElement::FillModifierElement(ZXValue<ZXFill>&& fill)
 
 MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
   using enum ZXFill::Mode;
-  const auto [mode, fraction] = ZXFill::From(property().Value());
+  const auto [mode, fraction] = CurrentFill();
   Constraints filled = incoming;
   if (mode == kWidth || mode == kSize) filled.ConstrainWidth(incoming.max_width * fraction);
   if (mode == kHeight || mode == kSize) filled.ConstrainHeight(incoming.max_height * fraction);
   return LayoutAround(measurable->Measure(filled));
+}
+
+// Measure runs far more often than the fill changes, and a copy of an unchanged value is equal to
+// it by its shared entries alone.
+const ZXFill& FillModifierElement::CurrentFill() {
+  const Variant& value = property().Value();
+  if (value.IsNull() || value != read_value_) {
+    fill_ = ZXFill::From(value);
+    read_value_ = value;
+  }
+  return fill_;
 }
 
 }  // namespace zxui

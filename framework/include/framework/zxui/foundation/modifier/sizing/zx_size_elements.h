@@ -71,6 +71,13 @@ class FillModifierElement : public LayoutModifierElement {
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+
+ private:
+  const ZXFill& CurrentFill();
+
+  // What the property held when it was last read, and its typed form.
+  Variant read_value_;
+  ZXFill fill_;
 };
 
 // Fixes both axes at a size of the given proportions, within the incoming constraints if any such
