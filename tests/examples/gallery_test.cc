@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "examples/desktop_user.h"
+#include "examples/gallery_pages.h"
 #include "gallery/host/host.h"
 #include "gallery/kit/style.h"
 #include "support/log_capture.h"
@@ -37,31 +38,9 @@ class PaintCounter : public QObject {
 // A process has one host in its life, so the steps are parts of one test.
 class GalleryTest : public testing::Test {
  protected:
-  struct Page {
-    const char* title;
-    // A text that only this page has.
-    const char* landmark;
-    bool animates = false;
-  };
-
   void OpensEveryPage() {
-    const Page kPages[] = {{"Containers", "Custom layout"},
-                           {"Layout", "Arrangement"},
-                           {"State", "Branches"},
-                           {"Text", "Rich text"},
-                           {"Images", "Content scale", true},
-                           {"Controls", "Pager"},
-                           {"Input", "Double tap"},
-                           {"Scrolling", "Scroll views"},
-                           {"Lazy lists", "Item 1"},
-                           {"Drawing", "Canvas"},
-                           {"Layers", "Transform"},
-                           {"Animation", "Without end", true},
-                           {"Dialogs", "Alert"},
-                           {"Navigation", "The result"},
-                           {"Windows", "Docking"}};
-    ASSERT_EQ(std::size(kPages), gallery::Host::PageNames().size());
-    for (const Page& page : kPages) {
+    ASSERT_EQ(std::size(kGalleryPages), gallery::Host::PageNames().size());
+    for (const GalleryPage& page : kGalleryPages) {
       user_.Click(page.title);
       ASSERT_TRUE(user_.Sees(page.landmark)) << page.title;
       EXPECT_TRUE(page.animates ? KeepsPainting() : ComesToRest()) << page.title;
