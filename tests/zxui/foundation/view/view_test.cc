@@ -287,6 +287,20 @@ TEST_F(ViewTest, AViewMadeOutsideTheTreeInTheMiddleOfAMeasureMayFreeItselfThere)
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 9, 9)));
 }
 
+TEST_F(ViewTest, ContentMayFreeItsViewWhileItIsBuilt) {
+  std::string built;
+  Show([&] {
+    MakeSpy("parent", [&, text = std::string(40, 'x')] {
+      Block("child", 1, 1);
+      ZXFree(Scope<View>::Current());
+      built = text;
+    });
+  });
+  EXPECT_EQ(built, std::string(40, 'x'));
+  EXPECT_EQ(Find("parent"), nullptr);
+  EXPECT_THAT(DrawnRects(), IsEmpty());
+}
+
 TEST_F(ViewTest, PostedTasksEndWithTheirViewAndMayFreeIt) {
   ShowFamily();
   Journal ran;
