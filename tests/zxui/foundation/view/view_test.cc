@@ -287,6 +287,19 @@ TEST_F(ViewTest, AViewMadeOutsideTheTreeInTheMiddleOfAMeasureMayFreeItselfThere)
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 9, 9)));
 }
 
+TEST_F(ViewTest, AViewTakenOutAgainWhileItIsAttachedStaysOutOfTheTree) {
+  Show([&] { MakeSpy("parent"); });
+  spy("parent").MarkHidden(true);
+  Spy& child = MakeSpy("child");
+  child.OnEvent(ViewEvent::kHiddenAggregated,
+                [](View* self, const Variant*, Variant*) { self->Detach(false); });
+
+  child.Attach(Find("parent"));
+  EXPECT_EQ(child.GetParentView(), nullptr);
+  EXPECT_EQ(child.owner(), nullptr);
+  ZXFree(&child);
+}
+
 TEST_F(ViewTest, ContentMayFreeItsViewWhileItIsBuilt) {
   std::string built;
   Show([&] {
