@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include "common/timer_scheduler.h"
 #include "framework/utility/scope_singletons.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/platform/Qt/zx_qt_scheduler.h"
 #include "report.h"
 #include "stage.h"
 #include "workload.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   bool succeeded = false;
   {
-    const TimerScheduler scheduler;
+    const zxui::ZXQtScheduler scheduler;
     zxui::InitializeForQt();
     succeeded = kelmar::bench::Run();
   }

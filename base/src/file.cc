@@ -71,6 +71,22 @@ std::string GetFileFullName(std::string_view path) {
 
 std::string GetHomeDir() { return QDir::homePath().toStdString(); }
 
+bool IsPathInside(const std::string& path, const std::string& folder) {
+  std::error_code failure;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, failure);
+  if (failure) return false;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(folder, failure);
+  if (failure || root.empty()) return false;
+  // Path elements, so that "/a/bc" is not taken to be inside "/a/b".
+  auto inside = resolved.begin();
+  for (const std::filesystem::path& element : root) {
+    if (element.empty()) continue;
+    if (inside == resolved.end() || *inside != element) return false;
+    ++inside;
+  }
+  return true;
+}
+
 bool IsFileExist(const std::string& path) { return QFileInfo::exists(DiskPath(path)); }
 bool IsDirectory(const std::string& path) { return QFileInfo(DiskPath(path)).isDir(); }
 bool IsReadableAndWritable(const std::string& path) {
@@ -105,9 +121,8 @@ void EnumAppResDir(const std::string& dir, const EntryVisitor& visitor) {
 }
 
 std::optional<int64_t> GetAppResFileLength(const std::string& path) {
-  if (!FSUtil::IsFSFilePath(path)) return Length(QString::fromStdString(path));
-  const auto content = FSUtil::ReadFSFile(path);
-  return content ? std::optional(std::ssize(*content)) : std::nullopt;
+  return FSUtil::IsFSFilePath(path) ? FSUtil::GetFSFileLength(path)
+                                    : Length(QString::fromStdString(path));
 }
 
 std::optional<std::string> ReadAppResFileContent(const std::string& path) {

@@ -41,11 +41,11 @@ bool Trust(const std::string& signer, std::string_view pem) {
   return true;
 }
 
-const unsigned char* BytesOf(const std::string& data) {
+const unsigned char* BytesOf(std::string_view data) {
   return reinterpret_cast<const unsigned char*>(data.data());
 }
 
-bool Verifies(EVP_PKEY* key, const std::string& content, const std::string& signature) {
+bool Verifies(EVP_PKEY* key, std::string_view content, std::string_view signature) {
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
                                                                         EVP_MD_CTX_free);
   const bool verifies = context &&
@@ -63,7 +63,7 @@ struct Verdict {
   std::string signer;
 };
 
-Verdict Verify(const std::string& path, Signers signers) {
+std::vector<TrustedKey> KeysOf(Signers signers) {
   std::vector<TrustedKey> keys;
   {
     const std::lock_guard lock(g_mutex);
@@ -72,19 +72,33 @@ Verdict Verify(const std::string& path, Signers signers) {
   std::erase_if(keys, [signers](const TrustedKey& key) {
     return key.signer.empty() != (signers == Signers::kMaker);
   });
+  return keys;
+}
+
+Verdict Verify(const std::string& path, std::string_view content, Signers signers) {
+  const std::vector<TrustedKey> keys = KeysOf(signers);
   if (keys.empty()) return {kNoTrustedKey};
 
-  const auto content = util::file::ReadFileContent(path);
-  if (!content) return {kSignedFileUnreadable};
   const std::string signature_path = path + kSignatureSuffix;
-  if (util::file::GetFileLength(signature_path) != kSignatureSize) return {kSignatureMissing};
-
+  const std::optional<int64_t> signature_size = util::file::GetFileLength(signature_path);
+  if (!signature_size) return {kSignatureMissing};
+  // Read only when it has a signature's size, and checked again in case it grew meanwhile.
+  if (*signature_size != kSignatureSize) return {kSignatureMalformed};
   const std::string signature = util::file::ReadFileContent(signature_path).value_or("");
+  if (std::ssize(signature) != kSignatureSize) return {kSignatureMalformed};
+
   for (const TrustedKey& trusted : keys) {
-    if (Verifies(trusted.key.get(), *content, signature))
+    if (Verifies(trusted.key.get(), content, signature))
       return {kSignatureVerified, trusted.signer};
   }
   return {kSignatureMismatch};
+}
+
+Verdict VerifyPath(const std::string& path, Signers signers) {
+  if (KeysOf(signers).empty()) return {kNoTrustedKey};
+  const auto content = util::file::ReadFileContent(path);
+  if (!content) return {kSignedFileUnreadable};
+  return Verify(path, *content, signers);
 }
 
 }  // namespace
@@ -100,14 +114,24 @@ void ClearTrustedKeys() {
   g_keys.clear();
 }
 
-VerifyResult VerifyFile(const std::string& path) { return Verify(path, Signers::kMaker).result; }
+VerifyResult VerifyFile(const std::string& path) {
+  return VerifyPath(path, Signers::kMaker).result;
+}
+
+VerifyResult VerifyContent(const std::string& path, std::string_view content) {
+  return Verify(path, content, Signers::kMaker).result;
+}
 
 }  // namespace util::crypto
 
 namespace util::deviceinfo {
 
 std::string GetFileSignature(const std::string& path) {
-  return crypto::Verify(path, crypto::Signers::kThirdParties).signer;
+  return crypto::VerifyPath(path, crypto::Signers::kThirdParties).signer;
+}
+
+std::string GetContentSignature(const std::string& path, std::string_view content) {
+  return crypto::Verify(path, content, crypto::Signers::kThirdParties).signer;
 }
 
 }  // namespace util::deviceinfo

@@ -8,6 +8,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
+
+#include "base/log.h"
 
 namespace base::net {
 namespace {
@@ -68,6 +71,50 @@ HttpResponse ResponseOf(QNetworkReply& reply, std::string url) {
   return response;
 }
 
+// Without what may hold a secret.
+std::string Printable(const QUrl& url) {
+  return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+      .toStdString();
+}
+
+// Gives up on an exchange that breaks a bound of its request, with one log line. Network thread
+// only; it ends with the reply.
+class Bounds : public QObject {
+ public:
+  Bounds(QNetworkReply& reply, const HttpRequest& request)
+      : QObject(&reply), reply_(reply), max_body_bytes_(request.max_body_bytes) {
+    QTimer::singleShot(request.total_timeout_ms, this, [this, timeout = request.total_timeout_ms] {
+      Refuse("it took longer than " + std::to_string(timeout) + " ms");
+    });
+    connect(&reply, &QNetworkReply::metaDataChanged, this, [this] {
+      CheckBody(0, reply_.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(&reply, &QNetworkReply::downloadProgress, this, &Bounds::CheckBody);
+  }
+
+  bool refused() const { return refused_; }
+
+ private:
+  void CheckBody(qint64 received, qint64 announced) {
+    const qint64 size = std::max(received, announced);
+    if (size > max_body_bytes_) {
+      Refuse("its body of " + std::to_string(size) + " bytes is above the limit of " +
+             std::to_string(max_body_bytes_));
+    }
+  }
+
+  void Refuse(const std::string& reason) {
+    if (refused_ || reply_.isFinished()) return;
+    refused_ = true;
+    KLOG(kError) << "gave up on " << Printable(reply_.url()) << ": " << reason;
+    reply_.abort();
+  }
+
+  QNetworkReply& reply_;
+  const int64_t max_body_bytes_;
+  bool refused_ = false;
+};
+
 // The exchanges of one client, which may outlive it.
 class Exchanges : public std::enable_shared_from_this<Exchanges> {
  public:
@@ -103,10 +150,12 @@ class Exchanges : public std::enable_shared_from_this<Exchanges> {
     QNetworkReply* reply = manager.get(qt_request);
     std::erase(replies_, nullptr);
     replies_.emplace_back(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [self = shared_from_this(), reply, url = request.url] {
-                       self->Deliver(ResponseOf(*reply, url));
-                     });
+    const auto* bounds = new Bounds(*reply, request);
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [self = shared_from_this(), reply, bounds, url = request.url] {
+          self->Deliver(bounds->refused() ? HttpResponse{url} : ResponseOf(*reply, url));
+        });
   }
 
   void Deliver(HttpResponse response) {

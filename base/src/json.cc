@@ -1,9 +1,13 @@
 #include "base/json.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariant>
+
+#include "base/variant_text.h"
 
 namespace base::json {
 namespace {
@@ -62,6 +66,51 @@ QJsonValue ToQt(const Variant& value) {
   }
 }
 
+bool Opens(char c) { return c == '{' || c == '['; }
+bool Closes(char c) { return c == '}' || c == ']'; }
+
+// Qt's own indented form of compact text, except that indentation stops growing at
+// `kMaxIndentedDepth` levels: otherwise the text of a deep value grows with the square of its
+// depth.
+std::string Indented(std::string_view compact) {
+  constexpr size_t kIndentWidth = 4;
+  std::string text;
+  text.reserve(compact.size() * 2);
+  int depth = 0;
+  const auto indent = [&] {
+    text.append(kIndentWidth * std::clamp(depth, 0, variant::kMaxIndentedDepth), ' ');
+  };
+  bool in_string = false, escaped = false;
+  for (size_t i = 0; i < compact.size(); ++i) {
+    const char c = compact[i];
+    if (in_string) {
+      text += c;
+      in_string = escaped || c != '"';
+      escaped = !escaped && c == '\\';
+      continue;
+    }
+    if (Opens(c)) {
+      text.append({c, '\n'});
+      ++depth;
+      if (i + 1 == compact.size() || !Closes(compact[i + 1])) indent();
+    } else if (Closes(c)) {
+      --depth;
+      if (!Opens(compact[i - 1])) text += '\n';
+      indent();
+      text += c;
+    } else if (c == ',') {
+      text += ",\n";
+      indent();
+    } else if (c == ':') {
+      text += ": ";
+    } else {
+      in_string = c == '"';
+      text += c;
+    }
+  }
+  return text + '\n';
+}
+
 }  // namespace
 
 JsonValue::ParseResult JsonValue::ParseFromJson(std::string_view text) {
@@ -77,8 +126,11 @@ JsonValue::ParseResult JsonValue::ParseFromJson(std::string_view text) {
 
 std::string JsonValue::ToStyledString() const {
   const QJsonValue json = ToQt(value_);
-  if (json.isObject()) return QJsonDocument(json.toObject()).toJson().toStdString();
-  if (json.isArray()) return QJsonDocument(json.toArray()).toJson().toStdString();
+  const auto indented = [](const QJsonDocument& document) {
+    return Indented(document.toJson(QJsonDocument::Compact).toStdString());
+  };
+  if (json.isObject()) return indented(QJsonDocument(json.toObject()));
+  if (json.isArray()) return indented(QJsonDocument(json.toArray()));
   // Qt writes a scalar only inside a container.
   const QByteArray in_brackets = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
   return in_brackets.sliced(1).chopped(1).toStdString();

@@ -18,6 +18,15 @@ std::atomic<Level> g_level = Level::kInfo;
 
 std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+// The longest start of `text` that fits the cap and does not split a UTF-8 character.
+std::string_view CappedPart(std::string_view text) {
+  if (text.size() <= kMaxLogValueSize) return text;
+  size_t end = kMaxLogValueSize;
+  const auto is_continuation = [](char byte) { return (byte & 0xC0) == 0x80; };
+  while (end > 0 && is_continuation(text[end])) --end;
+  return text.substr(0, end);
+}
+
 std::string Format(const Record& record) {
   std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
   line.append(" [").append(std::to_string(static_cast<int>(record.level))).append("] ");
@@ -115,7 +124,10 @@ Line::~Line() {
 }
 
 Line& Line::operator<<(std::string_view text) {
-  text_ += text;
+  const std::string_view kept = CappedPart(text);
+  text_ += kept;
+  if (kept.size() < text.size())
+    text_.append("... (").append(std::to_string(text.size() - kept.size())).append(" bytes more)");
   return *this;
 }
 

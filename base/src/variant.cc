@@ -2,6 +2,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+#include "base/log.h"
+#include "base/type_name.h"
 
 namespace base::variant {
 namespace {
@@ -20,6 +26,26 @@ bool SameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
 }
 
 }  // namespace
+
+namespace internal {
+
+// Types compare by name across libraries, so each type has one number wherever it is asked for.
+uint16_t PointerTypeNumber(const std::type_info& type) {
+  static std::mutex mutex;
+  static auto& numbers = *new std::unordered_map<std::type_index, uint16_t>();
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto it = numbers.find(type); it != numbers.end()) return it->second;
+    // 0 stands for no type at all.
+    const auto next = static_cast<uint16_t>(numbers.size() + 1);
+    if (next != kUnknownPointerType) return numbers.emplace(type, next).first->second;
+  }
+  KLOG(kError) << "too many types of shared pointers in variants; the " << TypeName(type)
+               << " that it holds cannot be read back";
+  return kUnknownPointerType;
+}
+
+}  // namespace internal
 
 // An empty array or map holds a null pointer, so it costs no allocation.
 Variant::Variant(VariantType type) : type_(type), owns_(type >= VariantType::kArray) {
@@ -60,6 +86,7 @@ void Variant::CopyOwner(const Variant& other) {
     std::construct_at(&weak_, other.weak_);
   } else if (!other.lent_) {
     std::construct_at(&shared_, other.shared_);
+    pointer_type_ = other.pointer_type_;
   } else if (other.IsMap()) {
     std::construct_at(&shared_, std::make_shared<VariantMap>(other.AsMap()));
   } else {
@@ -74,6 +101,7 @@ void Variant::MoveOwner(Variant& other) noexcept {
     std::construct_at(&weak_, std::move(other.weak_));
   } else {
     std::construct_at(&shared_, std::move(other.shared_));
+    pointer_type_ = other.pointer_type_;
   }
   type_ = other.type_;
   owns_ = true;
@@ -85,6 +113,7 @@ void Variant::Release() noexcept {
   text_ = {};
   type_ = VariantType::kNull;
   owns_ = lent_ = false;
+  pointer_type_ = 0;
 }
 
 Variant& Variant::operator=(const Variant& other) {

@@ -1,6 +1,8 @@
 #include "base/variant_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace base::variant {
 namespace {
@@ -17,59 +19,82 @@ std::string PointerText(const void* pointer) {
   return pointer ? "0x" + NumberText(reinterpret_cast<uintptr_t>(pointer), 16) : "nullptr";
 }
 
+// Writes into one text as it goes, so that printing is linear in the size of the value.
 class Printer {
  public:
   Printer(const std::set<std::string>& masked_keys, bool styled)
       : masked_keys_(masked_keys), styled_(styled) {}
 
-  std::string Text(const Variant& value, int depth = 0) const {
-    switch (value.Type()) {
-      case VariantType::kNull:
-        break;
-      case VariantType::kBoolean:
-        return value.AsBoolean() ? "true" : "false";
-      case VariantType::kInteger:
-        return value.AsDouble() < 0 ? NumberText(value.AsInteger()) : NumberText(value.AsUint64());
-      case VariantType::kDouble:
-        return NumberText(value.AsDouble());
-      case VariantType::kString:
-        return '"' + value.AsStr() + '"';
-      case VariantType::kArray:
-        return '[' + Join(value.AsArray(), depth) + ']';
-      case VariantType::kMap:
-        return '{' + Join(value.AsMap(), depth) + '}';
-      case VariantType::kRawPointer:
-        return PointerText(value.AsRawPointer());
-      case VariantType::kSharedPointer:
-        return PointerText(value.AsAnyShared().get());
-      case VariantType::kWeakPointer:
-        return PointerText(value.AsAnyWeak().lock().get());
-    }
-    return "null";
+  std::string Text(const Variant& value) && {
+    Print(value, 0);
+    return std::move(text_);
   }
 
  private:
-  std::string Text(const VariantMap::Entry& entry, int depth) const {
+  void Print(const Variant& value, int depth) {
+    switch (value.Type()) {
+      case VariantType::kNull:
+        text_ += "null";
+        return;
+      case VariantType::kBoolean:
+        text_ += value.AsBoolean() ? "true" : "false";
+        return;
+      case VariantType::kInteger:
+        text_ +=
+            value.AsDouble() < 0 ? NumberText(value.AsInteger()) : NumberText(value.AsUint64());
+        return;
+      case VariantType::kDouble:
+        text_ += NumberText(value.AsDouble());
+        return;
+      case VariantType::kString:
+        text_.append(1, '"').append(value.AsStringView()).append(1, '"');
+        return;
+      case VariantType::kArray:
+        return Join('[', value.AsArray(), ']', depth);
+      case VariantType::kMap:
+        return Join('{', value.AsMap(), '}', depth);
+      case VariantType::kRawPointer:
+        text_ += PointerText(value.AsRawPointer());
+        return;
+      case VariantType::kSharedPointer:
+        text_ += PointerText(value.AsAnyShared().get());
+        return;
+      case VariantType::kWeakPointer:
+        text_ += PointerText(value.AsAnyWeak().lock().get());
+        return;
+    }
+    text_ += "null";
+  }
+
+  void Print(const VariantMap::Entry& entry, int depth) {
     const auto& [key, value] = entry;
-    return key + ": " + (masked_keys_.contains(key) ? std::string(kMask) : Text(value, depth));
+    text_.append(key).append(": ");
+    masked_keys_.contains(key) ? void(text_ += kMask) : Print(value, depth);
   }
 
   template <typename Container>
-  std::string Join(const Container& items, int depth) const {
-    std::string text;
+  void Join(char open, const Container& items, char close, int depth) {
+    text_ += open;
+    bool first = true;
     for (const auto& item : items) {
-      if (!text.empty()) text += styled_ ? "," : ", ";
-      text += LineBreak(depth + 1) + Text(item, depth + 1);
+      if (!std::exchange(first, false)) text_ += styled_ ? "," : ", ";
+      LineBreak(depth + 1);
+      Print(item, depth + 1);
     }
-    return text.empty() ? text : text + LineBreak(depth);
+    if (!first) LineBreak(depth);
+    text_ += close;
   }
 
-  std::string LineBreak(int depth) const {
-    return styled_ ? '\n' + std::string(2 * static_cast<size_t>(depth), ' ') : "";
+  // Indentation stops growing at some depth, or else it would grow with the square of the depth.
+  void LineBreak(int depth) {
+    if (!styled_) return;
+    text_ += '\n';
+    text_.append(2 * static_cast<size_t>(std::min(depth, kMaxIndentedDepth)), ' ');
   }
 
   const std::set<std::string>& masked_keys_;
   const bool styled_;
+  std::string text_;
 };
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "base/file.h"
 #include "base/file_signature.h"
 #include "base/log.h"
-#include "common/timer_scheduler.h"
 #include "framework/module/module_service.h"
 #include "framework/utility/scope_singletons.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/platform/Qt/zx_qt_scheduler.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "guide/guide.h"
@@ -55,7 +55,7 @@ static int RunWindow() {
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
-  const TimerScheduler scheduler;
+  const ZXQtScheduler scheduler;
   base::log::SetLogPrintf(true);
   InitializeForQt();
   InstallTheme();

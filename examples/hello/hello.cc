@@ -1,9 +1,9 @@
 // A window with a button that counts its clicks.
 #include <QApplication>
 
-#include "common/timer_scheduler.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/platform/Qt/zx_qt_scheduler.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/text/zx_text.h"
@@ -28,7 +28,7 @@ static void Hello() {
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
-  const TimerScheduler scheduler;
+  const ZXQtScheduler scheduler;
   InitializeForQt();
 
   ZXQtViewRoot window;

@@ -6,6 +6,7 @@
 
 #include "base/http_client.h"
 #include "base/looper.h"
+#include "support/log_capture.h"
 #include "support/qt/http_server.h"
 
 namespace kelmar::test {
@@ -70,6 +71,47 @@ TEST_F(HttpClientTest, EveryRequestCompletesExactlyOnce) {
   const auto failed = Pair(0, "");
   EXPECT_THAT(answers_,
               UnorderedElementsAre(ok, ok, Pair(404, "not found"), failed, failed, failed, failed));
+}
+
+TEST_F(HttpClientTest, AnExchangeIsGivenUpWhenItBreaksABoundOfItsRequest) {
+  constexpr int64_t kMaxBody = 1 << 20;
+  constexpr int64_t kFlood = 64 << 20;
+  server_.Flood("/announced", kFlood, true);
+  server_.Flood("/unannounced", kFlood, false);
+  server_.Trickle("/trickle", 1000, 20);
+  const LogCapture log;
+  for (const char* path : {"/announced", "/unannounced", "/trickle"}) {
+    auto request = base::net::CreateHttpRequest(server_.UrlOf(path) + "?token=secret");
+    request->max_body_bytes = kMaxBody;
+    if (path == std::string_view("/trickle")) request->total_timeout_ms = 200;
+    client_->Request(std::move(request));
+  }
+  ASSERT_TRUE(WaitForAnswers(3));
+
+  EXPECT_THAT(answers_, ElementsAre(Pair(0, ""), Pair(0, ""), Pair(0, "")));
+  // Little more than the limit came, and the trickle was cut off long before its end.
+  EXPECT_LT(server_.BodyBytesSent("/announced") + server_.BodyBytesSent("/unannounced"),
+            16 * kMaxBody);
+  EXPECT_LT(server_.BodyBytesSent("/trickle"), 100);
+  EXPECT_EQ(log.Count("is above the limit of 1048576"), 2);
+  EXPECT_EQ(log.Count("/trickle: it took longer than 200 ms"), 1);
+  EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST_F(HttpClientTest, AnswersThatTrickleHoldTheirHostOnlyUntilTheirTimeOut) {
+  // Qt opens no more than six connections to one host.
+  constexpr int kConnectionsPerHost = 6;
+  server_.Trickle("/trickle", 1000, 50);
+  server_.Serve("/ok", "hello");
+  for (int i = 0; i < kConnectionsPerHost; ++i) {
+    auto request = base::net::CreateHttpRequest(server_.UrlOf("/trickle"));
+    request->total_timeout_ms = 200;
+    client_->Request(std::move(request));
+  }
+  Get(server_.UrlOf("/ok"));
+  ASSERT_TRUE(WaitForAnswers(kConnectionsPerHost + 1));
+  EXPECT_THAT(answers_, testing::Contains(Pair(200, "hello")));
+  EXPECT_EQ(server_.RequestCount("/trickle"), kConnectionsPerHost);
 }
 
 TEST_F(HttpClientTest, ADestroyedClientReportsNothing) {

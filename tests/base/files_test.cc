@@ -56,6 +56,30 @@ TEST_F(FilesTest, RemovingADirectoryFollowsNoLink) {
   EXPECT_TRUE(IsFileExist(kept));
 }
 
+TEST_F(FilesTest, APathIsInsideAFolderWhereItResolves) {
+  dir_.Write("module/lib.so", "");
+  dir_.Write("module/build/lib.so", "");
+  dir_.Write("other/lib.so", "");
+  std::filesystem::create_directory_symlink(dir_.PathOf("other"), dir_.PathOf("module/out"));
+  std::filesystem::create_directory_symlink("build", dir_.PathOf("module/in"));
+  const std::string module = dir_.PathOf("module");
+  const std::pair<std::string, bool> cases[] = {
+      {"lib.so", true},
+      {"build/../lib.so", true},
+      {"in/lib.so", true},
+      {"missing.so", true},
+      {"", true},
+      {"../other/lib.so", false},
+      {"out/lib.so", false},
+      {"../module2/lib.so", false},
+      {"in/../../other/lib.so", false},
+  };
+  for (const auto& [relative, inside] : cases)
+    EXPECT_EQ(IsPathInside(module + "/" + relative, module), inside) << relative;
+  EXPECT_TRUE(IsPathInside(":/modules/a/a.so", ":/modules/a"));
+  EXPECT_FALSE(IsPathInside(":/modules/ab/a.so", ":/modules/a"));
+}
+
 TEST_F(FilesTest, PackedFilesReadLikeFilesOnTheDisk) {
   const std::string content("bytes\0and more", 14);
   WriteZipPack(dir_.PathOf("pack.zip"), {{"images/a.png", content}});
@@ -90,10 +114,48 @@ TEST_F(FilesTest, ADamagedPackNeverGivesWrongBytes) {
   }
 }
 
+TEST_F(FilesTest, APackedFileIsHeldToTheSizeThatItStatesAndToBounds) {
+  constexpr int64_t kGiB = int64_t{1} << 30;
+  struct Bomb {
+    std::string name;
+    int64_t size;
+    std::optional<int64_t> stated_size;
+    std::string refusal;
+  };
+  const Bomb bombs[] = {
+      {"huge", kGiB, std::nullopt, "larger than any packed file may be"},
+      {"dense", FSUtil::kMaxEntrySize / 2, std::nullopt, "inflates too far"},
+      {"lying", kGiB, 1000, "inflates beyond the size that it states"},
+  };
+  for (const Bomb& bomb : bombs) {
+    SCOPED_TRACE(bomb.name);
+    WriteZipBomb(dir_.PathOf("pack.zip"), "a", bomb.size, bomb.stated_size);
+    ASSERT_LT(GetFileLength(dir_.PathOf("pack.zip")).value(), bomb.size / 500);
+    const LogCapture log;
+
+    EXPECT_EQ(ReadAppResFileContent(InPack("a")), std::nullopt);
+    EXPECT_EQ(base::mmap_file::Mmap(InPack("a")), nullptr);
+    EXPECT_FALSE(FSUtil::ExtractFSFile(InPack("a"), dir_.PathOf("out")));
+    EXPECT_EQ(log.Count(bomb.refusal), 3);
+    // The length comes from the directory alone.
+    EXPECT_EQ(GetAppResFileLength(InPack("a")), bomb.stated_size);
+  }
+
+  // Just within the bounds, zeros read as they are.
+  WriteZipBomb(dir_.PathOf("pack.zip"), "a", FSUtil::kRatioFreeSize);
+  EXPECT_EQ(ReadAppResFileContent(InPack("a")), std::string(FSUtil::kRatioFreeSize, '\0'));
+  EXPECT_EQ(GetAppResFileLength(InPack("a")), FSUtil::kRatioFreeSize);
+}
+
 TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   base::log::SetLogDir(dir_.path());
-  const std::string filler(64 << 10, 'x');
-  for (int i = 0; i < 200; ++i) KLOG(kError) << filler;
+  // Long lines, made of values that are each as long as a value may be.
+  const std::string piece(base::log::kMaxLogValueSize, 'x');
+  const std::string filler(64 * piece.size(), 'x');
+  for (int i = 0; i < 200; ++i) {
+    base::log::Line line(base::log::Level::kError);
+    for (int j = 0; j < 64; ++j) line << piece;
+  }
   KLOG(kError) << "the last line";
   base::log::SetLogDir("");
 
@@ -104,6 +166,21 @@ TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   });
   EXPECT_THAT(names, ElementsAre("kelmar.1.log", "kelmar.log"));
   EXPECT_TRUE(ReadFileContent(dir_.PathOf("kelmar.log"))->ends_with("the last line\n"));
+}
+
+TEST(LogTest, AValueIsCutShortWithANoteOfWhatIsLeftOut) {
+  const LogCapture log;
+  const std::string huge(3 << 20, 'x');
+  // Cut right before a character of two bytes, which must not be split.
+  const std::string accented = std::string(base::log::kMaxLogValueSize - 1, 'a') + "\u00e9 tail";
+  KLOG(kError) << "manifest = " << huge << ", name = " << accented;
+
+  const std::string cut =
+      "... (" + std::to_string(huge.size() - base::log::kMaxLogValueSize) + " bytes more)";
+  const std::string expected = "manifest = " + huge.substr(0, base::log::kMaxLogValueSize) + cut +
+                               ", name = " + accented.substr(0, base::log::kMaxLogValueSize - 1) +
+                               "... (7 bytes more)";
+  EXPECT_THAT(log.Errors(), ElementsAre(expected));
 }
 
 TEST(LogTest, ALineThatIsOffIsNotEvenBuilt) {

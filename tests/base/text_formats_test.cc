@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/url.h"
+#include "base/variant_text.h"
 
 namespace {
 
@@ -17,6 +18,48 @@ TEST(JsonTest, ADocumentSurvivesWritingAndReading) {
 
   JsonValue copy;
   ASSERT_EQ(copy.ParseFromJson(json.ToStyledString()), JsonValue::kOk);
+  EXPECT_EQ(copy.AsVariant(), json.AsVariant());
+}
+
+TEST(JsonTest, StyledTextIsIndentedAsQtWritesIt) {
+  JsonValue json;
+  ASSERT_EQ(json.ParseFromJson(R"({"b": [], "a": {"c": [1, "x\"],[{"]}, "d": {}, "e": [{}]})"),
+            JsonValue::kOk);
+  EXPECT_EQ(json.ToStyledString(), R"({
+    "a": {
+        "c": [
+            1,
+            "x\"],[{"
+        ]
+    },
+    "b": [
+    ],
+    "d": {
+    },
+    "e": [
+        {
+        }
+    ]
+}
+)");
+  EXPECT_EQ(JsonValue(Variant("a")).ToStyledString(), R"("a")");
+}
+
+TEST(JsonTest, StyledTextOfADeepDocumentStaysLinear) {
+  constexpr int kDepth = 1000;
+  std::string text = R"({"a":)";
+  for (int i = 0; i < kDepth; ++i) text += "[1,";
+  text += "1" + std::string(kDepth, ']') + "}";
+  JsonValue json;
+  ASSERT_EQ(json.ParseFromJson(text), JsonValue::kOk);
+
+  const std::string styled = json.ToStyledString();
+  constexpr size_t kWidestIndent = 4 * base::variant::kMaxIndentedDepth;
+  EXPECT_LT(styled.size(), text.size() * (kWidestIndent + 2));
+  EXPECT_NE(styled.find("\n" + std::string(kWidestIndent, ' ') + "1"), std::string::npos);
+  EXPECT_EQ(styled.find(std::string(kWidestIndent + 1, ' ')), std::string::npos);
+  JsonValue copy;
+  ASSERT_EQ(copy.ParseFromJson(styled), JsonValue::kOk);
   EXPECT_EQ(copy.AsVariant(), json.AsVariant());
 }
 

@@ -89,11 +89,58 @@ TEST(VariantTest, PointersCompareByAddressAndWeakOnesDoNotOwn) {
   EXPECT_TRUE(weak.AsAnyWeak().expired());
 }
 
+TEST(VariantTest, ASharedPointerReadsBackOnlyAsTheTypeThatItWentInAs) {
+  struct Shape {
+    virtual ~Shape() = default;
+  };
+  struct Circle : Shape {};
+  const Variant number = std::make_shared<int>(5);
+  const Variant shape = std::shared_ptr<Shape>(std::make_shared<Circle>());
+  const Variant untyped = std::shared_ptr<void>(std::make_shared<int>(6));
+
+  EXPECT_EQ(*number.AsShared<int>(), 5);
+  EXPECT_EQ(*number.AsShared<const int>(), 5);
+  EXPECT_EQ(number.AsShared<std::string>(), nullptr);
+  EXPECT_EQ(number.AsShared<Shape>(), nullptr);
+  EXPECT_EQ(number.AsShared<void>(), number.AsAnyShared());
+  EXPECT_NE(shape.AsShared<Shape>(), nullptr);
+  EXPECT_EQ(shape.AsShared<Circle>(), nullptr);
+  EXPECT_EQ(untyped.AsShared<int>(), nullptr);
+  EXPECT_EQ(Variant(VariantArray{1}).AsShared<VariantArray>(), nullptr);
+  EXPECT_EQ(Variant(std::string(40, 'x')).AsShared<std::string>(), nullptr);
+
+  // The type travels with every copy, move and container.
+  Variant copy = number;
+  Variant moved = std::move(copy);
+  const Variant map = VariantMap{{"p", moved}};
+  Variant assigned;
+  assigned = map.Get("p");
+  EXPECT_EQ(*assigned.AsShared<int>(), 5);
+  assigned = 1;
+  EXPECT_EQ(assigned.AsShared<int>(), nullptr);
+}
+
 TEST(VariantTest, MasksKeysAtEveryDepth) {
   const Variant value = VariantMap{
       {"pin", 1234}, {"users", VariantArray{VariantMap{{"id", -1}, {"pin", VariantArray{5}}}}}};
   EXPECT_EQ(base::variant::VariantToStringWithout(value, {"pin"}),
             "{pin: ***, users: [{id: -1, pin: ***}]}");
+  EXPECT_EQ(base::variant::VariantToStringWithout(value, {"pin"}, true),
+            "{\n  pin: ***,\n  users: [\n    {\n      id: -1,\n      pin: ***\n    }\n  ]\n}");
+}
+
+TEST(VariantTest, StyledTextOfADeepValueStaysLinear) {
+  constexpr int kDepth = 1000;
+  Variant value = "end";
+  for (int i = 0; i < kDepth; ++i) value = VariantArray{1, std::move(value)};
+
+  const std::string plain = base::variant::VariantToStringWithout(value, {});
+  EXPECT_EQ(plain.size(), kDepth * std::string("[1, ]").size() + std::string(R"("end")").size());
+  const std::string styled = base::variant::VariantToStringWithout(value, {}, true);
+  constexpr size_t kWidestIndent = 2 * base::variant::kMaxIndentedDepth;
+  EXPECT_LT(styled.size(), plain.size() * (kWidestIndent + 2));
+  EXPECT_NE(styled.find("\n" + std::string(kWidestIndent, ' ') + R"("end")"), std::string::npos);
+  EXPECT_EQ(styled.find(std::string(kWidestIndent + 1, ' ')), std::string::npos);
 }
 
 }  // namespace

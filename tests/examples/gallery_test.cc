@@ -2,6 +2,7 @@
 #include <span>
 
 #include <QApplication>
+#include <QCursor>
 #include <QProcess>
 #include <QScreen>
 #include <gmock/gmock.h>
@@ -105,7 +106,30 @@ class GalleryTest : public testing::Test {
     }
   }
 
+  // By the text on it, which is no title bar: the card is all that there is to hold.
+  void DragsTheCard() {
+    user_.Click("Card");
+    constexpr char kText[] = "It casts a shadow of its own. Drag it anywhere.";
+    ASSERT_TRUE(user_.Sees(kText));
+    QWidget* card = DesktopUser::WindowOf(kText);
+    const QPoint before = card->pos();
+    user_.PointAt(kText);
+    const QPoint from = QCursor::pos();
+    RunXdotool({"mousedown", "1"});
+    const QPoint by(90, 60);
+    for (const int step : {1, 2, 3}) {
+      const QPoint to = from + by * step / 3;
+      RunXdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+      user_.Pass(50);
+    }
+    RunXdotool({"mouseup", "1"});
+    EXPECT_TRUE(user_.WaitUntil([&] { return card->pos() == before + by; }));
+    user_.Click("Close");
+    ASSERT_TRUE(user_.NoLongerSees(kText));
+  }
+
   void UndocksAndDocks() {
+    user_.Click("Windows");  // Choosing the open page again keeps it.
     const auto undock = [this] {
       user_.Click("Undock");
       return user_.WaitUntil([] {
@@ -198,6 +222,7 @@ TEST_F(GalleryTest, AUserGoesThroughAllOfIt) {
     ASSERT_NO_FATAL_FAILURE(AnswersAnAlertAndGetsAToast());
     ASSERT_NO_FATAL_FAILURE(GetsAResultFromAnotherPage());
     ASSERT_NO_FATAL_FAILURE(OpensAndClosesWindows());
+    ASSERT_NO_FATAL_FAILURE(DragsTheCard());
     ASSERT_NO_FATAL_FAILURE(UndocksAndDocks());
     ASSERT_NO_FATAL_FAILURE(SwitchesModeAndLanguage());
     ASSERT_NO_FATAL_FAILURE(ClosesWithOtherWindowsOpen());

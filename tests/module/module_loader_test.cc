@@ -64,8 +64,6 @@ TEST_F(ModuleLoaderTest, ABrokenLibraryCostsOnlyItsModuleAndIsTriedOnce) {
   std::filesystem::remove(AddModule("absent"));
   const std::string cut = AddModule("cut");
   std::filesystem::resize_file(cut, 2048);
-  AddModule("dollar", R"("path": "$LIB")");
-  WriteLibrary("modules/dollar/$LIB.so");
   AddModule("good");
   AddModule("mute");
   WriteLibrary("modules/mute/mute.so", Library::kWithoutExports);
@@ -78,17 +76,20 @@ TEST_F(ModuleLoaderTest, ABrokenLibraryCostsOnlyItsModuleAndIsTriedOnce) {
       });
   Start();
 
-  for (const char* name : {"absent", "cut", "dollar", "good", "mute", "namesake", "absent"}) {
+  for (const char* name : {"absent", "cut", "good", "mute", "namesake", "absent"}) {
     EXPECT_EQ(Runtime(name) != nullptr, name == std::string("good")) << name;
   }
   EXPECT_THAT(world.activated, ElementsAre("good"));
-  EXPECT_THAT(errors, ElementsAre(ENOENT, ENOEXEC, EINVAL, 0, 0));
-  EXPECT_THAT(std::set(failed.begin(), failed.end()), ElementsAre("absent", "cut", "dollar"));
-  EXPECT_TRUE(log.Contains("absent.so: cannot open shared object file"));
+  EXPECT_THAT(errors, ElementsAre(ENOENT, ENOEXEC, 0, 0));
+  EXPECT_THAT(std::set(failed.begin(), failed.end()), ElementsAre("absent", "cut"));
+  EXPECT_EQ(log.Count(Refusal("absent", "1.0", files.PathOf("modules/absent/absent.so"),
+                              "No such file or directory")),
+            1);
+  EXPECT_EQ(log.Count(Refusal("cut", "1.0", cut, "truncated")), 1);
 
   clock.Advance(kReportDelayMs);
   EXPECT_THAT(Reported("loadmodule_external", "module_load_code"),
-              ElementsAre("2", "2", "2", "0", "3", "2", "2"));
+              ElementsAre("2", "2", "0", "3", "2", "2"));
   EXPECT_THAT(Reported("loadmodule_external", "module_load_msg"),
               Contains("load module repetitive name"));
 }

@@ -236,7 +236,11 @@ TEST_F(NavigatorTest, RequestsToAnUnactivatedModuleSkipOnlyItsServices) {
   Navigator::Navigate(RouterService::kCallRouter, kInbox, nullptr);
   EXPECT_THAT(journal_.Take(), ElementsAre("mail pushes", "<", ">", "<", ">", "<", ">"));
   EXPECT_EQ(result.Get(), 1);
-  EXPECT_EQ(log_.Count("no service provider in module mail"), 3);
+  EXPECT_EQ(log_.Count("no service provider in module mail"), 2);
+  EXPECT_THAT(log_.Lines(base::log::Level::kWarning),
+              testing::Contains("warning: nothing shows " + std::string(kInbox) +
+                                ": the host has no navigator delegate (AddNavigatorDelegate), and "
+                                "module mail has no navigate service"));
 }
 
 TEST_F(NavigatorTest, RouteIsRestoredFromItsRecord) {
@@ -260,6 +264,23 @@ TEST_F(NavigatorTest, RouteIsRestoredFromItsRecord) {
 
   PageRoute::Create({})->Install(5000);
   EXPECT_EQ(Navigator::FindRouteById(5000), restored);
+}
+
+TEST_F(NavigatorTest, APushTakesNoIdThatARestoredRouteHolds) {
+  navigator_.Push(kShell);
+  journal_.Take();
+  const int next_id = LastId() + 1;
+  Navigator::RestoreRouteIfNeeded(next_id, VariantMap{{"scheme", kShell}, {"host_uri", kShell}});
+  const auto restored = Navigator::FindRouteById(next_id);
+  ASSERT_NE(restored, nullptr);
+
+  navigator_.Push(kInbox).Then([&](const Variant& result) { journal_.Note(result.AsStr()); });
+  EXPECT_GT(LastId(), next_id);
+  EXPECT_EQ(Navigator::FindRouteById(next_id), restored);
+  Navigator::Of(ContextOf(record_)).Pop("chosen");
+  EXPECT_THAT(journal_.Take(), ElementsAre("mail pushes", "chosen", "mail pops"));
+  EXPECT_EQ(restored->current_result(), nullptr);
+  EXPECT_FALSE(log_.Contains("duplicate routes with id"));
 }
 
 TEST_F(NavigatorTest, ViewModelRequestsReachTheRouterOfTheSchemesOwner) {

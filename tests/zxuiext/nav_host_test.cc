@@ -1,4 +1,5 @@
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxuiext/zx_nav_host.h"
 #include "framework/zxuiext/zx_window_docker.h"
 #include "zxuiext/ui_module.h"
@@ -137,6 +138,10 @@ class DockerTest : public BridgeTest {
           "notes", state_, [&] { content_ = Block("content", 10, 10).AsWeak(); },
           [] { return WindowModifier(); })
           .OnWindowDockStateChanged([&](bool docked) { events_.push_back(docked); });
+      ZXIf(second_shown_, [&] {
+        ZXWindowDocker(
+            "notes.second", state_, [] { Block("second", 5, 5); }, [] { return WindowModifier(); });
+      });
     });
   }
   void TearDown() override {
@@ -156,6 +161,7 @@ class DockerTest : public BridgeTest {
   UiModule module_{{kFloatWindowUri}};
   WindowlessHost host_;
   const std::shared_ptr<WindowDockerState> state_ = CreateZXSharedWindowDockerState();
+  const ZXMutableValue<bool> second_shown_{false};
   base::WeakRef<View> content_;
   std::vector<bool> events_;
   FakeNativeRoot float_root_;
@@ -201,6 +207,23 @@ TEST_F(DockerTest, AnUndockedDockerTakesItsContentAndItsWindowAlong) {
   EXPECT_FALSE(content_);
   EXPECT_EQ(host_.popped, host_.pushed);
   state_->Dock(true);
+  EXPECT_THAT(events_, ElementsAre(false));
+}
+
+TEST_F(DockerTest, AStateHandsBackOnlyTheContentOfItsOwnDocker) {
+  state_->Undock(true);
+  OpenFloatPage();
+  second_shown_.Set(true);
+  Settle();
+  state_->Dock(true);
+  EXPECT_EQ(content_->owner(), float_page_->owner());
+
+  // The later docker leaves with the first one's content context still in the state.
+  second_shown_.Set(false);
+  Settle();
+  EXPECT_THAT(TakeErrors(), ElementsAre("cannot match docker or content"));
+  EXPECT_EQ(content_->owner(), float_page_->owner());
+  EXPECT_THAT(host_.popped, IsEmpty());
   EXPECT_THAT(events_, ElementsAre(false));
 }
 

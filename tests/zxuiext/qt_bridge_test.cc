@@ -22,9 +22,10 @@ TEST_F(QtBridgeTest, AUriOpensAPageOfARealModule) {
   ASSERT_FALSE(modules.IsModuleRegistered("notes"));
 
   const Variant params = VariantMap{{"width", 120}};
-  std::unique_ptr<ZXQtViewRoot> widget(
-      CreateZXViewByUri("kelmar://page/note?x=1", VariantMap{{"router_params", params}}));
+  std::unique_ptr<ZXQtViewRoot> widget(CreateZXViewByUri("kelmar://page/note?x=1", params));
   EXPECT_EQ(WidthOf(*widget), 120);
+  widget.reset(CreateZXViewByUri("kelmar://page/note?x=1", VariantMap{{"router_params", params}}));
+  EXPECT_EQ(WidthOf(*widget), 120) << "as a context of the navigator's";
   widget.reset(CreateZXViewByName("notes:tile", params));
   EXPECT_EQ(WidthOf(*widget), 120);
 

@@ -20,6 +20,10 @@ std::string GetParentDir(std::string_view path);
 std::string GetFileFullName(std::string_view path);
 std::string GetHomeDir();
 
+// Whether `path` resolves, links followed, to `folder` or to something inside it. What does not
+// exist yet is taken as written, with "." and ".." applied.
+bool IsPathInside(const std::string& path, const std::string& folder);
+
 // True for a file or a directory.
 bool IsFileExist(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -16,6 +16,8 @@ enum VerifyResult : int {
   kSignedFileUnreadable = 2,
   kSignatureMissing = 3,
   kSignatureMismatch = 4,
+  // The signature file is there but holds no signature.
+  kSignatureMalformed = 5,
 };
 
 // Trusts a public key of the application's maker, given as PEM text. False if it is no Ed25519
@@ -30,6 +32,8 @@ void ClearTrustedKeys();
 
 // Checks the file's signature against the maker's keys; 0 means that it verifies.
 VerifyResult VerifyFile(const std::string& path);
+// The same for `content`, the bytes of the file at `path` as the caller read them.
+VerifyResult VerifyContent(const std::string& path, std::string_view content);
 
 }  // namespace util::crypto
 
@@ -37,5 +41,7 @@ namespace util::deviceinfo {
 
 // The third party under whose trusted key the file's signature verifies, or "".
 std::string GetFileSignature(const std::string& path);
+// The same for `content`, the bytes of the file at `path` as the caller read them.
+std::string GetContentSignature(const std::string& path, std::string_view content);
 
 }  // namespace util::deviceinfo

@@ -13,12 +13,20 @@ enum class HttpMethod { kGet = 1 };
 
 inline constexpr int kHttpOk = 200;
 
+inline constexpr int kDefaultIdleTimeoutMs = 30'000;
+inline constexpr int kDefaultTotalTimeoutMs = 120'000;
+inline constexpr int64_t kDefaultMaxBodyBytes = 32 << 20;
+
 // What to fetch. A URL that is neither HTTP nor HTTPS fails.
 struct HttpRequest {
   std::string url;
   HttpMethod method = HttpMethod::kGet;
-  // The exchange fails when no byte arrives for this long.
-  int timeout_ms = 30'000;
+  // The exchange fails when no byte arrives for this long,
+  int timeout_ms = kDefaultIdleTimeoutMs;
+  // when it takes longer than this from start to end,
+  int total_timeout_ms = kDefaultTotalTimeoutMs;
+  // or when the body is, or is announced to be, larger than this.
+  int64_t max_body_bytes = kDefaultMaxBodyBytes;
 };
 
 // The outcome of a request.

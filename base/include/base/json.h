@@ -20,7 +20,8 @@ class JsonValue {
 
   // Takes the value of a document whose root is an object; after a failure the value is null.
   ParseResult ParseFromJson(std::string_view text);
-  // Indented text. Pointers inside a variant are written as null.
+  // Indented text, no deeper than `base::variant::kMaxIndentedDepth` levels. Pointers inside a
+  // variant are written as null.
   std::string ToStyledString() const;
 
   bool IsNull() const { return value_.IsNull(); }

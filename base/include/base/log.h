@@ -56,6 +56,10 @@ using InterceptorId = uint64_t;
 InterceptorId AddLogPreInterceptorFunction(std::function<void(const Record&)> interceptor);
 void RemoveLogPreInterceptorFunction(InterceptorId id);
 
+// A value longer than this is cut short in a line, with a note of how much was left out, so that
+// no value can push the history out of the log.
+inline constexpr size_t kMaxLogValueSize = 1024;
+
 // One line under construction, written when it is destroyed. Use `KLOG`.
 class Line {
  public:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,22 @@ namespace base::variant {
 class Variant;
 class VariantMap;
 using VariantArray = std::vector<Variant>;
+
+namespace internal {
+
+// A small number for each type that shared pointers are stored as, the same in every library of
+// the process. `kUnknownPointerType` once the numbers run out; no typed read matches it.
+inline constexpr uint16_t kUnknownPointerType = UINT16_MAX;
+uint16_t PointerTypeNumber(const std::type_info& type);
+
+// Through a pointer type, which may point to a type that is not complete here.
+template <typename T>
+uint16_t PointerTypeOf() {
+  static const uint16_t number = PointerTypeNumber(typeid(T*));
+  return number;
+}
+
+}  // namespace internal
 
 enum class VariantType : uint8_t {
   kNull = 0,
@@ -60,11 +77,13 @@ class Variant {
   Variant(VariantArray array);
   Variant(VariantMap map);
 
+  // The pointer keeps its type: see `AsShared`.
   template <typename T>
   Variant(std::shared_ptr<T> pointer) noexcept
-      : shared_(std::const_pointer_cast<std::remove_const_t<T>>(std::move(pointer))),
+      : shared_(std::const_pointer_cast<std::remove_cv_t<T>>(std::move(pointer))),
         type_(VariantType::kSharedPointer),
-        owns_(true) {}
+        owns_(true),
+        pointer_type_(internal::PointerTypeOf<std::remove_cv_t<T>>()) {}
   template <typename T>
   Variant(std::weak_ptr<T> pointer) noexcept
       : weak_(std::move(pointer)), type_(VariantType::kWeakPointer), owns_(true) {}
@@ -124,13 +143,22 @@ class Variant {
   const VariantArray& AsArray() const;
   const VariantMap& AsMap() const;
 
-  // A pointer comes back as the type it went in as; the variant does not check that.
+  // A raw or weak pointer comes back as the type it went in as; the variant does not check that.
   void* AsRawPointer() const { return IsRawPointer() ? raw_ : nullptr; }
   std::shared_ptr<void> AsAnyShared() const { return IsSharedPointer() ? shared_ : nullptr; }
   std::weak_ptr<void> AsAnyWeak() const { return IsWeakPointer() ? weak_ : std::weak_ptr<void>(); }
+  // A shared pointer comes back only as exactly the type that it went in as, and otherwise as null:
+  // read a `std::shared_ptr<Derived>` as `Derived`, not as its base.
   template <typename T>
   std::shared_ptr<T> AsShared() const {
-    return std::static_pointer_cast<T>(AsAnyShared());
+    if constexpr (std::is_void_v<T>) {
+      return AsAnyShared();
+    } else {
+      if (!IsSharedPointer()) return nullptr;
+      const uint16_t wanted = internal::PointerTypeOf<std::remove_cv_t<T>>();
+      const bool matches = pointer_type_ == wanted && wanted != internal::kUnknownPointerType;
+      return matches ? std::static_pointer_cast<T>(shared_) : nullptr;
+    }
   }
 
   // The number of elements of an array or entries of a map; 0 for every other kind.
@@ -200,6 +228,7 @@ class Variant {
   bool lent_ = false;  // A caller may still write through a reference, so a copy cannot share.
   bool above_int64_ = false;
   uint8_t text_size_ = 0;
+  uint16_t pointer_type_ = 0;  // Of `shared_`, for a shared pointer.
 };
 
 // The entries of a map variant, flat and sorted by key: `VariantMap{{"x", 1}, {"y", 2}}`.

@@ -8,6 +8,9 @@
 
 namespace base::variant {
 
+// Styled texts indent no deeper than this many levels, so that a text stays linear in its value.
+inline constexpr int kMaxIndentedDepth = 32;
+
 // The text of a variant for a log, with the value of every key of `masked_keys` hidden at any
 // depth. It is one line, unless `styled` asks for a line for each entry.
 std::string VariantToStringWithout(const Variant& value, const std::set<std::string>& masked_keys,

@@ -2,8 +2,8 @@
 #include <QCommandLineParser>
 
 #include "base/log.h"
-#include "common/timer_scheduler.h"
 #include "framework/utility/scope_singletons.h"
+#include "framework/zxui/platform/Qt/zx_qt_scheduler.h"
 #include "gallery/host/host.h"
 
 namespace {
@@ -34,7 +34,7 @@ int RunGallery(const QApplication& application) {
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
-  const TimerScheduler scheduler;
+  const zxui::ZXQtScheduler scheduler;
   base::log::SetLogPrintf(true);
   const int result = RunGallery(application);
   framework::DestroyScopeSingleton();

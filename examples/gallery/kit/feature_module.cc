@@ -52,7 +52,9 @@ void MenuLink(const std::string& uri, int title) {
   const auto is_open = [uri](const ext::NavBackStackEntry& top) {
     return top.valid() && top.route->settings().uri.starts_with(uri);
   };
-  const auto open = [pages, uri, vm = ZXGetVM()] {
+  // Choosing the page that is shown keeps it, with its state, rather than building it twice.
+  const auto open = [pages, uri, is_open, vm = ZXGetVM()] {
+    if (is_open(pages->current_back_stack_entry().SnapshotValue())) return;
     while (pages->back_stack().destination()) pages->Pop();
     vm.Handle(PageViewModel::kOpen, uri);
   };

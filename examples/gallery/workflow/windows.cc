@@ -72,12 +72,15 @@ void CardWindow(const ext::EntryContext&) {
   const Shape shape = Shape::RoundedRectShape(16);
   ZXWindow({.state_controller = window, .modifier = Modifier().Padding(20)}, [&] {
     ZXShadow(8, ShadowModifier().ShadowShape(shape).SpotShadowColor(Color(0x80000000)), [&] {
-      ZXNonClientArea(Modifier().Background(Paper(), shape).Padding(24), [&] {
-        ZXColumn(Arrangement::SpacedBy(12), [&] {
-          Label("It casts a shadow of its own. Drag it anywhere.");
-          Button("Close", [window] { window->Close(); });
-        });
-      });
+      // The card is not resizable, so only an area like a title bar moves it.
+      ZXWindowDraggableArea(
+          {.titlebar_like = true, .modifier = Modifier().Background(Paper(), shape).Padding(24)},
+          [&] {
+            ZXColumn(Arrangement::SpacedBy(12), [&] {
+              Label("It casts a shadow of its own. Drag it anywhere.");
+              Button("Close", [window] { window->Close(); });
+            });
+          });
     });
   });
 }

@@ -35,6 +35,7 @@ int RunProgram(std::vector<std::string> command) {
 
 ModuleTest::ModuleTest() {
   service.SetModuleLoadFailedDelegate([this](const std::string& name) { failed.push_back(name); });
+  setenv("KELMAR_INTRUDER_MARK", IntruderMark().c_str(), /*overwrite=*/1);
 }
 
 ModuleTest::~ModuleTest() {
@@ -58,7 +59,8 @@ std::string ModuleTest::WriteManifest(const std::string& dir, const std::string&
 }
 
 std::string ModuleTest::WriteLibrary(const std::string& path, Library library) {
-  constexpr const char* kSamples[] = {SAMPLE_MODULE, SAMPLE_GROUP, SAMPLE_WITHOUT_EXPORTS};
+  constexpr const char* kSamples[] = {SAMPLE_MODULE, SAMPLE_GROUP, SAMPLE_WITHOUT_EXPORTS,
+                                      SAMPLE_INTRUDER};
   return files.Write(path, ReadFileContent(kSamples[static_cast<int>(library)]).value());
 }
 
@@ -126,6 +128,14 @@ void ModuleTest::Sign(const std::string& library, const std::string& private_key
                         library, "-out", library + ".sig"}),
             0);
 }
+
+std::string ModuleTest::Refusal(const std::string& name, const std::string& version,
+                                const std::string& library, const std::string& reason) {
+  return ", module_library_path: " + library + ", module: " + name + " " + version +
+         ", reason: " + reason;
+}
+
+bool ModuleTest::IntruderRan() const { return util::file::IsFileExist(IntruderMark()); }
 
 std::string ModuleTest::SignedByBuildRoot() { return GetParentDir(GetParentDir(SAMPLE_MODULE)); }
 

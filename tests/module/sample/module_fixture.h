@@ -19,7 +19,8 @@ namespace kelmar::test {
 // `fields` are always further members of a manifest, as JSON text: R"("auto_load": 1)".
 class ModuleTest : public testing::Test {
  protected:
-  enum class Library { kModule, kGroup, kWithoutExports };
+  // kIntruder leaves a file at IntruderMark() as soon as it loads.
+  enum class Library { kModule, kGroup, kWithoutExports, kIntruder };
 
   ModuleTest();
   ~ModuleTest() override;
@@ -53,6 +54,14 @@ class ModuleTest : public testing::Test {
   // The root of the module that the build signed, and the key that it used.
   static std::string SignedByBuildRoot();
   static std::string BuildKey();
+
+  // How the line that says why a module was refused ends.
+  static std::string Refusal(const std::string& name, const std::string& version,
+                             const std::string& library, const std::string& reason);
+
+  // Where the intruder leaves its mark.
+  std::string IntruderMark() const { return files.PathOf("intruder-ran"); }
+  bool IntruderRan() const;
 
   // Runs another process that dies in the Activate of the package's module. True if it did.
   static bool CrashWhileLoading(const std::string& data_dir, const std::string& package);

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 #include "framework/module/api_channel_base_impl.h"
 #include "framework/module/module_service.h"
 #include "framework/mvvm/model/model_provider.h"
@@ -107,7 +109,11 @@ void SampleWorld::Register(const std::string& name) {
 
 std::string LibraryPathOf(const void* address) {
   Dl_info info;
-  return dladdr(address, &info) ? info.dli_fname : "";
+  if (!dladdr(address, &info)) return "";
+  // A module is loaded from its open file, whose name in /proc leads to the file itself.
+  std::error_code failure;
+  const std::filesystem::path file = std::filesystem::canonical(info.dli_fname, failure);
+  return failure ? info.dli_fname : file.string();
 }
 
 }  // namespace kelmar::test

@@ -5,8 +5,9 @@ project(Outside LANGUAGES CXX)
 find_package(Kelmar REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
-add_executable(hello hello/hello.cc common/timer_scheduler.cc)
-target_include_directories(hello PRIVATE .)
+# The README's first program, which should build cleanly with the usual warnings.
+add_executable(hello hello/hello.cc)
+target_compile_options(hello PRIVATE -Wall -Wextra -Werror)
 target_link_libraries(hello PRIVATE Kelmar::framework Qt6::Widgets)
 
 kelmar_add_module(greeter SOURCES greeter.cc MANIFEST manifest.json SIGNING_KEY private.pem)

@@ -69,7 +69,8 @@ class IModuleService {
   // Reads the manifests of the built-in modules (which the host compiles in), of the dynamic
   // modules and of the external update packages. With `check_signature`, a library has to be signed
   // by the maker or by one of `allowed_signers` (see "base/file_signature.h"); without group
-  // packages, LoadModules accepts only the maker's.
+  // packages, LoadModules accepts only the maker's. The check is made again each time a library
+  // loads, and an update package takes a module's place only once its library has passed.
   virtual void Init(const char* app_res_module_dir, const char* dynamic_module_dir,
                     const std::vector<std::string>& external_module_dirs,
                     const std::vector<std::string>& allowed_signers, bool check_signature,
@@ -83,7 +84,8 @@ class IModuleService {
   // Loads a module's library and calls its Activate export, without building its runtime.
   virtual void LoadAndActivateModule(const std::string& name) = 0;
 
-  // Takes an update package while the application runs. Call after LoadModules.
+  // Takes an update package while the application runs. Call after LoadModules. A package whose
+  // library fails the signature check changes nothing, and the load-failed delegate is told.
   virtual void ParseExternalModule(const char* dir) = 0;
   // Says that all packages were handed over; the restart delegate is called now, once, if needed.
   virtual void ParseExternalModuleComplete() = 0;

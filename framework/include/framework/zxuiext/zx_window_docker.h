@@ -29,6 +29,11 @@ class WindowDockerModifier : public ModifierT<WindowDockerModifier> {
 // Docks and undocks the docker that was last built with it, while that is mounted. GUI thread only.
 class WindowDockerState {
  public:
+  WindowDockerState() = default;
+  WindowDockerState(const WindowDockerState&) = delete;
+  WindowDockerState& operator=(const WindowDockerState&) = delete;
+  ~WindowDockerState();
+
   // Unless `now`, the request waits for a task of its own, and a later request replaces it.
   void Dock(bool now = false);
   void Undock(bool now = false);
@@ -39,8 +44,11 @@ class WindowDockerState {
   void DoDock();
   void DoUndock();
   void Detach();
+  void CancelPendingJob() { pending_job_.Cancel(); }
 
   WindowDocker* docker_ = nullptr;
+  // While undocked: which views the docker handed out, so that only they come back.
+  Variant content_context_;
   PendingTask pending_job_;
 };
 
@@ -65,8 +73,15 @@ class WindowDocker : public SingleChildNaturalView {
 
   bool docked() const { return docked_.SnapshotValue(); }
   void CreateDockerContent();
-  void Dock();
-  void Undock();
+  // Takes back the content that `content_context` names; false when it names none of ours.
+  bool Dock(const Variant& content_context);
+  // Hides the content and fills `result` with the float page's "router_params" and the
+  // "content_context" that docking needs back.
+  bool Undock(Variant* result);
+  bool CheckContentContext(const Variant& content_context) const;
+  Variant ContentContext() const;
+  void DockBack();
+  void ReleaseContent();
   void BuildFloatWindow();
   void CloseFloatWindow();
   void MoveContentTo(View* parent);
@@ -81,6 +96,9 @@ class WindowDocker : public SingleChildNaturalView {
   base::WeakRef<View> visibility_view_;
   // Whichever tree holds it may destroy it.
   base::WeakRef<View> content_view_;
+  // Names the content in content contexts, also once a closed window has taken it along. Never
+  // followed.
+  const void* content_identity_ = nullptr;
 };
 
 }  // namespace zxui::ext

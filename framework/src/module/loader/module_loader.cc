@@ -9,6 +9,7 @@
 #include "base/scope_singleton.h"
 #include "module/loader/module_signature.h"
 #include "module/manifest/module_manifest_provider_impl.h"
+#include "module/manifest/module_refusal.h"
 #include "module/module_service_impl.h"
 
 namespace framework::module {
@@ -73,16 +74,40 @@ void KelmarModuleLoader::SetNativeLibraryLoadDelegate(NativeLibraryLoadDelegate 
 
 void KelmarModuleLoader::ParseModuleManifests() {
   if (!crash_counter_.CheckModuleCrashCount().empty()) external_module_dirs_.clear();
-  Provider().ParseMatchModule(app_res_module_dir_, dynamic_module_dir_, external_module_dirs_,
-                              language_);
+  PackageChecks checks;
+  Provider().ParseMatchModule(
+      app_res_module_dir_, dynamic_module_dir_, external_module_dirs_, language_,
+      [&](ModuleManifest& manifest) { return AdmitPackage(manifest, /*at_start=*/true, checks); });
 }
 
 void KelmarModuleLoader::CheckModulesSignature() {
   KLOG(kTrace) << "check modules signature(" << int{check_signature_} << ").";
   if (!check_signature_) return;
   ModuleManifestMap manifests = Provider().GetAllModuleManifests();
-  MarkPrivatelySigned(manifests);
+  start_check_failures_ = MarkPrivatelySigned(manifests);
   Provider().UpdateSignatureFlags(manifests);
+}
+
+bool KelmarModuleLoader::AdmitPackage(ModuleManifest& manifest, bool at_start,
+                                      PackageChecks& checks) {
+  if (!check_signature_) return true;
+  // The check that will let it load: at start, outside group mode, LoadModules takes only the
+  // maker's signature.
+  const bool maker_only = at_start && !Service().IsGroupPackageEnabled();
+  // The modules of a group package share its library, which is checked once.
+  const auto [known, is_new] = checks.try_emplace(manifest.module_path);
+  if (is_new) {
+    known->second = maker_only ? CheckMakersSignature(manifest.module_path)
+                               : CheckSignature(true, allowed_signers_, manifest);
+  }
+  const SignatureCheck check = known->second;
+  if (check == SignatureCheck::kPassed) {
+    manifest.signature_verified = true;
+    return true;
+  }
+  LogModuleRefusal("refused update package", manifest, ReasonOf(check));
+  NotifyLoadFailed(manifest.name);
+  return false;
 }
 
 void KelmarModuleLoader::LoadModules() {
@@ -110,7 +135,10 @@ bool KelmarModuleLoader::MayRegister(const ModuleManifest& manifest) {
   const bool needs_signature_now =
       check_signature_ && !Service().IsGroupPackageEnabled() && !manifest.from_application;
   if (!needs_signature_now || manifest.signature_verified) return true;
-  KLOG(kError) << "error : module [" << manifest.name << "] isn't signature!";
+  const auto failure = start_check_failures_.find(manifest.name);
+  LogModuleRefusal(
+      "error : module [" + manifest.name + "] isn't signature!", manifest,
+      failure == start_check_failures_.end() ? "not checked" : ReasonOf(failure->second));
   NotifyLoadFailed(manifest.name);
   return false;
 }
@@ -147,18 +175,23 @@ void KelmarModuleLoader::ParseExternalModule(const std::string& dir) {
   // Decided up front for a group, since registering its first module may load the shared library.
   const bool is_group = Service().IsGroupPackageEnabled();
   const bool group_in_use = is_group && IsLibraryNameTaken(modules.front().manifest.module_path);
+  PackageChecks checks;
   for (const auto& [manifest, config] : modules) {
     if (SkipProhibited(manifest.name)) continue;
     if (is_group ? group_in_use : IsLibraryNameTaken(manifest.module_path)) {
       pending_restart_modules_.emplace_back(config).module_name = manifest.name;
     } else {
-      RegisterExternalModule(manifest);
+      RegisterExternalModule(manifest, checks);
     }
   }
 }
 
-void KelmarModuleLoader::RegisterExternalModule(const ModuleManifest& manifest) {
+void KelmarModuleLoader::RegisterExternalModule(ModuleManifest manifest, PackageChecks& checks) {
   KLOG(kTrace) << "[load module] module name:" << manifest.name << "path:" << manifest.module_path;
+  // Its name, its schemes and a running module of its name are left alone until it passes.
+  if (Provider().IsNewerThanRegistered(manifest) &&
+      !AdmitPackage(manifest, /*at_start=*/false, checks))
+    return;
   if (!Provider().SaveModuleInfo(manifest, /*only_if_newer=*/true)) {
     KLOG(kTrace) << "[load module] SaveModuleInfo false";
     return;

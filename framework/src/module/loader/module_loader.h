@@ -11,6 +11,7 @@
 #include "framework/module/manifest/module_manifest.h"
 #include "framework/module/module_service.h"
 #include "module/loader/module_crash_counter.h"
+#include "module/loader/module_signature.h"
 
 namespace framework::module {
 
@@ -70,7 +71,12 @@ class KelmarModuleLoader {
   bool MayRegister(const ModuleManifest& manifest);
   static bool SkipProhibited(const std::string& name);
   void LoadNextBatch();
-  void RegisterExternalModule(const ModuleManifest& manifest);
+  // The outcome of the check of each library of the packages at hand, by path.
+  using PackageChecks = std::map<std::string, SignatureCheck>;
+  void RegisterExternalModule(ModuleManifest manifest, PackageChecks& checks);
+  // Whether an update package's module may claim its name, schemes and place: its library passes
+  // the check that will let it load. Marks the manifest; tells the host of a refusal.
+  bool AdmitPackage(ModuleManifest& manifest, bool at_start, PackageChecks& checks);
 
   // In module_loader_libraries.cc.
   ModuleLoadResult LoadDefaultModule(const std::string& name);
@@ -99,6 +105,9 @@ class KelmarModuleLoader {
   bool modules_loaded_ = false;
   std::deque<std::string> unloaded_modules_;
   uint64_t timer_task_id_ = 0;
+
+  // Why the libraries that failed the check at start failed it, by module name.
+  std::map<std::string, SignatureCheck> start_check_failures_;
 
   std::vector<ExternalModuleConfig> pending_restart_modules_;
   bool already_notify_restart_ = false;

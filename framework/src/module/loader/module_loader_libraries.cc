@@ -7,7 +7,9 @@
 #include "base/time.h"
 #include "module/loader/module_loader.h"
 #include "module/loader/module_signature.h"
+#include "module/loader/native_library_file.h"
 #include "module/manifest/module_manifest_provider_impl.h"
+#include "module/manifest/module_refusal.h"
 #include "module/module_service_impl.h"
 
 namespace framework::module {
@@ -27,13 +29,10 @@ class Stopwatch {
   const int64_t start_ms_ = util::time::GetTickTimestampMsec();
 };
 
-void LogFailure(std::string_view what, const ModuleManifest& manifest) {
-  KLOG(kError) << what << ", module_library_path: " << manifest.module_path
-               << ", module_manifest: " << manifest.manifest;
-}
-
+// The manifest itself is left out: it is long and tells nothing about the failure.
 ModuleLoadResult Fail(Code code, const char* message, const ModuleManifest& manifest) {
-  LogFailure(message, manifest);
+  KLOG(kError) << message << ", module_library_path: " << manifest.module_path
+               << ", module: " << manifest.name << " " << manifest.version;
   return {code, message};
 }
 
@@ -107,20 +106,33 @@ ModuleLoadResult KelmarModuleLoader::LoadModule(bool check_signature,
                                                 const std::vector<std::string>& allowed_signers,
                                                 const ModuleManifest& manifest) {
   const std::string& path = manifest.module_path;
+  NativeLibraryLoadError error;
+  base::SharedLibraryError failure;
+  // Opened once: the bytes checked are the bytes loaded, even if the path is replaced meanwhile.
+  const auto file = OpenNativeLibraryFile(path, LibraryFolderOf(manifest), failure, &error);
+  if (!file) {
+    LogModuleRefusal("load failed", manifest, failure.message);
+    return {Code::kLoadFailed, std::to_string(error.code)};
+  }
   // The check comes first because loading runs the library's constructors.
-  if (check_signature && !manifest.signature_verified) {
+  if (check_signature) {
     const Stopwatch stopwatch;
-    if (!CheckSignature(check_signature, allowed_signers, manifest))
-      return Fail(Code::kBadSignature, "signature not match", manifest);
+    const std::string* content = file->Content(failure);
+    const SignatureCheck check =
+        content ? CheckSignature(check_signature, allowed_signers, manifest, *content)
+                : SignatureCheck::kUnreadable;
+    if (check != SignatureCheck::kPassed) {
+      LogModuleRefusal("signature not match", manifest, ReasonOf(check));
+      return {Code::kBadSignature, "signature not match"};
+    }
     KLOG(kTrace) << path << ", check_signature cost = " << stopwatch.ElapsedMs();
   }
 
   const Stopwatch stopwatch;
-  NativeLibraryLoadError error;
-  const NativeLibrary library = LoadNativeLibrary(path, &error);
+  const NativeLibrary library = LoadNativeLibraryFile(*file, failure, &error);
   if (!library) {
     KLOG(kTrace) << path << ", msg = " << error.code;
-    LogFailure("load failed", manifest);
+    LogModuleRefusal("load failed", manifest, failure.message);
     return {Code::kLoadFailed, std::to_string(error.code)};
   }
   const int64_t cost_ms = stopwatch.ElapsedMs();

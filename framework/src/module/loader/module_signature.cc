@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "base/analytics.h"
 #include "base/file_signature.h"
 #include "base/log.h"
+#include "base/shared_library.h"
 
 namespace framework::module {
 namespace {
+
+using util::crypto::VerifyResult;
 
 constexpr size_t kMaxCheckThreads = 4;
 
@@ -18,48 +22,133 @@ constexpr char kOutcomeKey[] = "win_private_sign";
 constexpr char kVerified[] = "3";
 constexpr char kNotVerified[] = "4";
 
-void PreCheck(ModuleManifest& manifest) {
-  manifest.signature_verified = CheckPrivateSignature(manifest.module_path);
-  if (manifest.signature_verified) return;
-  KLOG(kError) << "check signature failed, module_library_path: " << manifest.module_path
-               << ", module manifest: " << manifest.manifest;
+SignatureCheck CheckOf(VerifyResult result) {
+  switch (result) {
+    case util::crypto::kSignatureVerified:
+      return SignatureCheck::kPassed;
+    case util::crypto::kNoTrustedKey:
+      return SignatureCheck::kUnknownKey;
+    case util::crypto::kSignedFileUnreadable:
+      return SignatureCheck::kUnreadable;
+    case util::crypto::kSignatureMissing:
+      return SignatureCheck::kNoSignatureFile;
+    case util::crypto::kSignatureMismatch:
+    case util::crypto::kSignatureMalformed:
+      break;
+  }
+  return SignatureCheck::kBadSignature;
 }
 
-}  // namespace
-
-bool CheckPrivateSignature(const std::string& library_path) {
-  const int result = util::crypto::VerifyFile(library_path);
+SignatureCheck Report(const std::string& library_path, VerifyResult result) {
   if (result == util::crypto::kSignatureVerified) {
     base::analytics::LogEventWith2Properties(kSignEvent, kOutcomeKey, kVerified, "file_path",
                                              library_path);
-    return true;
+    return SignatureCheck::kPassed;
   }
   base::analytics::LogEventWithProperties(
       kSignEvent, {{kOutcomeKey, kNotVerified},
                    {"file_path", library_path},
                    {"check_private_signature_error_code", std::to_string(result)}});
-  KLOG(kTrace) << "verify file '" << library_path << "' failed(" << result << ")";
-  return false;
+  KLOG(kTrace) << "verify file '" << library_path << "' failed(" << static_cast<int>(result) << ")";
+  return CheckOf(result);
 }
 
-bool CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
-                    const ModuleManifest& manifest) {
-  if (!enabled || CheckPrivateSignature(manifest.module_path)) return true;
-  const std::string signer = util::deviceinfo::GetFileSignature(manifest.module_path);
-  return !signer.empty() && std::ranges::find(allowed_signers, signer) != allowed_signers.end();
+}  // namespace
+
+std::string_view ReasonOf(SignatureCheck check) {
+  switch (check) {
+    case SignatureCheck::kPassed:
+      return "passed";
+    case SignatureCheck::kNoSignatureFile:
+      return "no signature file";
+    case SignatureCheck::kBadSignature:
+      return "bad signature";
+    case SignatureCheck::kUnknownKey:
+      return "unknown key";
+    case SignatureCheck::kChangedAfterSigning:
+      return "changed after signing";
+    case SignatureCheck::kSignerNotAllowed:
+      return "signer not allowed";
+    case SignatureCheck::kUnreadable:
+      break;
+  }
+  return "unreadable";
 }
 
-void MarkPrivatelySigned(ModuleManifestMap& manifests) {
+SignatureCheck CheckPrivateSignature(const std::string& library_path, std::string_view content) {
+  return Report(library_path, util::crypto::VerifyContent(library_path, content));
+}
+
+SignatureCheck CheckPrivateSignature(const std::string& library_path) {
+  base::SharedLibraryError error;
+  const auto file = base::SharedLibraryFile::Open(library_path, error);
+  const std::string* content = file ? file->Content(error) : nullptr;
+  if (!content) return Report(library_path, util::crypto::kSignedFileUnreadable);
+  return CheckPrivateSignature(library_path, *content);
+}
+
+SignatureCheck CheckMakersSignature(const std::string& library_path) {
+  const SignatureCheck check = CheckPrivateSignature(library_path);
+  if (check == SignatureCheck::kPassed || util::deviceinfo::GetFileSignature(library_path).empty())
+    return check;
+  return SignatureCheck::kSignerNotAllowed;
+}
+
+SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
+                              const ModuleManifest& manifest, std::string_view content) {
+  if (!enabled) return SignatureCheck::kPassed;
+  const std::string& path = manifest.module_path;
+  const SignatureCheck by_maker = CheckPrivateSignature(path, content);
+  if (by_maker == SignatureCheck::kPassed) return by_maker;
+
+  const std::string signer = util::deviceinfo::GetContentSignature(path, content);
+  if (!signer.empty()) {
+    const bool allowed = std::ranges::find(allowed_signers, signer) != allowed_signers.end();
+    return allowed ? SignatureCheck::kPassed : SignatureCheck::kSignerNotAllowed;
+  }
+  const bool verified_before = manifest.signature_verified;
+  return verified_before && by_maker == SignatureCheck::kBadSignature
+             ? SignatureCheck::kChangedAfterSigning
+             : by_maker;
+}
+
+SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
+                              const ModuleManifest& manifest) {
+  if (!enabled) return SignatureCheck::kPassed;
+  base::SharedLibraryError error;
+  const auto file = base::SharedLibraryFile::Open(manifest.module_path, error);
+  const std::string* content = file ? file->Content(error) : nullptr;
+  if (!content) return SignatureCheck::kUnreadable;
+  return CheckSignature(enabled, allowed_signers, manifest, *content);
+}
+
+std::map<std::string, SignatureCheck> MarkPrivatelySigned(ModuleManifestMap& manifests) {
   std::vector<ModuleManifest*> queue;
-  for (auto& [name, manifest] : manifests) queue.push_back(&manifest);
+  for (auto& [name, manifest] : manifests) {
+    if (!manifest.signature_verified) queue.push_back(&manifest);
+  }
 
+  std::mutex mutex;
+  std::map<std::string, SignatureCheck> failures;
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t i = next++; i < queue.size(); i = next++) PreCheck(*queue[i]);
+    for (size_t i = next++; i < queue.size(); i = next++) {
+      ModuleManifest& manifest = *queue[i];
+      const SignatureCheck check = CheckMakersSignature(manifest.module_path);
+      manifest.signature_verified = check == SignatureCheck::kPassed;
+      if (manifest.signature_verified) continue;
+      KLOG(kTrace) << "check signature failed, module_library_path: " << manifest.module_path;
+      const std::lock_guard lock(mutex);
+      failures.emplace(manifest.name, check);
+    }
   };
-  std::vector<std::jthread> helpers;
-  while (helpers.size() + 1 < std::min(kMaxCheckThreads, queue.size())) helpers.emplace_back(work);
-  work();
+  {
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min(kMaxCheckThreads, queue.size()))
+      helpers.emplace_back(work);
+    work();
+  }
+  return failures;
 }
 
 }  // namespace framework::module

@@ -49,8 +49,7 @@ bool ModuleManifestProvider::ParseModuleInfoWithCompiled(const std::string& dir,
   manifest.dynamic = false;
   AppendResInfo(language, dir, manifest.manifest);
   const std::string library = manifest.module_path;
-  SetModulePath(dir, language, library, manifest);
-  return CheckDependencies(manifest);
+  return SetModulePath(dir, language, library, manifest) && CheckDependencies(manifest);
 }
 
 bool ModuleManifestProvider::GetCompiledManifestInfo(const std::string& dir,

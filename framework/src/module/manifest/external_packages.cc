@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "module/manifest/manifest_json.h"
 #include "module/manifest/module_manifest_provider_impl.h"
+#include "module/manifest/module_refusal.h"
 #include "module/module_service_impl.h"
 
 namespace framework::module {
@@ -27,7 +28,10 @@ bool ParseConfigDir(const std::string& entry_dir, ExternalModuleConfig& config) 
   const bool is_entry_itself = relative == "/" || relative == "\\";
   config.module_dir = is_entry_itself ? entry_dir : util::file::MakeFilePath(entry_dir, relative);
   config.module_option = document["module_option"];
-  return true;
+  if (util::file::IsPathInside(config.module_dir, entry_dir)) return true;
+  LogPackageRefusal(entry_dir, "module_relative_path outside its folder");
+  config.module_dir.clear();
+  return false;
 }
 
 // Empty when the entry has no readable config.json.
@@ -75,6 +79,11 @@ bool ModuleManifestProvider::ParseExternalGroupValid(const std::string& group_di
                                                      const std::string& language,
                                                      std::vector<ExternalModuleInfo>& modules) {
   const std::vector<std::string> entries = GetModuleDirsFromGroup(group_dir);
+  for (const std::string& entry : entries) {
+    if (util::file::IsPathInside(entry, group_dir)) continue;
+    LogPackageRefusal(group_dir, "a module folder outside its folder: " + entry);
+    return false;
+  }
   if (entries.empty()) {
     KLOG(kError) << kInvalidGroup
                  << " reason: the group has not modules! , cur group dir:" << group_dir;

@@ -10,6 +10,7 @@
 #include "base/shared_library.h"
 #include "base/strings.h"
 #include "module/manifest/manifest_json.h"
+#include "module/manifest/module_refusal.h"
 #include "module/module_service_impl.h"
 
 namespace framework::module {
@@ -33,11 +34,15 @@ bool CopyEntry(const ModuleManifestMap& table, const std::string& name, ModuleMa
 }
 
 // Whether the table has no entry of that name, or an older one.
-bool CheckNewer(const ModuleManifest& manifest, const ModuleManifestMap& table) {
+bool IsNewer(const ModuleManifest& manifest, const ModuleManifestMap& table) {
   const auto known = table.find(manifest.name);
-  if (known == table.end() ||
-      ModuleManifestProvider::CompareVersion(manifest.version, known->second.version) > 0)
-    return true;
+  return known == table.end() ||
+         ModuleManifestProvider::CompareVersion(manifest.version, known->second.version) > 0;
+}
+
+// The same, with a note when it is not.
+bool CheckNewer(const ModuleManifest& manifest, const ModuleManifestMap& table) {
+  if (IsNewer(manifest, table)) return true;
   KLOG(kTrace) << "load module version is smaller , module name = " << manifest.name;
   return false;
 }
@@ -106,6 +111,10 @@ bool ModuleManifestProvider::IsModuleProhibited(const std::string& name, bool ex
 
 ModuleManifestMap ModuleManifestProvider::GetAllModuleManifests() { return registry_; }
 
+bool ModuleManifestProvider::IsNewerThanRegistered(const ModuleManifest& manifest) const {
+  return IsNewer(manifest, registry_);
+}
+
 bool ModuleManifestProvider::GetModuleManifest(const std::string& name, ModuleManifest& manifest) {
   return CopyEntry(registry_, name, manifest);
 }
@@ -130,7 +139,8 @@ void ModuleManifestProvider::UpdateSignatureFlags(const ModuleManifestMap& check
 
 ModuleManifestMap ModuleManifestProvider::ParseMatchModule(
     const std::string& app_res_dir, const std::string& dynamic_dir,
-    const std::vector<std::string>& external_dirs, const std::string& language) {
+    const std::vector<std::string>& external_dirs, const std::string& language,
+    const PackageCheck& admit_package) {
   ModuleManifestMap matches;
   const auto match = [&](const ModuleManifest& manifest) {
     if (!IsModuleProhibited(manifest.name, /*exact=*/false)) matches[manifest.name] = manifest;
@@ -151,9 +161,13 @@ ModuleManifestMap ModuleManifestProvider::ParseMatchModule(
   }
   built_in_ = matches;
 
-  for (const ExternalModuleInfo& external : GetExternalModules(external_dirs, language)) {
-    if (CheckNewer(external.manifest, matches)) match(external.manifest);
-    SaveModuleInfo(external.manifest, /*only_if_newer=*/true);
+  for (ExternalModuleInfo& external : GetExternalModules(external_dirs, language)) {
+    ModuleManifest& manifest = external.manifest;
+    // A package that would take a module's place must first pass the loader's check.
+    const bool would_claim = IsNewer(manifest, matches) || IsNewer(manifest, registry_);
+    if (would_claim && admit_package && !admit_package(manifest)) continue;
+    if (CheckNewer(manifest, matches)) match(manifest);
+    SaveModuleInfo(manifest, /*only_if_newer=*/true);
   }
   return matches;
 }
@@ -192,11 +206,10 @@ bool ModuleManifestProvider::ParseModuleDir(const std::string& dir, const std::s
   json.SetJsonObject("language", language);
   json.SetJsonObject("asset_dir", dir);
   manifest.manifest = json.ToStyledString();
-  SetModulePath(dir, language, json["path"].AsString(), manifest);
-  return true;
+  return SetModulePath(dir, language, json["path"].AsString(), manifest);
 }
 
-void ModuleManifestProvider::SetModulePath(const std::string& dir, const std::string& language,
+bool ModuleManifestProvider::SetModulePath(const std::string& dir, const std::string& language,
                                            const std::string& library, ModuleManifest& manifest) {
   manifest.language = language;
   manifest.module_dir = dir;
@@ -205,6 +218,10 @@ void ModuleManifestProvider::SetModulePath(const std::string& dir, const std::st
           ? MakeFilePath(util::file::GetParentDir(dir), manifest.group + "_group")
           : MakeFilePath(dir, library);
   manifest.module_path += base::kSharedLibrarySuffix;
+  // Else a manifest could bring up any library under its own name.
+  if (util::file::IsPathInside(manifest.module_path, LibraryFolderOf(manifest))) return true;
+  LogModuleRefusal("refused module", manifest, kOutsideItsFolder);
+  return false;
 }
 
 bool ModuleManifestProvider::CheckDependencies(const ModuleManifest& manifest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -22,16 +23,24 @@ class ModuleManifestProvider final : public IModuleManifestProvider {
                          base::json::JsonValue& json) override;
   bool ParseAppManifestWithCompiled(ModuleManifest& manifest) override;
 
+  // Whether an update package's module may take the place of what is known by its name. It may
+  // mark the manifest as checked.
+  using PackageCheck = std::function<bool(ModuleManifest& manifest)>;
+
   // Discovery. Everything found enters the registry; returns the modules that are not prohibited,
-  // with newer external ones in place of the application's own.
+  // with newer external ones in place of the application's own. A package that `admit_package`
+  // refuses leaves both as they were.
   ModuleManifestMap ParseMatchModule(const std::string& app_res_dir, const std::string& dynamic_dir,
                                      const std::vector<std::string>& external_dirs,
-                                     const std::string& language);
+                                     const std::string& language,
+                                     const PackageCheck& admit_package = nullptr);
   // The modules of those update packages that are valid. Changes nothing.
   std::vector<ExternalModuleInfo> GetExternalModules(const std::vector<std::string>& package_dirs,
                                                      const std::string& language);
 
   bool HasModuleManifest(const std::string& name) const { return registry_.contains(name); }
+  // Whether SaveModuleInfo would take the manifest when it has to be newer.
+  bool IsNewerThanRegistered(const ModuleManifest& manifest) const;
   // The manifest that the module had before any update package was applied.
   bool GetDefaultModuleManifest(const std::string& name, ModuleManifest& manifest) const;
   // Stores the manifest in the registry; false when it had to be newer and is not.
@@ -52,7 +61,8 @@ class ModuleManifestProvider final : public IModuleManifestProvider {
   static std::vector<std::string> GetDefaultModuleDirs(const std::string& root);
   static std::vector<std::string> GetDynamicModuleDirs(const std::string& root);
   static std::vector<std::string> GetModuleDirsFromGroup(const std::string& group_dir);
-  static void SetModulePath(const std::string& dir, const std::string& language,
+  // False when the library would lie outside the module's folder.
+  static bool SetModulePath(const std::string& dir, const std::string& language,
                             const std::string& library, ModuleManifest& manifest);
 
   bool ParseModuleInfo(const std::string& dir, ModuleManifest& manifest,

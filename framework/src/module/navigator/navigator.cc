@@ -11,9 +11,12 @@ namespace {
 
 using namespace navigator_key;
 
+// A restored route keeps the id of its record, which the counter may not have reached yet.
 int NextRouteId() {
   static int last_id = 0;
-  return ++last_id;
+  do ++last_id;
+  while (Navigator::FindRouteById(last_id));
+  return last_id;
 }
 
 RouteSettings SettingsOf(const std::string& uri, Variant params = {}) {

@@ -47,12 +47,21 @@ BuiltIn* ServiceOf(IModuleRuntime& runtime, BuiltIn* (IServiceProvider::*get)())
   return nullptr;
 }
 
+// A host shows pages through its delegates; without one, only the module's own navigate service
+// could, and a module without services shows nothing.
 void DeliverPush(IModuleRuntime& runtime, const std::shared_ptr<Route>& route) {
+  const std::vector<NavigatorDelegate*>& delegates = *GetNavigatorDelegates();
   const auto takes_it = [&](auto& delegate) { return delegate.HandlePush(&runtime, route); };
-  if (AnyStillListed(*GetNavigatorDelegates(), takes_it)) return;
-  if (auto* service = ServiceOf(runtime, &IServiceProvider::GetNavigateService)) {
+  if (AnyStillListed(delegates, takes_it)) return;
+  IServiceProvider* provider = runtime.GetServiceProvider();
+  if (NavigateService* service = provider ? provider->GetNavigateService() : nullptr) {
     service->NavigatePush(&route->navigator_context());
+    return;
   }
+  KLOG(kWarning) << "warning: nothing shows " << route->settings().uri << ": "
+                 << (delegates.empty() ? "the host has no navigator delegate (AddNavigatorDelegate)"
+                                       : "no navigator delegate took it")
+                 << ", and module " << runtime.GetModuleName() << " has no navigate service";
 }
 
 void DeliverPop(IModuleRuntime& runtime, const std::shared_ptr<Route>& route,

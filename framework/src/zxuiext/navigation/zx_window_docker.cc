@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/scope_singleton.h"
+#include "framework/utility/variant_printing.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/resources/zx_resources.h"
 #include "framework/zxui/foundation/view/zx_view_event.h"
@@ -14,6 +15,7 @@
 #include "framework/zxuiext/zx_entry_manager.h"
 #include "framework/zxuiext/zx_view_model.h"
 #include "zxui/foundation/view/zx_stacked_children.h"
+#include "zxui/ui/window/zx_window_support.h"
 
 namespace zxui::ext {
 namespace {
@@ -40,29 +42,52 @@ std::function<WindowModifier()> SingleUseBuilder(WindowModifier&& modifier) {
 KELMAR_DEFINE_MODIFIER_HOST(WindowDockerModifier);
 
 void WindowDockerState::Dock(bool now) {
-  pending_job_.Cancel();
+  CancelPendingJob();
   now ? DoDock() : pending_job_.Post([this] { DoDock(); });
 }
 
 void WindowDockerState::Undock(bool now) {
-  pending_job_.Cancel();
+  CancelPendingJob();
   now ? DoUndock() : pending_job_.Post([this] { DoUndock(); });
 }
 
 void WindowDockerState::DoDock() {
-  if (docker_ && docker_->owner()) return docker_->Dock();
-  KLOG(kInfo) << "no valid docker to dock.";
+  if (!docker_ || !docker_->owner()) {
+    KLOG(kInfo) << "no valid docker to dock.";
+    return;
+  }
+  WindowDocker* docker = docker_;
+  const base::WeakRef<View> alive = docker->AsWeak();
+  if (!docker->Dock(content_context_)) return;
+  content_context_ = Variant();
+  if (alive) docker->CloseFloatWindow();
+  if (alive) docker->InvokeOnDockStateChanged();
 }
 
 void WindowDockerState::DoUndock() {
-  if (docker_ && docker_->owner()) return docker_->Undock();
-  KLOG(kInfo) << "no valid docker to undock.";
+  if (!docker_ || !docker_->owner()) {
+    KLOG(kInfo) << "no valid docker to undock.";
+    return;
+  }
+  WindowDocker* docker = docker_;
+  const base::WeakRef<View> alive = docker->AsWeak();
+  Variant result = VariantMap();
+  if (!docker->Undock(&result)) return;
+  content_context_ = result.Get("content_context");
+  if (!alive) return;
+  ZXGetNavigator(docker).PushWithInstanceId(kFloatWindowUri, docker->docker_id_,
+                                            Variant(result.Get("router_params")));
+  if (alive) docker->InvokeOnDockStateChanged();
 }
 
 void WindowDockerState::Detach() {
-  pending_job_.Cancel();
+  CancelPendingJob();
+  if (docker_ && docker_->CheckContentContext(content_context_)) docker_->ReleaseContent();
+  content_context_ = Variant();
   docker_ = nullptr;
 }
+
+WindowDockerState::~WindowDockerState() { Detach(); }
 
 WindowDocker::WindowDocker(const std::string& docker_id, std::shared_ptr<WindowDockerState> state,
                            WindowDockerModifier&& modifier, std::function<void()> content,
@@ -94,13 +119,16 @@ WindowDocker& WindowDocker::OnWindowDockStateChanged(std::function<void(bool)> c
 void WindowDocker::OnDestroy() {
   if (state_->docker_ == this) state_->Detach();
   g_live_ids.Get()->erase(docker_id_);
-  if (!docked()) {
-    // From here on the window's close handler finds nothing to dock.
-    docked_.Set(true);
-    ZXFree(content_view_.get());
-    CloseFloatWindow();
-  }
+  // A state that serves a later docker no longer holds this one's content.
+  if (!docked()) ReleaseContent();
   SingleChildNaturalView::OnDestroy();
+}
+
+void WindowDocker::ReleaseContent() {
+  // From here on the window's close handler finds nothing to dock.
+  docked_.Set(true);
+  ZXFree(content_view_.get());
+  CloseFloatWindow();
 }
 
 MeasureResult WindowDocker::PerformMeasure(Measurable* child, const Constraints& constraints) {
@@ -113,26 +141,34 @@ double WindowDocker::PerformMeasureNegotiation(Measurable* child, NegotiationMod
 }
 
 void WindowDocker::CreateDockerContent() {
-  const auto build = [this] { content_view_ = ZXMake<WindowDockerContentView>(content_).AsWeak(); };
+  const auto build = [this] {
+    View& content = ZXMake<WindowDockerContentView>(content_);
+    content_view_ = content.AsWeak();
+    content_identity_ = &content;
+  };
   visibility_view_ = ZXVisibility(docked_, build).AsWeak();
 }
 
-void WindowDocker::Dock() {
+bool WindowDocker::Dock(const Variant& content_context) {
   if (docked()) {
     KLOG(kTrace) << "already in dock state.";
-    return;
+    return false;
+  }
+  if (!CheckContentContext(content_context)) {
+    KLOG(kWarning) << "this is an invalid content context: "
+                   << framework::VariantToString(content_context);
+    return false;
   }
   const base::WeakRef<View> alive = AsWeak();
   MoveContentTo(visibility_view_.get());
   if (alive) docked_.Set(true);
-  if (alive) CloseFloatWindow();
-  if (alive) InvokeOnDockStateChanged();
+  return true;
 }
 
-void WindowDocker::Undock() {
+bool WindowDocker::Undock(Variant* result) {
   if (!docked()) {
     KLOG(kTrace) << "already in undock state.";
-    return;
+    return false;
   }
   const base::WeakRef<View> alive = AsWeak();
   const std::function<void()> float_content = [this, alive] {
@@ -142,10 +178,50 @@ void WindowDocker::Undock() {
   const auto resources = EnvironmentGet<Resources>();
   ZXEntryManager::PutZXResourcesToRouterParams(params,
                                                resources ? resources->Clone(false) : nullptr);
-
+  if (result) {
+    (*result)["router_params"] = std::move(params);
+    (*result)["content_context"] = ContentContext();
+  }
   docked_.Set(false);
-  if (alive)
-    ZXGetNavigator(this).PushWithInstanceId(kFloatWindowUri, docker_id_, std::move(params));
+  return true;
+}
+
+bool WindowDocker::CheckContentContext(const Variant& content_context) const {
+  if (content_context.IsNull()) return false;
+  if (!content_context.IsMap()) {
+    KLOG(kError) << "invalid content context: " << framework::VariantToString(content_context);
+    return false;
+  }
+  const void* docker = content_context.Get("docker").AsRawPointer();
+  const void* content = content_context.Get("content").AsRawPointer();
+  if (!docker || !content) {
+    KLOG(kError) << "no docker or content";
+    return false;
+  }
+  // The content may have gone with its window; the docker's own place still identifies it.
+  if (docker == visibility_view_.get() || content == content_identity_) return true;
+  KLOG(kError) << "cannot match docker or content";
+  return false;
+}
+
+Variant WindowDocker::ContentContext() const {
+  return VariantMap{{"docker", Variant::FromRawPointer(visibility_view_.get())},
+                    {"content", Variant::FromRawPointer(const_cast<void*>(content_identity_))}};
+}
+
+void WindowDocker::DockBack() {
+  if (state_->docker_ == this) {
+    state_->CancelPendingJob();
+    return state_->DoDock();
+  }
+  // A state shared with a later docker serves that one; this docker takes its own content back.
+  if (!owner()) {
+    KLOG(kInfo) << "no valid docker to dock.";
+    return;
+  }
+  const base::WeakRef<View> alive = AsWeak();
+  if (!Dock(ContentContext())) return;
+  if (alive) CloseFloatWindow();
   if (alive) InvokeOnDockStateChanged();
 }
 
@@ -155,14 +231,14 @@ void WindowDocker::BuildFloatWindow() {
     if (alive) MoveContentTo(Scope<View>::Current());
   };
   const auto dock_back = [this, alive](bool) {
-    if (!alive) return;
-    if (state_->docker_ == this) state_->pending_job_.Cancel();
-    if (owner()) return Dock();
-    KLOG(kInfo) << "no valid docker to dock.";
+    if (alive) DockBack();
   };
   WindowModifier modifier =
       window_modifier_builder_ ? window_modifier_builder_() : WindowModifier();
-  if (alive) ZXWindow(std::move(modifier), adopt_content, window_state_).OnWindowClose(dock_back);
+  if (!alive) return;
+  // A floating window is a legacy window, and says so when it is built in another mode.
+  CheckLegacyWindowMode();
+  ZXWindow(std::move(modifier), adopt_content, window_state_).OnWindowClose(dock_back);
 }
 
 void WindowDocker::CloseFloatWindow() {

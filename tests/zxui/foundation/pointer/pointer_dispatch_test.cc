@@ -2,6 +2,7 @@
 
 #include "support/headless/input_test.h"
 #include "support/log_capture.h"
+#include "zxui/foundation/pointer/zx_pointer_input_node.h"
 
 namespace kelmar::test {
 namespace {
@@ -9,6 +10,18 @@ namespace {
 using namespace zxui;
 using Pass = PointerEventPass;
 using Type = PointerEventType;
+
+TEST(PointerInputNodeTest, ANodeOfAnotherParentOrOfNoChainIsRefusedAndReported) {
+  const auto unmounted = std::make_shared<PointerInputModifierNode>("unmounted", nullptr);
+  PointerInputNodeParent parent;
+  PointerInputNodeParent other;
+  const LogCapture log;
+  const PointerInputNode& child = parent.FindOrAddChild(unmounted);
+  other.RemoveDetachedChild(&child);
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                "null chain", "RemoveDetachedChild() called with invalid child"));
+  EXPECT_EQ(parent.children().size(), 1u);
+}
 
 class PointerDispatchTest : public InputTest {
  protected:

@@ -28,7 +28,12 @@ class RuntimeTest : public testing::Test {
 };
 
 TEST_F(RuntimeTest, TasksGoToTheSchedulerAndAreDroppedWithoutOne) {
+  const LogCapture log;
   EXPECT_EQ(runtime().Post(Note('x')), 0U);
+  EXPECT_EQ(runtime().Post(Note('x')), 0U);
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::AllOf(testing::HasSubstr("no task scheduler"),
+                                                       testing::HasSubstr("runtime_test.cc"),
+                                                       testing::HasSubstr("ZXQtScheduler"))));
   const kelmar::test::ManualScheduler scheduler;
   runtime().Post(Note('b'), 20);
   runtime().Post(Note('a'), 10);

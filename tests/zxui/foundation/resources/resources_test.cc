@@ -116,6 +116,14 @@ TEST_F(ResourcesTest, AnIndexMayLieInAPack) {
   EXPECT_EQ(Lookup({}), "packed");
 }
 
+TEST_F(ResourcesTest, AnIndexThatInflatesTooFarIsRefusedUnread) {
+  kelmar::test::WriteZipBomb(dir_.PathOf("a.kres"), "resources.fb", int64_t{1} << 30);
+  const std::string path = dir_.PathOf("a.kres!/resources.fb");
+  assets_ = Assets::Open("", AssetsFile::OfAppRes(path));
+  EXPECT_EQ(Lookup({}), "(none)");
+  EXPECT_THAT(log_.Errors(), testing::Contains(testing::StartsWith("refused packed file " + path)));
+}
+
 TEST_F(ResourcesTest, AnUnusableIndexIsLoggedAndHoldsNothing) {
   const std::string path = dir_.PathOf("resources.fb");
   for (const std::string& index : {std::string(), std::string("abcd")}) {

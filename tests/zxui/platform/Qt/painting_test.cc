@@ -459,6 +459,39 @@ TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {
   EXPECT_EQ(layers.layer_count(), 1u);
 }
 
+TEST(LayerTreeTest, PropertyInstructionsBeginWithTheLayersTransformEvenWhenItChangesNothing) {
+  using enum LayerInstructionType;
+  struct Case {
+    const char* what;
+    std::function<void(ScalarizedLayerProperties&)> set;
+    std::vector<LayerInstructionType> instructions;
+  };
+  const Case cases[] = {
+      {"translucent", [](auto& p) { p.alpha = 0.5; }, {kTransform, kOpacity}},
+      {"clipped", [](auto& p) { p.clip = true; }, {kTransform, kClip}},
+      {"shadowed", [](auto& p) { p.shadow_elevation = 2; }, {kTransform, kShadow}},
+      {"scaled", [](auto& p) { p.scale_x = 2; }, {kTransform}},
+      {"scaled and translucent",
+       [](auto& p) { p.scale_x = 2, p.alpha = 0.5; },
+       {kTransform, kOpacity}},
+  };
+  for (const Case& c : cases) {
+    ScalarizedLayerProperties properties;
+    properties.bounds = {10, 10, 30, 30};
+    properties.outline = OutlineData(properties.bounds);
+    c.set(properties);
+    ZXQtLayerInfo info;
+    info.UpdateProperties(properties);
+    ASSERT_TRUE(info.effects) << c.what;
+    std::vector<LayerInstructionType> types;
+    for (const ZXQtLayerInstruction& instruction : info.effects->instructions) {
+      types.push_back(instruction->type());
+    }
+    EXPECT_EQ(types, c.instructions) << c.what;
+    EXPECT_EQ(info.effects->transform.isIdentity(), properties.scale_x == 1) << c.what;
+  }
+}
+
 TEST(LayerTreeTest, AShadowIsBlurredAgainOnlyWhenItsLookChanges) {
   ScalarizedLayerProperties properties;
   properties.bounds = {0, 0, 20, 20};

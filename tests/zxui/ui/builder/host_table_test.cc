@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
-#include "framework/zxui/foundation/focus/zx_reset_focus_elements.h"
 #include "framework/zxui/ui/animation/zx_animated_conditional_view.h"
 #include "framework/zxui/ui/animation/zx_animated_visibility_view.h"
 #include "framework/zxui/ui/animation/zx_conditional_view.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
+#include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
 #include "framework/zxui/ui/drawing/zx_shadow.h"
 #include "framework/zxui/ui/image/zx_animated_image.h"

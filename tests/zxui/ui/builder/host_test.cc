@@ -2,13 +2,17 @@
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/ui/builder/zx_enable_builder.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
+#include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 #include "framework/zxui/ui/builder/zx_tooltip_builder.h"
 #include "support/headless/headless_test.h"
+#include "support/log_capture.h"
 
 namespace zxui {
 namespace {
 
 using kelmar::test::Block;
+using kelmar::test::LogCapture;
 using kelmar::test::Stack;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -77,6 +81,35 @@ TEST(HostTest, CopyWithTakesTheElementsOfAnotherHostButNotItsSettings) {
   Modifier joined = Modifier().Width(1).CopyWith(other.Self()).Then(Modifier().FillMaxSize());
   EXPECT_THAT(Names(std::move(joined)), ElementsAre("size", "tag_name", "padding", "fill"));
   EXPECT_EQ(LabelModifier().Label("own").CopyWith(LabelModifier().Label("other")).label(), "own");
+}
+
+// The hosts that the focus builders make have no builder kinds, but join and hand over alike.
+TEST(HostTest, TheFocusTargetHostsJoinAndHandOverLikeEveryHost) {
+  const auto kinds = [](const ModifierObject& chain) {
+    std::vector<std::string> kinds;
+    for (const auto& element : chain.elements()) {
+      const ModifierElement* raw = element.get();
+      kinds.push_back(
+          dynamic_cast<const ResetPropertiesElement*>(raw)                    ? "properties"
+          : dynamic_cast<const ResetFocusEventElement*>(raw)                  ? "event"
+          : dynamic_cast<const ResetFocusFocusRequesterModifierElement*>(raw) ? "requester"
+          : dynamic_cast<const PinnableContainerModifierElement*>(raw)        ? "pinnable"
+                                                                              : element->name());
+    }
+    return kinds;
+  };
+  ResetFocusTargetModifier reset = ResetFocusTargetModifier().Then(Modifier().Padding(1));
+  ResetFocusTargetModifier handed =
+      reset.Then(std::make_unique<PinnableContainerModifierElement>(nullptr));
+  EXPECT_FALSE(reset);
+  EXPECT_THAT(kinds(handed.Self()),
+              ElementsAre("properties", "event", "requester", "padding", "pinnable"));
+  EXPECT_THAT(kinds(Modifier().Width(1).CopyWith(ResetFocusTargetModifier())),
+              ElementsAre("size", "properties", "event", "requester"));
+
+  PinnableContainerModifier pinned = PinnableContainerModifier().PinnableContainerProvider(nullptr);
+  EXPECT_THAT(kinds(std::move(pinned).CopyWith(Modifier().Padding(1)).Self()),
+              ElementsAre("pinnable", "padding"));
 }
 
 TEST(HostTest, EnabledFeedsBothThePropertyAndTheSemantics) {
@@ -157,6 +190,16 @@ TEST_F(CursorBuilderTest, TheInnermostHoveredCursorShows) {
   EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kPointingHand));
   MoveMouse({100, 5});
   EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kArrow));
+}
+
+TEST_F(CursorBuilderTest, AShapeMadeOutsideAnyViewSaysSoAndStillWorks) {
+  const LogCapture log;
+  Modifier early = Modifier().CursorShape(Cursor::Shape::kIBeam);
+  EXPECT_THAT(log.Errors(), ElementsAre("null view"));
+  Show([&] { Block("a", 10, 10, std::move(early)); });
+  MoveMouse({5, 5});
+  EXPECT_EQ(native_root_.cursor, Cursor(Cursor::Shape::kIBeam));
+  EXPECT_THAT(log.Errors(), ElementsAre("null view"));
 }
 
 TEST_F(CursorBuilderTest, AnImageCursorFollowsItsHotSpot) {

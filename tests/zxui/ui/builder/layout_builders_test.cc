@@ -297,8 +297,30 @@ TEST_F(InsetsBuilderTest, ConsumedInsetsAreNotPaddedForAndAreReportedOnce) {
   EXPECT_THAT(outside, IsEmpty());
   EXPECT_THAT(inside, ElementsAre(24, 30));
   EXPECT_THAT(window, ElementsAre(24, 25));
-  // Unmounting changes what is consumed, so it must happen while the lists are alive.
+}
+
+// A callback may use what it knows of the tree, which by then may be freed.
+TEST_F(InsetsBuilderTest, ATreeThatIsFreedReportsNoInsets) {
+  SetBars(24);
+  std::vector<std::string> reports;
+  const auto report = [&](std::string who) {
+    return [&reports, who](const Insets& insets) {
+      reports.push_back(who + " " + std::to_string(static_cast<int>(insets.top)));
+    };
+  };
+  Show([&] {
+    Stack(
+        "outer",
+        [&] { Block("inner", 10, 10, Modifier().OnConsumedWindowInsetsChanged(report("inner"))); },
+        Modifier()
+            .ConsumeWindowInsets(ZXPadding(0, 30, 0, 0))
+            .StatusBarsPadding()
+            .OnConsumedWindowInsetsChanged(report("outer")));
+  });
+  EXPECT_THAT(reports, testing::UnorderedElementsAre("outer 30", "inner 30"));
+  reports.clear();
   Close();
+  EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(InsetsBuilderTest, AChainBuiltOutsideAViewPadsByNothing) {

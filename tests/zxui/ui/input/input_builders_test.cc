@@ -1,8 +1,8 @@
 #include "framework/zxui/foundation/focus/focus_manager.h"
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_input_mode.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
 #include "support/headless/input_test.h"
 
 namespace kelmar::test {
@@ -160,6 +160,48 @@ TEST_F(InputBuildersTest, AFocusedViewSaysSoComesIntoViewAndPinsItsItem) {
   EXPECT_FALSE(Semantics("focused"));
   EXPECT_TRUE(pinned_->empty());
   EXPECT_EQ(Journal(), "Focus UnFocus");
+}
+
+TEST_F(InputBuildersTest, TheSourceHearsOfAFocusChangeBeforeTheViewShowsIt) {
+  struct Scroller : BringIntoViewResponder {
+    void BringIntoView(std::function<Rect()>) override { ++requests; }
+    Rect CalculateRectForParent(Rect rect) override { return rect; }
+    int requests = 0;
+  };
+  const auto scroller = std::make_shared<Scroller>();
+  const auto source = MutableInteractionSource::Create();
+  std::function<void()> on_focus;
+  source->Subscribe([&](const Interaction& interaction) {
+    const auto* focus = dynamic_cast<const FocusInteraction*>(&interaction);
+    if (!focus) return;
+    const bool gained = focus->type() == FocusInteraction::Type::Focus;
+    const bool shown = Find("a") && Semantics("focused");
+    Note(std::string(gained ? "Focus" : "UnFocus") + (shown ? " shown" : "") + " " +
+         std::to_string(scroller->requests) + (pinned_->empty() ? "" : " pinned"));
+    if (gained && on_focus) on_focus();
+  });
+  Show([&] {
+    Stack(
+        "item", [&] { Block("a", 50, 50, Requested().Focusable(true, source)); },
+        Modifier().BringIntoViewResponder(scroller).Then(
+            PinnableContainerModifier().PinnableContainerProvider(pinnable_)));
+  });
+  ASSERT_TRUE(requester_->RequestFocus());
+  FocusManager::Of(&root()).ClearFocus();
+  EXPECT_EQ(Journal(), "Focus 0 UnFocus shown 1 pinned");
+
+  // A subscriber that moves the focus on has the last word.
+  on_focus = [&] { FocusManager::Of(&root()).ClearFocus(); };
+  requester_->RequestFocus();
+  EXPECT_EQ(Journal(), "Focus 1 UnFocus 1");
+  EXPECT_FALSE(Semantics("focused"));
+  EXPECT_TRUE(pinned_->empty());
+  EXPECT_EQ(scroller->requests, 1);
+
+  on_focus = [&] { ZXFree(Find("item")); };
+  requester_->RequestFocus();
+  EXPECT_EQ(Find("a"), nullptr);
+  EXPECT_THAT(Journal(), testing::StartsWith("Focus 1"));
 }
 
 TEST_F(InputBuildersTest, ATouchTakesFocusFromAViewThatWantsItOnlyWithoutTouch) {

@@ -1,7 +1,10 @@
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxui/ui/input/zx_gesture_detector_view.h"
 #include "framework/zxui/ui/input/zx_interaction_view.h"
 #include "framework/zxui/ui/input/zx_tap_region.h"
 #include "support/headless/input_test.h"
+#include "support/log_capture.h"
+#include "zxui/ui/input/tap_region_registry.h"
 
 namespace kelmar::test {
 namespace {
@@ -134,6 +137,63 @@ TEST_F(InputViewsTest, AnOutsideHandlerMayCloseItsOwnAndOtherRegions) {
   });
   EXPECT_EQ(ClickAt(310), "closed");
   EXPECT_EQ(ClickAt(310), "page");
+}
+
+TEST_F(InputViewsTest, ARegionThatNeverRegisteredSaysSoWhenItLeaves) {
+  const ZXMutableValue<bool> shown(true);
+  Show([&] {
+    ZXIf(shown, [&] {
+      ZXTapRegionSurface([&] { Region("off", 0, {.enable = false}); });
+      Region("alone", 100);
+    });
+  });
+  const LogCapture log(base::log::Level::kWarning);
+  shown.Set(false);
+  Settle();
+  EXPECT_EQ(log.Count("registered_ value is false,the tap region view was already unregistered"),
+            2);
+}
+
+// A region as the registry sees it, which notes what it is told.
+struct NotedRegion final : TapRegion {
+  NotedRegion(std::string name, std::vector<std::string>& notes, bool consume = false)
+      : name(std::move(name)), notes(notes), consume(consume) {}
+  std::string GroupKey() const override { return ""; }
+  std::string DiagnosticsInfo() const override { return name; }
+  void OnTapInside(PointerEvent&) override { notes.push_back(name + ":in"); }
+  bool OnTapOutside(PointerEvent&) override {
+    notes.push_back(name + ":out");
+    return consume;
+  }
+
+  std::string name;
+  std::vector<std::string>& notes;
+  bool consume;
+};
+
+TEST(TapRegionRegistryTest, SkipsAndReportsWhatItCannotTell) {
+  std::vector<std::string> notes;
+  NotedRegion left("left", notes), first("first", notes, true), second("second", notes, true);
+  TapRegionRegistry registry;
+  const LogCapture log;
+  registry.RegisterTapRegion(nullptr);
+  for (TapRegion* region : {static_cast<TapRegion*>(&left), static_cast<TapRegion*>(&first),
+                            static_cast<TapRegion*>(&second)}) {
+    registry.RegisterTapRegion(region);
+  }
+  registry.RecordHit(&left);
+  registry.UnRegisterTapRegion(&left);
+
+  PointerEvent press;
+  press.changes.emplace_back(1, 0, Offset(), /*pressed=*/true, 0, Offset(), false, PointType(),
+                             Offset(), false);
+  registry.HandlePointerEvent(press);
+  EXPECT_THAT(notes, testing::ElementsAre("first:out", "second:out"));
+  EXPECT_TRUE(press.AnyPointersConsumed());
+  EXPECT_TRUE(log.Contains("view: is null ptr"));
+  EXPECT_TRUE(log.Contains("hit view was not registered:"));
+  EXPECT_EQ(log.Count("will consume outside tap events"), 1);
+  EXPECT_TRUE(log.Contains("first will consume outside tap events"));
 }
 
 }  // namespace

@@ -172,6 +172,24 @@ TEST_F(PagerTest, TheStateOutlivesItsPagerAndGoesOnInTheNext) {
   EXPECT_EQ(offset(), 1);
 }
 
+TEST_F(PagerTest, AnAnimationAskedForWithoutAPagerRunsOnceOneIsMounted) {
+  state_->AnimateScrollToPage(2);
+  EXPECT_THAT(offsets_, IsEmpty());
+  ShowPager();
+  FinishAnimations();
+  EXPECT_EQ(offset(), 2);
+  EXPECT_EQ(Journal(), "a b c at2");
+
+  Close();
+  state_->AnimateScrollToPage(4, /*only_start_and_end=*/true);
+  Advance(400);
+  EXPECT_EQ(offset(), 2);
+  ShowPager();
+  FinishAnimations();
+  EXPECT_EQ(offset(), 4);
+  EXPECT_EQ(Journal(), "c e at4");
+}
+
 TEST_F(PagerTest, ThePageCallbackMayFreeThePagerAndItsState) {
   state_ = PagerState::Create(ids_, [this](uint32_t) {
     state_.reset();

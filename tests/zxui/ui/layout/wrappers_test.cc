@@ -1,4 +1,6 @@
 #include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/ui/animation/zx_animated_conditional_view.h"
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxui/ui/layout/zx_capturable.h"
 #include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/layout/zx_slot.h"
@@ -26,6 +28,23 @@ TEST_F(WrapperTest, AVirtualViewIsAsLargeAsItsChildrenTogether) {
 
   EXPECT_EQ(Bounds("view"), At(0, 0, 54, 34));
   EXPECT_THAT(DrawnRects(), ElementsAre(At(2, 2, 50, 10), At(2, 2, 20, 30)));
+}
+
+// Its children come back at the least width that they are allowed, which is above the maximum.
+TEST_F(WrapperTest, UnderAMinimumAboveItsMaximumAWrapperTakesTheMaximumAsContainersDo) {
+  SetConstraints({100, 50, 0, 600});
+  const auto blocks = [] { Block("a", 70, 10), Block("b", 20, 30); };
+  const std::pair<std::string, std::function<void()>> wrappers[] = {
+      {"virtual view", [&] { ZXVirtualView(VirtualViewModifier().TagName("view"), blocks); }},
+      {"conditional view", [&] { ZXIf(ConditionalViewModifier().TagName("view"), true, blocks); }},
+      {"animated conditional view",
+       [&] { ZXAnimatedIf(AnimatedConditionalViewModifier().TagName("view"), true, blocks); }},
+  };
+  for (const auto& [kind, wrapper] : wrappers) {
+    Show(wrapper);
+    EXPECT_EQ(Bounds("a").Width(), 100) << kind;
+    EXPECT_EQ(Bounds("view"), At(0, 0, 50, 30)) << kind;
+  }
 }
 
 TEST_F(WrapperTest, ACapturableViewsLayerCarriesItsKeyAndKeepsItsOtherProperties) {

@@ -72,6 +72,15 @@ TEST_F(LegacyWindowTest, KeepsAnAlignedWindowOnScreenAndPlacesAOneShotOnce) {
   EXPECT_THAT(window.moves, ElementsAre(QPoint(1800, -50), QPoint(screen_width - 380, 0)));
 }
 
+TEST_F(LegacyWindowTest, OpensWithinTheWorkAreaOfItsScreen) {
+  const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+  state_ = CreateZXSharedWindowState(
+      WindowSize::Of(ZXDSize(work_area.width() + 300, work_area.height() + 200)));
+  Open();
+  EXPECT_EQ(host_->size(), work_area.size());
+  ASSERT_SOON(work_area.contains(host_->geometry()));
+}
+
 TEST_F(LegacyWindowTest, FixedSizeEndsWhenTheWindowBecomesResizable) {
   const ZXMutableValue<bool> resizable(true);
   ShadowedWindow window(MakeEntry(WindowModifier().Resizable(resizable)));

@@ -159,6 +159,16 @@ TEST_F(WindowHostTest, AutoFittedContentIsLaidOutWithinLimitsThatComeLater) {
   }
 }
 
+TEST_F(WindowHostTest, AWindowAskedToBeLargerThanTheScreenOpensWithinItsWorkArea) {
+  const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+  CastShadow();
+  controller_->Resize(ZXDSize(work_area.width() + 300, work_area.height() + 200));
+  Present(&MakeHost(
+      [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", 100, 100); }); }));
+  ASSERT_SOON(host_->geometry() == work_area && Content() == Shown());
+  EXPECT_EQ(Content(), work_area - QMargins(10, 10, 10, 10));
+}
+
 TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   CastShadow();
   controller_->SetBackground(Color::Blue(), Shape::RoundedRectShape(12), 2, Color::Red());
@@ -209,6 +219,19 @@ TEST_F(WindowHostTest, UserMovesTheWindowByItsDraggableArea) {
   EXPECT_EQ(Content().size(), kContent.size());
 }
 
+TEST_F(WindowHostTest, TheWindowKeepsUnderThePointerFromThePress) {
+  Open();
+  PressAt(kOnTitleBar);
+  const QPoint steps[] = {{12, 8}, {40, 30}, {70, 45}};
+  for (const QPoint& step : steps) {
+    PointAt(kOnTitleBar + step);
+    ASSERT_SOON(LeftEdgeOf(*host_) != kContent.x());
+  }
+  ASSERT_SOON(LeftEdgeOf(*host_) == kContent.x() + steps[2].x());
+  RunXdotool({"mouseup", "1"});
+  ASSERT_SOON(Content() == kContent.translated(steps[2]) && Content() == Shown());
+}
+
 TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   CastShadow();
   Open();
@@ -217,6 +240,30 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   ASSERT_SOON(Content() == Shown());
   EXPECT_EQ(Content().topLeft(), kContent.topLeft());
   EXPECT_EQ(Content().height(), kContent.height());
+}
+
+TEST_F(WindowHostTest, CornersOfAWindowWithoutAShadowResizeItToTheLimits) {
+  controller_->SetSizeRange(ZXDSize(380, 280), ZXDSize(420, 1000));
+  struct Case {
+    QPoint from;
+    QPoint to;
+    QRect resized;
+  };
+  const Case cases[] = {
+      {kContent.bottomRight(), kContent.bottomRight() + QPoint(50, 20),
+       kContent.adjusted(0, 0, 20, 20)},
+      {kContent.topLeft() + QPoint(1, 1), kContent.topLeft() + QPoint(41, 11),
+       kContent.adjusted(20, 10, 0, 0)},
+  };
+  for (const auto& [from, to, resized] : cases) {
+    Open();
+    EXPECT_EQ(CursorAt(host_->mapFromGlobal(from)), Qt::SizeFDiagCursor);
+    PressAt(from);
+    for (const int step : {1, 2, 3}) PointAt(from + (to - from) * step / 3);
+    ASSERT_SOON(Shown() == resized);
+    RunXdotool({"mouseup", "1"});
+    ASSERT_SOON(Content() == resized);
+  }
 }
 
 TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {

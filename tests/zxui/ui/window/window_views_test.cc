@@ -38,6 +38,15 @@ TEST_F(WindowViewsTest, WindowOfTheWrongGenerationIsLoggedAndStillBuilt) {
     EXPECT_EQ(log.Count("NewGen mode doesn't support this ZXWindow overload"), 1);
     EXPECT_EQ(log.Count("use Legacy Window in NewGen or Widget mode"), 1);
     EXPECT_NE(Find("b"), nullptr);
+
+    // The full form, also without an environment, leaves the mode to the window view.
+    log.Clear();
+    Show([] {
+      ZXWindow(
+          WindowModifier(), [] { Block("c", 10, 10); }, CreateZXSharedWindowState());
+    });
+    EXPECT_EQ(log.Count("NewGen mode doesn't support this ZXWindow overload"), 0);
+    EXPECT_EQ(log.Count("use Legacy Window in NewGen or Widget mode"), 1);
   }
   Show([] { ZXWindow([] {}); });
   EXPECT_THAT(log.Errors(), IsEmpty());

@@ -70,7 +70,7 @@ struct ModuleManifest {
   bool dynamic = false;
   // A built-in module. Its crashes are not counted.
   bool internal = false;
-  // The library passed the signature check at start.
+  // The library passed the signature check at start, or, for an update package, when it came.
   bool signature_verified = false;
   // The record that RegisterAppManifest stored, as opposed to a package that takes its name.
   bool from_application = false;

@@ -46,7 +46,7 @@ class BaseListState : public BaseState, public std::enable_shared_from_this<Base
   BaseListState();
   ~BaseListState() override;
 
-  // The list state that a variant holds as a shared pointer; the type is not checked.
+  // The list state that a variant holds as a shared pointer to `BaseListState`, or else null.
   static std::shared_ptr<BaseListState> FromVariant(const Variant& variant);
   static std::shared_ptr<BaseListState> FromVariant(const Variant* variant);
 

@@ -20,16 +20,4 @@ void PinnableContainerFetcherModifierElement::OnModifierLocalsUpdated(ModifierLo
   if (callback_) callback_(scope.Get(PinnableContainerModifierElement::pinnable_container_key));
 }
 
-PinnableContainerModifier PinnableContainerModifier::PinnableContainerProvider(
-    std::shared_ptr<Pinnable> pinnable) && {
-  Then(std::make_unique<PinnableContainerModifierElement>(std::move(pinnable)));
-  return std::move(*this);
-}
-
-PinnableContainerModifier PinnableContainerModifier::PinnableContainerFetcher(
-    PinnableReceiver callback) && {
-  Then(std::make_unique<PinnableContainerFetcherModifierElement>(std::move(callback)));
-  return std::move(*this);
-}
-
 }  // namespace zxui

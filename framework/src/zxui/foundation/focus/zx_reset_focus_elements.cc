@@ -26,10 +26,4 @@ std::shared_ptr<FocusRequesterNode> ResetFocusFocusRequesterModifierElement::Pro
   return nullptr;
 }
 
-ResetFocusTargetModifier::ResetFocusTargetModifier() {
-  Then(std::make_unique<ResetPropertiesElement>());
-  Then(std::make_unique<ResetFocusEventElement>());
-  Then(std::make_unique<ResetFocusFocusRequesterModifierElement>());
-}
-
 }  // namespace zxui

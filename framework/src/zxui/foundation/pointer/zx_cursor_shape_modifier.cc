@@ -4,8 +4,10 @@
 
 #include "base/log.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
+#include "framework/zxui/foundation/view/zx_view.h"
 
 namespace zxui {
 namespace {
@@ -133,6 +135,9 @@ void CursorShapeModifierNode::ResetToDefaultIfNeeded() {
 CursorHoverShapeModifierElement::CursorHoverShapeModifierElement(ZXValue<Cursor> cursor)
     : ModifierElement(kPlainElement, kModifierTreeNode, "cursor_hover_shape",
                       new CursorHoverShapeModifierElementContext) {
+  // The node finds its view once it is attached, so the cursor works all the same; but a shape
+  // belongs to the view that is being built.
+  if (!Scope<View>::Current()) KLOG(kError) << "null view";
   GetNode()->Init(std::move(cursor));
 }
 

@@ -106,6 +106,7 @@ bool PointerEvent::BeginsHover(PointerEventPass pass) const {
   return pass == PointerEventPass::Initial && type == PointerEventType::Enter;
 }
 
+// A Cancel ends a hover on purpose: a clickable whose gesture is cancelled is no longer hovered.
 bool PointerEvent::EndsHover(PointerEventPass pass) const {
   return pass == PointerEventPass::Main &&
          (type == PointerEventType::Exit || type == PointerEventType::Cancel);

@@ -43,6 +43,11 @@ PointerInputNode& PointerInputNodeParent::FindOrAddChild(
 }
 
 void PointerInputNodeParent::RemoveDetachedChild(const PointerInputNode* child) {
+  if (std::ranges::none_of(children_,
+                           [child](const auto& known) { return known.get() == child; })) {
+    KLOG(kError) << "RemoveDetachedChild() called with invalid child";
+    return;
+  }
   RemoveChildrenIf([child](const auto& candidate) { return candidate.get() == child; });
 }
 

@@ -16,6 +16,7 @@ struct RuntimeContext final : ZXContext {
   std::map<std::string, ContentViewFactory*, std::less<>> content_view_factories;
   std::vector<std::function<void()>> uninitialize_callbacks;
   ZXRunnableScheduler* scheduler = nullptr;
+  bool dropped_task_logged = false;
   ViewConfiguration view_configuration;
   bool view_configuration_set = false;
 };
@@ -56,8 +57,18 @@ ZXRunnableScheduler* Runtime::GetSchedule() const {
 }
 
 uint64_t Runtime::Post(std::function<void()> task, uint64_t delay_ms, base::Location from) {
-  ZXRunnableScheduler* scheduler = GetSchedule();
-  return scheduler && task ? scheduler->Post(std::move(task), delay_ms, from) : 0;
+  if (!task) return 0;
+  auto* context = GetContext<RuntimeContext>();
+  if (context->scheduler) return context->scheduler->Post(std::move(task), delay_ms, from);
+  // Without its deferred work the toolkit still binds values, but draws, animates and loads
+  // nothing later, which is hard to trace back to here.
+  if (!std::exchange(context->dropped_task_logged, true)) {
+    KLOG(kError) << "error: no task scheduler, so the task posted by " << from.function() << " ("
+                 << from.file() << ":" << from.line() << ") and any after it are dropped. Make "
+                 << "a zxui::ZXQtScheduler after the QApplication, or give Runtime::SetSchedule "
+                 << "one of your own.";
+  }
+  return 0;
 }
 
 void Runtime::Cancel(uint64_t id) {

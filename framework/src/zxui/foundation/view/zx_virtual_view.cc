@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 #include "zxui/foundation/view/zx_stacked_children.h"
 
 namespace zxui {
@@ -24,8 +25,9 @@ VirtualView::VirtualView(VirtualViewContext* context, std::function<void()> cont
 MeasureResult VirtualView::PerformMeasure(Measurables* children, const Constraints& constraints) {
   if (children->Size() == 1) return WrapChild(*children->Get(0), constraints);
   StackedChildren stack(*children, constraints);
-  const Constraints size = constraints.Constrain(stack.width(), stack.height());
-  return std::move(stack).ToResult(size.min_width, size.min_height);
+  // The rule of boxes and grids, under which a maximum holds against a larger minimum.
+  const ZXPSize size = Coerce({stack.width(), stack.height()}, constraints);
+  return std::move(stack).ToResult(size.width, size.height);
 }
 
 }  // namespace zxui

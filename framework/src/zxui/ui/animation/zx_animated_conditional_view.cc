@@ -99,7 +99,8 @@ void AnimatedConditionalView::OnTransitionStateChanged(int index, TransitionStat
   KLOG(kTrace) << "i = " << index << ", state = " << state
                << ", unmounting = " << Bit(IsUnmounting());
   Dump("TransitionStateChanged");
-  // A running transition also reports idle when it is given a new target, which ends nothing.
+  // A running transition also reports idle when it is given a new target, which ends nothing: on
+  // purpose, an interrupted entry or exit goes on towards its new target.
   if (state != TransitionState::kIdle || IsUnmounting() || retargeting_) return;
   const auto alive = AsWeak();
   if (state_ == SwitchState::kDisappearing && index == disappearing_) {

@@ -1,11 +1,11 @@
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "framework/zxui/foundation/focus/zx_focus_event_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_properties_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_requester_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_target_modifier_element.h"
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
-#include "framework/zxui/foundation/focus/zx_reset_focus_elements.h"
 #include "framework/zxui/foundation/interaction/zx_interaction_source.h"
 #include "framework/zxui/foundation/modifier/zx_bring_into_view_elements.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
@@ -13,24 +13,30 @@
 #include "framework/zxui/foundation/view/zx_input_mode.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
+#include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 
 namespace zxui::internal {
 namespace {
 
-// What a focusable view does as it gains and loses focus.
-struct FocusableState {
+// What a focusable view does as it gains and loses focus. The source hears first, so that its
+// subscribers still see the view as it was.
+struct FocusableState : std::enable_shared_from_this<FocusableState> {
   void OnFocusEvent(const FocusState& state) {
+    // A subscriber may free the view, and with it the callback that holds this.
+    const auto alive = shared_from_this();
     const bool is_focused = state.IsFocused();
+    const uint64_t delivery = ++deliveries;
+    if (source) source->Emit(is_focused ? FocusInteraction::Focus() : FocusInteraction::UnFocus());
+    // A subscriber that moved the focus on has brought a newer state, which is done with.
+    if (delivery != deliveries) return;
     if (!is_focused) {
       pin.reset();
     } else if (container.IsAttached()) {
       pin = container.Pin();
     }
-    focused.SetIfNotEqual(is_focused);
     if (is_focused) requester->BringIntoView();
-    // Last, as a subscriber may move the focus on and so bring a newer state.
-    if (!source) return;
-    source->Emit(state.IsFocused() ? FocusInteraction::Focus() : FocusInteraction::UnFocus());
+    focused.SetIfNotEqual(is_focused);
   }
 
   std::shared_ptr<MutableInteractionSource> source;
@@ -38,6 +44,7 @@ struct FocusableState {
   ZXMutableValue<bool> focused{false};
   PinnableContainer container;
   std::shared_ptr<PinnedHandle> pin;
+  uint64_t deliveries = 0;
 };
 
 ZXValue<bool> RefusesFocus(View* view, const ZXValue<bool>& enabled,

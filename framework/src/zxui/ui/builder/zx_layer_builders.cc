@@ -29,6 +29,7 @@ double ToPixels(Dp length, double density) {
 
 // A layer element whose properties derive from `density`, which it keeps equal to that of its tree.
 // The scope will not do: a bound length may change in a timer, or on input to another window.
+// Offset and Shadow follow their own tree's density on purpose, rather than the density in scope.
 class DensityLayerElement final : public SimpleLayerModifierElement {
  public:
   DensityLayerElement(ZXValue<RenderLayerProperties>&& properties, LayerPropertyFlags flags,

@@ -11,6 +11,7 @@ class PointerEvent;
 class TapRegion {
  public:
   virtual std::string GroupKey() const = 0;
+  virtual std::string DiagnosticsInfo() const = 0;
   virtual void OnTapInside(PointerEvent& event) = 0;
   // Returns whether the press is to be consumed.
   virtual bool OnTapOutside(PointerEvent& event) = 0;
@@ -26,7 +27,8 @@ class TapRegionRegistry {
   void RegisterTapRegion(TapRegion* region);
   void UnRegisterTapRegion(TapRegion* region);
 
-  // A hit test has reached the surface, and then a region.
+  // A hit test has reached the surface, and then a region. A region that leaves stays among the
+  // hits, by address only, until the next hit test.
   void ClearHits() { hit_regions_.clear(); }
   void RecordHit(TapRegion* region);
 
@@ -36,7 +38,7 @@ class TapRegionRegistry {
  private:
   bool IsRegistered(const TapRegion* region) const;
   bool IsStillRegistered(const TapRegion* region) const;
-  bool IsInside(const TapRegion& region) const;
+  static bool IsInside(const TapRegion& region, const std::vector<const TapRegion*>& hits);
 
   std::vector<TapRegion*> regions_;
   std::vector<TapRegion*> hit_regions_;

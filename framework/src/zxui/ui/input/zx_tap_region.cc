@@ -52,7 +52,7 @@ class TapRegionView final : public VirtualView, public TapRegion {
 
   ~TapRegionView() override {
     if (!registered_) return;
-    SetRegistered(false);
+    Unregister();
     KLOG(kError) << this << " tap region  view does not unregister";
   }
 
@@ -61,12 +61,12 @@ class TapRegionView final : public VirtualView, public TapRegion {
   }
 
   std::string GroupKey() const override { return group_.SnapshotValue(); }
+  std::string DiagnosticsInfo() const override { return GetDiagnosticsInfo(); }
 
   void OnTapInside(PointerEvent& event) override { CallCopy(on_tap_inside_, event); }
 
   bool OnTapOutside(PointerEvent& event) override {
     const bool consume = on_tap_outside_ && consume_.SnapshotValue();
-    if (consume) KLOG(kTrace) << GetDiagnosticsInfo() << " will consume outside tap events";
     CallCopy(on_tap_outside_, event);
     return consume;
   }
@@ -75,19 +75,37 @@ class TapRegionView final : public VirtualView, public TapRegion {
   void OnMount() override {
     VirtualView::OnMount();
     registry_ = EnvironmentGet<TapRegionRegistry>();
-    enable_.AsObserver([this](bool enable) { SetRegistered(enable); }, /*notify_now=*/true);
+    if (enable_.SnapshotValue()) Register();
+    enable_.AsObserver([this](bool enable) { enable ? Register() : Unregister(); },
+                       /*notify_now=*/false);
   }
 
   void OnUnmount() override {
     VirtualView::OnUnmount();
-    SetRegistered(false);
+    Unregister();
     enable_.UnObserve();
     registry_.reset();
   }
 
-  void SetRegistered(bool registered) {
-    if (!registry_ || std::exchange(registered_, registered) == registered) return;
-    registered ? registry_->RegisterTapRegion(this) : registry_->UnRegisterTapRegion(this);
+  // Outside every surface there is no registry, and nothing registers.
+  void Register() {
+    if (!enable_.SnapshotValue()) {
+      KLOG(kWarning) << "enable value is false,Register failed";
+      return;
+    }
+    if (!registry_ || registered_) return;
+    registry_->RegisterTapRegion(this);
+    registered_ = true;
+  }
+
+  void Unregister() {
+    if (!registered_) {
+      KLOG(kWarning) << "registered_ value is false,the tap region view was already unregistered";
+      return;
+    }
+    if (!registry_) return;
+    registry_->UnRegisterTapRegion(this);
+    registered_ = false;
   }
 
   ZXValue<bool> enable_;

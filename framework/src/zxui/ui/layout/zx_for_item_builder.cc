@@ -19,6 +19,7 @@ class FunctionItemBuilder final : public ZXForItemBuilder {
   const TypeFunction type_of_;
 };
 
+// Every form reads ids alike, on purpose: an integer id is its decimal text, also with a type.
 std::string AsId(const Variant& id) {
   return id.IsString() ? id.AsStr() : std::to_string(id.AsInteger());
 }

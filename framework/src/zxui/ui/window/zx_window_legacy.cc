@@ -242,17 +242,7 @@ Window& Window::OnTouchOutside(std::function<void(TouchOutsideEvent&)> callback)
   return *this;
 }
 
-}  // namespace zxui
-
-using namespace zxui;
-
-Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
-                 std::shared_ptr<WindowState> state, ZXEnvironmentObject environment) {
-  return ZXMake<Window>(std::move(state), std::move(modifier), std::move(content),
-                        std::move(environment));
-}
-
-static void CheckWindowMode() {
+void CheckLegacyWindowMode() {
   if (const WindowMode mode = GetZXWindowControl()->CurrentMode(); mode == WindowMode::Widget) {
     ReportWrongWindowMode(
         "use ZXWindow in ZXWidget will be ambiguous, some of the feature will not work or work "
@@ -264,15 +254,19 @@ static void CheckWindowMode() {
   }
 }
 
+}  // namespace zxui
+
+using namespace zxui;
+
 Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
-                 std::shared_ptr<WindowState> state) {
-  CheckWindowMode();
-  return ZXWindow(std::move(modifier), std::move(content), std::move(state), {});
+                 std::shared_ptr<WindowState> state, ZXEnvironmentObject environment) {
+  return ZXMake<Window>(std::move(state), std::move(modifier), std::move(content),
+                        std::move(environment));
 }
 
 Window& ZXWindow(WindowModifier&& modifier, std::function<void()> content,
                  ZXEnvironmentObject environment) {
-  CheckWindowMode();
+  CheckLegacyWindowMode();
   return ZXWindow(std::move(modifier), std::move(content), nullptr, std::move(environment));
 }
 

@@ -9,6 +9,8 @@
 namespace zxui {
 
 void ReportWrongWindowMode(const char* message);
+// What a legacy window built outside a legacy-window entry logs before it is built all the same.
+void CheckLegacyWindowMode();
 
 // Subscribes `handler(const Variant& params)`; missing parameters read as null.
 template <typename Handler>

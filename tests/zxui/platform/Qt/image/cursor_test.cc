@@ -60,6 +60,8 @@ TEST_F(CursorImageTest, WhatGivesNoStillPictureLeavesTheCursor) {
   Apply(Drawable::AssetImage(pack_ + "!/none.png"));
   Apply(Drawable::AssetImage(pack_ + "!/bad.png"));
   Apply(Drawable::NetworkImage("http://["));
+  Apply(Drawable::From(VariantMap{{"type", Drawable::Type::kBitmap},
+                                  {"data", std::make_shared<std::string>("not a bitmap")}}));
   EXPECT_EQ(Shape(), Qt::CrossCursor);
   EXPECT_THAT(log.Errors(), testing::ElementsAre("ReadFSFile fail, path:" + pack_ + "!/none.png",
                                                  "load image fail, path:" + pack_ + "!/bad.png"));

@@ -110,6 +110,34 @@ TEST(ApngTest, ACutOrOversizedFileGivesNoPicture) {
   }
 }
 
+TEST(ApngTest, AFileThatWouldCostTooMuchToPlayIsRefused) {
+  const auto tiny_frames = [](int count) {
+    return std::vector<ApngFrame>(count, {.color = Qt::red, .area = {0, 0, 1, 1}});
+  };
+  const std::tuple<std::string, QSize, int, const char*> kCases[] = {
+      {"huge canvas", {4000, 4000}, 300, "its canvas is above the limit"},
+      {"many frames", {1000, 1000}, 300, "its canvas times frames is above the limit"},
+      {"within", {100, 100}, 3, nullptr},
+  };
+  for (const auto& [name, canvas, frames, refusal] : kCases) {
+    SCOPED_TRACE(name);
+    const std::string file = Apng(tiny_frames(frames), {.canvas = canvas, .plays = 0});
+    ASSERT_LT(file.size(), 32'000u);
+    const LogCapture log;
+    const Movie movie(file);
+    const auto image = BaseImage::MakeFromBytes(QByteArray::fromStdString(file), nullptr);
+    if (refusal) {
+      EXPECT_THAT(movie.frames, testing::IsEmpty());
+      EXPECT_FALSE(image->IsValid());
+      EXPECT_TRUE(log.Contains(refusal));
+    } else {
+      EXPECT_EQ(movie.frames.size(), 3u);
+      EXPECT_TRUE(image->IsValid());
+      EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    }
+  }
+}
+
 TEST(ApngTest, NoDamageCrashesTheReaderOrThePlayer) {
   const ManualClock clock;
   for (const std::string& file : DamagedCopies(Apng({{Qt::red}, {Qt::blue, QRect(2, 2, 4, 4)}}))) {
@@ -125,6 +153,7 @@ TEST(BitmapTest, TheFormatDecidesTheRowsAndACopyHasPixelsOfItsOwn) {
   EXPECT_EQ(BitmapFactory::CreateBitmap(0, 2, kRGBA8888)->LockPixels(), nullptr);
   EXPECT_THAT(log.Errors(), ElementsAre("unsupported format"));
   EXPECT_EQ(Bitmap::From(Variant(7)), nullptr);
+  EXPECT_EQ(Bitmap::From(Variant(std::make_shared<std::string>("not a bitmap"))), nullptr);
 
   const auto first_byte = [](const std::shared_ptr<Bitmap>& bitmap) -> uint8_t& {
     return *static_cast<uint8_t*>(bitmap->LockPixels());

@@ -195,6 +195,32 @@ TEST_F(ImageViewTest, TheOldPictureStaysWhileANewOneLoadsUnlessToldOtherwise) {
   }
 }
 
+TEST_F(ImageViewTest, AFailedLoadIsLoggedOnceWithItsSource) {
+  HttpServer server;
+  const std::string missing = dir_.PathOf("missing");
+  const std::string broken = File("not a picture");
+  const std::pair<Drawable, std::string> cases[] = {
+      {Drawable::FileImage(missing), missing},
+      {Drawable::AssetImage(broken), broken},
+      {Drawable::NetworkImage(server.UrlOf("/absent")), server.UrlOf("/absent")},
+      {Drawable::Base64String(Encode64("junk")), Encode64("junk")},
+      {Drawable::RawSVGString("<svg"), "<svg"},
+  };
+  for (const auto& [drawable, source] : cases) {
+    ZXMutableValue<Drawable> shown(Asset(red_));
+    ShowImage(shown, ImageModifier().Size(20));
+    const LogCapture log;
+    shown.Set(drawable);
+    EXPECT_TRUE(WaitUntil([&] {
+      FinishLoading();
+      return !log.Lines(base::log::Level::kWarning).empty();
+    })) << source;
+    for (int frame = 0; frame < 3; ++frame) FinishLoading();
+    EXPECT_THAT(log.Lines(base::log::Level::kWarning),
+                ElementsAre("image failed to load: " + source));
+  }
+}
+
 TEST_F(ImageViewTest, TheLastDrawableWinsOverLoadsThatAreUnderWay) {
   ZXMutableValue<Drawable> drawable(Drawable::Empty());
   ShowImage(drawable);
@@ -214,6 +240,16 @@ TEST_F(ImageViewTest, TheLastDrawableWinsOverLoadsThatAreUnderWay) {
   drawable.Set(Drawable::Empty());
   FinishLoading();
   EXPECT_EQ(Pixel({5, 5}), Qt::white);
+}
+
+TEST_F(ImageViewTest, ABitmapDrawableAroundAnObjectOfAnotherTypeShowsNothing) {
+  ZXMutableValue<Drawable> drawable(BlackBitmap());
+  ShowImage(drawable);
+  ASSERT_EQ(AreaOf(Qt::black), QRect(0, 0, 20, 20));
+  drawable.Set(Drawable::From(VariantMap{{"type", Drawable::Type::kBitmap},
+                                         {"data", std::make_shared<std::string>("not a bitmap")}}));
+  FinishLoading();
+  EXPECT_EQ(AreaOf(Qt::black), QRect());
 }
 
 TEST_F(ImageViewTest, ViewsShareADownloadThatTheFirstOfThemDidNotLiveToSee) {

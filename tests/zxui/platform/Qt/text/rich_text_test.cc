@@ -58,6 +58,23 @@ TEST_F(QtRichTextTest, SpansBecomeHtmlAndTextStaysText) {
                   "&lt;b&gt;&#39;%1&#39;<br/>&amp;</span></p>"));
 }
 
+TEST_F(QtRichTextTest, HugeLengthsAreClampedToWhatAScreenCanShow) {
+  constexpr double kHuge = 1e300;
+  const TextUnit huge_sp(kHuge, TextUnitType::Sp), huge_em(-kHuge, TextUnitType::Em);
+  Set([&] {
+    ZXWithStyle(ParagraphStyle().LineHeight(huge_em), [&] {
+      ZXTextSpan("big", SpanStyle().FontSize(huge_sp).LetterSpacing(huge_em));
+      ZXImageSpan(Drawable::NetworkImage("http://127.0.0.1:9/red.png"),
+                  {kHuge, std::numeric_limits<double>::quiet_NaN()});
+    });
+  });
+  ShowLabel();
+  EXPECT_THAT(Html(), HasSubstr("line-height:-100000%;"));
+  EXPECT_THAT(Html(), HasSubstr("font-size:16384px;"));
+  EXPECT_THAT(Html(), HasSubstr("letter-spacing:-100000%;"));
+  EXPECT_THAT(Html(), HasSubstr("width='16384' >"));
+}
+
 TEST_F(QtRichTextTest, AShortTextShrinksAndAWrappingOneTakesTheWidth) {
   ShowLabel();
   Set([] { ZXTextSpan(QString("many words ").repeated(30).toStdString()); });

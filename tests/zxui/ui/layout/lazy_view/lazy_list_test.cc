@@ -103,6 +103,34 @@ TEST_F(LazyListTest, PrefetchBuildsAViewForEachSide) {
   EXPECT_THAT(Ids(), ElementsAre(10, 11, 12, 13));
 }
 
+TEST_F(LazyListTest, ScrollingBackShowsWhatScrollingForwardToThePlaceShows) {
+  ShowColumn(Data(100));
+  struct Case {
+    int from;
+    double back;
+    int first;
+    int last;
+  };
+  for (const Case& c : {Case{3, 150, 0, 3}, Case{3, 25, 2, 6}, Case{6, 175, 2, 6},
+                        Case{10, 100, 8, 11}, Case{10, 60, 8, 12}, Case{3, 1000, 0, 3}}) {
+    SCOPED_TRACE(testing::Message() << "from item " << c.from << " back by " << c.back);
+    state_->ScrollTo(0);
+    Settle();
+    state_->ScrollBy(std::max(c.from * 50 - c.back, 0.0));
+    const std::vector<int> forward = Ids();
+    const LazyViewAnchorInfo forward_anchor = Anchor();
+
+    state_->ScrollTo(c.from);
+    Settle();
+    state_->ScrollBy(-c.back);
+    EXPECT_EQ(Ids(), forward);
+    EXPECT_TRUE(Anchor().IsEqual(forward_anchor));
+    EXPECT_EQ(Anchor().index, c.first);
+    EXPECT_EQ(Anchor().last_index, c.last);
+    EXPECT_LT(BoundsOf(c.last).top, 200);
+  }
+}
+
 TEST_F(LazyListTest, NoGapFollowsTheLastItem) {
   const ZXMutableValue<Dp> gap(10);
   ShowColumn(Data(3), LazyViewModifier().ItemSpacedBy(gap));
@@ -143,6 +171,19 @@ TEST_F(LazyListTest, ReachingTheEndIsReportedOncePerArrivalAndMayLoadMore) {
     EXPECT_EQ(arrivals, expected);
   }
   EXPECT_EQ(BoundsOf(10).bottom, 200);
+}
+
+TEST_F(LazyListTest, AWrapperAroundAnObjectOfAnotherTypeIsNoDataSource) {
+  const ZXMutableValue<Variant> data(Data(3));
+  ShowColumn(data);
+  ASSERT_THAT(Ids(), ElementsAre(0, 1, 2));
+  Variant impostor = CreateZXLazyDataSource(Source(3)).SnapshotValue();
+  impostor.Set("lazy_data_source", std::make_shared<std::string>("not a data source"));
+  ASSERT_TRUE(IsValidZXLazyDataSource(impostor));
+
+  EXPECT_EQ(GetZXLazyDataSource(impostor), nullptr);
+  data.Set(impostor);
+  EXPECT_THAT(Ids(), ElementsAre(0, 1, 2));
 }
 
 TEST_F(LazyListTest, CallbacksMayScrollChangeTheDataOrFreeTheList) {
@@ -226,6 +267,49 @@ TEST_F(LazyListTest, SmoothScrollsMoveOverFramesAndEndExactly) {
   FinishAnimations();
   EXPECT_EQ(BoundsOf(700).top, 0);
   state_->ScrollTo(0, 0, true);  // Still running when the tree goes.
+}
+
+// A positive offset puts the item's leading edge below the viewport's; the ends of the content
+// have the last word, for a jump and a smooth scroll alike.
+TEST_F(LazyListTest, ASmoothScrollHeadsForWhereAJumpLandsAndEndsThere) {
+  ShowColumn(Data(1000));
+  const auto position = [this] {
+    const LazyViewAnchorInfo anchor = Anchor();
+    return anchor.index * 50 - anchor.offset;
+  };
+  struct Case {
+    int from;
+    unsigned index;
+    double offset;
+  };
+  for (const Case& c :
+       {Case{10, 10, 100}, Case{10, 10, -30}, Case{0, 0, -30}, Case{5, 0, -30}, Case{5, 0, 30},
+        Case{0, 0, 30}, Case{990, 999, 0}, Case{990, 999, -30}, Case{990, 996, 30},
+        Case{990, 996, -30}, Case{996, 990, 20}, Case{10, 1000, 0}, Case{10, 5000, -30}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "from item " << c.from << " to item " << c.index << " at " << c.offset);
+    state_->ScrollTo(c.from);
+    Settle();
+    const double start = position();
+    state_->ScrollTo(c.index, c.offset);
+    const double jumped_to = position();
+
+    state_->ScrollTo(c.from);
+    Settle();
+    const double direction = jumped_to - start;
+    state_->ScrollTo(c.index, c.offset, true);
+    std::vector<double> frames{start};
+    int steps_away = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      Advance(kFrameMs);
+      const double step = position() - frames.back();
+      if (direction == 0 ? step != 0 : step * direction < 0) ++steps_away;
+      frames.push_back(position());
+    }
+    EXPECT_EQ(steps_away, 0) << testing::PrintToString(frames);
+    FinishAnimations();
+    EXPECT_NEAR(position(), jumped_to, 1e-6);
+  }
 }
 
 TEST_F(LazyListTest, TheScrollStateFollowsTheSpeedAndFallsBackToIdle) {

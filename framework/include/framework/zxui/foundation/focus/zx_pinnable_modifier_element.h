@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "framework/zxui/foundation/focus/zx_pinnable.h"
-#include "framework/zxui/foundation/modifier/zx_modifier_base.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_local.h"
 
@@ -36,13 +35,6 @@ class PinnableContainerFetcherModifierElement final : public ModifierElement,
 
  private:
   const PinnableReceiver callback_;
-};
-
-// Builds a chain of those two, for a host's Then().
-class PinnableContainerModifier final : public ModifierBase {
- public:
-  PinnableContainerModifier PinnableContainerProvider(std::shared_ptr<Pinnable> pinnable) &&;
-  PinnableContainerModifier PinnableContainerFetcher(PinnableReceiver callback) &&;
 };
 
 }  // namespace zxui

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/zxui/foundation/modifier/zx_modifier_base.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_local.h"
 
@@ -37,12 +36,6 @@ class ResetFocusFocusRequesterModifierElement final
  public:
   ResetFocusFocusRequesterModifierElement();
   std::shared_ptr<FocusRequesterNode> Provide() override;
-};
-
-// A chain of the three, in the order above.
-class ResetFocusTargetModifier final : public ModifierBase {
- public:
-  ResetFocusTargetModifier();
 };
 
 }  // namespace zxui

@@ -20,7 +20,9 @@ void UnInitializeForQt();
 
 // A widget that shows a module's page, for the navigator context of its push or for its URI, or a
 // module's widget, named "<module>:<widget>". The module is loaded on demand. The caller owns the
-// result, which is never null: it shows nothing when there is no such page or widget.
+// result, which is never null: it shows nothing when there is no such page or widget. A page gets
+// `params` as its `router_params()`, as if it had been pushed with them; a map that holds
+// "router_params" is taken as the whole context instead.
 ZXQtViewRoot* CreateZXViewByContext(const Variant& context);
 ZXQtViewRoot* CreateZXViewByUri(const std::string& uri, const Variant& params = {});
 ZXQtViewRoot* CreateZXViewByName(const std::string& name, const Variant& params = {});

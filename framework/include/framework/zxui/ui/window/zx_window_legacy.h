@@ -77,9 +77,9 @@ class Window : public ContentableConcreteView {
 
 // The outermost view of an entry that is not declared with `NGWindow()`.
 zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
-                       std::shared_ptr<zxui::WindowState> state, ZXEnvironmentObject environment);
-zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
-                       std::shared_ptr<zxui::WindowState> state);
+                       std::shared_ptr<zxui::WindowState> state,
+                       ZXEnvironmentObject environment = {});
+// These two log when they are used outside such an entry, and build the window all the same.
 zxui::Window& ZXWindow(zxui::WindowModifier&& modifier, std::function<void()> content,
                        ZXEnvironmentObject environment = {});
 zxui::Window& ZXWindow(std::function<void()> content, ZXEnvironmentObject environment = {});

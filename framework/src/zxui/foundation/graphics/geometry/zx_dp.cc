@@ -38,6 +38,7 @@ Dp Dp::FromPx(double px) {
   return px / density->density();
 }
 
+// An integer reads as well as a double, on purpose: a length written as 12 is 12 dp.
 Dp Dp::From(const Variant& variant) {
   return variant.IsNumber() ? variant.AsDouble() : variant.GetDouble("value");
 }

@@ -24,10 +24,14 @@ void WindowInsetsModifier::OnModifierLocalsUpdated(ModifierLocalScope& scope) {
   if (const auto consumed = scope.Get(kConsumedWindowInsetsLocal)) {
     incoming_source_ = *consumed;
     incoming_source_.AsObserver([this](const Insets& insets) { SetIncoming(insets); }, true);
-  } else {
-    incoming_source_ = {};
-    SetIncoming(Insets::None());
+    return;
   }
+  incoming_source_ = {};
+  if (scope.GetLayoutNode()) return SetIncoming(Insets::None());
+  // The tree may be on its way out, and what follows must not hear of it: the next mount
+  // publishes afresh.
+  incoming_ = Insets::None();
+  OnUpdateInsets(own_.SnapshotValue(), incoming_);
 }
 
 std::shared_ptr<ZXValue<Insets>> WindowInsetsModifier::Provide() {

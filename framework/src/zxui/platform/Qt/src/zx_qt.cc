@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/looper.h"
 #include "base/scope_singleton.h"
+#include "framework/module/navigator/navigator_keys.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
@@ -73,9 +74,14 @@ ZXQtViewRoot* CreateZXViewByContext(const Variant& context) {
   });
 }
 
+// A page reads its parameters from the context that it is built for, where a push puts them.
+// Parameters already given in that form are taken as they are.
 ZXQtViewRoot* CreateZXViewByUri(const std::string& uri, const Variant& params) {
+  using framework::navigator_key::kRouterParams;
+  const Variant context =
+      params.IsNull() || params.Has(kRouterParams) ? params : VariantMap{{kRouterParams, params}};
   return CreateZXView([&](NativeViewRoot* root) {
-    return ext::ZXModuleRuntime::CreateViewRootFromUri(uri, params, root);
+    return ext::ZXModuleRuntime::CreateViewRootFromUri(uri, context, root);
   });
 }
 

@@ -97,13 +97,14 @@ void LazyFill::JumpTo(const LazyViewScrollIntent& intent) {
   for (auto line = lines_.begin(); line->first < target; ++line) first_offset_ -= line->length;
 }
 
-// While the window moves, it lets a line go only if the others still cover a viewport: an end of
-// the data may yet push them back into sight.
+// While the window moves, it lets a line go only once the line would stay out of sight even if the
+// start of the data stopped the window where it is. A line that would start right at the end of the
+// viewport goes too, as scrolling forward would never have taken it.
 void LazyFill::CoverStart() {
   while (IsBelow(0, first_offset_) && first_index_ > 0 && !IsAbandoned()) {
     AddLine(Side::kFront);
-    while (IsBelow(viewport_length_,
-                   std::min(first_offset_, 0.0) + total_length_ - lines_.back().length)) {
+    while (!IsBelow(std::min(first_offset_, 0.0) + total_length_ - lines_.back().length,
+                    viewport_length_)) {
       DropLine(Side::kBack);
     }
   }

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "base/log.h"
-#include "framework/zxui/foundation/focus/zx_pinnable_modifier_element.h"
 #include "framework/zxui/foundation/layout/zx_placeable.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
+#include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_item_builder.h"
 #include "framework/zxui/ui/layout/zx_virtual_view.h"
 

@@ -69,6 +69,7 @@ void LazyLayoutManager::PostReload(LazyScrollController* controller, ReloadReaso
   RequestUpdate();
 }
 
+// On purpose the items that survive a reload keep their views, and with them their state and focus.
 void LazyLayoutManager::HoldSurvivors(LazyRecycler* recycler,
                                       const std::function<Fate(const LazyItem&)>& fate_of) {
   const std::vector<LazyItem*> items = context().items_;

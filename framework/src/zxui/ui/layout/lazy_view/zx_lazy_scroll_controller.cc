@@ -79,7 +79,8 @@ double LazyScrollController::PreprocessScrollValue(double delta) const {
 }
 
 void LazyScrollController::SmoothScrollTo(unsigned index, double offset) {
-  if (!IsAttached()) return;
+  // A jump to an item that does not exist goes nowhere, and so does the smooth scroll.
+  if (!IsAttached() || index >= Current()->item_count()) return;
   const auto target = ClampInto(scroll_range_, {static_cast<int>(index), offset});
   const double distance = Current()->EstimateScrollDistance(target.index, target.offset);
   if (distance == 0) return;

@@ -37,7 +37,8 @@ void LazyViewState::InvokeScrollStatusChanged(const LazyViewAnchorInfo& anchor,
   if (!IsAttached()) return;
   const bool at_start = range.StartsAt(anchor);
   const bool at_end = range.EndsAt(anchor);
-  // Items that come or go after the last visible one move the end while the anchor stays.
+  // Items that come or go after the last visible one move the end while the anchor stays; on
+  // purpose the end state follows them, so that appending at the end is reported.
   const bool end_moved = at_end != reached_end_ && anchor.last_index >= 0;
   if (anchor.IsEqual(last_anchor_) && !end_moved) return;
 

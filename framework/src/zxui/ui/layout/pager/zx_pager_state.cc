@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "base/log.h"
 #include "framework/zxui/foundation/animation/zx_animation_curves.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view.h"
@@ -124,10 +123,6 @@ bool PagerStateImpl::IsPageReachable(uint32_t page) {
 }
 
 void PagerStateImpl::AnimateScrollToPage(uint32_t page, bool only_start_and_end) {
-  if (!owner()) {
-    KLOG(kError) << "error:AnimateScrollToPage needs a mounted pager";
-    return;
-  }
   const auto spec = PagerAnimationSpec::Create(offset_.SnapshotValue(), page, only_start_and_end);
   std::shared_ptr<Animatable> fraction = Animatable::Create(
       Animation::CreateDPCurveAnimation(kAnimationMs, AnimationCurves::EaseInOut()),

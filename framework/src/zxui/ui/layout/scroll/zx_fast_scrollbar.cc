@@ -72,6 +72,7 @@ ScrollbarDragTarget FastScrollbarControllerImpl::DragTarget(double delta) {
   const FastScrollbarState state = state_.SnapshotValue();
   const double extent = AverageExtent(state, viewport_length_.SnapshotValue());
   const double position = state.start_offset - ContentDeltaOf(delta);
+  // Guarded on purpose: an empty list or an unmeasured extent would give a position of NaN.
   const bool can_estimate = state.total > 0 && extent > 0 && std::isfinite(position / extent);
   if (!can_estimate) return {state.start_index, state.start_offset};
 

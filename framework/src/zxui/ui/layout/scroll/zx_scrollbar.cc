@@ -96,6 +96,7 @@ ScrollbarControllerImpl::ScrollbarControllerImpl(ScrollOrientation orientation,
   thumb_length_ = viewport_length_.Zip(scroll_range_, thumb::Length);
 }
 
+// On purpose the thumb follows a change of range or viewport too, not only of the position.
 ZXValue<double> ScrollbarControllerImpl::ComputeScrollBarState() const {
   return ZXOperators::Zip(state_.AsValue(), scroll_range_, viewport_length_.AsValue(),
                           [](const ScrollableState& state, double range, double viewport) {

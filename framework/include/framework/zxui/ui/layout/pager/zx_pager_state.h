@@ -35,8 +35,9 @@ class PagerState {
 
   virtual ~PagerState() = default;
 
-  // Takes 300 ms and needs a mounted pager. With `only_start_and_end` the target slides in as if it
-  // were the neighbour, and the pages between are not built.
+  // Takes 300 ms, from the offset of the call; asked for while no pager is mounted, it waits for
+  // one. With `only_start_and_end` the target slides in as if it were the neighbour, and the pages
+  // between are not built.
   virtual void AnimateScrollToPage(uint32_t page, bool only_start_and_end = false) = 0;
   // Neither this nor the animation checks that the page exists.
   virtual void ScrollToPage(uint32_t page) = 0;

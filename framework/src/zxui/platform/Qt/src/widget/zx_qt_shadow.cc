@@ -24,9 +24,10 @@ class ZXQtShadow final : public ZXQtContentView, public ZXQtView {
   ZXQtShadow() : ZXQtView(kKind) {
     NameByAddress(this, "ZXQtShadow");
     RegisterSetter("shadow_outline", [this](const Variant* value) {
-      const void* outline =
-          value->IsRawPointer() ? value->AsRawPointer() : value->AsAnyShared().get();
-      if (outline) Change(outline_, ZXQtPath::BuildPath(*static_cast<const OutlineData*>(outline)));
+      const auto* outline = value->IsRawPointer()
+                                ? static_cast<const OutlineData*>(value->AsRawPointer())
+                                : value->AsShared<OutlineData>().get();
+      if (outline) Change(outline_, ZXQtPath::BuildPath(*outline));
     });
     RegisterSetter("shadow_elevation",
                    [this](const Variant* value) { Change(elevation_, value->AsDouble()); });

@@ -44,6 +44,20 @@ std::optional<QRect> ContentRectOf(const QWidget* parent) {
                whole.size() - QSize(navigable->ShadowWidth(), navigable->ShadowHeight()));
 }
 
+// A window taller than its screen's work area would open with its title bar above the top edge.
+// One that is not yet shown is on the screen where it is going to be centred, and the window
+// manager tells the size of its frame only once it is shown.
+QSize FittedIntoScreen(const QWidget* window, const QSize& content, const QSize& shadow,
+                       const QSize& min) {
+  const QRect area = window->isVisible() && window->screen()
+                         ? window->screen()->availableGeometry()
+                         : ZXQtScreenHelper::GetCurrentScreenAvailableRect();
+  if (area.isEmpty() || !content.isValid()) return content;
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize fitted = content.boundedTo(area.size() - frame - shadow);
+  return min.isValid() ? fitted.expandedTo(min) : fitted;
+}
+
 QPoint CenterOnCurrentScreen(QWidget* window) {
   QRect geometry = window->geometry();
   geometry.moveCenter(ZXQtScreenHelper::GetCurrentScreenAvailableRect().center());
@@ -107,7 +121,8 @@ void ZXQtNavigable::AdjustWindowSize(QWidget* window) {
     return;
   }
   const QPointer<ZXQtViewRoot> root = view_root_;
-  const QSize size = ChooseContentSize();
+  QSize size = ChooseContentSize();
+  if (root) size = FittedIntoScreen(window, size, ShadowExtents(), root->MinSize());
   if (root) ApplySizeLimits(window, size);
   if (root && size.isValid()) ResizeWindow(size.width(), size.height());
   if (!root) return;

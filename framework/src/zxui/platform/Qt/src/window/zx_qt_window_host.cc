@@ -69,9 +69,11 @@ void ZXQtWindowHost::SizeToContent() {
   SetContentSize(with_asked(root->ContentSize()));
 }
 
-// How large the content may make the window.
+// How large the content may make the window, whose shadow too should be in the work area.
 QSize ZXQtWindowHost::LargestFittedSize() const {
-  const QSize max = screen() ? GetMaxSize().boundedTo(screen()->availableSize()) : GetMaxSize();
+  const QSize max = screen()
+                        ? GetMaxSize().boundedTo(screen()->availableSize().shrunkBy(ShadowMargin()))
+                        : GetMaxSize();
   return max.expandedTo(GetMinSize());
 }
 
@@ -94,7 +96,7 @@ QPoint ZXQtWindowHost::GetPosition() const { return (geometry() - ShadowMargin()
 
 void ZXQtWindowHost::ResizeWindow(const unsigned& width, const unsigned& height) {
   asked_size_ = ToWidgetSize(ZXPSize(width, height), {});
-  SetContentSize(asked_size_);
+  SetContentSize(asked_size_.boundedTo(LargestFittedSize()));
 }
 
 void ZXQtWindowHost::SetContentSize(QSize size) { resize(size.grownBy(ShadowMargin())); }

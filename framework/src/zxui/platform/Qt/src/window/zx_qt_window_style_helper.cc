@@ -38,9 +38,10 @@ bool InLeadingBand(int at, int margin) {
   return margin - kResizeBand < at && at <= std::max(margin, kResizeBand);
 }
 
+// The mirror of the leading band. Beyond the widget it matters only to the corner test, whose
+// shifted point lies there for the outermost pixels of a window without a margin.
 bool InTrailingBand(int at, int margin, int length) {
-  return length - std::max(margin, kResizeBand) <= at &&
-         at < length - std::max(margin - kResizeBand, 0);
+  return length - std::max(margin, kResizeBand) <= at && at < length - margin + kResizeBand;
 }
 
 }  // namespace
@@ -128,13 +129,14 @@ bool ZXQtWindowStyleHelper::eventFilter(QObject* watched, QEvent* event) {
   if (mouse.type() == QEvent::MouseMove) return HandleWindowMove(mouse);
   if (mouse.button() != Qt::LeftButton) return false;
   pressed_draggable_area_.clear();
-  return mouse.type() == QEvent::MouseButtonPress &&
-         HandleWindowPress(mouse.scenePosition().toPoint());
+  drag_.reset();
+  return mouse.type() == QEvent::MouseButtonPress && HandleWindowPress(mouse);
 }
 
-bool ZXQtWindowStyleHelper::HandleWindowPress(const QPoint& point) {
+bool ZXQtWindowStyleHelper::HandleWindowPress(const QMouseEvent& event) {
+  const QPoint point = event.scenePosition().toPoint();
   if (const Qt::Edges edges = ResizeEdgesAt(point)) {
-    widget_->windowHandle()->startSystemResize(edges);
+    drag_ = {edges, event.globalPosition().toPoint(), widget_->pos(), widget_->geometry()};
     return true;
   }
   for (QWidget* hit = widget_->childAt(point); hit && hit != widget_; hit = hit->parentWidget()) {
@@ -147,6 +149,7 @@ bool ZXQtWindowStyleHelper::HandleAreaPress(ZXQtDraggableArea& area, const QMous
   if (event.button() != Qt::LeftButton) return false;
   if (event.type() == QEvent::MouseButtonPress && (resizable_ || area.IsTitlebarLike())) {
     pressed_draggable_area_ = &area;
+    press_on_screen_ = event.globalPosition().toPoint();
   }
   if (event.type() != QEvent::MouseButtonDblClick || !area.IsTitlebarLike()) return false;
   if (widget_->isMaximized()) {
@@ -158,11 +161,52 @@ bool ZXQtWindowStyleHelper::HandleAreaPress(ZXQtDraggableArea& area, const QMous
 }
 
 bool ZXQtWindowStyleHelper::HandleWindowMove(const QMouseEvent& event) {
+  const bool dragging = event.buttons().testFlag(Qt::LeftButton);
+  if (drag_ && dragging) {
+    FollowPointer(event);
+    return true;
+  }
+  drag_.reset();
   UpdateCursor(ResizeEdgesAt(event.scenePosition().toPoint()));
   const bool pressed_area = std::exchange(pressed_draggable_area_, nullptr);
-  if (!pressed_area || !event.buttons().testFlag(Qt::LeftButton)) return false;
-  widget_->windowHandle()->startSystemMove();
+  if (!pressed_area || !dragging) return false;
+  drag_ = {{}, press_on_screen_, widget_->pos(), widget_->geometry()};
+  FollowPointer(event);
   return true;
+}
+
+// The window manager's own move and resize, which Qt can ask for, would begin where the pointer is
+// when it takes over rather than where the button went down, and some window managers offer none.
+void ZXQtWindowStyleHelper::FollowPointer(const QMouseEvent& event) {
+  const QPoint moved = event.globalPosition().toPoint() - drag_->press_on_screen;
+  if (drag_->edges) {
+    widget_->setGeometry(ResizedGeometry(moved));
+  } else {
+    widget_->move(drag_->position + moved);
+  }
+}
+
+// The edges that are dragged follow the pointer as far as the window's size limits let them.
+QRect ZXQtWindowStyleHelper::ResizedGeometry(const QPoint& moved) const {
+  const QRect& from = drag_->geometry;
+  const QSize min = widget_->minimumSize();
+  const QSize max = widget_->maximumSize();
+  QRect to = from;
+  if (drag_->edges.testFlag(Qt::LeftEdge)) {
+    to.setLeft(std::clamp(from.left() + moved.x(), from.right() + 1 - max.width(),
+                          from.right() + 1 - min.width()));
+  } else if (drag_->edges.testFlag(Qt::RightEdge)) {
+    to.setRight(std::clamp(from.right() + moved.x(), from.left() - 1 + min.width(),
+                           from.left() - 1 + max.width()));
+  }
+  if (drag_->edges.testFlag(Qt::TopEdge)) {
+    to.setTop(std::clamp(from.top() + moved.y(), from.bottom() + 1 - max.height(),
+                         from.bottom() + 1 - min.height()));
+  } else if (drag_->edges.testFlag(Qt::BottomEdge)) {
+    to.setBottom(std::clamp(from.bottom() + moved.y(), from.top() - 1 + min.height(),
+                            from.top() - 1 + max.height()));
+  }
+  return to;
 }
 
 }  // namespace zxui

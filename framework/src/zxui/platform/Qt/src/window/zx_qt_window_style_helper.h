@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
@@ -10,9 +12,10 @@ namespace zxui {
 
 class ZXQtDraggableArea;
 
-// Makes a frameless window behave like a framed one: the window system resizes it from a band along
-// the edge of its content and moves it by its draggable areas, and when it is maximized its content
-// fills the work area. The window has a layout, whose margins this sets, and outlives its helper.
+// Makes a frameless window behave like a framed one: the user resizes it from a band along the edge
+// of its content and moves it by its draggable areas, under any window manager or none, and when it
+// is maximized its content fills the work area. The window has a layout, whose margins this sets,
+// and outlives its helper.
 class ZXQtWindowStyleHelper : public QObject {
  public:
   struct Button {
@@ -45,15 +48,28 @@ class ZXQtWindowStyleHelper : public QObject {
   void UpdateCursor(Qt::Edges edges);
 
   // Each answers whether the event is used up.
-  bool HandleWindowPress(const QPoint& point);
+  bool HandleWindowPress(const QMouseEvent& event);
   bool HandleWindowMove(const QMouseEvent& event);
   bool HandleAreaPress(ZXQtDraggableArea& area, const QMouseEvent& event);
+  void FollowPointer(const QMouseEvent& event);
+  QRect ResizedGeometry(const QPoint& moved) const;
 
   QWidget* const widget_;
   QMargins shadow_margin_;
   bool resizable_ = true;
   bool cursor_overridden_ = false;
   QPointer<QWidget> pressed_draggable_area_;
+  // Where the left button went down on that area, on the screen.
+  QPoint press_on_screen_;
+
+  // A move or a resize that the user makes with the left button, from where it went down.
+  struct Drag {
+    Qt::Edges edges;  // None for a move.
+    QPoint press_on_screen;
+    QPoint position;
+    QRect geometry;
+  };
+  std::optional<Drag> drag_;
 };
 
 }  // namespace zxui

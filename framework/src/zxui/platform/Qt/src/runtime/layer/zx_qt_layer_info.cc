@@ -37,10 +37,9 @@ std::unique_ptr<const ZXQtLayerInfo::Effects> MakeEffects(const ScalarizedLayerP
   if (!HasEffects(p)) return nullptr;
   auto effects = std::make_unique<ZXQtLayerInfo::Effects>();
   auto& instructions = effects->instructions;
-  if (IsTransformed(p)) {
-    effects->transform = TransformOf(p);
-    instructions.push_back(std::make_unique<LayerTransformInstruction>(effects->transform));
-  }
+  // Whatever else a layer has, its instructions start from its transform, be it the identity.
+  if (IsTransformed(p)) effects->transform = TransformOf(p);
+  instructions.push_back(std::make_unique<LayerTransformInstruction>(effects->transform));
   if (p.alpha < 1) instructions.push_back(std::make_unique<LayerOpacityInstruction>(p.alpha));
   if (p.shadow_elevation <= 0 && !p.clip) return effects;
 

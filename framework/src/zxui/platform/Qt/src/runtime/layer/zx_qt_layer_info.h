@@ -21,7 +21,8 @@ struct ZXQtLayerInfo {
     QTransform transform;
     std::shared_ptr<const ZXQtShadowInfo> shadow;
     QRectF shadow_rect;
-    std::vector<ZXQtLayerInstruction> instructions;  // Transform, opacity, shadow, clip.
+    // The transform, then opacity, shadow and clip as far as the layer has them.
+    std::vector<ZXQtLayerInstruction> instructions;
   };
 
   // Replaces everything but the content.

@@ -6,6 +6,8 @@
 
 #include <QtEndian>
 
+#include "base/log.h"
+
 namespace zxui {
 namespace {
 
@@ -106,6 +108,19 @@ std::optional<ApngFile::Frame> ParseFrame(const Chunk& chunk, const QSize& canva
       {QRect(x, y, width, height), DelayOf(*control), control->dispose, control->blend != 0, {}}};
 }
 
+bool IsWithinBounds(const QSize& canvas, int frame_count) {
+  const int64_t area = int64_t{canvas.width()} * canvas.height();
+  const char* broken = area > ApngFile::kMaxCanvasPixels                  ? "canvas"
+                       : area * frame_count > ApngFile::kMaxPixelsPerPlay ? "canvas times frames"
+                                                                          : nullptr;
+  if (broken) {
+    KLOG(kError) << "refused an animated PNG of " << canvas.width() << " x " << canvas.height()
+                 << " pixels and " << frame_count << " frames: its " << broken
+                 << " is above the limit";
+  }
+  return !broken;
+}
+
 }  // namespace
 
 bool ApngFile::IsAnimated(QByteArrayView head) {
@@ -131,6 +146,7 @@ std::optional<ApngFile> ApngFile::Parse(QByteArrayView bytes) {
     if (const auto animation = chunk.As<AnimationControl>("acTL")) {
       frame_count = animation->frame_count;
       file.play_count_ = std::max<int>(animation->play_count, 0);
+      if (!IsWithinBounds(file.size_, frame_count)) return std::nullopt;
     } else if (chunk.type == "fcTL") {
       const auto frame = ParseFrame(chunk, file.size_);
       if (!frame) return std::nullopt;

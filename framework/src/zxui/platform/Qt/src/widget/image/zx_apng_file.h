@@ -12,6 +12,11 @@ namespace zxui {
 // An animated PNG, split into its frames.
 class ApngFile {
  public:
+  // Every frame is drawn on the whole canvas, so the canvas bounds the work of each frame, and the
+  // canvas times the frames bounds the work of one play.
+  static constexpr int64_t kMaxCanvasPixels = 1 << 22;
+  static constexpr int64_t kMaxPixelsPerPlay = 1 << 28;
+
   // What becomes of a frame's area before the next frame is drawn.
   enum class Dispose : uint8_t { kKeep, kClear, kRestore };
 
@@ -25,7 +30,8 @@ class ApngFile {
 
   // Whether the start of a file announces an animation.
   static bool IsAnimated(QByteArrayView head);
-  // Nothing for a file that is cut short or contradicts itself.
+  // Nothing for a file that is cut short, contradicts itself or breaks a bound above; a broken
+  // bound is logged.
   static std::optional<ApngFile> Parse(QByteArrayView bytes);
 
   // Null if the frame's data is damaged.

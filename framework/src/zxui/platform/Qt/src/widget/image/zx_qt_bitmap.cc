@@ -12,8 +12,7 @@ ZXQtBitmap::ZXQtBitmap(uint32_t width, uint32_t height, Config config)
 }
 
 std::shared_ptr<ZXQtBitmap> ZXQtBitmap::HeldBy(const Variant& variant) {
-  return std::dynamic_pointer_cast<ZXQtBitmap>(
-      std::static_pointer_cast<Bitmap>(variant.AsAnyShared()));
+  return std::dynamic_pointer_cast<ZXQtBitmap>(variant.AsShared<Bitmap>());
 }
 
 BitmapInfo ZXQtBitmap::GetInfo() const {
@@ -21,7 +20,7 @@ BitmapInfo ZXQtBitmap::GetInfo() const {
           static_cast<uint32_t>(image_.bytesPerLine()), config_};
 }
 
-Variant ZXQtBitmap::ToVariant() { return Variant(std::shared_ptr<void>(shared_from_this())); }
+Variant ZXQtBitmap::ToVariant() { return Variant(shared_from_this()); }
 
 std::shared_ptr<Bitmap> BitmapFactory::CreateBitmap(uint32_t width, uint32_t height,
                                                     Bitmap::Config config) {

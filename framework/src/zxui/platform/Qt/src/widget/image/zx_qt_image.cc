@@ -98,7 +98,7 @@ void ZXQtImage::SetDrawable(const Variant* drawable) {
     case kBase64String:
       return DecodeBase64Async(QByteArray::fromStdString(source));
     case kRawSVGString:
-      return OnImageReady(std::make_shared<SVGImage>(QByteArray::fromStdString(source), this));
+      return OnSourceLoaded(std::make_shared<SVGImage>(QByteArray::fromStdString(source), this));
     case kAssetImage:
       return LoadAtNextMeasure([this] { LoadImageFromUriSynchronously(*source_); });
     default:
@@ -135,19 +135,30 @@ void ZXQtImage::LoadAtNextMeasure(std::function<void()> load) {
 
 void ZXQtImage::LoadImageFromUri(const std::string& uri) {
   QImageLoadManager::GetInstance()->Load(this, uri, [this](const QImageLoader::Content& content) {
-    OnImageReady(BaseImage::MakeFromContent(content, this));
+    OnSourceLoaded(BaseImage::MakeFromContent(content, this));
   });
 }
 
 void ZXQtImage::LoadImageFromUriSynchronously(const std::string& uri) {
   QImageLoader& loader = QImageLoadManager::GetInstance()->loader();
-  OnImageReady(BaseImage::MakeFromContent(loader.LoadImageSynchronously(uri, {}), this));
+  OnSourceLoaded(BaseImage::MakeFromContent(loader.LoadImageSynchronously(uri, {}), this));
 }
 
 void ZXQtImage::DecodeBase64Async(QByteArray text) {
   base::async::Async::PostTaskWithScope(
       task_scope_, [text = std::move(text)] { return QByteArray::fromBase64(text); },
-      [this](const QByteArray& bytes) { OnImageReady(BaseImage::MakeFromBytes(bytes, this)); });
+      [this](const QByteArray& bytes) { OnSourceLoaded(BaseImage::MakeFromBytes(bytes, this)); });
+}
+
+void ZXQtImage::OnSourceLoaded(BaseImage::Ptr image) {
+  if (!image || !image->IsValid()) {
+    // Inline data can be long, and says little beyond its start.
+    constexpr size_t kLongestSourceLogged = 120;
+    const std::string_view source = source_ ? std::string_view(*source_) : std::string_view();
+    KLOG(kWarning) << "image failed to load: " << source.substr(0, kLongestSourceLogged)
+                   << (source.size() > kLongestSourceLogged ? "..." : "");
+  }
+  OnImageReady(std::move(image));
 }
 
 void ZXQtImage::OnImageReady(BaseImage::Ptr image) {

@@ -37,6 +37,8 @@ class ZXQtImage final : public QWidget, public ZXQtView {
   void DecodeBase64Async(QByteArray text);
   // Shows `image`, which may be null, in place of the picture so far.
   void OnImageReady(BaseImage::Ptr image);
+  // The same for the result of loading `source_`, where nothing that can be shown is a failure.
+  void OnSourceLoaded(BaseImage::Ptr image);
 
   // The path, URL or text of the last drawable; none for a bitmap.
   std::optional<std::string> source_ = "";

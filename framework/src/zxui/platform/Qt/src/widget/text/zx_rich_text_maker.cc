@@ -1,5 +1,6 @@
 #include "zxui/platform/Qt/src/widget/text/zx_rich_text_maker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -27,6 +28,16 @@ constexpr TextUnit kDefaultFontSize(14, TextUnitType::Sp);
 constexpr TextUnit kOneEm(1, TextUnitType::Em);
 constexpr char kLinkStyle[] = "<style type='text/css'>a{text-decoration:none;}</style>\n";
 
+// Lengths in the markup stay within what a screen can show, and within an integer: a style or a
+// size may carry any number.
+constexpr double kMaxPixels = 1 << 14;
+constexpr double kMaxPercent = 100'000;
+
+// What is not a finite number counts as 0.
+double Clamped(double value, double limit) {
+  return std::isfinite(value) ? std::clamp(value, -limit, limit) : 0;
+}
+
 // They stand for a packed image until it is extracted, each followed by the image's key.
 constexpr char kSourcePlaceholder[] = "image_src_placeholder_";
 constexpr char kWidthPlaceholder[] = "image_width_placeholder_";
@@ -51,8 +62,13 @@ QString KeyOf(const QString& path) {
 }
 
 QString ZXTextUnitToQString(const TextUnit& unit, double scale) {
-  if (unit.isSp()) return QStringLiteral("%1px").arg(static_cast<int>(unit.value * scale));
-  if (unit.isEm()) return QStringLiteral("%1%").arg(static_cast<int>(unit.value * 100 * scale));
+  if (unit.isSp()) {
+    return QStringLiteral("%1px").arg(static_cast<int>(Clamped(unit.value * scale, kMaxPixels)));
+  }
+  if (unit.isEm()) {
+    return QStringLiteral("%1%").arg(
+        static_cast<int>(Clamped(unit.value * 100 * scale, kMaxPercent)));
+  }
   KLOG(kError) << "unknown text unit(" << unit.type
                << "), the result will be unexpected, please check!";
   return QString::number(unit.value);
@@ -104,8 +120,7 @@ QString ZXDrawableToUri(const Variant& drawable, bool& is_packed) {
 
 QSize ReadSize(const Variant& size) {
   const auto side = [&](const char* key) {
-    const double length = size.GetDouble(key);
-    return std::isfinite(length) ? qRound(length) : 0;
+    return qRound(Clamped(size.GetDouble(key), kMaxPixels));
   };
   return {side("width"), side("height")};
 }
