@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "examples/desktop_user.h"
+#include "examples/gallery_pages.h"
 #include "gallery/host/host.h"
 #include "gallery/kit/style.h"
 #include "support/log_capture.h"
@@ -37,35 +38,12 @@ class PaintCounter : public QObject {
   }
 };
 
-struct Page {
-  const char* title;
-  // A text that only this page has.
-  const char* landmark;
-  bool animates = false;
-};
-
-constexpr Page kPages[] = {{"Containers", "Custom layout"},
-                           {"Layout", "Arrangement"},
-                           {"State", "Branches"},
-                           {"Text", "Rich text"},
-                           {"Images", "Content scale", true},
-                           {"Controls", "Pager"},
-                           {"Input", "Double tap"},
-                           {"Scrolling", "Scroll views"},
-                           {"Lazy lists", "Item 1"},
-                           {"Drawing", "Canvas"},
-                           {"Layers", "Transform"},
-                           {"Animation", "Without end", true},
-                           {"Dialogs", "Alert"},
-                           {"Navigation", "The result"},
-                           {"Windows", "Docking"}};
-
 // A process has one host in its life, so the steps are parts of one test.
 class GalleryTest : public testing::Test {
  protected:
   void OpensEveryPage() {
-    ASSERT_EQ(std::size(kPages), gallery::Host::PageNames().size());
-    for (const Page& page : kPages) {
+    ASSERT_EQ(std::size(kGalleryPages), gallery::Host::PageNames().size());
+    for (const GalleryPage& page : kGalleryPages) {
       user_.Click(page.title);
       ASSERT_TRUE(user_.Sees(page.landmark)) << page.title;
       EXPECT_TRUE(page.animates ? KeepsPainting() : ComesToRest()) << page.title;
@@ -119,7 +97,7 @@ class GalleryTest : public testing::Test {
       user_.Press("space");
       return user_.Sees(landmark);
     };
-    for (const Page& page : kPages) ASSERT_TRUE(opens(page.title, page.landmark)) << page.title;
+    for (const GalleryPage& page : kGalleryPages) ASSERT_TRUE(opens(page.title, page.landmark)) << page.title;
 
     ASSERT_TRUE(opens("State", "Branches"));
     ASSERT_TRUE(TabTo("Clicks: 0"));

@@ -1,5 +1,6 @@
 // Random changes, input and frames on a real window. What is to be caught is a crash, a sanitizer
-// report or a stale pixel. To try other seeds than the usual ones, set KELMAR_SEEDS=first:count.
+// report or a stale pixel. To try other seeds than the usual ones, set KELMAR_SEEDS=first:count, or
+// run many with scripts/stress.
 
 #include "robustness/random_ui.h"
 
@@ -15,7 +16,7 @@
 namespace kelmar::test {
 namespace {
 
-constexpr int kUsualSeeds = 20;
+constexpr int kUsualSeeds = 25;
 constexpr int kSteps = 150;
 constexpr int kReactionsPerStep = 6;
 

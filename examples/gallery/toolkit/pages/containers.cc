@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -61,13 +62,20 @@ void Gaps() {
   });
 }
 
+// The children on a circle, in a square in the middle of what the constraints allow. A layout
+// answers a size within its constraints, even where the square does not fit them.
 MeasureResult Ring(Measurables* children, Constraints constraints) {
-  const double side = constraints.max_width;
+  const double side = std::min(constraints.max_width, constraints.max_height);
   std::vector<Placeable> placeables;
   children->ForEach([&](Measurable* child) {
     placeables.push_back(child->Measure({0, side, 0, side}));
   });
-  return Layout(side, side, [side, placeables](double x, double y) {
+  const Constraints size = constraints.Constrain(side, side);
+  const double width = size.max_width;
+  const double height = size.max_height;
+  return Layout(width, height, [side, width, height, placeables](double x, double y) {
+    x += (width - side) / 2;
+    y += (height - side) / 2;
     double angle = 0;
     for (const Placeable& child : placeables) {
       const double radius = (side - child.GetWidth()) / 2;

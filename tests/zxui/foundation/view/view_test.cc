@@ -1,5 +1,6 @@
 #include "framework/zxui/foundation/animation/zx_update_transition.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/view/zx_debug_info.h"
 #include "framework/zxui/foundation/view/zx_virtual_view.h"
 #include "support/headless/headless_test.h"
@@ -258,6 +259,59 @@ TEST_F(ViewTest, ListenersMayFreeViewsInTheMiddleOfAMountOrAMeasure) {
   EXPECT_THAT(ChildTags(spy("parent")), ElementsAre("b", "d"));
   EXPECT_NE(Find("b")->owner(), nullptr);
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 4, 4)));
+}
+
+// As a pager does that builds a page while it is measured: the measure goes on into a subtree that
+// a listener took out of the tree, and a view made there has never had an owner.
+TEST_F(ViewTest, AViewMadeOutsideTheTreeInTheMiddleOfAMeasureMayFreeItselfThere) {
+  View* taken_out = nullptr;
+  Show([&] {
+    MakeSpy("parent", [&] {
+      Block("a", 9, 9);
+      MakeSpy("b");
+    });
+  });
+  auto& a = static_cast<BlockView&>(*Find("a"));
+  a.on_measure = [&] {
+    if (taken_out) return;
+    taken_out = Find("b")->Detach(false);
+    const Scope<View> inside(taken_out);
+    Block("c", 4, 4).on_measure = [&] { ZXFree(taken_out->GetChildAt(0)); };
+  };
+  SetConstraints({0, 700, 0, 500});
+  Settle();
+
+  ASSERT_NE(taken_out, nullptr);
+  EXPECT_EQ(taken_out->GetChildrenCount(), 0u);
+  ZXFree(taken_out);
+  EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 9, 9)));
+}
+
+TEST_F(ViewTest, AViewTakenOutAgainWhileItIsAttachedStaysOutOfTheTree) {
+  Show([&] { MakeSpy("parent"); });
+  spy("parent").MarkHidden(true);
+  Spy& child = MakeSpy("child");
+  child.OnEvent(ViewEvent::kHiddenAggregated,
+                [](View* self, const Variant*, Variant*) { self->Detach(false); });
+
+  child.Attach(Find("parent"));
+  EXPECT_EQ(child.GetParentView(), nullptr);
+  EXPECT_EQ(child.owner(), nullptr);
+  ZXFree(&child);
+}
+
+TEST_F(ViewTest, ContentMayFreeItsViewWhileItIsBuilt) {
+  std::string built;
+  Show([&] {
+    MakeSpy("parent", [&, text = std::string(40, 'x')] {
+      Block("child", 1, 1);
+      ZXFree(Scope<View>::Current());
+      built = text;
+    });
+  });
+  EXPECT_EQ(built, std::string(40, 'x'));
+  EXPECT_EQ(Find("parent"), nullptr);
+  EXPECT_THAT(DrawnRects(), IsEmpty());
 }
 
 TEST_F(ViewTest, PostedTasksEndWithTheirViewAndMayFreeIt) {

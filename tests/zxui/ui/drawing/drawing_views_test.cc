@@ -61,6 +61,22 @@ TEST_F(DrawingViewsTest, ARingFillsClockwiseFromTheTop) {
   EXPECT_THAT(Drawn<Op::DrawCircle>(), IsEmpty());
 }
 
+TEST_F(DrawingViewsTest, ARingIsASquareAsFarAsItsConstraintsAllow) {
+  const struct {
+    Constraints constraints;
+    Rect bounds, arc;
+  } cases[] = {{{0, 100, 0, 40}, {0, 0, 40, 40}, {10, 10, 30, 30}},
+               {{85, 85, 140, 140}, {0, 0, 85, 140}, {10, 37.5, 75, 102.5}},
+               {{60, 100, 0, 40}, {0, 0, 60, 40}, {20, 10, 40, 30}}};
+  for (const auto& c : cases) {
+    SetConstraints(c.constraints);
+    View* ring = nullptr;
+    Show([&] { ring = &ZXCircleProgressIndicator(1, 2); });
+    EXPECT_EQ(Bounds(*ring), c.bounds);
+    EXPECT_EQ(Drawn<Op::DrawArc>().at(0).rect, c.arc);
+  }
+}
+
 TEST_F(DrawingViewsTest, ACustomViewIsDrawnAgainWithItsNewData) {
   const ZXMutableValue<double> inset(1);
   Show([&] {

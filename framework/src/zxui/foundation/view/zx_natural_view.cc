@@ -58,7 +58,12 @@ void ContentableNaturalView::PerformConstructContent() {
 }
 
 void ContentableNaturalView::ConstructContentView() {
-  ConstructContent(static_cast<ContentableNaturalViewContext&>(view_context()).content);
+  // The content may free this view, and the context that holds the function, while it runs.
+  auto& context = static_cast<ContentableNaturalViewContext&>(view_context());
+  std::function<void()> content = std::move(context.content);
+  const auto alive = AsWeak();
+  ConstructContent(content);
+  if (alive) context.content = std::move(content);
 }
 
 void ContentableNaturalView::PerformDraw(Canvas&, Rect) {}

@@ -256,12 +256,19 @@ void View::Free(View* view, bool release_layers) {
     return;
   }
   if (view->view_context().state == ViewState::kReleased) return;
+  // A traversal goes on measuring and placing a subtree that leaves the tree in the middle of it,
+  // and so also the views that are made there meanwhile, which never had an owner of their own.
+  base::WeakRef<Owner> left_around;
+  for (const View* around = view; around && !around->owner() && !left_around;
+       around = around->GetParentView()) {
+    left_around = around->view_context().left_traversal_of;
+  }
   view->PerformDestroy(release_layers);
   std::unique_ptr<View> released(view);
   // The traversal that the view left may be in the middle of measuring, placing or drawing it.
-  if (Owner* owner = view->view_context().left_traversal_of.get()) {
-    owner->DeleteAfterTraversal(std::move(released));
-  }
+  Owner* owner = view->view_context().left_traversal_of.get();
+  if (!owner) owner = left_around.get();
+  if (owner) owner->DeleteAfterTraversal(std::move(released));
 }
 
 void View::ConstructLayerTree() {

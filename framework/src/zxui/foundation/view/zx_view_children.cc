@@ -63,7 +63,8 @@ void View::OnChildInserted(View* child, bool mount, int index) {
 
   const auto child_alive = child->view_context().lifetime.Watch();
   child->DispatchHiddenAggregated(HasViewTraits(ViewTraits::kHiddenAggregated), true);
-  if (mount && child_alive) child->Mount(this);
+  // A listener of the change may have taken the child out again, and it must not be mounted then.
+  if (mount && child_alive && child->GetParentView() == this) child->Mount(this);
 }
 
 void View::OnChildRemoved(View* child, bool discard) {

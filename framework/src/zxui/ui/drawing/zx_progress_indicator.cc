@@ -127,8 +127,10 @@ void LinearProgressIndicator::PerformDraw(Canvas& canvas, Rect rect) {
 }
 
 MeasureResult CircleProgressIndicator::PerformMeasure(const Constraints& constraints) {
+  // The ring is drawn in the middle of whatever the constraints make of the square.
   const double side = std::min(constraints.max_width, constraints.max_height);
-  return Layout(side, side);
+  const ZXPSize size = Coerce({side, side}, constraints);
+  return Layout(size.width, size.height);
 }
 
 void CircleProgressIndicator::PerformDraw(Canvas& canvas, Rect rect) {

@@ -80,6 +80,19 @@ TEST_F(LazyListTest, SurplusViewsGoToTheBinThenToThePoolAndTheRestIsFreed) {
   EXPECT_EQ(alive(), 0);
 }
 
+TEST_F(LazyListTest, AnItemThatFreesItselfOnTheWayToThePoolIsNotKeptThere) {
+  const ZXMutableValue<Variant> data(Data(100, 5));
+  ShowColumn(data);
+  for (LazyItem* item : Items()) item->OnDetached([](View* self) { ZXFree(self); });
+  data.Set(Data(0));
+  Settle();
+  EXPECT_EQ(list_->GetChildrenCount(), 2u) << "the cache";
+
+  data.Set(Data(18, 5));
+  EXPECT_EQ(DrawnRects().size(), 18u);
+  Close();
+}
+
 TEST_F(LazyListTest, PrefetchBuildsAViewForEachSide) {
   const ZXMutableValue<bool> prefetch(false);
   ShowColumn(Data(100), LazyViewModifier().EnablePrefetch(prefetch));

@@ -85,20 +85,27 @@ int LazyRecycler::CacheBudget() const {
 void LazyRecycler::CleanRecycleBin() {
   if (!CheckAttached()) return;
   auto room = static_cast<size_t>(CacheBudget());
-  std::vector<LazyItem*> surplus;
+  // A listener of one that leaves may free the others.
+  std::vector<base::WeakRef<View>> surplus;
   for (auto& [type, items] : recycle_bin_) {
     const size_t kept = std::min(room, items.size());
-    surplus.insert(surplus.end(), items.begin() + static_cast<ptrdiff_t>(kept), items.end());
+    for (size_t index = kept; index < items.size(); ++index)
+      surplus.push_back(items[index]->AsWeak());
     items.resize(kept);
     room -= kept;
   }
-  for (LazyItem* item : surplus) Evict(item);
+  for (const auto& item : surplus) {
+    if (item) Evict(static_cast<LazyItem*>(item.get()));
+  }
 }
 
 void LazyRecycler::Evict(LazyItem* item) {
   std::deque<LazyItem*>& pool = detached_pool_[item->type_];
   const bool discard = pool.size() >= kMaxPooledPerType;
+  // A listener of the item may free it as it leaves, and then there is nothing left to keep.
+  const auto alive = item->AsWeak();
   item->Detach(discard);
+  if (!alive) return;
   if (!discard) return pool.push_back(item);
   pending_deletions_.push_back(item);
   if (!deletion_task_.IsPending()) deletion_task_.Post([this] { DeletePendingViews(); });
