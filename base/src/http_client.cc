@@ -26,8 +26,16 @@ class NetworkThread {
       qAddPostRoutine(Stop);
     }
     QNetworkAccessManager* manager = instance_->manager_;
+    const std::lock_guard queueing(handover_mutex_);
     return QMetaObject::invokeMethod(
-        manager, [manager, task = std::move(task)] { task(*manager); }, Qt::QueuedConnection);
+        manager,
+        [manager, task = std::move(task)] {
+          // Qt's queue hands the task over. Taking the lock that was held while it was queued
+          // shows that to tools that cannot see inside Qt, such as ThreadSanitizer.
+          { const std::lock_guard handed_over(handover_mutex_); }
+          task(*manager);
+        },
+        Qt::QueuedConnection);
   }
 
  private:
@@ -46,6 +54,7 @@ class NetworkThread {
   }
 
   static inline std::mutex mutex_;
+  static inline std::mutex handover_mutex_;
   static inline NetworkThread* instance_ = nullptr;
 
   QThread thread_;
