@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include "queued_call.h"
+
 namespace base::net {
 namespace {
 
@@ -26,16 +28,7 @@ class NetworkThread {
       qAddPostRoutine(Stop);
     }
     QNetworkAccessManager* manager = instance_->manager_;
-    const std::lock_guard queueing(handover_mutex_);
-    return QMetaObject::invokeMethod(
-        manager,
-        [manager, task = std::move(task)] {
-          // Qt's queue hands the task over. Taking the lock that was held while it was queued
-          // shows that to tools that cannot see inside Qt, such as ThreadSanitizer.
-          { const std::lock_guard handed_over(handover_mutex_); }
-          task(*manager);
-        },
-        Qt::QueuedConnection);
+    return PostQueuedCall(manager, [manager, task = std::move(task)] { task(*manager); });
   }
 
  private:
@@ -54,7 +47,6 @@ class NetworkThread {
   }
 
   static inline std::mutex mutex_;
-  static inline std::mutex handover_mutex_;
   static inline NetworkThread* instance_ = nullptr;
 
   QThread thread_;
