@@ -20,6 +20,18 @@ if(KELMAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KELMAR_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Everything is instrumented for libFuzzer's coverage; only the fuzz targets link its driver.
+if(KELMAR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # ccache serves files that use a precompiled header only with these settings.

@@ -1,5 +1,6 @@
 #include "base/analytics.h"
 
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -13,21 +14,28 @@ struct Channel {
     return *channel;
   }
 
-  // Held during a call, so that a replaced sink is no longer running on another thread.
-  std::recursive_mutex mutex;
-  Sink sink;
+  // Guards the pointer only: a sink is called on a copy, with no lock held, so that it may log or
+  // send events itself. A replaced sink lives until its last call returns.
+  std::mutex mutex;
+  std::shared_ptr<const Sink> sink;
 };
 
 }  // namespace
 
 Sink SetSink(Sink sink) {
+  auto installed = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
   const std::lock_guard lock(Channel::Get().mutex);
-  return std::exchange(Channel::Get().sink, std::move(sink));
+  installed.swap(Channel::Get().sink);
+  return installed ? *installed : nullptr;
 }
 
 void LogEventWithProperties(const std::string& name, const Properties& properties) {
-  const std::lock_guard lock(Channel::Get().mutex);
-  if (const Sink sink = Channel::Get().sink) sink(name, properties);
+  std::shared_ptr<const Sink> sink;
+  {
+    const std::lock_guard lock(Channel::Get().mutex);
+    sink = Channel::Get().sink;
+  }
+  if (sink) (*sink)(name, properties);
 }
 
 void LogEventWith2Properties(const std::string& name, const std::string& key1,

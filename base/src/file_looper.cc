@@ -1,5 +1,7 @@
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,8 +25,20 @@ class BackgroundLooper : public LooperThread {
     if (!IsCurrent()) thread_.join();
   }
 
+  void Finish() {
+    if (IsCurrent() || Stopping()) return;
+    std::promise<void> done;
+    Post([&done] { done.set_value(); });
+    done.get_future().wait();
+  }
+
  private:
   void Wake() override { Signal(woken_); }
+
+  bool Stopping() {
+    const std::lock_guard lock(mutex_);
+    return stopping_;
+  }
 
   void Signal(bool& flag) {
     const std::lock_guard lock(mutex_);
@@ -57,14 +71,22 @@ class BackgroundLooper : public LooperThread {
   std::thread thread_;
 };
 
+std::atomic<BackgroundLooper*> g_file_looper = nullptr;
+
 }  // namespace
 
 LooperThread* LooperThread::FileLooper() {
   static BackgroundLooper* const looper = [] {
     std::atexit([] { static_cast<BackgroundLooper*>(FileLooper())->Stop(); });
-    return new BackgroundLooper;
+    auto* looper = new BackgroundLooper;
+    g_file_looper.store(looper);
+    return looper;
   }();
   return looper;
+}
+
+void LooperThread::FinishFileWork() {
+  if (BackgroundLooper* looper = g_file_looper.load()) looper->Finish();
 }
 
 LooperThread* LooperThread::CurrentLooper() { return t_current ? t_current : MainLooper(); }

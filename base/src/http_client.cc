@@ -12,6 +12,8 @@
 
 #include "base/log.h"
 
+#include "queued_call.h"
+
 namespace base::net {
 namespace {
 
@@ -29,8 +31,7 @@ class NetworkThread {
       qAddPostRoutine(Stop);
     }
     QNetworkAccessManager* manager = instance_->manager_;
-    return QMetaObject::invokeMethod(
-        manager, [manager, task = std::move(task)] { task(*manager); }, Qt::QueuedConnection);
+    return PostQueuedCall(manager, [manager, task = std::move(task)] { task(*manager); });
   }
 
  private:

@@ -1,14 +1,17 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include "base/observer_list.h"
 #include "base/scoped.h"
 
 namespace base::log {
@@ -58,20 +61,25 @@ class Writer {
 
   InterceptorId AddInterceptor(std::function<void(const Record&)> interceptor) {
     const std::lock_guard lock(mutex_);
-    return interceptors_.Add(std::move(interceptor));
+    interceptors_.push_back(std::make_shared<Interceptor>(++last_id_, std::move(interceptor)));
+    return last_id_;
   }
 
+  // Waits for the calls that other threads are making to it.
   void RemoveInterceptor(InterceptorId id) {
-    const std::lock_guard lock(mutex_);
-    interceptors_.Remove(id);
+    std::unique_lock lock(mutex_);
+    const auto found = std::ranges::find(interceptors_, id, &Interceptor::id);
+    if (found == interceptors_.end()) return;
+    const std::shared_ptr<Interceptor> removed = *found;
+    interceptors_.erase(found);
+    removed->removed = true;
+    const int own_calls = t_calling == removed.get() ? 1 : 0;
+    call_ended_.wait(lock, [&] { return removed->calls == own_calls; });
   }
 
   void Write(const Record& record) {
+    if (!t_calling) Intercept(record);
     const std::lock_guard lock(mutex_);
-    if (!intercepting_) {
-      const ScopedValue intercepting(intercepting_, true);
-      interceptors_.Notify(record);
-    }
     if (!printf_ && !file_.isOpen()) return;
     const std::string line = Format(record);
     if (printf_) std::fwrite(line.data(), 1, line.size(), stderr);
@@ -95,13 +103,54 @@ class Writer {
     file_.write(line.data(), size);
   }
 
-  std::recursive_mutex mutex_;
-  ObserverList<std::function<void(const Record&)>> interceptors_;
-  bool intercepting_ = false;
+  struct Interceptor {
+    Interceptor(InterceptorId id, std::function<void(const Record&)> call)
+        : id(id), call(std::move(call)) {}
+
+    const InterceptorId id;
+    const std::function<void(const Record&)> call;
+    // Guarded by the writer's mutex.
+    int calls = 0;
+    bool removed = false;
+  };
+
+  // Calls each interceptor with no lock held, so that it may log, report or take locks of its own.
+  void Intercept(const Record& record) {
+    std::vector<std::shared_ptr<Interceptor>> interceptors;
+    {
+      const std::lock_guard lock(mutex_);
+      if (interceptors_.empty()) return;
+      interceptors = interceptors_;
+    }
+    for (const auto& interceptor : interceptors) {
+      {
+        const std::lock_guard lock(mutex_);
+        if (interceptor->removed) continue;
+        ++interceptor->calls;
+      }
+      {
+        const ScopedValue calling(t_calling, interceptor.get());
+        if (interceptor->call) interceptor->call(record);
+      }
+      const std::lock_guard lock(mutex_);
+      --interceptor->calls;
+      call_ended_.notify_all();
+    }
+  }
+
+  // The interceptor that this thread is calling; what it logs reaches no interceptor.
+  static thread_local const Interceptor* t_calling;
+
+  std::mutex mutex_;
+  std::condition_variable call_ended_;
+  std::vector<std::shared_ptr<Interceptor>> interceptors_;
+  InterceptorId last_id_ = 0;
   bool printf_ = false;
   QDir dir_;
   QFile file_;
 };
+
+thread_local const Writer::Interceptor* Writer::t_calling = nullptr;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "base/looper.h"
+#include "queued_call.h"
 
 namespace base {
 namespace {
@@ -45,8 +46,7 @@ class EventLoopLooper : public threading::LooperThread {
   void Wake() override {
     const std::lock_guard lock(mutex_);
     if (!timer_) return;
-    QMetaObject::invokeMethod(
-        timer_.get(), [this] { Pump(); }, Qt::QueuedConnection);
+    PostQueuedCall(timer_.get(), [this] { Pump(); });
   }
 
   void Pump() {

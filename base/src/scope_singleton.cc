@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/looper.h"
 #include "base/scoped.h"
 
 namespace base {
@@ -48,12 +49,20 @@ void RegisterScopeSingleton(const void* slot, std::function<void()> deleter) {
 }
 
 void DestroyScopeSingletons() {
+  // A file task may still be using what it took from `Get()`.
+  threading::LooperThread::FinishFileWork();
   while (const auto deleter = Registry::Get().TakeYoungest()) deleter();
 }
 
-void* ScopeSingletonContext::Create() {
+void ScopeSingletonContext::Lock() {
   while (creating_.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-  const ScopeExit unlock([this] { creating_.store(false, std::memory_order_release); });
+}
+
+void ScopeSingletonContext::Unlock() { creating_.store(false, std::memory_order_release); }
+
+void* ScopeSingletonContext::Create() {
+  Lock();
+  const ScopeExit unlock([this] { Unlock(); });
   if (!Instance()) {
     instance_.store(create_(), std::memory_order_release);
     RegisterScopeSingleton(this, [this] { Destroy(); });
@@ -62,11 +71,17 @@ void* ScopeSingletonContext::Create() {
 }
 
 void ScopeSingletonContext::Destroy() {
-  if (!Instance() || destroying_) return;
+  // Asked again while it dies, by what the object owns.
+  if (destroying_.load(std::memory_order_acquire)) return;
+  // Another thread that asks for the object meanwhile waits, and then gets a new one.
+  Lock();
+  const ScopeExit unlock([this] { Unlock(); });
+  if (!Instance()) return;
   // The object stays reachable while it dies: what it owns may still unregister from it.
-  const ScopedValue destroying(destroying_, true);
+  destroying_.store(true, std::memory_order_release);
   destroy_(Instance());
   instance_.store(nullptr, std::memory_order_release);
+  destroying_.store(false, std::memory_order_release);
 }
 
 }  // namespace base

@@ -1,7 +1,6 @@
 #include "support/manual_clock.h"
 
 #include <algorithm>
-#include <future>
 
 #include <gtest/gtest.h>
 
@@ -51,9 +50,8 @@ void ManualClock::FinishBackgroundWork() {
 }
 
 void WaitForFileLooper() {
-  const auto done = std::make_shared<std::promise<void>>();
-  LooperThread::FileLooper()->Post([done] { done->set_value(); });
-  done->get_future().wait();
+  LooperThread::FileLooper();
+  LooperThread::FinishFileWork();
 }
 
 }  // namespace kelmar::test

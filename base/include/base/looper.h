@@ -26,6 +26,9 @@ class LooperThread : public RunnableExecutor {
   static LooperThread* MainLooper();
   // One background thread, for file work.
   static LooperThread* FileLooper();
+  // Returns once the file looper has run what was posted to it before the call and is due; at
+  // once on the file looper itself, or when it has not started or is stopping.
+  static void FinishFileWork();
   // The calling thread's looper; the main looper on a thread that has none.
   static LooperThread* CurrentLooper();
 

@@ -8,7 +8,8 @@ namespace base {
 // Has `deleter` run by `DestroyScopeSingletons`. Registering a slot again replaces its deleter.
 void RegisterScopeSingleton(const void* slot, std::function<void()> deleter);
 
-// Runs the registered deleters, the youngest first, until none is left.
+// Runs the registered deleters, the youngest first, until none is left. The file looper first
+// finishes what it is running; other threads must be done with their singletons.
 void DestroyScopeSingletons();
 
 // The untyped part of `ScopeSingleton`.
@@ -25,11 +26,14 @@ class ScopeSingletonContext {
   void* Create();
 
  private:
+  void Lock();
+  void Unlock();
+
   void* (*const create_)();
   void (*const destroy_)(void*);
   std::atomic<void*> instance_ = nullptr;
   std::atomic<bool> creating_ = false;
-  bool destroying_ = false;
+  std::atomic<bool> destroying_ = false;
 };
 
 // A process-wide object that is made on first use, on any thread, and lives until

@@ -29,7 +29,7 @@ class WindowHostTest : public TopLevelTest {
     controller_->Move(Point(kContent.x(), kContent.y()));
     Present(&MakeHost([&] {
       ZXWindow(std::move(args), [&] {
-        ZXWindowDraggableArea({.titlebar_like = titlebar_like}, [&] {
+        ZXWindowDraggableArea(ZXWindowDraggableAreaArgs{.titlebar_like = titlebar_like}, [&] {
           Block("bar", 4000, 40);
           Block("close", 60, 40, Modifier().Clickable([this] { controller_->Close(); }));
         });
@@ -106,7 +106,7 @@ TEST_F(WindowHostTest, WindowViewMadeLaterFindsItsWindow) {
   controller_->SetTitle("late");
   Present(&MakeHost([&] {
     Block("a", 100, 100);
-    ZXIf(ready, [&] { ZXWindow({.state_controller = controller_}, nullptr); });
+    ZXIf(ready, [&] { ZXWindow(WindowArgs{.state_controller = controller_}, nullptr); });
   }));
   const WindowModeScope entry(WindowMode::NewGen);
   ready.Set(true);
@@ -114,7 +114,8 @@ TEST_F(WindowHostTest, WindowViewMadeLaterFindsItsWindow) {
 }
 
 TEST_F(WindowHostTest, ContentDecidesTheSizeUnlessOneIsGiven) {
-  MakeHost([] { ZXWindow({.modifier = Modifier().Shadow(3)}, [] { Block("a", 400, 300); }); });
+  MakeHost(
+      [] { ZXWindow(WindowArgs{.modifier = Modifier().Shadow(3)}, [] { Block("a", 400, 300); }); });
   EXPECT_EQ(host_->size(), QSize(420, 320));
   EXPECT_EQ(host_->GetSize(), QSize(400, 300));
   EXPECT_EQ(qobject_cast<QGraphicsDropShadowEffect*>(host_->GetZXViewRoot()->graphicsEffect())
@@ -126,7 +127,7 @@ TEST_F(WindowHostTest, ContentDecidesTheSizeUnlessOneIsGiven) {
   BlockView* block = nullptr;
   controller_->SetAutoFitContent(true);
   Present(&MakeHost([&] {
-    ZXWindow({.state_controller = controller_}, [&] { block = &Block("a", 200, 100); });
+    ZXWindow(WindowArgs{.state_controller = controller_}, [&] { block = &Block("a", 200, 100); });
   }));
   for (const QSize size : {QSize(300, 250), QSize(120, 80)}) {
     block->Resize(ZXPSize(size.width(), size.height()));
@@ -136,8 +137,9 @@ TEST_F(WindowHostTest, ContentDecidesTheSizeUnlessOneIsGiven) {
 
 TEST_F(WindowHostTest, EachGivenDimensionHoldsEvenAtTheMinimum) {
   const auto open_around = [&](double width, double height) {
-    MakeHost(
-        [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", width, height); }); });
+    MakeHost([&] {
+      ZXWindow(WindowArgs{.state_controller = controller_}, [&] { Block("a", width, height); });
+    });
     return host_->GetSize();
   };
   controller_->Resize(ZXDSize(400, ZXDSize::Invalid().height));
@@ -151,8 +153,9 @@ TEST_F(WindowHostTest, EachGivenDimensionHoldsEvenAtTheMinimum) {
 TEST_F(WindowHostTest, AutoFittedContentIsLaidOutWithinLimitsThatComeLater) {
   controller_->SetAutoFitContent(true);
   controller_->SetSizeRange(ZXDSize(0, 0), ZXDSize(200, 100));
-  Present(&MakeHost(
-      [&] { ZXWindow({.state_controller = controller_}, [&] { Block("greedy", 1e6, 1e6); }); }));
+  Present(&MakeHost([&] {
+    ZXWindow(WindowArgs{.state_controller = controller_}, [&] { Block("greedy", 1e6, 1e6); });
+  }));
   for (const QSize max : {QSize(300, 250), QSize(120, 80)}) {
     controller_->SetSizeRange(ZXDSize(0, 0), ZXDSize(max.width(), max.height()));
     ASSERT_SOON(Content().size() == max && Shown().size() == max);

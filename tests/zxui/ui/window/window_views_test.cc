@@ -92,7 +92,8 @@ TEST_F(WindowViewsTest, LegacyCommandsPulseTheRequestUntilTheWindowIsGone) {
 TEST_F(WindowViewsTest, NewGenWindowHandsItsFirstShadowToThePlatform) {
   const WindowModeScope entry(WindowMode::NewGen);
   Show([] {
-    ZXWindow({.modifier = Modifier().Shadow(3).Padding(7).Shadow(9)}, [] { Block("a", 10, 10); });
+    ZXWindow(WindowArgs{.modifier = Modifier().Shadow(3).Padding(7).Shadow(9)},
+             [] { Block("a", 10, 10); });
   });
   EXPECT_EQ(RenderLayerProperties::From(NewGen().properties["window_shadow"]).shadow_elevation, 3);
   EXPECT_EQ(Bounds("a").TopLeft(), Offset(7, 7));
@@ -111,9 +112,9 @@ TEST_F(WindowViewsTest, OnlyTheOutermostControllerIsBoundAndItGetsSizesInDp) {
   SetDensity(2);
   FakeNativeView* outer_widget = nullptr;
   Show([&] {
-    ZXWindow({.state_controller = outer}, [&] {
+    ZXWindow(WindowArgs{.state_controller = outer}, [&] {
       outer_widget = &NewGen();
-      ZXWindow({.state_controller = inner}, nullptr);
+      ZXWindow(WindowArgs{.state_controller = inner}, nullptr);
     });
   });
   for (FakeNativeView* widget : {outer_widget, &NewGen()}) {
@@ -129,8 +130,8 @@ TEST_F(WindowViewsTest, CallbackMayFreeTheWindowAndItsController) {
   const WindowModeScope entry(WindowMode::NewGen);
   View* window = nullptr;
   Show([&] {
-    window = &ZXWindow({.state_controller = CreateSharedZXWindowStateController(),
-                        .on_moved = [&](Point) { ZXFree(window); }},
+    window = &ZXWindow(WindowArgs{.state_controller = CreateSharedZXWindowStateController(),
+                                  .on_moved = [&](Point) { ZXFree(window); }},
                        nullptr);
   });
   NewGen().Raise(ViewEvent::kWindowMove, Point(1, 2).ToVariant());
