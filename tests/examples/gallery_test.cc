@@ -74,7 +74,8 @@ class GalleryTest : public testing::Test {
         {"State", {"Next", "Clicks: 0", "Shuffle"}},
         // A field reads as its value, or as its placeholder while it is empty.
         {"Text",
-         {"Your name", "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF", "Six digits", "Two lines,\nso far"}},
+         {"a link. Clicks: 0", "Your name", "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF", "Six digits",
+          "Two lines,\nso far"}},
         {"Images", {"Capture"}},
         {"Controls", {"More", "Less", "First", "Last"}},
         {"Input", {"Toggle", "First", "Second", "Third"}},
@@ -103,6 +104,14 @@ class GalleryTest : public testing::Test {
     ASSERT_TRUE(TabTo("Clicks: 0"));
     user_.Press("space");
     EXPECT_TRUE(user_.Sees("Clicks: 1"));
+
+    // The link of a rich text, whose label reads the count after it.
+    ASSERT_TRUE(opens("Text", "Rich text"));
+    ASSERT_TRUE(TabTo("a link. Clicks: 0"));
+    user_.Press("Return");
+    EXPECT_TRUE(user_.Sees("a link. Clicks: 1"));
+    user_.Press("space");
+    EXPECT_TRUE(user_.Sees("a link. Clicks: 2"));
 
     ASSERT_TRUE(opens("Controls", "Pager"));
     ASSERT_TRUE(TabTo("Last"));

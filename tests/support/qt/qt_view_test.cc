@@ -95,6 +95,8 @@ zxui::ViewRoot& QtViewTest::Build(std::function<void()> content, ZXEnvironmentOb
       ZXViewRoot({.native_view_root = root_}, std::move(content), std::move(environment));
   root_->SetViewRoot(&tree);
   root_->MarkCreated();
+  // The test's window decides the size of its page, whatever the content would ask for.
+  root_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   window_.layout()->addWidget(root_);
   return tree;
 }

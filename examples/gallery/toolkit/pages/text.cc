@@ -51,7 +51,14 @@ void LineSamples() {
   });
 }
 
+void CountClick(const ZXMutableValue<int>& clicks) { clicks.Set(clicks.SnapshotValue() + 1); }
+
+// Counts the clicks on its link into `clicks`.
 class ClickCounter final : public ZXAnnotatedStringBuilder {
+ public:
+  explicit ClickCounter(ZXMutableValue<int> clicks) : clicks_(std::move(clicks)) {}
+
+ private:
   void Build() override {
     ZXWithStyle(ZXSpanStyle().Color(ink_), [this] { Spans(); });
   }
@@ -65,7 +72,7 @@ class ClickCounter final : public ZXAnnotatedStringBuilder {
     ZXImageSpan(star_, ZXDSize(16, 16), ImageSpanAlign::Baseline);
     ZXTextSpan(" or ");
     ZXClickableSpan("a link", ZXSpanStyle().Color(kBlue),
-                    [this] { clicks_.Set(clicks_.SnapshotValue() + 1); });
+                    [clicks = clicks_] { CountClick(clicks); });
     ZXTextSpan(clicks_.Map([](int clicks) { return ". Clicks: " + std::to_string(clicks); }));
   }
 
@@ -73,6 +80,27 @@ class ClickCounter final : public ZXAnnotatedStringBuilder {
   const ZXValue<Drawable> star_ = CurrentResources()->GetDrawable(kStar);
   ZXMutableValue<int> clicks_;
 };
+
+// The link lives inside the label, so the text as a whole is its stop for the keyboard: it shows
+// the focus with a ring, and Enter or Space opens the link as a click does.
+void RichTextSample() {
+  const ZXMutableValue<int> clicks(0);
+  const FocusMark focus;
+  const Shape shape = Shape::RoundedRectShape(6);
+  ZXRichText(std::make_unique<ClickCounter>(clicks), RichTextModifier()
+                                                         .Border(focus.ring, kFocusRingWidth, shape)
+                                                         .Padding(6, 4)
+                                                         .SemanticsText(clicks.Map([](int count) {
+                                                           return "a link. Clicks: " +
+                                                                  std::to_string(count);
+                                                         }))
+                                                         .SemanticsClickable()
+                                                         .OnConfirm([clicks] {
+                                                           CountClick(clicks);
+                                                           return true;
+                                                         })
+                                                         .Focusable(true, focus.source));
+}
 
 // A frame that lights up with the focus, and a hint for as long as the field is empty.
 TextFieldDecorationBox Outlined(const std::string& hint) {
@@ -130,7 +158,7 @@ void FieldSamples() {
 void TextPage() {
   Section("Styles", StyleSamples);
   Section("Lines", LineSamples);
-  Section("Rich text", [] { ZXRichText(std::make_unique<ClickCounter>()); });
+  Section("Rich text", RichTextSample);
   Section("Text fields", FieldSamples);
 }
 

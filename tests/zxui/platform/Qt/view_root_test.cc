@@ -1,7 +1,9 @@
 #include <QFile>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 #include "base/file.h"
+#include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
 #include "framework/zxui/foundation/view/zx_view_tree_owner.h"
@@ -130,6 +132,69 @@ TEST_F(ViewRootTest, WithoutTheMeasuredCacheTheContentDecides) {
   root().SetNoMeasuredCache(false);
   ResizeRoot({200, 200});
   EXPECT_EQ(root().ContentSize(), QSize(200, 90));
+}
+
+// A page in a Qt layout of its own, above a stretch that takes whatever it leaves.
+class LaidOutRootTest : public QtViewTest {
+ protected:
+  ZXQtViewRoot& Lay(std::function<void()> content) {
+    auto* page = new ZXQtViewRoot;
+    page->SetViewRoot(&ZXViewRoot({.native_view_root = page}, std::move(content)));
+    page->MarkCreated();
+    auto* layout = new QVBoxLayout(&host_);
+    layout->addWidget(page);
+    layout->addStretch(1);
+    host_.resize(400, 600);
+    host_.show();
+    EXPECT_TRUE(WaitUntil([&] { return host_.windowHandle()->isExposed(); }));
+    Settle();
+    return *page;
+  }
+
+  QWidget host_;
+};
+
+TEST_F(LaidOutRootTest, APageAboveAStretchKeepsItsContentsHeightAsTheContentChanges) {
+  BlockView* block = nullptr;
+  ZXQtViewRoot& page = Lay([&] { block = &Block("", 120, 70); });
+  EXPECT_EQ(page.sizeHint(), QSize(120, 70));
+  EXPECT_EQ(page.minimumSizeHint(), QSize(120, 70));
+  EXPECT_EQ(page.height(), 70);
+
+  block->Resize({150, 90});
+  Settle();
+  EXPECT_EQ(page.sizeHint(), QSize(150, 90));
+  EXPECT_TRUE(WaitUntil([&] { return page.height() == 90; })) << page.height();
+}
+
+TEST_F(LaidOutRootTest, APageWithoutANaturalSizeStillShrinks) {
+  ZXQtViewRoot& page = Lay([] { Block("", 0, 0, Modifier().FillMaxSize()); });
+  EXPECT_EQ(page.minimumSizeHint(), QSize(0, 0));
+  host_.resize(200, 100);
+  EXPECT_TRUE(WaitUntil([&] { return host_.height() == 100; }));
+  EXPECT_LE(page.height(), 100);
+}
+
+TEST_F(LaidOutRootTest, AskingForTheHintsLeavesTheTextAsItWasLaidOut) {
+  int layouts = 0;
+  ZXQtViewRoot& page = Lay([&] {
+    ZXColumn([&] {
+      ZXText("A few words that wrap where the page is narrow", TextModifier().Width(Dp(60)))
+          .OnTextLayout([&](const TextLayoutResult&) { ++layouts; });
+      ZXText("and a line that does not");
+    });
+  });
+  const QSize hint = page.sizeHint();
+  EXPECT_GT(hint.width(), 60);
+  EXPECT_GT(hint.height(), 0);
+  const int before = layouts;
+  const QImage shown = page.grab().toImage();
+  for (const auto mode : {NegotiationMode::kMaxWidth, NegotiationMode::kMinWidth}) {
+    page.view_root()->NegotiateSize(mode, QWIDGETSIZE_MAX);
+  }
+  page.view_root()->NegotiateSize(NegotiationMode::kMaxHeight, 1000);
+  EXPECT_EQ(layouts, before);
+  EXPECT_EQ(page.grab().toImage(), shown);
 }
 
 TEST_F(ViewRootTest, TheTreeLearnsItsDensityAndItsPlaceOnTheScreen) {

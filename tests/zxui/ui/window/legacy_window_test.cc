@@ -77,8 +77,12 @@ TEST_F(LegacyWindowTest, OpensWithinTheWorkAreaOfItsScreen) {
   state_ = CreateZXSharedWindowState(
       WindowSize::Of(ZXDSize(work_area.width() + 300, work_area.height() + 200)));
   Open();
-  EXPECT_EQ(host_->size(), work_area.size());
-  ASSERT_SOON(work_area.contains(host_->geometry()));
+  // The window manager tells of the frame only after the window shows; then the frame fits too.
+  ASSERT_SOON(host_->frameGeometry().size() != host_->size());
+  ASSERT_SOON(work_area.contains(host_->frameGeometry()));
+  // At a fractional scale the frame's logical size may round one pixel short.
+  EXPECT_NEAR(host_->frameGeometry().width(), work_area.width(), 1);
+  EXPECT_NEAR(host_->frameGeometry().height(), work_area.height(), 1);
 }
 
 TEST_F(LegacyWindowTest, FixedSizeEndsWhenTheWindowBecomesResizable) {

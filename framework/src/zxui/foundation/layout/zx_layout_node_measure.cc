@@ -82,14 +82,16 @@ MeasureResult LayoutNode::MeasureContent(const Constraints& constraints) {
   return measure_policy_->Measure(&measure_children_, constraints);
 }
 
+bool LayoutNode::IsNegotiatingAside() const { return owner_ && owner_->IsNegotiatingAside(); }
+
 double LayoutNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {
   UpdateMeasureChildren();
-  negotiated_ = true;
+  if (!IsNegotiatingAside()) negotiated_ = true;
   return inner_chain_.MeasureNegotiation(mode, size);
 }
 
 double LayoutNode::MeasureContentNegotiation(NegotiationMode mode, double size) {
-  content_negotiated_ = true;
+  if (!IsNegotiatingAside()) content_negotiated_ = true;
   return measure_policy_->MeasureNegotiation(&measure_children_, mode, size);
 }
 

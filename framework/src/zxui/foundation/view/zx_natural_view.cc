@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "framework/zxui/foundation/layout/zx_measurable.h"
+#include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
 
 namespace zxui {
@@ -98,7 +99,11 @@ MeasureResult SingleChildNaturalView::PerformMeasure(Measurables* children,
 double SingleChildNaturalView::PerformMeasureNegotiation(Measurables* children,
                                                          NegotiationMode mode, double size) {
   if (Measurable* child = children->Get(0)) return PerformMeasureNegotiation(child, mode, size);
-  KLOG(kError) << "waring: SingleChildNaturalView should have exactly one child";
+  // A question asked aside reaches every slot, also one that is empty by intent.
+  const Owner* tree_owner = owner();
+  if (!tree_owner || !tree_owner->IsNegotiatingAside()) {
+    KLOG(kError) << "waring: SingleChildNaturalView should have exactly one child";
+  }
   return 0;
 }
 

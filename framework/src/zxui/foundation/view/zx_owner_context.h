@@ -54,6 +54,7 @@ struct OwnerContext : ZXContext {
   bool traversing = false;
   uint32_t traversal_count = 0;
   std::optional<Scope<Density>> traversal_density;
+  bool negotiating_aside = false;
   int walks = 0;  // the traversal and the `MeasureAhead` calls that are under way
   base::Lifetime traversal_lifetime;
   std::vector<std::unique_ptr<View>> destroyed_views;  // children before their parents

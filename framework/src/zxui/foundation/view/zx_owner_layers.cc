@@ -127,6 +127,16 @@ void Owner::MeasureAhead(const std::function<void()>& measure) {
   EndWalk(context());
 }
 
+double Owner::NegotiateAside(const std::function<double()>& negotiate) {
+  const bool was_negotiating = std::exchange(context().negotiating_aside, true);
+  double answer = 0;
+  MeasureAhead([&] { answer = negotiate(); });
+  context().negotiating_aside = was_negotiating;
+  return answer;
+}
+
+bool Owner::IsNegotiatingAside() const { return context().negotiating_aside; }
+
 base::WeakRef<Owner> Owner::WhileTraversing() {
   if (context().walks == 0) return {};
   return {this, context().traversal_lifetime};

@@ -196,6 +196,13 @@ ZXPSize ViewRoot::OnMeasureAndLayout(const Constraints& wanted) {
   return measured;
 }
 
+double ViewRoot::NegotiateSize(NegotiationMode mode, double size) {
+  Owner& owner = tree_owner();
+  if (owner.IsTraversing()) return 0;
+  const Scope<Density> density(&owner);
+  return owner.NegotiateAside([&] { return GetMeasurableNode()->MeasureNegotiation(mode, size); });
+}
+
 void ViewRoot::MeasureAndLayoutSync() {
   if (!tree_owner().HasMeasureRequests()) return;
   tree_owner().BeginTraversal();

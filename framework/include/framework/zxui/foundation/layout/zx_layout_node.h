@@ -146,6 +146,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   const std::string& GetDiagnosticsInfo() const override;
 
  private:
+  // A question asked beside the traversals, which must leave the marks as they are.
+  bool IsNegotiatingAside() const;
   friend class LayoutContentNode;
   class ChainBuilder;
   struct PositionAwareness;

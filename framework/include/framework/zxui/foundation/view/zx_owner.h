@@ -103,6 +103,10 @@ class Owner : public ZXContextObject, public FrameScheduler, public Density, pub
   // Runs `measure`, which measures views ahead of a traversal. Views that are destroyed meanwhile
   // stay in memory until it returns, as they do during a traversal. The owner may be gone then.
   void MeasureAhead(const std::function<void()>& measure);
+  // Runs `negotiate`, which asks views for their intrinsic sizes on the side: the nodes are not
+  // marked as negotiated, so how their changes reach the tree stays as the traversals left it.
+  double NegotiateAside(const std::function<double()>& negotiate);
+  bool IsNegotiatingAside() const;
   // This owner until the running traversal or `MeasureAhead` ends; null when none is running.
   base::WeakRef<Owner> WhileTraversing();
   // Keeps a destroyed view in memory until then.

@@ -41,6 +41,9 @@ class ViewRoot : public ContentableConcreteView,
   // view, or pressing it as a confirm key presses the focused view. Answers whether it was done.
   bool PerformSemanticsAction(int64_t id, SemanticsAction action);
   int64_t GetNativeViewRootRef() const;
+  // The content's intrinsic size on the axis of `mode` when the other axis is `size`, asked on the
+  // side: no view is measured or marked, so the tree stays as the last pass left it.
+  double NegotiateSize(NegotiationMode mode, double size);
   // Whether a layout pass under these constraints would have anything to do.
   bool NeedTraversal(const Constraints& constraints) const;
 

@@ -72,10 +72,14 @@ class ZXQtNavigable {
   double CurrentDevicePixelRatio(QWidget* window) const;
   void ForceSyncNativeWindowGeometry(QWidget* window, const QPoint& position);
   QSize ShadowExtents() const { return {ShadowWidth(), ShadowHeight()}; }
+  // A window fitted before the window manager framed it is fitted again, once, as the frame shows.
+  void RefitWhenFramed(QWidget* window);
+  void FitFrameIntoScreen(QWidget* window);
 
   bool initial_position_pending_ = true;
   double last_device_pixel_ratio_ = 0;
   bool syncing_native_geometry_ = false;
+  bool refit_pending_ = false;
   QPointer<ZXQtViewRoot> view_root_;
 };
 

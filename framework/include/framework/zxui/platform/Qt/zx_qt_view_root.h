@@ -76,7 +76,10 @@ class ZXQtViewRoot : public QWidget,
   void SetNeedResizeInternal(bool resize) { resize_to_content_ = resize; }
   // The tree's density.
   double CurrentDPI() const { return density_; }
+  // In a Qt layout: the content's natural size, and the least that it can be squashed to. Neither
+  // measures the tree; both follow the content after each layout pass.
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   // Whether the layer tree is being changed at this moment.
   bool InUpdating() const { return updating_layers_; }
@@ -208,6 +211,15 @@ class ZXQtViewRoot : public QWidget,
   void OnMeasureAndLayout();
   void LayOutAndPaint();
   void DoContentSizeChanged(const QSize& size);
+  struct SizeHints {
+    QSize natural;
+    QSize minimum;
+    bool operator==(const SizeHints&) const = default;
+  };
+  // What the content asks for by its intrinsic sizes; none without a tree, or during a pass.
+  std::optional<SizeHints> ContentSizeHints() const;
+  // Asks again after a pass that someone asked before, and has the layouts follow a change.
+  void RefreshSizeHints();
   void RequestDraw();
   void MovePixels(QRect area, QPoint delta);
   void DoDraw(const QRegion& region);
@@ -258,6 +270,7 @@ class ZXQtViewRoot : public QWidget,
   QMetaObject::Connection screen_connection_;
 
   QSize content_size_;
+  mutable std::optional<SizeHints> size_hints_;  // as asked for, until the next pass
   bool no_measured_cache_ = false;
   bool resize_to_content_ = false;
   bool pinned_to_content_ = false;

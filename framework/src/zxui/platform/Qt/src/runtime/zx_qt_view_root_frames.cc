@@ -10,6 +10,8 @@
 #include "base/scoped.h"
 #include "base/time.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
+#include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
+#include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
@@ -126,6 +128,7 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
+  RefreshSizeHints();
   laid_out_for_post_frame_ = true;
   // A request made during the pass may have had its event taken by a nested event loop.
   if (std::exchange(layout_requested_, false)) RequestMeasureAndLayout();
@@ -159,8 +162,36 @@ void ZXQtViewRoot::SetNoMeasuredCache(bool no_cache) {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+std::optional<ZXQtViewRoot::SizeHints> ZXQtViewRoot::ContentSizeHints() const {
+  if (!view_root_ || destroyed_ || measuring_) return std::nullopt;
+  // The other axis is left open, as a widget's own hints leave it.
+  constexpr double kOpen = QWIDGETSIZE_MAX;
+  const auto ask = [&](NegotiationMode mode, double size) {
+    return view_root_->NegotiateSize(mode, size);
+  };
+  const double natural_width = ask(NegotiationMode::kMaxWidth, kOpen);
+  const double natural_height = ask(NegotiationMode::kMaxHeight, natural_width);
+  const double least_width = ask(NegotiationMode::kMinWidth, kOpen);
+  const double least_height = ask(NegotiationMode::kMinHeight, natural_width);
+  return SizeHints{.natural = {ToWidgetLength(natural_width), ToWidgetLength(natural_height)},
+                   .minimum = {ToWidgetLength(least_width), ToWidgetLength(least_height)}};
+}
+
+void ZXQtViewRoot::RefreshSizeHints() {
+  if (!size_hints_) return;
+  const std::optional<SizeHints> before = std::exchange(size_hints_, ContentSizeHints());
+  if (size_hints_ != before) updateGeometry();
+}
+
 QSize ZXQtViewRoot::sizeHint() const {
+  if (!size_hints_) size_hints_ = ContentSizeHints();
+  if (size_hints_ && !size_hints_->natural.isEmpty()) return size_hints_->natural;
   return content_size_.isValid() ? content_size_ : SizeHint();
+}
+
+QSize ZXQtViewRoot::minimumSizeHint() const {
+  if (!size_hints_) size_hints_ = ContentSizeHints();
+  return size_hints_ ? size_hints_->minimum : QWidget::minimumSizeHint();
 }
 
 void ZXQtViewRoot::resizeEvent(QResizeEvent*) {

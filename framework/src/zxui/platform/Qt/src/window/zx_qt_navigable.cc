@@ -1,9 +1,12 @@
 #include "framework/zxui/platform/Qt/zx_qt_navigable.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -57,6 +60,46 @@ QSize FittedIntoScreen(const QWidget* window, const QSize& content, const QSize&
   const QSize fitted = content.boundedTo(area.size() - frame - shadow);
   return min.isValid() ? fitted.expandedTo(min) : fitted;
 }
+
+bool IsFramed(const QWidget* window) { return window->frameGeometry().size() != window->size(); }
+
+// The frame comes without an event of its own. The window's position need not change, but its
+// first paint or activation follows.
+bool MayFollowTheFrame(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::ActivationChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Calls `framed` once, at the first event of `window` that finds the window manager's frame
+// around it. Dies with the window.
+class FrameWatcher final : public QObject {
+ public:
+  FrameWatcher(QWidget* window, std::function<void()> framed)
+      : QObject(window), window_(window), framed_(std::move(framed)) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || !MayFollowTheFrame(event->type()) || !IsFramed(window_)) return false;
+    window_->removeEventFilter(this);
+    deleteLater();
+    if (const auto framed = std::exchange(framed_, nullptr)) framed();
+    return false;
+  }
+
+ private:
+  QWidget* const window_;
+  std::function<void()> framed_;
+};
 
 QPoint CenterOnCurrentScreen(QWidget* window) {
   QRect geometry = window->geometry();
@@ -134,6 +177,34 @@ void ZXQtNavigable::AdjustWindowSize(QWidget* window) {
   }
   SetWindowResizable(resizable);
   AdjustWindowPosition(window, /*force=*/false, /*clamp_into_screen=*/false);
+  RefitWhenFramed(window);
+}
+
+// Only the first show can lack the frame; a window that is framed already was fitted with it.
+void ZXQtNavigable::RefitWhenFramed(QWidget* window) {
+  const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
+  if (frameless || !window->isWindow() || IsFramed(window) || std::exchange(refit_pending_, true))
+    return;
+  new FrameWatcher(window, [this, window] {
+    if (!view_root_ || window->windowState() != Qt::WindowNoState) return;
+    const QSize size = WindowSize();
+    const QSize fitted = FittedIntoScreen(window, size, ShadowExtents(), view_root_->MinSize());
+    if (fitted.isValid() && fitted != size) ResizeWindow(fitted.width(), fitted.height());
+    FitFrameIntoScreen(window);
+  });
+}
+
+// Moves the window, frame and all, into its screen's work area, as far as it fits there.
+void ZXQtNavigable::FitFrameIntoScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  const QPoint inside(std::clamp(frame.left(), area.left(),
+                                 std::max(area.left(), area.right() - frame.width() + 1)),
+                      std::clamp(frame.top(), area.top(),
+                                 std::max(area.top(), area.bottom() - frame.height() + 1)));
+  if (inside != frame.topLeft()) window->move(inside);
 }
 
 QSize ZXQtNavigable::ChooseContentSize() {

@@ -233,6 +233,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
     } else {
       result.setHeight(std::min(max.height(), std::max(result.height(), min.height())));
     }
+    if (mode != ZXQtMeasureMode::kMeasure) {
+      // A mere question leaves the lines as the last measurement laid them out.
+      if (Size().width() > 0) lines_.LinesForWidth(Size().width());
+      return;
+    }
     DropPaintCaches();
     if (IsSubscribed(ViewEvent::kTextLayout)) {
       DispatchEvent(ViewEvent::kTextLayout,
