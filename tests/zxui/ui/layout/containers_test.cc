@@ -66,6 +66,21 @@ TEST_F(BoxTest, AMatchingChildTakesTheSizeThatTheOthersAndTheMinimumGive) {
   EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 30, 25), At(0, 0, 30, 20)));
 }
 
+TEST_F(BoxTest, AChildStartsMatchingWhenItsBoundValueSaysSo) {
+  SetConstraints({0, 100, 25, 100});
+  const ZXMutableValue<bool> match(false);
+  Show([&] {
+    ZXBox([&] {
+      Block("match", 90, 90, Modifier().CopyWith(BoxChildModifier().MatchParentSize(match)));
+      Block("a", 30, 20);
+    });
+  });
+  EXPECT_EQ(Bounds("match"), At(0, 0, 90, 90));
+
+  match.Set(true);
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 30, 25), At(0, 0, 30, 20)));
+}
+
 TEST_F(BoxTest, ContentCanFollowTheConstraints) {
   Show([] {
     ZXBoxWithConstraints([](ZXValue<Constraints> constraints) {
@@ -213,6 +228,24 @@ TEST_F(ColumnTest, ItIsARowOnItsSideWithKeysOfItsOwn) {
   EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 40, 10), At(10, 14, 20, 58),
                                                     At(17, 76, 6, 10), At(30, 90, 10, 10)));
   EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 40);
+}
+
+TEST_F(ColumnTest, ABoundPriorityDecidesWhoGetsWhatIsLeft) {
+  SetConstraints({0, 100, 0, 100});
+  const ZXMutableValue<int> priority(1);
+  Show([&] {
+    ZXColumn([&] {
+      Block("a", 5, 30);
+      Block("b", 5, 90, ColumnChildModifier().MeasurePriority(priority));
+      Block("c", 5, 30, Chain(ZXRowMeasurePriority(1)));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 5, 30), At(0, 30, 5, 40), At(0, 70, 5, 30)));
+
+  priority.Set(0);
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 5, 30), At(0, 30, 5, 70), At(0, 100, 5, 0)));
 }
 
 using GridTest = ContainerTest;

@@ -145,7 +145,8 @@ void LayoutNode::ConstructLayoutChain() {
     base_layer_coordinates_ = base_layer.coordinates(base_layer.OwnsLayer());
 }
 
-// The values are kept as a ready map: parents read them in every measure, and they seldom change.
+// The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
+// read them in every measure, and they seldom change.
 void LayoutNode::ObserveParentDataProperties() {
   const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {
     return element->type() == ModifierElement::kParentDataElement;
@@ -163,9 +164,11 @@ void LayoutNode::ObserveParentDataProperties() {
     parent_data_sources_.push_back(element->ObtainProperty());
     parent_data_sources_.back().AsObserver([this, name = element->name()](const Variant& value) {
       parent_data_.Set(name, value);
+      layout_parameters_ = LayoutParameters::From(parent_data_);
       OnLayoutPropertyChanged();
     });
   }
+  layout_parameters_ = LayoutParameters::From(parent_data_);
 }
 
 Variant LayoutNode::GetParentData() const {

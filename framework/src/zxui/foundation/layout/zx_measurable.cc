@@ -12,6 +12,10 @@ Placeable DefaultMeasureNegotiationPlaceable(double width, double height) {
 
 }  // namespace
 
+LayoutParameters Measurable::GetLayoutParameters() const {
+  return LayoutParameters::From(GetParentData());
+}
+
 double NegotiateByMeasuring(NegotiationMode mode, double size,
                             const std::function<MeasureResult(const Constraints&)>& measure) {
   if (AsksForWidth(mode)) return measure({0, Constraints::kInfinity, 0, size}).GetWidth();
@@ -44,6 +48,10 @@ double DefaultNegotiationMeasurable::MeasureNegotiation(double size,
 }
 
 Variant DefaultNegotiationMeasurable::GetParentData() const { return measurable_->GetParentData(); }
+
+LayoutParameters DefaultNegotiationMeasurable::GetLayoutParameters() const {
+  return measurable_->GetLayoutParameters();
+}
 
 double DefaultNegotiationMeasurable::MeasureNegotiation(NegotiationMode mode, double size) {
   return measurable_->MeasureNegotiation(mode, size);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/scoped.h"
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 #include "zxui/ui/layout/zx_positioned_children.h"
@@ -13,8 +14,8 @@ namespace zxui {
 namespace {
 
 constexpr char kDefaultAlignment[] = "default_alignment";
-constexpr char kAlignment[] = "box.alignment";
-constexpr char kMatchParentSize[] = "box.match_parent_size";
+constexpr const char* kAlignment = kBoxAlignmentKey;
+constexpr const char* kMatchParentSize = kBoxMatchParentSizeKey;
 
 struct BoxChild {
   Measurable* measurable;
@@ -26,10 +27,11 @@ std::vector<BoxChild> ReadChildren(const Measurables& measurables, const Alignme
   std::vector<BoxChild> children;
   children.reserve(measurables.Size());
   measurables.ForEach([&](Measurable* child) {
-    const Variant data = child->GetParentData();
-    children.push_back({child,
-                        data.Has(kAlignment) ? Alignment::From(data[kAlignment]) : by_default,
-                        data.GetBoolean(kMatchParentSize)});
+    const LayoutParameters parameters = child->GetLayoutParameters();
+    children.push_back(
+        {child,
+         parameters.has_box_alignment ? Alignment::From(parameters.box_alignment) : by_default,
+         parameters.matches_parent_size});
   });
   return children;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "zxui/ui/layout/zx_row_column_measure_policy.h"
 
@@ -9,9 +10,10 @@ namespace zxui {
 namespace {
 
 constexpr LayoutOrientationPolicy kColumn{.horizontal = false,
-                                          .alignment_key = "column.alignment",
-                                          .weight_key = "column.weight",
-                                          .priority_key = "column.measure_priority"};
+                                          .alignment_key = kColumnLayoutKeys.alignment,
+                                          .weight_key = kColumnLayoutKeys.weight,
+                                          .priority_key = kColumnLayoutKeys.priority,
+                                          .parameters = &LayoutParameters::column};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "zxui/ui/layout/zx_row_column_measure_policy.h"
 
@@ -9,9 +10,10 @@ namespace zxui {
 namespace {
 
 constexpr LayoutOrientationPolicy kRow{.horizontal = true,
-                                       .alignment_key = "row.alignment",
-                                       .weight_key = "row.weight",
-                                       .priority_key = "row.priority"};
+                                       .alignment_key = kRowLayoutKeys.alignment,
+                                       .weight_key = kRowLayoutKeys.weight,
+                                       .priority_key = kRowLayoutKeys.priority,
+                                       .parameters = &LayoutParameters::row};
 
 }  // namespace
 

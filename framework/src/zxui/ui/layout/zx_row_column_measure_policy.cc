@@ -43,11 +43,11 @@ std::vector<MeasurableChild> MeasurableChild::Of(const Measurables& measurables,
   std::vector<MeasurableChild> children;
   children.reserve(measurables.Size());
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
-    const Variant data = child->GetParentData();
-    const Variant& alignment = data[orientation.alignment_key];
-    children.push_back(
-        {position, child, alignment.IsNull() ? default_alignment : AlignmentFrom(alignment),
-         data.GetDouble(orientation.weight_key), data.GetInt32(orientation.priority_key)});
+    const LinearLayoutParameters parameters = child->GetLayoutParameters().*orientation.parameters;
+    const Variant& alignment = parameters.alignment;
+    children.push_back({position, child,
+                        alignment.IsNull() ? default_alignment : AlignmentFrom(alignment),
+                        parameters.weight, parameters.priority});
   });
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
     std::ranges::stable_sort(children, {}, &MeasurableChild::priority);

@@ -9,12 +9,14 @@
 
 namespace zxui {
 
-// What sets a row apart from a column: its main axis, and the keys of its children's parent data.
+// What sets a row apart from a column: its main axis, the keys of its children's parent data, and
+// where their layout parameters keep what those keys give.
 struct LayoutOrientationPolicy {
   bool horizontal;
   const char* alignment_key;
   const char* weight_key;
   const char* priority_key;
+  LinearLayoutParameters LayoutParameters::*parameters;
 };
 
 // A child of a row or a column, with what it says about itself.

@@ -104,6 +104,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // --- Measuring and placing. A placeable that outlives its node places nothing.
 
   Variant GetParentData() const override;
+  LayoutParameters GetLayoutParameters() const override { return layout_parameters_; }
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
 
@@ -262,6 +263,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   ModifierLocalProviderNode* provider_tail_ = &provider_head_;
   ModifierTreeNodeChain modifier_tree_;
   Variant parent_data_;
+  LayoutParameters layout_parameters_;  // Follows parent_data_.
   std::vector<ZXObservableObject> parent_data_sources_;
   std::unique_ptr<PositionAwareness> position_awareness_;
 

@@ -7,6 +7,7 @@
 #include "base/pointer_list.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/layout/zx_measure_result.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/foundation/layout/zx_placeable.h"
@@ -22,6 +23,8 @@ class Measurable {
 
   // A map of what the child's modifiers tell its parent (weight, alignment ...), or null.
   virtual Variant GetParentData() const = 0;
+  // The parameters of rows, columns and boxes within the parent data.
+  virtual LayoutParameters GetLayoutParameters() const;
   // The size that the child would take on the axis of `mode` if the other axis were `size`.
   virtual double MeasureNegotiation(NegotiationMode mode, double size) = 0;
   virtual Placeable Measure(const Constraints& constraints) = 0;
@@ -43,6 +46,7 @@ class DefaultNegotiationMeasurable final : public Measurable {
   double MeasureNegotiation(double size, const MeasureFunction& measure);
 
   Variant GetParentData() const override;
+  LayoutParameters GetLayoutParameters() const override;
   double MeasureNegotiation(NegotiationMode mode, double size) override;
   Placeable Measure(const Constraints& constraints) override;
 

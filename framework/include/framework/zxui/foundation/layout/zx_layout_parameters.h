@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/variant.h"
+
+namespace zxui {
+
+// The names under which a row's or a column's children give their parameters in parent data.
+struct LinearLayoutKeys {
+  const char* alignment;
+  const char* weight;
+  const char* priority;
+};
+inline constexpr LinearLayoutKeys kRowLayoutKeys{"row.alignment", "row.weight", "row.priority"};
+inline constexpr LinearLayoutKeys kColumnLayoutKeys{"column.alignment", "column.weight",
+                                                    "column.measure_priority"};
+inline constexpr char kBoxAlignmentKey[] = "box.alignment";
+inline constexpr char kBoxMatchParentSizeKey[] = "box.match_parent_size";
+
+// What a row or a column reads of a child. A null alignment leaves the container's own.
+struct LinearLayoutParameters {
+  Variant alignment;
+  double weight = 0;
+  int32_t priority = 0;
+};
+
+// The parent data that rows, columns and boxes read in every measure, read once from the map so
+// that a measure takes them from fields rather than by name.
+struct LayoutParameters {
+  static LayoutParameters From(const Variant& parent_data);
+
+  LinearLayoutParameters row;
+  LinearLayoutParameters column;
+  bool has_box_alignment = false;
+  Variant box_alignment;
+  bool matches_parent_size = false;
+};
+
+}  // namespace zxui
