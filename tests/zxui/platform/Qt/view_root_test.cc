@@ -282,6 +282,14 @@ TEST_F(AccessibilityTest, TheRootListsItsTopLevelNodesInOrder) {
   EXPECT_EQ(root_interface->child(3), nullptr);
 }
 
+TEST_F(AccessibilityTest, TheRootIsNamedAfterItsWindowNotItsClass) {
+  Show([] { Block("", 40, 20, Modifier().SemanticsText("one")); });
+  root().window()->setWindowTitle("Notes");
+  EXPECT_EQ(RootInterface()->text(QAccessible::Name), "Notes");
+  root().setAccessibleName("Editor");
+  EXPECT_EQ(RootInterface()->text(QAccessible::Name), "Editor");
+}
+
 TEST_F(AccessibilityTest, ControlsSayWhatTheyAreAndHold) {
   Show([] {
     ZXColumn([] {

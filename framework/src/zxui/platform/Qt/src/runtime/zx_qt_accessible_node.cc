@@ -250,7 +250,16 @@ void ZXQtAccessibleNode::doAction(const QString& name) {
 }
 
 ZXQtAccessibleNodeRoot::ZXQtAccessibleNodeRoot(QWidget* host)
-    : QAccessibleWidget(host, QAccessible::Client, QStringLiteral("ZXViewRoot")) {}
+    : QAccessibleWidget(host, QAccessible::Client) {}
+
+QString ZXQtAccessibleNodeRoot::text(QAccessible::Text kind) const {
+  // A reader says the root's name when the focus rests on it, so it is the window's title
+  // unless the client named it.
+  if (kind == QAccessible::Name && widget() && widget()->accessibleName().isEmpty()) {
+    return widget()->window()->windowTitle();
+  }
+  return QAccessibleWidget::text(kind);
+}
 
 QAccessibleInterface* ZXQtAccessibleNodeRoot::focusChild() const {
   QAccessibleInterface* node = children_.Focused();

@@ -116,6 +116,7 @@ class ZXQtAccessibleNodeRoot : public QAccessibleWidget {
 
   void MergeChildren(const Variant& entries) { children_.Merge(entries, widget(), this); }
 
+  QString text(QAccessible::Text kind) const override;
   QAccessibleInterface* focusChild() const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   // The semantics nodes, not the widgets, are the children: the widgets only draw them.
