@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "base/log.h"
-
 #include "queued_call.h"
 
 namespace base::net {

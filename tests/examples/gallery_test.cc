@@ -98,7 +98,8 @@ class GalleryTest : public testing::Test {
       user_.Press("space");
       return user_.Sees(landmark);
     };
-    for (const GalleryPage& page : kGalleryPages) ASSERT_TRUE(opens(page.title, page.landmark)) << page.title;
+    for (const GalleryPage& page : kGalleryPages)
+      ASSERT_TRUE(opens(page.title, page.landmark)) << page.title;
 
     ASSERT_TRUE(opens("State", "Branches"));
     ASSERT_TRUE(TabTo("Clicks: 0"));
