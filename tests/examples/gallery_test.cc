@@ -366,7 +366,7 @@ TEST_F(GalleryTest, AUserGoesThroughAllOfIt) {
     gallery::Host host;
     host.Open("layout");
     ASSERT_NO_FATAL_FAILURE(OpensEveryPage());
-    // ASSERT_NO_FATAL_FAILURE(ReachesEveryControlByTab());
+    ASSERT_NO_FATAL_FAILURE(ReachesEveryControlByTab());
     ASSERT_NO_FATAL_FAILURE(OperatesControlsByKeyboard());
     ASSERT_NO_FATAL_FAILURE(AnswersAnAlertByKeyboard());
     ASSERT_NO_FATAL_FAILURE(WorksAWindowByKeyboard());
