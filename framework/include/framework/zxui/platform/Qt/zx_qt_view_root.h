@@ -222,7 +222,12 @@ class ZXQtViewRoot : public QWidget,
   void RefreshSizeHints();
   void RequestDraw();
   void MovePixels(QRect area, QPoint delta);
-  void DoDraw(const QRegion& region);
+  // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
+  void UpdateOpaqueness();
+  bool PaintsOwnWindowBackground() const;
+  void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
+  // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.
+  void DoDraw(const QRegion& region, bool painted_beneath);
 
   // Input.
   bool IsValidEventReceiver(QObject* receiver) override;

@@ -85,7 +85,17 @@ bool ZXQtViewRoot::event(QEvent* event) {
     }
     if (!self) return true;
   }
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      UpdateOpaqueness();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 void ZXQtViewRoot::DoFrame() {
@@ -128,6 +138,7 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
+  UpdateOpaqueness();
   RefreshSizeHints();
   laid_out_for_post_frame_ = true;
   // A request made during the pass may have had its event taken by a nested event loop.
@@ -279,22 +290,58 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
   }
   paint_expected_ = true;
   updates_pending_ = {};
+  // Qt has decided before the pass, which may change what the layers cover.
+  const bool painted_beneath = !testAttribute(Qt::WA_OpaquePaintEvent);
   MeasureAndLayout(/*only_if_needed=*/true);
-  DoDraw(event->region());
+  DoDraw(event->region(), painted_beneath);
   paint_expected_ = false;
   DoPostFrame();
 }
 
-void ZXQtViewRoot::DoDraw(const QRegion& region) {
+void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   if (region.isEmpty()) return;
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
   painter.setClipRegion(region);
+  if (!painted_beneath && !layer_root_->Hides(rect())) {
+    if (PaintsOwnWindowBackground()) {
+      PaintWindowBackground(painter, region);
+    } else {
+      // What Qt has left there shows through until the next paint, which Qt paints beneath.
+      setAttribute(Qt::WA_OpaquePaintEvent, false);
+      update(region);
+      updates_pending_ += region;
+    }
+  }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   layer_root_->Paint(&painter, region, rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+}
+
+// A window's background is one colour that needs no painter of Qt's own, unless it is translucent,
+// styled or left out.
+bool ZXQtViewRoot::PaintsOwnWindowBackground() const {
+  return isWindow() && !autoFillBackground() && !testAttribute(Qt::WA_NoSystemBackground) &&
+         !testAttribute(Qt::WA_TranslucentBackground) && !testAttribute(Qt::WA_StyledBackground) &&
+         palette().brush(QPalette::Window).style() == Qt::SolidPattern;
+}
+
+// As Qt paints a window's background: its alpha goes in as it stands.
+void ZXQtViewRoot::PaintWindowBackground(QPainter& painter, const QRegion& region) const {
+  const QColor color = palette().color(QPalette::Window);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& rect : region) painter.fillRect(rect, color);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Qt paints nothing under a widget that paints every pixel of it.
+void ZXQtViewRoot::UpdateOpaqueness() {
+  const bool opaque = layer_root_->Hides(rect()) || PaintsOwnWindowBackground();
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  }
 }
 
 void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect) {
