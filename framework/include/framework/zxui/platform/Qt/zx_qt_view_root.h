@@ -218,7 +218,11 @@ class ZXQtViewRoot : public QWidget,
   };
   // What the content asks for by its intrinsic sizes; none without a tree, or during a pass.
   std::optional<SizeHints> ContentSizeHints() const;
-  // Asks again after a pass that someone asked before, and has the layouts follow a change.
+  // The tree's traversals that measured, which tell whether the content may have new sizes.
+  uint32_t MeasuringTraversalCount() const;
+  void AskSizeHints() const;
+  // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
+  // change.
   void RefreshSizeHints();
   void RequestDraw();
   void MovePixels(QRect area, QPoint delta);
@@ -276,6 +280,7 @@ class ZXQtViewRoot : public QWidget,
 
   QSize content_size_;
   mutable std::optional<SizeHints> size_hints_;  // as asked for, until the next pass
+  mutable uint32_t hints_traversal_ = 0;         // the measuring traversals when they were asked
   bool no_measured_cache_ = false;
   bool resize_to_content_ = false;
   bool pinned_to_content_ = false;

@@ -188,20 +188,31 @@ std::optional<ZXQtViewRoot::SizeHints> ZXQtViewRoot::ContentSizeHints() const {
                    .minimum = {ToWidgetLength(least_width), ToWidgetLength(least_height)}};
 }
 
+uint32_t ZXQtViewRoot::MeasuringTraversalCount() const {
+  return view_root_ ? view_root_->MeasuringTraversalCount() : 0;
+}
+
+void ZXQtViewRoot::AskSizeHints() const {
+  hints_traversal_ = MeasuringTraversalCount();
+  size_hints_ = ContentSizeHints();
+}
+
+// A pass that measured no view, such as one for a change of colour, leaves them as they are.
 void ZXQtViewRoot::RefreshSizeHints() {
-  if (!size_hints_) return;
-  const std::optional<SizeHints> before = std::exchange(size_hints_, ContentSizeHints());
+  if (!size_hints_ || MeasuringTraversalCount() == hints_traversal_) return;
+  const std::optional<SizeHints> before = size_hints_;
+  AskSizeHints();
   if (size_hints_ != before) updateGeometry();
 }
 
 QSize ZXQtViewRoot::sizeHint() const {
-  if (!size_hints_) size_hints_ = ContentSizeHints();
+  if (!size_hints_) AskSizeHints();
   if (size_hints_ && !size_hints_->natural.isEmpty()) return size_hints_->natural;
   return content_size_.isValid() ? content_size_ : SizeHint();
 }
 
 QSize ZXQtViewRoot::minimumSizeHint() const {
-  if (!size_hints_) size_hints_ = ContentSizeHints();
+  if (!size_hints_) AskSizeHints();
   return size_hints_ ? size_hints_->minimum : QWidget::minimumSizeHint();
 }
 
