@@ -228,6 +228,8 @@ class ZXQtViewRoot : public QWidget,
   void MovePixels(QRect area, QPoint delta);
   // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
   void UpdateOpaqueness();
+  // Whether an opaque fill of the layers hides every pixel of the widget.
+  bool LayersCover();
   bool PaintsOwnWindowBackground() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
   // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.
@@ -301,6 +303,7 @@ class ZXQtViewRoot : public QWidget,
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
+  std::optional<bool> layers_cover_;  // until the layers or the size change
   // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
   std::optional<QRegion> repaint_after_pass_;
   QRegion updates_pending_;  // What Qt has been asked to paint, and has not painted yet.

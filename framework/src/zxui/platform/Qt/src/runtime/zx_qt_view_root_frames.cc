@@ -217,6 +217,7 @@ QSize ZXQtViewRoot::minimumSizeHint() const {
 }
 
 void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
+  layers_cover_.reset();
   const QPointer<ZXQtViewRoot> self(this);
   const bool was_resizing = std::exchange(in_resize_event_, true);
   if (ShouldIgnoreScale()) ReportScale(/*notify_window=*/true);
@@ -236,10 +237,12 @@ void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
 }
 
 void ZXQtViewRoot::ConstructLayerTree(RenderLayerSkeletonNode tree) {
+  layers_cover_.reset();
   layer_root_->ConstructLayerTree(tree);
 }
 
 void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations) {
+  layers_cover_.reset();
   {
     const base::ScopedValue updating(updating_layers_, true);
     for (const RenderLayerOperation& operation : operations) layer_root_->Apply(operation);
@@ -248,11 +251,13 @@ void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations)
 }
 
 void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
+  layers_cover_.reset();
   layer_root_->UpdateLayerInfos(items);
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) {
+  layers_cover_.reset();
   layer_root_->UpdateLayerPropertiesInBatches(items);
   RequestDraw();
 }
@@ -315,7 +320,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
   painter.setClipRegion(region);
-  if (!painted_beneath && !layer_root_->Hides(rect())) {
+  if (!painted_beneath && !LayersCover()) {
     if (PaintsOwnWindowBackground()) {
       PaintWindowBackground(painter, region);
     } else {
@@ -347,9 +352,14 @@ void ZXQtViewRoot::PaintWindowBackground(QPainter& painter, const QRegion& regio
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+bool ZXQtViewRoot::LayersCover() {
+  if (!layers_cover_) layers_cover_ = layer_root_->Hides(rect());
+  return *layers_cover_;
+}
+
 // Qt paints nothing under a widget that paints every pixel of it.
 void ZXQtViewRoot::UpdateOpaqueness() {
-  const bool opaque = layer_root_->Hides(rect()) || PaintsOwnWindowBackground();
+  const bool opaque = LayersCover() || PaintsOwnWindowBackground();
   if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   }
