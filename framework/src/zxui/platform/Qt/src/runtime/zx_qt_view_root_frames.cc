@@ -319,9 +319,9 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
-  painter.setClipRegion(region);
   if (!painted_beneath && !LayersCover()) {
     if (PaintsOwnWindowBackground()) {
+      // Before the clip, which would take the fill off Qt's quickest path.
       PaintWindowBackground(painter, region);
     } else {
       // What Qt has left there shows through until the next paint, which Qt paints beneath.
@@ -330,6 +330,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
       updates_pending_ += region;
     }
   }
+  painter.setClipRegion(region);
   const int64_t start_us = util::time::GetTickTimestampUsec();
   layer_root_->Paint(&painter, region, rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
