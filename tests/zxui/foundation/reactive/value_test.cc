@@ -1,6 +1,8 @@
 #include <malloc.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -200,6 +202,26 @@ TEST(OperatorTest, LogicAndComparisonsFollowTheirInputs) {
   for (const int n : {2, 3, 4}) a.Set(n);
   EXPECT_THAT(both.seen, ElementsAre(true, false, true));
   EXPECT_THAT(either.seen, ElementsAre(false, true, false));
+}
+
+TEST(OperatorTest, AZipNeverMixesOldAndNewValuesOfOneSource) {
+  // The value derived first hears of a change first, so both orders are tried.
+  for (const bool above_first : {true, false}) {
+    const ZXMutableValue<int> source(1);
+    std::optional<ZXValue<int>> above, below;
+    for (const bool make_above : {above_first, !above_first}) {
+      if (make_above) {
+        above = source.Map([](int n) { return n + 1; }).Map([](int n) { return n; });
+      } else {
+        below = source.Map([](int n) { return n - 1; });
+      }
+    }
+    const History<int> gap(ZXOperators::Zip(*above, *below, std::minus<int>()));
+    const History<bool> both_odd(ZXOperators::And(*above == 3, *below == 2));
+    for (const int n : {2, 3, 4}) source.Set(n);
+    EXPECT_THAT(gap.seen, ElementsAre(2)) << above_first;
+    EXPECT_THAT(both_odd.seen, ElementsAre(false)) << above_first;
+  }
 }
 
 TEST(OperatorTest, FlatMapFollowsOnlyItsCurrentChoiceEvenIfThatIsItsParent) {

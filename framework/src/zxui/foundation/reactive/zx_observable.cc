@@ -29,7 +29,7 @@ void ZXObservable::Replay(uint64_t id) {
 }
 
 void ZXObservable::NotifyObservers(const Variant& value) {
-  const uint32_t this_notification = ++notification_count_;
+  const uint64_t this_notification = ++notification_count_;
   // The walk ends if an observer destroys the node, so `this` is alive in each visit.
   observers_.ForEach([&](const Observer& observer) {
     if (notification_count_ == this_notification) {

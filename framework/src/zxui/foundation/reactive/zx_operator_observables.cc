@@ -12,8 +12,7 @@ ZXChildObservable::ZXChildObservable(std::vector<Node> parents) : parents_(std::
     // A parent that is listed twice is observed once.
     parent->UnObserve(ObserverIdOf(this));
     parent->Observe(ObserverIdOf(this), [this](const Variant& value) {
-      // The client's function may let go of the last handle on this node.
-      if (const auto self = weak_from_this().lock()) OnParentObservableValueChanged(value);
+      if (const auto self = self_.lock()) OnParentObservableValueChanged(value);
     });
   }
 }
@@ -29,18 +28,49 @@ ZXChildObservable::Values ZXChildObservable::ParentValues() const {
   return values;
 }
 
+uint64_t ZXChildObservable::ParentVersions() const {
+  // Versions only grow, so their sum changes whenever one of them does.
+  uint64_t sum = 0;
+  for (const Node& parent : parents_) sum += parent->Version();
+  return sum;
+}
+
 const Variant& ZXOperatorObservable::Value() {
-  if (!result_) result_ = InitialValue();
+  Refresh(nullptr);
   return *result_;
 }
 
-void ZXOperatorObservable::Publish(const Variant& result) {
-  result_ = result;
-  NotifyObservers(result);
+uint64_t ZXOperatorObservable::Version() {
+  Refresh(nullptr);
+  return version_;
 }
 
-void ZXOperatorObservable::PublishIfChanged(const Variant& result) {
-  if (!result_ || !FastEquals(*result_, result)) Publish(result);
+void ZXOperatorObservable::Refresh(const Variant* pushed) {
+  const uint64_t parent_versions = ParentVersions();
+  if (result_ && parent_versions == parent_versions_) return;
+  parent_versions_ = parent_versions;
+  if (!result_ && !pushed) {
+    result_ = InitialValue();
+  } else {
+    Recompute(pushed);
+  }
+}
+
+void ZXOperatorObservable::OnParentObservableValueChanged(const Variant& value) {
+  // A node below may have read the new result already; its observers still hear of it once.
+  Refresh(&value);
+  if (version_ == published_version_) return;
+  published_version_ = version_;
+  NotifyObservers(Variant(*result_));
+}
+
+void ZXOperatorObservable::Update(Variant result) {
+  if (!result_ || !FastEquals(*result_, result)) Replace(std::move(result));
+}
+
+void ZXOperatorObservable::Replace(Variant result) {
+  result_ = std::move(result);
+  ++version_;
 }
 
 ZXMapperObservable::ZXMapperObservable(Node parent, Mapper mapper)
@@ -51,8 +81,11 @@ Variant ZXMapperObservable::InitialValue() {
   return source.IsNull() ? Variant() : mapper_(source);
 }
 
-void ZXMapperObservable::OnParentObservableValueChanged(const Variant& value) {
-  PublishIfChanged(mapper_(value));
+void ZXMapperObservable::Recompute(const Variant* pushed) {
+  if (pushed) return Update(mapper_(*pushed));
+  // The mapper may change the parent, so it gets a value of its own.
+  const Variant source = Parent().Value();
+  Update(mapper_(source));
 }
 
 ZXFilterObservable::ZXFilterObservable(Node parent, Predicate predicate)
@@ -63,16 +96,13 @@ Variant ZXFilterObservable::InitialValue() {
   return !source.IsNull() && predicate_(source) ? source : Variant();
 }
 
-void ZXFilterObservable::OnParentObservableValueChanged(const Variant& value) {
-  if (predicate_(value)) Publish(value);
+void ZXFilterObservable::Recompute(const Variant* pushed) {
+  Variant value = pushed ? *pushed : Parent().Value();
+  if (predicate_(value)) Replace(std::move(value));
 }
 
 ZXZipObservable::ZXZipObservable(std::vector<Node> parents, Combiner combiner)
     : ZXOperatorObservable(std::move(parents)), combiner_(std::move(combiner)) {}
-
-void ZXZipObservable::OnParentObservableValueChanged(const Variant& /*value*/) {
-  PublishIfChanged(TransformedValue());
-}
 
 ZXSwitchObservable::~ZXSwitchObservable() {
   if (inner_) inner_->UnObserve(InnerObserverId());

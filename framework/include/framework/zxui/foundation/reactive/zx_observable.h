@@ -32,6 +32,11 @@ class ZXObservable {
   // False for a node that will never notify, which spares its users their subscriptions.
   virtual bool CanChange() const { return true; }
 
+  // A number that only grows, and grows whenever `Value()` changes. Reading it brings a derived
+  // node up to date with a change that has not reached it yet. A source node counts its
+  // notifications.
+  virtual uint64_t Version() { return notification_count_; }
+
  protected:
   // Calls the observers in the order in which they subscribed. They may subscribe, unsubscribe,
   // change this node or destroy it, so pass a value that outlives all that, not a member.
@@ -43,5 +48,5 @@ class ZXObservable {
 
  private:
   framework::KeyedObservers<Observer> observers_;
-  uint32_t notification_count_ = 0;
+  uint64_t notification_count_ = 0;
 };
