@@ -41,10 +41,7 @@ void ZXObservable::NotifyObservers(const Variant& value) {
   });
 }
 
-bool ZXObservable::FastEquals(const Variant& a, const Variant& b, unsigned depth) {
-  if (&a == &b) return true;
-  if (a.Type() != b.Type()) return false;
-  // Scalars, the most common values by far, need no size.
+bool ZXObservable::FastEqualsOfKind(const Variant& a, const Variant& b, unsigned depth) {
   const auto cheap_to_compare = [&] {
     return depth <= kMaxComparedDepth && a.Size() <= kMaxComparedEntries;
   };

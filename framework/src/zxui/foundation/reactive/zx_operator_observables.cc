@@ -12,7 +12,8 @@ ZXChildObservable::ZXChildObservable(std::vector<Node> parents) : parents_(std::
     // A parent that is listed twice is observed once.
     parent->UnObserve(ObserverIdOf(this));
     parent->Observe(ObserverIdOf(this), [this](const Variant& value) {
-      if (const auto self = self_.lock()) OnParentObservableValueChanged(value);
+      const Busy busy(*this);
+      OnParentObservableValueChanged(value);
     });
   }
 }
@@ -68,7 +69,7 @@ void ZXOperatorObservable::Update(Variant result) {
   if (!result_ || !FastEquals(*result_, result)) Replace(std::move(result));
 }
 
-void ZXOperatorObservable::Replace(Variant result) {
+void ZXOperatorObservable::Replace(Variant&& result) {
   result_ = std::move(result);
   ++version_;
 }
@@ -108,6 +109,32 @@ ZXSwitchObservable::~ZXSwitchObservable() {
   if (inner_) inner_->UnObserve(InnerObserverId());
 }
 
+const Variant& ZXSwitchObservable::Value() {
+  CatchUp(nullptr);
+  return inner_ ? inner_->Value() : Variant::EmptyVariant();
+}
+
+uint64_t ZXSwitchObservable::Version() {
+  CatchUp(nullptr);
+  return ZXObservable::Version() + switches_;
+}
+
+void ZXSwitchObservable::OnParentObservableValueChanged(const Variant& value) {
+  CatchUp(&value);
+  // Every change of a parent is passed on, also when it chose the same node again.
+  if (inner_) NotifyObservers(Variant(inner_->Value()));
+}
+
+void ZXSwitchObservable::CatchUp(const Variant* pushed) {
+  const uint64_t parent_versions = ParentVersions();
+  if (inner_ && parent_versions == parent_versions_) return;
+  Node next = Select(pushed);
+  if (!next) return;
+  parent_versions_ = parent_versions;
+  SwitchTo(std::move(next));
+  ++switches_;
+}
+
 uint64_t ZXSwitchObservable::InnerObserverId() const { return ObserverIdOf(&inner_); }
 
 void ZXSwitchObservable::SwitchTo(Node inner) {
@@ -117,35 +144,16 @@ void ZXSwitchObservable::SwitchTo(Node inner) {
   inner_->Observe(InnerObserverId(), [this](const Variant& value) { NotifyObservers(value); });
 }
 
-void ZXSwitchObservable::SwitchToAndNotify(Node inner) {
-  SwitchTo(std::move(inner));
-  NotifyObservers(Variant(inner_->Value()));
-}
-
 ZXFlatMapObservable::ZXFlatMapObservable(Node parent, Selector selector)
     : ZXSwitchObservable({std::move(parent)}), selector_(std::move(selector)) {}
 
-const Variant& ZXFlatMapObservable::Value() {
-  if (!inner()) {
-    const Variant source = Parent().Value();
-    if (source.IsNull()) return Variant::EmptyVariant();
-    SwitchTo(selector_(source));
-  }
-  return inner()->Value();
-}
-
-void ZXFlatMapObservable::OnParentObservableValueChanged(const Variant& value) {
-  SwitchToAndNotify(selector_(value));
+ZXChildObservable::Node ZXFlatMapObservable::Select(const Variant* pushed) {
+  if (pushed) return selector_(*pushed);
+  const Variant source = Parent().Value();
+  // A first read of a parent without a value chooses nothing yet.
+  if (!inner() && source.IsNull()) return nullptr;
+  return selector_(source);
 }
 
 ZXFlatZipObservable::ZXFlatZipObservable(std::vector<Node> parents, Selector selector)
     : ZXSwitchObservable(std::move(parents)), selector_(std::move(selector)) {}
-
-const Variant& ZXFlatZipObservable::Value() {
-  if (!inner()) SwitchTo(selector_(ParentValues()));
-  return inner()->Value();
-}
-
-void ZXFlatZipObservable::OnParentObservableValueChanged(const Variant& /*value*/) {
-  SwitchToAndNotify(selector_(ParentValues()));
-}

@@ -44,9 +44,25 @@ class ZXObservable {
 
   // An equality of bounded cost, for dropping values that did not change. Pointers, containers of
   // more than five entries and containers nested more than two deep always count as changed.
-  static bool FastEquals(const Variant& a, const Variant& b, unsigned depth = 0);
+  static bool FastEquals(const Variant& a, const Variant& b, unsigned depth = 0) {
+    if (&a == &b) return true;
+    if (a.Type() != b.Type()) return false;
+    switch (a.Type()) {
+      case VariantType::kNull:
+      case VariantType::kBoolean:
+      case VariantType::kInteger:
+        return a == b;
+      case VariantType::kDouble:
+        return a.AsDouble() == b.AsDouble();
+      default:
+        return FastEqualsOfKind(a, b, depth);
+    }
+  }
 
  private:
+  // Of two variants of one kind that is not a number, a flag or null.
+  static bool FastEqualsOfKind(const Variant& a, const Variant& b, unsigned depth);
+
   framework::KeyedObservers<Observer> observers_;
   uint64_t notification_count_ = 0;
 };
