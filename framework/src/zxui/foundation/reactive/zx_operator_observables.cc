@@ -60,8 +60,7 @@ void ZXOperatorObservable::Refresh(const Variant* pushed) {
 void ZXOperatorObservable::OnParentObservableValueChanged(const Variant& value) {
   // A node below may have read the new result already; its observers still hear of it once.
   Refresh(&value);
-  if (version_ == published_version_) return;
-  published_version_ = version_;
+  if (!std::exchange(unpublished_, false)) return;
   NotifyObservers(Variant(*result_));
 }
 
@@ -72,6 +71,7 @@ void ZXOperatorObservable::Update(Variant result) {
 void ZXOperatorObservable::Replace(Variant&& result) {
   result_ = std::move(result);
   ++version_;
+  unpublished_ = true;
 }
 
 ZXMapperObservable::ZXMapperObservable(Node parent, Mapper mapper)

@@ -119,7 +119,8 @@ class ZXOperatorObservable : public ZXChildObservable {
   std::optional<Variant> result_;
   uint64_t parent_versions_ = 0;
   uint64_t version_ = 0;
-  uint64_t published_version_ = 0;
+  // The result has changed since the observers last heard of it.
+  bool unpublished_ = false;
 };
 
 // Also serves for one field of a map or an array.
