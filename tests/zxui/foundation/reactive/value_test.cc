@@ -1,7 +1,9 @@
 #include <malloc.h>
 
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -202,6 +204,61 @@ TEST(OperatorTest, LogicAndComparisonsFollowTheirInputs) {
   for (const int n : {2, 3, 4}) a.Set(n);
   EXPECT_THAT(both.seen, ElementsAre(true, false, true));
   EXPECT_THAT(either.seen, ElementsAre(false, true, false));
+}
+
+TEST(OperatorTest, AZipNeverMixesOldAndNewValuesOfOneSource) {
+  using Derive = std::function<ZXValue<int>(const ZXValue<int>&)>;
+  const Derive ways_to_add_one[] = {
+      [](const ZXValue<int>& n) {
+        return n.Map([](int n) { return n + 1; }).Map([](int n) { return n; });
+      },
+      [](const ZXValue<int>& n) { return n.FlatMap([](int n) -> ZXValue<int> { return n + 1; }); },
+      [](const ZXValue<int>& n) {
+        return ZXObservableObject::FlatZip({n}, [](const auto& values) {
+          return ZXObservableObject(Variant(values[0]->AsInt32() + 1));
+        });
+      },
+  };
+  for (size_t way = 0; way < std::size(ways_to_add_one); ++way) {
+    // The value derived first hears of a change first, so both orders are tried.
+    for (const bool above_first : {true, false}) {
+      const ZXMutableValue<int> source(1);
+      std::optional<ZXValue<int>> above, below;
+      for (const bool make_above : {above_first, !above_first}) {
+        if (make_above) {
+          above = ways_to_add_one[way](source);
+        } else {
+          below = source.Map([](int n) { return n - 1; });
+        }
+      }
+      const History<int> gap(ZXOperators::Zip(*above, *below, std::minus<int>()));
+      const History<bool> never(ZXOperators::And(*above == 3, *below == 2));
+      for (const int n : {2, 3, 4}) source.Set(n);
+      EXPECT_THAT(gap.seen, ElementsAre(2)) << way << above_first;
+      EXPECT_THAT(never.seen, ElementsAre(false)) << way << above_first;
+    }
+  }
+}
+
+TEST(OperatorTest, AFunctionMayLetGoOfTheValueThatRunsIt) {
+  const ZXMutableValue<int> source(1);
+  std::optional<ZXValue<int>> doubled, sum;
+  std::vector<std::string> seen;
+  // The functions read what they hold after they have let go of their values.
+  doubled = source.Map([&, label = std::string("doubled ")](int n) {
+    doubled.reset();
+    seen.push_back(label + std::to_string(2 * n));
+    return 2 * n;
+  });
+  sum = ZXOperators::Zip(source, source.Map([](int n) { return n; }),
+                         [&, label = std::string("sum ")](int x, int y) {
+                           sum.reset();
+                           seen.push_back(label + std::to_string(x + y));
+                           return x + y;
+                         });
+  source.Set(2);
+  source.Set(3);
+  EXPECT_THAT(seen, ElementsAre("doubled 4", "sum 4"));
 }
 
 TEST(OperatorTest, FlatMapFollowsOnlyItsCurrentChoiceEvenIfThatIsItsParent) {
