@@ -17,6 +17,7 @@
 
 namespace zxui {
 
+class DrawModifierElement;
 class FocusTargetNode;
 class LayoutContentNode;
 class MeasurePolicy;
@@ -180,7 +181,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
   void ObserveLayoutModifierProperty(ModifierElement* element, bool place_only);
-  void ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer);
+  void ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer);
 
   int32_t depth_of_children() const { return depth_ == kDetachedDepth ? depth_ : depth_ + 1; }
   void UpdateDepthAndPropagate(int32_t depth);
