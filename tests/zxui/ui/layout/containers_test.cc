@@ -271,6 +271,24 @@ TEST_F(GridTest, ChildrenFillRowsByTheirSpans) {
   EXPECT_EQ(Bounds(container()), Rect());
 }
 
+TEST_F(GridTest, ABoundSpanMovesTheCellsThatFollow) {
+  SetConstraints({0, 300, 0, 600});
+  const ZXMutableValue<unsigned> span(1);
+  Show([&] {
+    ZXGrid(3, [&] {
+      Block("a", 999, 10, GridChildModifier().SpanSize(span));
+      Block("b", 999, 10);
+      Block("c", 999, 10);
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 100, 10), At(100, 0, 100, 10), At(200, 0, 100, 10)));
+
+  span.Set(2);
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 200, 10), At(200, 0, 100, 10), At(0, 10, 100, 10)));
+}
+
 TEST_F(GridTest, ANegotiatedRowGivesItsChildrenOneHeight) {
   SetConstraints({0, 100, 0, 30});
   Show([] {

@@ -17,6 +17,7 @@ LayoutParameters LayoutParameters::From(const Variant& parent_data) {
   parameters.has_box_alignment = parent_data.Has(kBoxAlignmentKey);
   if (parameters.has_box_alignment) parameters.box_alignment = parent_data[kBoxAlignmentKey];
   parameters.matches_parent_size = parent_data.GetBoolean(kBoxMatchParentSizeKey);
+  parameters.grid_span_size = parent_data.GetUint32(kGridSpanSizeKey, 1);
   return parameters;
 }
 

@@ -17,6 +17,7 @@ inline constexpr LinearLayoutKeys kColumnLayoutKeys{"column.alignment", "column.
                                                     "column.measure_priority"};
 inline constexpr char kBoxAlignmentKey[] = "box.alignment";
 inline constexpr char kBoxMatchParentSizeKey[] = "box.match_parent_size";
+inline constexpr char kGridSpanSizeKey[] = "grid.span_size";
 
 // What a row or a column reads of a child. A null alignment leaves the container's own.
 struct LinearLayoutParameters {
@@ -25,8 +26,8 @@ struct LinearLayoutParameters {
   int32_t priority = 0;
 };
 
-// The parent data that rows, columns and boxes read in every measure, read once from the map so
-// that a measure takes them from fields rather than by name.
+// The parent data that rows, columns, boxes and grids read in every measure, read once from the map
+// so that a measure takes them from fields rather than by name.
 struct LayoutParameters {
   static LayoutParameters From(const Variant& parent_data);
 
@@ -35,6 +36,8 @@ struct LayoutParameters {
   bool has_box_alignment = false;
   Variant box_alignment;
   bool matches_parent_size = false;
+  // The number of a grid's columns that the child takes.
+  uint32_t grid_span_size = 1;
 };
 
 }  // namespace zxui
