@@ -255,6 +255,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
+  std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
   base::PointerList<LayoutNode> children_;
   Measurables measure_children_;
   InnerLayoutNodeChain inner_chain_;
@@ -270,7 +271,6 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   ModifierTreeNodeChain modifier_tree_;
   Variant parent_data_;
   std::vector<ZXObservableObject> parent_data_sources_;
-  std::unique_ptr<PositionAwareness> position_awareness_;
   std::string tag_;
 };
 
