@@ -131,6 +131,23 @@ TEST_F(RowTest, WeightsShareWhatFixedChildrenLeave) {
   EXPECT_EQ(block("c").constraints, Constraints(0, 0, 0, 100));
 }
 
+TEST_F(RowTest, AChildsOwnAlignmentPlacesItAcrossTheRowAndAColumnsDoesNot) {
+  SetConstraints({0, 100, 0, 100});
+  const ZXMutableValue<Alignment::Vertical> own(Alignment::Bottom());
+  Show([&] {
+    ZXRow([&] {
+      Block("tall", 10, 40);
+      Block("own", 10, 10, RowChildModifier().Alignment(own));
+      Block("plain", 10, 10, Chain(ZXColumnAlignment(Alignment::End())));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 10, 40), At(10, 30, 10, 10), At(20, 0, 10, 10)));
+
+  own.Set(Alignment::CenterVertically());
+  EXPECT_EQ(Bounds("own"), At(10, 15, 10, 10));
+}
+
 TEST_F(RowTest, AHigherPriorityNumberGetsWhatIsLeft) {
   SetConstraints({0, 100, 0, 100});
   Show([] {
