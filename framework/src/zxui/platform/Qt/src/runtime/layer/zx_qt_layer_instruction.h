@@ -105,6 +105,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   LayerFillInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
 
+  // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
+  bool Hides(const QRectF& area) const { return qAlpha(color_) == 255 && rect_.contains(area); }
+
  private:
   QRectF rect_;
   QRgb color_;
