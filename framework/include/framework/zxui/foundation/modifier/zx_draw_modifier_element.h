@@ -35,6 +35,10 @@ class DrawModifierElement : public ModifierElement {
                       DrawModifierElementContext* context = nullptr);
 
   void DrawWithContent(Canvas& canvas, Rect bounds, const DrawFunction& content);
+
+  // Told by the view of each new value of the property, before it draws again. An element that
+  // keeps what it read of the value forgets it here.
+  virtual void OnValueChanged() {}
 };
 
 // Paints in front of the content.

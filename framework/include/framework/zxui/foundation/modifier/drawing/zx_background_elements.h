@@ -12,6 +12,15 @@ class BackgroundModifierElement : public DrawBehindModifierElement {
   explicit BackgroundModifierElement(ZXValue<Background> background);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  void OnValueChanged() override { reading_ = Reading::kUnread; }
+
+ private:
+  // What the value has been found to be since it last changed. Only a plain colour is kept, which
+  // most backgrounds are; the others are read at each draw.
+  enum class Reading : uint8_t { kUnread, kPlainColor, kOther };
+
+  Reading reading_ = Reading::kUnread;
+  Color plain_color_;
 };
 
 // Paints a Border over the content, inside the bounds. One without width paints nothing.
