@@ -72,6 +72,7 @@ class Canvas {
 
  private:
   friend class DrawChain;
+  friend class RenderNode;
   friend class Outline;
   friend class Paragraph;
 

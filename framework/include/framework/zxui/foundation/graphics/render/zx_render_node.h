@@ -55,11 +55,18 @@ class RenderNode {
   // Unless `discard`, the platform keeps the child's layers for a later insertion.
   void RemoveChildNode(RenderNode* child, bool discard);
 
+  // Lets a leaf whose drawing needs no isolation record into its parent's top layer, from its next
+  // insertion on, while all the siblings before it do too. Such a node has no platform layer, and
+  // a change of its drawing or its place records the parent's layer again. It takes a layer of
+  // its own as soon as it gets a child, a layer on top or an earlier sibling that has one.
+  void AllowRecordingIntoParent(bool allowed);
+  bool RecordsIntoParent() const { return folded_; }
+
   // A hidden node is neither refreshed nor painted.
   void MarkHidden(bool hidden);
   // Has every layer from here down recorded and sent again, with its properties.
   void MarkSubtreeDirty();
-  void MarkRequiredComposeView(bool required) { requires_compose_view_ = required; }
+  void MarkRequiredComposeView(bool required);
   // Has no effect on a node whose view draws something itself.
   void SetVirtual(bool is_virtual);
   bool IsVirtual() const { return is_virtual_; }
@@ -70,8 +77,9 @@ class RenderNode {
   // Notes that the platform no longer has this node's layers, or those of its whole subtree.
   void MarkLayerTreeDetached(bool recursive);
 
-  // Lets the view draw its content into the top layer.
+  // Lets the view draw its content into the top layer, or into the canvas that records it.
   void Draw(const Rect& area);
+  void Draw(Canvas& canvas, const Rect& area);
   // Records the dirty layers of this subtree and hands them to the owner. Returns false if some
   // must wait because they are not mounted or placed yet.
   bool RefreshLayer();
@@ -81,6 +89,13 @@ class RenderNode {
 
  private:
   void UnlinkChild(RenderNode* child);
+  void Fold();
+  void Unfold();
+  // Gives the children from `first` on that record into this node's top layer layers of their own.
+  void UnfoldChildrenFrom(size_t first);
+  void UnfoldFromParent();
+  void RecordFoldedChildren(Canvas& canvas);
+  void RecordInto(Canvas& canvas);
   void GiveUpKeptLayers();
   void MountSubtree(RenderOwner* owner);
   void SendLayerProperties(RenderLayer& layer);
@@ -98,6 +113,10 @@ class RenderNode {
   bool is_virtual_ = false;
   bool requires_compose_view_ = false;
   bool layer_tree_constructed_ = false;
+  bool may_fold_ = false;
+  bool folded_ = false;
+  // The children that record into the top layer: always the first ones.
+  size_t folded_children_ = 0;
 };
 
 }  // namespace zxui

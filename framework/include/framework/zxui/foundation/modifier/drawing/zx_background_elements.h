@@ -12,6 +12,7 @@ class BackgroundModifierElement : public DrawBehindModifierElement {
   explicit BackgroundModifierElement(ZXValue<Background> background);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 // Paints a Border over the content, inside the bounds. One without width paints nothing.
@@ -20,6 +21,7 @@ class BorderModifierElement : public DrawBeforeModifierElement {
   explicit BorderModifierElement(ZXValue<Border> border);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 // Paints a band under the content, centred on the bottom edge.
@@ -28,6 +30,7 @@ class IndicatorLineModifierElement : public DrawBehindModifierElement {
   explicit IndicatorLineModifierElement(ZXValue<BorderStroke> stroke);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 }  // namespace zxui
