@@ -128,6 +128,7 @@ void RenderLayer::UpdateDisplayList() {
   canvas_.Reset();
   if (draw_chain_.IsEmpty()) return;
   if (const auto& layout = coordinates_.layout_coordinates()) draw_chain_.Draw(canvas_, *layout);
+  canvas_.ReleaseUnusedRoom();
 }
 
 void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
@@ -137,6 +138,7 @@ void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
   } else if (const auto& layout = coordinates_.layout_coordinates()) {
     draw_chain_.Draw(canvas_, *layout, Offset(), children_end);
   }
+  canvas_.ReleaseUnusedRoom();
 }
 
 Variant RenderLayer::GetInspectorInfo(Offset& origin) const {

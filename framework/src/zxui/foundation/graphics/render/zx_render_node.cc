@@ -208,11 +208,11 @@ void RenderNode::MarkHidden(bool hidden) {
   hidden_ = hidden;
   if (folded_) return GetRootLayer()->MarkAsDirty();
   if (parent_) GiveUpKeptLayers();
-  const auto is_stale = [](const auto& layer) {
-    return layer->IsDirty() || layer->AreDescendantsDirty();
-  };
+  bool stale = false;
+  for (const auto& layer : layers_)
+    stale = stale || layer->IsDirty() || layer->AreDescendantsDirty();
   // Refreshes have passed this node by while it was hidden.
-  if (!hidden && std::ranges::any_of(layers_, is_stale)) GetRootLayer()->RequestRefresh();
+  if (!hidden && stale) GetRootLayer()->RequestRefresh();
   if (owner_ && layer_tree_constructed_) owner_->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
 }
 

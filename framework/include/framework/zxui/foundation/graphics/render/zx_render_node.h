@@ -88,6 +88,48 @@ class RenderNode {
   Variant GetInspectorInfo(Offset& origin) const;
 
  private:
+  // The base layer and those above it. Most views have one layer, which takes no list.
+  class LayerStack {
+   public:
+    class Iterator {
+     public:
+      Iterator(const LayerStack& stack, size_t index) : stack_(&stack), index_(index) {}
+      const std::shared_ptr<RenderLayer>& operator*() const { return (*stack_)[index_]; }
+      Iterator& operator++() {
+        ++index_;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+     private:
+      const LayerStack* stack_;
+      size_t index_;
+    };
+
+    const std::shared_ptr<RenderLayer>& front() const { return base_; }
+    const std::shared_ptr<RenderLayer>& back() const {
+      return upper_.empty() ? base_ : upper_.back();
+    }
+    const std::shared_ptr<RenderLayer>& operator[](size_t i) const {
+      return i == 0 ? base_ : upper_[i - 1];
+    }
+    size_t size() const { return base_ ? 1 + upper_.size() : 0; }
+    bool empty() const { return !base_; }
+    void push_back(std::shared_ptr<RenderLayer> layer) {
+      if (base_) {
+        upper_.push_back(std::move(layer));
+      } else {
+        base_ = std::move(layer);
+      }
+    }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+
+   private:
+    std::shared_ptr<RenderLayer> base_;
+    std::vector<std::shared_ptr<RenderLayer>> upper_;
+  };
+
   void UnlinkChild(RenderNode* child);
   void Fold();
   void Unfold();
@@ -108,7 +150,7 @@ class RenderNode {
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
   base::PointerList<RenderNode> children_;
-  std::vector<std::shared_ptr<RenderLayer>> layers_;
+  LayerStack layers_;
   bool hidden_ = false;
   bool is_virtual_ = false;
   bool requires_compose_view_ = false;
