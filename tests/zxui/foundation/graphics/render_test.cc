@@ -331,6 +331,20 @@ TEST_F(SharedLayerTest, ALeafDrawsInItsParentsLayerAndAChangeRecordsThat) {
   EXPECT_THAT(Recorded(parent_.GetRootLayer()->canvas()), ElementsAre("DrawChildren"));
 }
 
+TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {
+  {
+    Node gone;
+    gone.InsertChildNode(&a_, -1);
+    ASSERT_TRUE(a_.RecordsIntoParent());
+  }
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  parent_.InsertChildNode(&own_, -1);
+  parent_.InsertChildNode(&a_, -1);
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  EXPECT_TRUE(a_.GetRootLayer()->IsDirty());
+  EXPECT_THAT(TakeHeard(), ElementsAre("insert own -1", "insert a -1"));
+}
+
 TEST_F(SharedLayerTest, ThePlatformIsToldOnlyOfTheLayersThatAreNotShared) {
   Node parent, shared, layered;
   shared.AllowRecordingIntoParent(true);

@@ -19,6 +19,7 @@ RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
 RenderNode::~RenderNode() {
   if (parent_) parent_->UnlinkChild(this);
   for (RenderNode* child : children_) {
+    child->LeaveParentLayer();
     child->parent_ = nullptr;
     child->GetRootLayer()->SetParent(nullptr);
   }
@@ -135,6 +136,16 @@ void RenderNode::Unfold() {
   layer.MarkAsDirty();
 }
 
+// Wherever the node goes next, it is recorded anew.
+void RenderNode::LeaveParentLayer() {
+  if (!folded_) return;
+  folded_ = false;
+  RenderLayer& layer = *GetRootLayer();
+  layer.records_into_parent_ = false;
+  layer.dirty_ = true;
+  layer.properties_dirty_ = true;
+}
+
 void RenderNode::UnfoldChildrenFrom(size_t first) {
   if (first >= folded_children_) return;
   for (size_t i = first; i < folded_children_; ++i) {
@@ -191,11 +202,7 @@ void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
 
 void RenderNode::UnlinkChild(RenderNode* child) {
   if (child->folded_) {
-    child->folded_ = false;
-    RenderLayer& layer = *child->GetRootLayer();
-    layer.records_into_parent_ = false;
-    layer.dirty_ = true;
-    layer.properties_dirty_ = true;
+    child->LeaveParentLayer();
     --folded_children_;
     GetCurrentLayer()->MarkAsDirty();
   }

@@ -132,6 +132,7 @@ class RenderNode {
 
   void UnlinkChild(RenderNode* child);
   void Fold();
+  void LeaveParentLayer();
   void Unfold();
   // Gives the children from `first` on that record into this node's top layer layers of their own.
   void UnfoldChildrenFrom(size_t first);
