@@ -108,6 +108,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
 
+  // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
+  bool Hides(const QRectF& area) const { return qAlpha(color_) == 255 && rect_.contains(area); }
+
  private:
   QRectF rect_;
   QRgb color_;
