@@ -329,6 +329,13 @@ TEST_F(SharedLayerTest, ALeafDrawsInItsParentsLayerAndAChangeRecordsThat) {
   a_.MarkHidden(true);
   EXPECT_TRUE(parent_.RefreshLayer());
   EXPECT_THAT(Recorded(parent_.GetRootLayer()->canvas()), ElementsAre("DrawChildren"));
+
+  // A layer pushed on the parent takes the leaf along.
+  a_.MarkHidden(false);
+  EXPECT_TRUE(parent_.RefreshLayer());
+  parent_.ConstructNewRenderLayer();
+  EXPECT_TRUE(parent_.GetRootLayer()->IsDirty());
+  EXPECT_TRUE(parent_.GetCurrentLayer()->IsDirty());
 }
 
 TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {

@@ -32,6 +32,8 @@ RenderNode::~RenderNode() {
 
 void RenderNode::ConstructNewRenderLayer() {
   UnfoldFromParent();
+  // The children that record into the top layer move to the new one.
+  if (folded_children_ > 0) GetCurrentLayer()->MarkAsDirty();
   auto layer = std::make_shared<RenderLayer>();
   layer->OnLayerPropertiesDirty([this, changed = layer.get()] { SendLayerProperties(*changed); });
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
