@@ -1,6 +1,8 @@
 #include <malloc.h>
 
 #include <limits>
+#include <map>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -267,6 +269,35 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
   c_.Set(3);
   EXPECT_THAT(calls_, ElementsAre("a2"));
   EXPECT_EQ(properties_->GetPropertiesValues(), Variant(VariantMap{{"a", 2}}));
+}
+
+// A view binds most of its constant properties without a callback; each must cost no more than
+// its entry in a map of names.
+TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
+  constexpr int kCount = 1000;
+  const auto heap_in_use = [] { return static_cast<long>(mallinfo2().uordblks); };
+  const auto name = [](int i) { return std::to_string(i); };
+
+  std::map<std::string, ZXObservableObject, std::less<>> entries;
+  long before = heap_in_use();
+  for (int i = 0; i < kCount; ++i) entries.emplace(name(i), Variant(i));
+  const long heap_of_entries = heap_in_use() - before;
+
+  before = heap_in_use();
+  for (int i = 0; i < kCount; ++i) properties_->SetProperty(name(i), Variant(i));
+  EXPECT_LE(heap_in_use() - before, heap_of_entries + kCount);
+  EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
+  EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
+}
+
+// A replaced property's handle comes back without its subscription, even when nothing else is
+// subscribed in its place.
+TEST_F(PropertiesTest, RebindingWithoutACallbackEndsTheSubscription) {
+  Bind("a", a_);
+  properties_->SetProperty("a", properties_->RemoveProperty("a"));
+  a_.Set(1);
+  EXPECT_THAT(calls_, IsEmpty());
+  EXPECT_EQ(properties_->GetProperty("a")->Value(), Variant(1));
 }
 
 TEST_F(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {
