@@ -150,6 +150,43 @@ constexpr int kListHeight = 200;
 
 // However far and whichever way it goes, and whatever comes into sight, it ends like a full
 // repaint.
+// A box that only fills its bounds with constants draws into its parent's layer, between the
+// siblings that have layers of their own as the tree orders them.
+TEST_F(PaintingTest, PlainBoxesShareTheirParentsLayerAndKeepTheirPlaceInTheOrder) {
+  const ZXMutableValue<Color> color(Color::Green());
+  const ZXMutableValue<Dp> x(40);
+  std::vector<View*> boxes;
+  Show([&] {
+    Stack("", [&] {
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).Background(Color::Red())));
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).OffsetX(Dp(20)).Background(color)));
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).OffsetX(x).Background(Color::Blue())));
+    });
+  });
+  const auto has_own_layer = [](const View* box) {
+    return box->GetInspectorInfo().Get("render_node").GetBoolean("is_native_layer_constructed");
+  };
+  EXPECT_FALSE(has_own_layer(boxes[0]));
+  EXPECT_TRUE(has_own_layer(boxes[1]));  // Its colour may change.
+  EXPECT_TRUE(has_own_layer(boxes[2]));  // It comes after one with a layer.
+  EXPECT_EQ(Pixel({10, 10}), Qt::red);
+  EXPECT_EQ(Pixel({30, 10}), Qt::green);
+  EXPECT_EQ(Pixel({70, 10}), Qt::blue);
+
+  TakeRepainted();
+  color.Set(Color::Yellow());
+  EXPECT_EQ(TakeRepainted(), QRegion(20, 0, 40, 40));
+  x.Set(Dp(10));
+  EXPECT_EQ(Pixel({5, 10}), Qt::red);
+  EXPECT_EQ(Pixel({15, 10}), Qt::blue);
+  EXPECT_EQ(Pixel({55, 10}), Qt::yellow);
+  EXPECT_TRUE(EqualsFullRepaint());
+
+  ResizeRoot({300, 200});
+  EXPECT_EQ(Pixel({5, 10}), Qt::red);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
   VariantArray items;
   for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});

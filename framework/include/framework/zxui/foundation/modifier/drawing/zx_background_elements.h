@@ -13,6 +13,7 @@ class BackgroundModifierElement : public DrawBehindModifierElement {
 
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override { reading_ = Reading::kUnread; }
+  bool DrawsByBoundsAlone() const override { return true; }
 
  private:
   // What the value has been found to be since it last changed. Only a plain colour is kept, which
@@ -29,6 +30,7 @@ class BorderModifierElement : public DrawBeforeModifierElement {
   explicit BorderModifierElement(ZXValue<Border> border);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 // Paints a band under the content, centred on the bottom edge.
@@ -37,6 +39,7 @@ class IndicatorLineModifierElement : public DrawBehindModifierElement {
   explicit IndicatorLineModifierElement(ZXValue<BorderStroke> stroke);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 }  // namespace zxui
