@@ -94,6 +94,47 @@ TEST(DrawChainTest, EachNodeWrapsTheRestAndTheChildrenComeInnermost) {
   EXPECT_THAT(draw(), ElementsAre("DrawView 1", "DrawView -1"));
 }
 
+// Counts the measures that it hears, unless it says that it hears none.
+struct MeasureListener : LayoutCoordinates::LayoutListener {
+  explicit MeasureListener(bool hears) : hears(hears) {}
+  void OnMeasured(ZXPSize /*size*/) override { ++measures; }
+  bool HearsMeasures() const override { return hears; }
+
+  bool hears;
+  int measures = 0;
+};
+
+TEST(LayoutCoordinatesTest, AMeasureReachesTheListenersThatHearMeasuresWhoeverIsRemoved) {
+  const auto coordinates = LayoutCoordinates::Create();
+  MeasureListener hearing(true), mute(false);
+  coordinates->AddLayoutListener(&mute);
+  coordinates->AddLayoutListener(&hearing);
+  coordinates->AddLayoutListener(&hearing);
+  coordinates->RemoveLayoutListener(&mute);
+  coordinates->RemoveLayoutListener(&mute);
+  coordinates->DispatchMeasured({10, 10});
+  EXPECT_EQ(hearing.measures, 2);
+
+  coordinates->RemoveLayoutListener(&hearing);
+  coordinates->DispatchMeasured({10, 10});
+  EXPECT_EQ(hearing.measures, 3);
+
+  // A listener that leaves while it hears a measure is not counted twice when it goes.
+  struct Leaving : MeasureListener {
+    explicit Leaving(LayoutCoordinates& from) : MeasureListener(true), from(from) {}
+    void OnMeasured(ZXPSize size) override {
+      MeasureListener::OnMeasured(size);
+      from.RemoveLayoutListener(this);
+    }
+    LayoutCoordinates& from;
+  } leaving(*coordinates);
+  coordinates->AddLayoutListener(&leaving);
+  coordinates->DispatchMeasured({10, 10});
+  coordinates->DispatchMeasured({10, 10});
+  EXPECT_EQ(leaving.measures, 1);
+  EXPECT_EQ(hearing.measures, 5);
+}
+
 TEST(RenderLayerTest, OnlyItsFirstOwnerCanMoveItAndOnlyRealChangesAreReported) {
   RenderLayer layer;
   RenderLayerOwnerToken* token = layer.OwnsLayer();

@@ -104,12 +104,15 @@ Offset LayoutCoordinates::ParentToLocal(Offset in_parent) const {
 }
 
 void LayoutCoordinates::AddLayoutListener(LayoutListener* listener) {
-  if (listener) listeners_.push_back(listener);
+  if (!listener) return;
+  listeners_.push_back(listener);
+  if (listener->HearsMeasures()) ++measure_listeners_;
 }
 
 void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   const auto found = std::ranges::find(listeners_, listener);
   if (found == listeners_.end()) return;
+  if (listener->HearsMeasures()) --measure_listeners_;
   if (dispatch_depth_ > 0) {
     *found = nullptr;
   } else {
@@ -142,6 +145,7 @@ void LayoutCoordinates::Dispatch(Notify notify) {
 }
 
 void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
+  if (measure_listeners_ == 0) return;
   Dispatch([size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
 }
 

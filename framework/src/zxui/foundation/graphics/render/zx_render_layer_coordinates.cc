@@ -39,11 +39,16 @@ void RenderLayerCoordinates::Detach() {
   watched_ancestors_.clear();
 }
 
+// Kept out of line, so that the read that draws and placements make of the coordinates stays a
+// load and a return.
+[[gnu::cold, gnu::noinline]] void RenderLayerCoordinates::ReportMissingCoordinates() const {
+  KLOG(kError) << "null layout_coordinates: owned = " << int{layer_->IsOwned()}
+               << ", id = " << layer_->id();
+}
+
 const std::shared_ptr<LayoutCoordinates>& RenderLayerCoordinates::layout_coordinates() const {
-  if (!layout_coordinates_) {
-    KLOG(kError) << "null layout_coordinates: owned = " << int{layer_->IsOwned()}
-                 << ", id = " << layer_->id();
-  }
+  if (!layout_coordinates_) [[unlikely]]
+    ReportMissingCoordinates();
   return layout_coordinates_;
 }
 

@@ -43,6 +43,10 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
    public:
     virtual void OnPlaced(const std::shared_ptr<LayoutCoordinates>& /*coordinates*/) {}
     virtual void OnMeasured(ZXPSize /*size*/) {}
+    // False for a listener whose `OnMeasured` does nothing, so that a measure that no listener
+    // hears is not dispatched. Asked when the listener is added and when it is removed, which
+    // must get the same answer.
+    virtual bool HearsMeasures() const { return true; }
 
    protected:
     ~LayoutListener() = default;
@@ -107,6 +111,7 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
   std::unique_ptr<Followers> followers_;
   int dispatch_depth_ = 0;
+  int measure_listeners_ = 0;  // Those of `listeners_` that hear measures.
 };
 
 }  // namespace zxui

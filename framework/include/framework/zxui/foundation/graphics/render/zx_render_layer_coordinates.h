@@ -35,8 +35,11 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
   void SetBounds(const Rect& bounds);
 
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) override;
+  bool HearsMeasures() const override { return false; }
 
  private:
+  void ReportMissingCoordinates() const;
+
   RenderLayer* layer_;
   std::shared_ptr<LayoutCoordinates> layout_coordinates_;
   std::vector<std::weak_ptr<LayoutCoordinates>> watched_ancestors_;
