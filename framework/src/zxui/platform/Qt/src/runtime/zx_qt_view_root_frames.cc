@@ -237,29 +237,34 @@ void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
 }
 
 void ZXQtViewRoot::ConstructLayerTree(RenderLayerSkeletonNode tree) {
-  layers_cover_.reset();
   layer_root_->ConstructLayerTree(tree);
+  FollowLayerChanges();
 }
 
 void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations) {
-  layers_cover_.reset();
   {
     const base::ScopedValue updating(updating_layers_, true);
     for (const RenderLayerOperation& operation : operations) layer_root_->Apply(operation);
   }
+  FollowLayerChanges();
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
-  layers_cover_.reset();
   layer_root_->UpdateLayerInfos(items);
+  FollowLayerChanges();
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) {
-  layers_cover_.reset();
   layer_root_->UpdateLayerPropertiesInBatches(items);
+  FollowLayerChanges();
   RequestDraw();
+}
+
+// Most changes leave what covers the root as it was, and asking again would search it.
+void ZXQtViewRoot::FollowLayerChanges() {
+  if (layer_root_->TakeCoverMayHaveChanged()) layers_cover_.reset();
 }
 
 void ZXQtViewRoot::RequestDraw() {
@@ -330,7 +335,12 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
       updates_pending_ += region;
     }
   }
-  painter.setClipRegion(region);
+  // Qt clips a rectangle on a quicker path than a region of one rectangle.
+  if (region.rectCount() == 1) {
+    painter.setClipRect(region.boundingRect());
+  } else {
+    painter.setClipRegion(region);
+  }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   layer_root_->Paint(&painter, region, rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;

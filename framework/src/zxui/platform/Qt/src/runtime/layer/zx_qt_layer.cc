@@ -84,6 +84,14 @@ bool ZXQtLayer::HasChangedAncestor() const {
   return false;
 }
 
+bool ZXQtLayer::IsFirstAllTheWayDown() const {
+  const ZXQtLayer* layer = this;
+  for (; layer->parent_; layer = layer->parent_) {
+    if (layer->parent_->sub_layers_.front() != layer) return false;
+  }
+  return layer == root_;
+}
+
 QPointF ZXQtLayer::Offset() const {
   QPointF offset;
   for (const ZXQtLayer* layer = parent_; layer; layer = layer->parent_) {
