@@ -300,7 +300,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
   if (others_show) return false;
 
   // What was marked before showed in the old picture, and moves with it.
-  const QList<QRectF> marked = dirty_rects_;
+  const std::vector<QRectF> marked = dirty_rects_;
   for (const QRectF& rect : marked) MarkDirty(rect.translated(*delta) & *area);
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer& layer = *Find(updates[i].layer_id);
@@ -376,7 +376,7 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
-  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
+  if (dirty_rects_.empty() || dirty_rects_.back() != rect) dirty_rects_.push_back(rect);
 }
 
 // The first sub layer paints before its siblings, so the search follows first sub layers down, as

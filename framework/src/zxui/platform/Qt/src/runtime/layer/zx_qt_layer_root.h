@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QList>
 #include <QPixmap>
 
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
@@ -43,9 +42,10 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // the pixels of its area, or repaints all of the area.
   std::optional<Scroll> PickScroll() { return std::exchange(scroll_, std::nullopt); }
 
-  // Takes the areas changed since the last call, soft edges included.
-  QList<QRectF> PickDirtyRects() { return std::exchange(dirty_rects_, {}); }
-  bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
+  // The areas changed since they were last cleared, soft edges included.
+  std::span<const QRectF> dirty_rects() const { return dirty_rects_; }
+  // Keeps the room for the next frame's.
+  void ClearDirtyRects() { dirty_rects_.clear(); }
   void MarkDirty(const QRectF& rect);
 
   // Whether an opaque fill that paints before anything else, unmoved, unclipped and unblended,
@@ -101,7 +101,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void FollowMovedNativeViews(const QRect& viewport);
 
   Layers layers_;
-  QList<QRectF> dirty_rects_;
+  std::vector<QRectF> dirty_rects_;
   std::optional<Scroll> scroll_;
   bool cover_may_have_changed_ = true;
   bool scrolled_since_paint_ = false;
