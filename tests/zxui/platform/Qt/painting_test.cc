@@ -678,6 +678,32 @@ TEST(LayerTreeTest, BadOperationsAreSkippedAndADestroyedSubtreeLeavesNoRecords) 
   EXPECT_EQ(layers.layer_count(), 1u);
 }
 
+// Whether the layers cover the root is found along first sub layers, so a change anywhere else
+// leaves the answer as it was.
+TEST(LayerTreeTest, OnlyAChangeAlongFirstSubLayersMayChangeWhatCoversTheRoot) {
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}, {4}}}, {5}}});
+  EXPECT_TRUE(layers.TakeCoverMayHaveChanged());
+  EXPECT_FALSE(layers.TakeCoverMayHaveChanged());
+
+  ScalarizedLayerProperties properties;
+  properties.bounds = {0, 0, 10, 10};
+  const auto update = [&](int64_t id) {
+    const LayerPropertiesUpdate change{id, &properties};
+    layers.UpdateLayerPropertiesInBatches(std::span(&change, 1));
+    return layers.TakeCoverMayHaveChanged();
+  };
+  EXPECT_FALSE(update(4));
+  EXPECT_FALSE(update(5));
+  EXPECT_TRUE(update(3));
+  EXPECT_TRUE(update(1));
+
+  layers.Apply(RenderLayerOperation::Move{2, 4, 1, 0});
+  EXPECT_TRUE(layers.TakeCoverMayHaveChanged());
+  EXPECT_TRUE(update(4));
+  EXPECT_FALSE(update(3));
+}
+
 TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {
   const LogCapture log;
   ZXQtLayerRoot layers;

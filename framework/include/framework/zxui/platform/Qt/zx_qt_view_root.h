@@ -225,6 +225,7 @@ class ZXQtViewRoot : public QWidget,
   // change.
   void RefreshSizeHints();
   void RequestDraw();
+  void FollowLayerChanges();
   void MovePixels(QRect area, QPoint delta);
   // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
   void UpdateOpaqueness();

@@ -18,9 +18,16 @@ constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_
                             2 * QWIDGETSIZE_MAX);
 constexpr double kMaxOffscreenPixels = 1 << 25;
 
+// Every layer that a paint passes asks, so the common case is written out in line.
 bool Touches(const QRegion& region, const QRectF& rect) {
-  const QRectF common = rect & QRectF(region.boundingRect());
-  return common.isValid() && (region.rectCount() == 1 || region.intersects(common.toAlignedRect()));
+  const QRectF area(region.boundingRect());
+  const QRectF extent = rect.normalized();
+  if (area.isEmpty() || extent.isEmpty() || extent.left() >= area.right() ||
+      area.left() >= extent.right() || extent.top() >= area.bottom() ||
+      area.top() >= extent.bottom()) {
+    return false;
+  }
+  return region.rectCount() == 1 || region.intersects((extent & area).toAlignedRect());
 }
 
 // The area that `transform`, applied with its origin at `origin`, carries onto `region`.
@@ -82,6 +89,14 @@ bool ZXQtLayer::HasChangedAncestor() const {
     if (layer->changed_) return true;
   }
   return false;
+}
+
+bool ZXQtLayer::IsFirstAllTheWayDown() const {
+  const ZXQtLayer* layer = this;
+  for (; layer->parent_; layer = layer->parent_) {
+    if (layer->parent_->sub_layers_.front() != layer) return false;
+  }
+  return layer == root_;
 }
 
 QPointF ZXQtLayer::Offset() const {

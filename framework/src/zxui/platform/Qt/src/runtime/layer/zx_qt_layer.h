@@ -46,6 +46,8 @@ class ZXQtLayer {
   void SetHidden(bool hidden);
   bool IsAttached() const;
   bool HasChangedAncestor() const;
+  // Whether the root reaches it through first sub layers alone.
+  bool IsFirstAllTheWayDown() const;
 
   // What the subtree may cover in the parent; empty while the layer is hidden.
   QRectF Extent();

@@ -140,9 +140,6 @@ LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rec
       anti_alias_(paint.anti_alias()) {}
 
 void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
-  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
   const QRectF target = rect_.translated(offset);
   // Many boxes may fill their parent's layer, of which a repaint touches few.
   if (skips_outside_) {
@@ -151,6 +148,9 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
         target.top() >= area.bottom() || target.bottom() <= area.top()) {
       return;
     }
+  }
+  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);

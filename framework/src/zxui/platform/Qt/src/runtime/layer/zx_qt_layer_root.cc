@@ -39,11 +39,13 @@ ZXQtLayer* ZXQtLayerRoot::FindSubLayerById(int64_t id) {
 }
 
 void ZXQtLayerRoot::ConstructLayerTree(const RenderLayerSkeletonNode& tree) {
+  cover_may_have_changed_ = true;
   while (!sub_layers_.empty()) DestroyLayer(*sub_layers_.back());
   InsertSubLayer(MakeLayerTree(tree), -1);
 }
 
 void ZXQtLayerRoot::Apply(const RenderLayerOperation& operation) {
+  cover_may_have_changed_ = true;
   std::visit([this](const auto& params) { Perform(params); }, operation.params);
 }
 
@@ -169,7 +171,9 @@ template <typename Update, typename Change>
 void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   for (const Update& update : updates) {
     ZXQtLayer* layer = changed_layers_.emplace_back(Find(update.layer_id));
-    if (layer) layer->changed_ = true;
+    if (!layer) continue;
+    layer->changed_ = true;
+    NoteChanged(*layer);
   }
   const auto mark_topmost_dirty = [this] {
     for (ZXQtLayer* layer : changed_layers_) {
@@ -214,6 +218,10 @@ void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerProperti
                   << "), skip it.";
     }
   });
+}
+
+void ZXQtLayerRoot::NoteChanged(const ZXQtLayer& layer) {
+  if (!cover_may_have_changed_ && layer.IsFirstAllTheWayDown()) cover_may_have_changed_ = true;
 }
 
 void ZXQtLayerRoot::NoteShown(int64_t id) {
@@ -279,6 +287,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
         OnlyMoves(layer, *updates[i].properties) &&
         ToQRectF(updates[i].properties->bounds).topLeft() - layer.info_.bounds.topLeft() == *delta;
     layer.changed_ = true;
+    NoteChanged(layer);
   }
   // A sub layer that stays where it was must not show in the area, unless it is not on the
   // screen yet.
@@ -291,7 +300,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
   if (others_show) return false;
 
   // What was marked before showed in the old picture, and moves with it.
-  const QList<QRectF> marked = dirty_rects_;
+  const std::vector<QRectF> marked = dirty_rects_;
   for (const QRectF& rect : marked) MarkDirty(rect.translated(*delta) & *area);
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer& layer = *Find(updates[i].layer_id);
@@ -367,7 +376,7 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
-  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
+  if (dirty_rects_.empty() || dirty_rects_.back() != rect) dirty_rects_.push_back(rect);
 }
 
 // The first sub layer paints before its siblings, so the search follows first sub layers down, as
