@@ -270,7 +270,7 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF o
   std::optional<QRegion> clipped;
   if (info_.clip_children) {
     const QRectF clip(origin, info_.bounds.size());
-    painter->setClipRect(clip, Qt::IntersectClip);
+    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
     clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
   }
   const QRegion& visible = clipped ? *clipped : region;
