@@ -116,13 +116,9 @@ void Variant::Release() noexcept {
   pointer_type_ = 0;
 }
 
-Variant& Variant::operator=(const Variant& other) {
-  if (owns_ || other.owns_) return *this = Variant(other);
-  CopyPlain(other);
-  return *this;
-}
+Variant& Variant::AssignOwner(const Variant& other) { return *this = Variant(other); }
 
-Variant& Variant::operator=(Variant&& other) noexcept {
+Variant& Variant::MoveAssignOwner(Variant&& other) noexcept {
   if (this == &other) return *this;
   // `other` may lie inside the old value, which therefore goes last.
   const Variant old(std::move(*this));
@@ -238,8 +234,7 @@ VariantArray& Variant::MutableArray() {
   return array;
 }
 
-bool Variant::IsEqual(const Variant& other) const {
-  if (type_ != other.type_) return false;
+bool Variant::IsEqualContents(const Variant& other) const {
   switch (type_) {
     case VariantType::kNull:
       return true;

@@ -141,20 +141,24 @@ class ObserverList {
     Walk(const Walk&) = delete;
     ~Walk() {
       if (--state_->walk_depth > 0) return;
-      if (state_->orphaned) {
-        delete state_;
-        return;
-      }
-      if (state_->retired.empty()) return;
-      if (state_->entries.size() > 2 * state_->live_count) {
-        std::erase_if(state_->entries, [](const Entry& entry) { return !entry.observer; });
-      }
-      // An observer's destructor may use the list again, so it runs last.
-      std::exchange(state_->retired, {});
+      if (state_->orphaned || !state_->retired.empty()) TidyUp(state_);
     }
     State* operator->() const { return state_; }
 
    private:
+    // Kept out of line, so that a walk that changed nothing costs a few instructions.
+    [[gnu::noinline]] static void TidyUp(State* state) {
+      if (state->orphaned) {
+        delete state;
+        return;
+      }
+      if (state->entries.size() > 2 * state->live_count) {
+        std::erase_if(state->entries, [](const Entry& entry) { return !entry.observer; });
+      }
+      // An observer's destructor may use the list again, so it runs last.
+      std::exchange(state->retired, {});
+    }
+
     State* state_;
   };
 

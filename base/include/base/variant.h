@@ -92,8 +92,17 @@ class Variant {
 
   Variant(const Variant& other) { other.owns_ ? CopyOwner(other) : CopyPlain(other); }
   Variant(Variant&& other) noexcept { other.owns_ ? MoveOwner(other) : CopyPlain(other); }
-  Variant& operator=(const Variant& other);
-  Variant& operator=(Variant&& other) noexcept;
+  // Values that own nothing, the most common by far, are copied in place.
+  Variant& operator=(const Variant& other) {
+    if (owns_ || other.owns_) return AssignOwner(other);
+    CopyPlain(other);
+    return *this;
+  }
+  Variant& operator=(Variant&& other) noexcept {
+    if (owns_ || other.owns_) return MoveAssignOwner(std::move(other));
+    CopyPlain(other);
+    return *this;
+  }
   ~Variant() {
     if (owns_) Release();
   }
@@ -191,7 +200,13 @@ class Variant {
 
   // Deep equality. Pointers compare by address, the integer 1 is not the double 1.0, and NaN equals
   // NaN, so that a value always equals its copy.
-  bool IsEqual(const Variant& other) const;
+  bool IsEqual(const Variant& other) const {
+    if (type_ != other.type_) return false;
+    if (type_ == VariantType::kBoolean || type_ == VariantType::kInteger) {
+      return integer_ == other.integer_ && above_int64_ == other.above_int64_;
+    }
+    return type_ == VariantType::kNull || IsEqualContents(other);
+  }
   friend bool operator==(const Variant& a, const Variant& b) { return a.IsEqual(b); }
 
   // For diagnostics only, and with nothing masked: log through `framework::VariantToString`.
@@ -210,6 +225,10 @@ class Variant {
     text_size_ = other.text_size_;
   }
   void CopyOwner(const Variant& other);
+  Variant& AssignOwner(const Variant& other);
+  Variant& MoveAssignOwner(Variant&& other) noexcept;
+  // Of two variants of one kind that is neither null, boolean nor integer.
+  bool IsEqualContents(const Variant& other) const;
   void MoveOwner(Variant& other) noexcept;
   void Release() noexcept;
   template <typename Container>

@@ -244,5 +244,140 @@ TEST_F(RenderNodeTest, ALayerMayOutliveItsNode) {
   EXPECT_THAT(Refresh(), IsEmpty());
 }
 
+// Leaves that draw by their bounds alone, under one parent whose layers the platform has.
+class SharedLayerTest : public testing::Test, protected RenderOwner {
+ protected:
+  SharedLayerTest() {
+    parent_.Mount(this);
+    parent_.Place();
+    parent_.ConstructLayerTree();
+    for (Node* leaf : {&a_, &b_, &c_}) leaf->AllowRecordingIntoParent(true);
+  }
+
+  // What the platform heard, as "insert <name> <index>" or "move <name> <from> <to>".
+  std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }
+
+  std::string NameOf(int64_t id) const {
+    for (const auto& [name, node] : {std::pair{"a", &a_}, {"b", &b_}, {"c", &c_}, {"own", &own_}}) {
+      if (node->id() == id) return name;
+    }
+    return "?";
+  }
+
+  void InsertRenderLayer(int64_t, Skeleton&& subtree, int index) override {
+    heard_.push_back("insert " + NameOf(subtree.layer_id) + " " + std::to_string(index));
+  }
+  void RemoveRenderLayer(int64_t, int64_t id, bool, RenderNode*) override {
+    heard_.push_back("remove " + NameOf(id));
+  }
+  void MoveRenderLayer(int64_t, int64_t id, int from, int to) override {
+    heard_.push_back("move " + NameOf(id) + " " + std::to_string(from) + " " + std::to_string(to));
+  }
+  void SetRenderLayerHidden(int64_t, bool) override {}
+  void DestroyRenderLayer(int64_t) override {}
+  void MarkRenderLayerDirty(int64_t id, const std::shared_ptr<RenderLayer>&) override {
+    redrawn_.push_back(id);
+  }
+  void UpdateRenderLayerProperties(int64_t, const std::shared_ptr<RenderLayer>&) override {}
+  bool IsDestroying() const override { return false; }
+
+  Node parent_, a_, b_, c_, own_;
+  std::vector<std::string> heard_;
+  std::vector<int64_t> redrawn_;
+};
+
+TEST_F(SharedLayerTest, LeavesShareTheLayerOnlyWhileNoSiblingWithALayerComesBeforeThem) {
+  parent_.InsertChildNode(&a_, -1);
+  parent_.InsertChildNode(&b_, -1);
+  EXPECT_TRUE(a_.RecordsIntoParent() && b_.RecordsIntoParent());
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+
+  // The platform paints its layers after all that the parent records, so what follows one needs
+  // a layer of its own, and the platform's indices count only those.
+  parent_.InsertChildNode(&own_, 1);
+  EXPECT_FALSE(b_.RecordsIntoParent());
+  EXPECT_THAT(TakeHeard(), ElementsAre("insert b 0", "insert own 0"));
+  parent_.InsertChildNode(&c_, -1);
+  EXPECT_FALSE(c_.RecordsIntoParent());
+  parent_.MoveChildNode(&c_, 3, 0);
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  EXPECT_THAT(TakeHeard(), ElementsAre("insert c -1", "insert a 0", "move c 3 0"));
+
+  parent_.RemoveChildNode(&a_, true);
+  parent_.InsertChildNode(&a_, 0);
+  EXPECT_TRUE(a_.RecordsIntoParent());
+  parent_.RemoveChildNode(&a_, true);
+  EXPECT_THAT(TakeHeard(), ElementsAre("remove a"));
+}
+
+TEST_F(SharedLayerTest, ALeafDrawsInItsParentsLayerAndAChangeRecordsThat) {
+  Bracket drawing(7);
+  a_.GetRootLayer()->draw_chain().Add(&drawing);
+  parent_.InsertChildNode(&a_, -1);
+  parent_.InsertChildNode(&own_, -1);
+  a_.Place();
+  own_.Place();
+  EXPECT_TRUE(parent_.RefreshLayer());
+  EXPECT_THAT(Recorded(parent_.GetRootLayer()->canvas()),
+              ElementsAre("DrawView 7", "DrawView -7", "DrawChildren"));
+
+  redrawn_.clear();
+  a_.GetRootLayer()->MarkAsDirty();
+  EXPECT_TRUE(parent_.RefreshLayer());
+  EXPECT_THAT(redrawn_, ElementsAre(parent_.id()));
+
+  a_.MarkHidden(true);
+  EXPECT_TRUE(parent_.RefreshLayer());
+  EXPECT_THAT(Recorded(parent_.GetRootLayer()->canvas()), ElementsAre("DrawChildren"));
+
+  // A layer pushed on the parent takes the leaf along.
+  a_.MarkHidden(false);
+  EXPECT_TRUE(parent_.RefreshLayer());
+  parent_.ConstructNewRenderLayer();
+  EXPECT_TRUE(parent_.GetRootLayer()->IsDirty());
+  EXPECT_TRUE(parent_.GetCurrentLayer()->IsDirty());
+}
+
+TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {
+  {
+    Node gone;
+    gone.InsertChildNode(&a_, -1);
+    ASSERT_TRUE(a_.RecordsIntoParent());
+  }
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  parent_.InsertChildNode(&own_, -1);
+  parent_.InsertChildNode(&a_, -1);
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  EXPECT_TRUE(a_.GetRootLayer()->IsDirty());
+  EXPECT_THAT(TakeHeard(), ElementsAre("insert own -1", "insert a -1"));
+}
+
+TEST_F(SharedLayerTest, ThePlatformIsToldOnlyOfTheLayersThatAreNotShared) {
+  Node parent, shared, layered;
+  shared.AllowRecordingIntoParent(true);
+  parent.InsertChildNode(&shared, -1);
+  parent.InsertChildNode(&layered, -1);
+  const Skeleton sent = parent.ConstructLayerTree();
+  ASSERT_EQ(sent.children.size(), 1u);
+  EXPECT_EQ(sent.children[0].layer_id, layered.id());
+  EXPECT_FALSE(shared.IsLayerTreeConstructed());
+}
+
+TEST_F(SharedLayerTest, ALeafThatGetsAChildOrALayerOnTopTakesItsOwn) {
+  parent_.InsertChildNode(&a_, -1);
+  parent_.InsertChildNode(&b_, -1);
+  a_.InsertChildNode(&c_, -1);
+  EXPECT_FALSE(a_.RecordsIntoParent());
+  EXPECT_FALSE(b_.RecordsIntoParent());
+  EXPECT_TRUE(c_.RecordsIntoParent());
+  EXPECT_THAT(TakeHeard(), ElementsAre("insert a 0", "insert b 1"));
+
+  Node layered;
+  layered.AllowRecordingIntoParent(true);
+  parent_.InsertChildNode(&layered, 0);
+  ASSERT_TRUE(layered.RecordsIntoParent());
+  layered.ConstructNewRenderLayer();
+  EXPECT_FALSE(layered.RecordsIntoParent());
+}
 }  // namespace
 }  // namespace zxui

@@ -1,6 +1,10 @@
 #include <malloc.h>
 
+#include <functional>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -25,6 +29,10 @@ struct History {
   ZXValue<T> value;
   std::vector<T> seen;
 };
+
+// Under a sanitizer's allocator the count stays at zero, and a heap test would check nothing.
+long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+bool HeapIsCounted() { return HeapInUse() > 0; }
 
 TEST(ValueTest, OnlySmallPlainValuesCountAsUnchanged) {
   const auto nested = [](Variant inner) { return Variant(VariantArray{std::move(inner)}); };
@@ -137,11 +145,11 @@ TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
   constexpr int kCount = 1000;
   std::vector<ZXValue<int>> constants;
   constants.reserve(2 * kCount);
-  const auto heap_in_use = [] { return static_cast<long>(mallinfo2().uordblks); };
-  const long before = heap_in_use();
+  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
+  const long before = HeapInUse();
   for (int i = 0; i < kCount; ++i) constants.push_back(ZXValue<int>(i));
   for (int i = 0; i < kCount; ++i) constants.push_back(constants[i]);
-  EXPECT_LT(heap_in_use() - before, kCount);
+  EXPECT_LT(HeapInUse() - before, kCount);
   EXPECT_EQ(constants.back().SnapshotValue(), kCount - 1);
 }
 
@@ -200,6 +208,61 @@ TEST(OperatorTest, LogicAndComparisonsFollowTheirInputs) {
   for (const int n : {2, 3, 4}) a.Set(n);
   EXPECT_THAT(both.seen, ElementsAre(true, false, true));
   EXPECT_THAT(either.seen, ElementsAre(false, true, false));
+}
+
+TEST(OperatorTest, AZipNeverMixesOldAndNewValuesOfOneSource) {
+  using Derive = std::function<ZXValue<int>(const ZXValue<int>&)>;
+  const Derive ways_to_add_one[] = {
+      [](const ZXValue<int>& n) {
+        return n.Map([](int n) { return n + 1; }).Map([](int n) { return n; });
+      },
+      [](const ZXValue<int>& n) { return n.FlatMap([](int n) -> ZXValue<int> { return n + 1; }); },
+      [](const ZXValue<int>& n) {
+        return ZXObservableObject::FlatZip({n}, [](const auto& values) {
+          return ZXObservableObject(Variant(values[0]->AsInt32() + 1));
+        });
+      },
+  };
+  for (size_t way = 0; way < std::size(ways_to_add_one); ++way) {
+    // The value derived first hears of a change first, so both orders are tried.
+    for (const bool above_first : {true, false}) {
+      const ZXMutableValue<int> source(1);
+      std::optional<ZXValue<int>> above, below;
+      for (const bool make_above : {above_first, !above_first}) {
+        if (make_above) {
+          above = ways_to_add_one[way](source);
+        } else {
+          below = source.Map([](int n) { return n - 1; });
+        }
+      }
+      const History<int> gap(ZXOperators::Zip(*above, *below, std::minus<int>()));
+      const History<bool> never(ZXOperators::And(*above == 3, *below == 2));
+      for (const int n : {2, 3, 4}) source.Set(n);
+      EXPECT_THAT(gap.seen, ElementsAre(2)) << way << above_first;
+      EXPECT_THAT(never.seen, ElementsAre(false)) << way << above_first;
+    }
+  }
+}
+
+TEST(OperatorTest, AFunctionMayLetGoOfTheValueThatRunsIt) {
+  const ZXMutableValue<int> source(1);
+  std::optional<ZXValue<int>> doubled, sum;
+  std::vector<std::string> seen;
+  // The functions read what they hold after they have let go of their values.
+  doubled = source.Map([&, label = std::string("doubled ")](int n) {
+    doubled.reset();
+    seen.push_back(label + std::to_string(2 * n));
+    return 2 * n;
+  });
+  sum = ZXOperators::Zip(source, source.Map([](int n) { return n; }),
+                         [&, label = std::string("sum ")](int x, int y) {
+                           sum.reset();
+                           seen.push_back(label + std::to_string(x + y));
+                           return x + y;
+                         });
+  source.Set(2);
+  source.Set(3);
+  EXPECT_THAT(seen, ElementsAre("doubled 4", "sum 4"));
 }
 
 TEST(OperatorTest, FlatMapFollowsOnlyItsCurrentChoiceEvenIfThatIsItsParent) {
@@ -267,6 +330,35 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
   c_.Set(3);
   EXPECT_THAT(calls_, ElementsAre("a2"));
   EXPECT_EQ(properties_->GetPropertiesValues(), Variant(VariantMap{{"a", 2}}));
+}
+
+// A view binds most of its constant properties without a callback; each must cost no more than
+// its entry in a map of names.
+TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
+  constexpr int kCount = 1000;
+  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
+  const auto name = [](int i) { return std::to_string(i); };
+
+  std::map<std::string, ZXObservableObject, std::less<>> entries;
+  long before = HeapInUse();
+  for (int i = 0; i < kCount; ++i) entries.emplace(name(i), Variant(i));
+  const long heap_of_entries = HeapInUse() - before;
+
+  before = HeapInUse();
+  for (int i = 0; i < kCount; ++i) properties_->SetProperty(name(i), Variant(i));
+  EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
+  EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
+  EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
+}
+
+// A replaced property's handle comes back without its subscription, even when nothing else is
+// subscribed in its place.
+TEST_F(PropertiesTest, RebindingWithoutACallbackEndsTheSubscription) {
+  Bind("a", a_);
+  properties_->SetProperty("a", properties_->RemoveProperty("a"));
+  a_.Set(1);
+  EXPECT_THAT(calls_, IsEmpty());
+  EXPECT_EQ(properties_->GetProperty("a")->Value(), Variant(1));
 }
 
 TEST_F(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {

@@ -351,14 +351,25 @@ TEST_F(ViewTest, TheNearestEnvironmentWins) {
 }
 
 TEST_F(ViewTest, TheInspectorRecordDescribesTheSubtree) {
-  Show([] { Stack("stack", [] { Block("a", 1, 1); }); });
+  Show([] {
+    Stack("stack", [] {
+      Block("a", 1, 1);
+      ModifierObject names;
+      for (const char* name : {"first", "second"}) {
+        names.Then(std::make_unique<PropertyModifierElement>("name", Variant(name)));
+      }
+      Block("named", 1, 1, std::move(names));
+    });
+  });
 
   const Variant info = Find("stack")->GetInspectorInfo();
 
   EXPECT_EQ(info.GetString("class"), "zxui::VirtualView");
-  ASSERT_EQ(info.Get("children").Size(), 1u);
+  ASSERT_EQ(info.Get("children").Size(), 2u);
   const Variant& child = info.Get("children").AsArray()[0];
   EXPECT_EQ(child.Get("semantics_properties").GetString("tag_name"), "a");
+  // A view that is given a name is listed under the first one.
+  EXPECT_EQ(info.Get("children").AsArray()[1].GetString("class"), "first");
 }
 
 TEST(DebugInfoTest, NamesTheFileAndTheLine) {

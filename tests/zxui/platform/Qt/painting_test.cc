@@ -151,6 +151,43 @@ constexpr int kListHeight = 200;
 
 // However far and whichever way it goes, and whatever comes into sight, it ends like a full
 // repaint.
+// A box that only fills its bounds with constants draws into its parent's layer, between the
+// siblings that have layers of their own as the tree orders them.
+TEST_F(PaintingTest, PlainBoxesShareTheirParentsLayerAndKeepTheirPlaceInTheOrder) {
+  const ZXMutableValue<Color> color(Color::Green());
+  const ZXMutableValue<Dp> x(40);
+  std::vector<View*> boxes;
+  Show([&] {
+    Stack("", [&] {
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).Background(Color::Red())));
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).OffsetX(Dp(20)).Background(color)));
+      boxes.push_back(&ZXBox(BoxModifier().Size(Dp(40)).OffsetX(x).Background(Color::Blue())));
+    });
+  });
+  const auto has_own_layer = [](const View* box) {
+    return box->GetInspectorInfo().Get("render_node").GetBoolean("is_native_layer_constructed");
+  };
+  EXPECT_FALSE(has_own_layer(boxes[0]));
+  EXPECT_TRUE(has_own_layer(boxes[1]));  // Its colour may change.
+  EXPECT_TRUE(has_own_layer(boxes[2]));  // It comes after one with a layer.
+  EXPECT_EQ(Pixel({10, 10}), Qt::red);
+  EXPECT_EQ(Pixel({30, 10}), Qt::green);
+  EXPECT_EQ(Pixel({70, 10}), Qt::blue);
+
+  TakeRepainted();
+  color.Set(Color::Yellow());
+  EXPECT_EQ(TakeRepainted(), QRegion(20, 0, 40, 40));
+  x.Set(Dp(10));
+  EXPECT_EQ(Pixel({5, 10}), Qt::red);
+  EXPECT_EQ(Pixel({15, 10}), Qt::blue);
+  EXPECT_EQ(Pixel({55, 10}), Qt::yellow);
+  EXPECT_TRUE(EqualsFullRepaint());
+
+  ResizeRoot({300, 200});
+  EXPECT_EQ(Pixel({5, 10}), Qt::red);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
   VariantArray items;
   for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
@@ -178,6 +215,88 @@ TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
     EXPECT_LE(repainted_rows, 3 * std::abs(distance) + 2 * kItemHeight) << distance;
     ASSERT_TRUE(EqualsFullRepaint()) << distance;
   }
+}
+
+// Qt paints nothing beneath a root that claims to paint every pixel itself, so whatever the
+// window showed there before would show through where the root's own pixels are not opaque.
+TEST_F(PaintingTest, ARootIsOpaqueToQtOnlyWhileAnOpaqueFillCoversAllOfIt) {
+  const Color half_blue(0x800000FF);
+  const auto cover = [](
+                         Color color,
+                         std::function<Modifier()> modifier = [] { return Modifier(); }) {
+    return [=] { ZXBox(BoxModifier().Then(modifier()).FillMaxSize().Background(color)); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> content;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"covered", cover(Color::Blue()), true},
+      {"covered beneath its children",
+       [&] {
+         ZXBox(BoxModifier().FillMaxSize().Background(Color::Blue()),
+               [&] { Tile(half_blue, 20, 10); });
+       },
+       true},
+      {"translucent", cover(half_blue), false},
+      {"faded", cover(Color::Blue(), [] { return Modifier().Opacity(0.5); }), false},
+      {"moved", cover(Color::Blue(), [] { return Modifier().OffsetX(1); }), false},
+      {"smaller", [] { Tile(Color::Blue(), 400, 299); }, false},
+      {"empty", [] {}, false},
+  };
+  for (const Case& test : cases) {
+    Show(test.content);
+    EXPECT_EQ(root().testAttribute(Qt::WA_OpaquePaintEvent), test.opaque) << test.name;
+  }
+
+  // An opaque cover turns translucent, and the window must show again beneath it.
+  const ZXMutableValue<Color> color(Color::Red());
+  Show([&] { ZXBox(BoxModifier().FillMaxSize().Background(color.AsValue())); });
+  ASSERT_TRUE(root().testAttribute(Qt::WA_OpaquePaintEvent));
+  color.Set(half_blue);
+  EXPECT_THAT(Pixel({200, 150}), LooksLike(QColor(127, 127, 255)));
+  EXPECT_FALSE(root().testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
+// A window root paints its own background, as Qt would have, where its content does not.
+TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
+  const ZXMutableValue<Dp> x(0);
+  ZXQtViewRoot window_root;
+  window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root},
+                                      [&] { Tile(Color::Red(), 20, 10, Modifier().OffsetX(x)); }));
+  window_root.MarkCreated();
+  window_root.setWindowFlag(Qt::FramelessWindowHint);
+  QPalette palette = window_root.palette();
+  palette.setColor(QPalette::Window, Qt::green);
+  window_root.setPalette(palette);
+  window_root.setGeometry(100, 100, 200, 100);
+  window_root.show();
+  ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); }));
+  EXPECT_TRUE(window_root.testAttribute(Qt::WA_OpaquePaintEvent));
+  const auto pixel = [&](QPoint position) {
+    Settle();
+    const double ratio = window_root.devicePixelRatio();
+    return window_root.screen()
+        ->grabWindow(window_root.winId())
+        .toImage()
+        .pixelColor(position * ratio);
+  };
+  EXPECT_EQ(pixel({5, 5}), Qt::red);
+  EXPECT_EQ(pixel({50, 50}), Qt::green);
+
+  // Where the tile was, only the root can paint the background now.
+  x.Set(100);
+  EXPECT_EQ(pixel({5, 5}), Qt::green);
+  EXPECT_EQ(pixel({105, 5}), Qt::red);
+
+  // A styled background is Qt's to paint.
+  window_root.setAttribute(Qt::WA_StyledBackground);
+  window_root.setStyleSheet("background-color: blue");
+  x.Set(0);
+  EXPECT_EQ(pixel({105, 5}), Qt::blue);
+  EXPECT_FALSE(window_root.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {

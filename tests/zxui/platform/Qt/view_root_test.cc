@@ -167,6 +167,23 @@ TEST_F(LaidOutRootTest, APageAboveAStretchKeepsItsContentsHeightAsTheContentChan
   EXPECT_TRUE(WaitUntil([&] { return page.height() == 90; })) << page.height();
 }
 
+// Asking walks the whole tree, which a pass that measured nothing has no need of.
+TEST_F(LaidOutRootTest, APageAsksForItsHintsAgainOnlyAfterAPassThatMeasured) {
+  BlockView* block = nullptr;
+  ZXQtViewRoot& page = Lay([&] { block = &Block("", 120, 70); });
+  ASSERT_EQ(page.sizeHint(), QSize(120, 70));
+  const int negotiations = block->negotiations;
+
+  block->Recolor(Color::Red());
+  Settle();
+  EXPECT_EQ(block->negotiations, negotiations);
+
+  block->Resize({150, 90});
+  Settle();
+  EXPECT_GT(block->negotiations, negotiations);
+  EXPECT_EQ(page.sizeHint(), QSize(150, 90));
+}
+
 TEST_F(LaidOutRootTest, APageWithoutANaturalSizeStillShrinks) {
   ZXQtViewRoot& page = Lay([] { Block("", 0, 0, Modifier().FillMaxSize()); });
   EXPECT_EQ(page.minimumSizeHint(), QSize(0, 0));

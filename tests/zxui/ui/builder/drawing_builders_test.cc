@@ -78,6 +78,33 @@ TEST_F(DrawingBuilderTest, ABoundColourRedrawsWithoutMeasuring) {
   EXPECT_EQ(block.measures, 1);
 }
 
+TEST_F(DrawingBuilderTest, ABoundBackgroundDrawsEveryKindOfValueItTakes) {
+  const ZXMutableValue<Background> background{Background(kRed)};
+  ShowBlock(Modifier().Background(background));
+  // The fill and stroke colours of the rounded rectangles that are drawn.
+  const auto rounded = [&] {
+    std::vector<std::pair<Color, Color>> paints;
+    for (const auto& op : Drawn<Op::DrawRoundedRect>()) {
+      paints.emplace_back(op.paint.fill_color(), op.paint.stroke_color());
+    }
+    return paints;
+  };
+  ASSERT_THAT(RectFills(), ElementsAre(kRed, Color::Black()));
+
+  background.Set(Background(kBlue, rounded_, Border(kRed, 2, rounded_)));
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Black()));
+  EXPECT_THAT(rounded(), ElementsAre(std::pair(kBlue, kRed)));
+
+  background.Set(Background(kBlue));
+  EXPECT_THAT(RectFills(), ElementsAre(kBlue, Color::Black()));
+  EXPECT_THAT(rounded(), IsEmpty());
+
+  background.Set(Background(kRed, rounded_));
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Black()));
+  ASSERT_EQ(rounded().size(), 1u);
+  EXPECT_EQ(rounded()[0].first, kRed);
+}
+
 TEST_F(DrawingBuilderTest, PlainColoursOfOneShapeArePaintedInOnePass) {
   const auto expect_one_pass = [&](Modifier modifier) {
     ShowBlock(std::move(modifier));

@@ -131,6 +131,23 @@ TEST_F(RowTest, WeightsShareWhatFixedChildrenLeave) {
   EXPECT_EQ(block("c").constraints, Constraints(0, 0, 0, 100));
 }
 
+TEST_F(RowTest, AChildsOwnAlignmentPlacesItAcrossTheRowAndAColumnsDoesNot) {
+  SetConstraints({0, 100, 0, 100});
+  const ZXMutableValue<Alignment::Vertical> own(Alignment::Bottom());
+  Show([&] {
+    ZXRow([&] {
+      Block("tall", 10, 40);
+      Block("own", 10, 10, RowChildModifier().Alignment(own));
+      Block("plain", 10, 10, Chain(ZXColumnAlignment(Alignment::End())));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 10, 40), At(10, 30, 10, 10), At(20, 0, 10, 10)));
+
+  own.Set(Alignment::CenterVertically());
+  EXPECT_EQ(Bounds("own"), At(10, 15, 10, 10));
+}
+
 TEST_F(RowTest, AHigherPriorityNumberGetsWhatIsLeft) {
   SetConstraints({0, 100, 0, 100});
   Show([] {
@@ -269,6 +286,24 @@ TEST_F(GridTest, ChildrenFillRowsByTheirSpans) {
   EXPECT_EQ(Bounds(container()), At(0, 0, 300, 20));
   columns.Set(0);
   EXPECT_EQ(Bounds(container()), Rect());
+}
+
+TEST_F(GridTest, ABoundSpanMovesTheCellsThatFollow) {
+  SetConstraints({0, 300, 0, 600});
+  const ZXMutableValue<unsigned> span(1);
+  Show([&] {
+    ZXGrid(3, [&] {
+      Block("a", 999, 10, GridChildModifier().SpanSize(span));
+      Block("b", 999, 10);
+      Block("c", 999, 10);
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 100, 10), At(100, 0, 100, 10), At(200, 0, 100, 10)));
+
+  span.Set(2);
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 200, 10), At(200, 0, 100, 10), At(0, 10, 100, 10)));
 }
 
 TEST_F(GridTest, ANegotiatedRowGivesItsChildrenOneHeight) {

@@ -55,9 +55,9 @@ void LayoutContentNode::PerformPlaceAt(double x, double y) {
   PlaceChildren(0, 0);
 }
 
-void LayoutContentNode::Draw(Canvas& /*canvas*/, const DrawBounds& bounds, const Next& next) {
+void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   const DrawBounds own = DrawBoundsOf(*coordinates(), bounds);
-  render_node_->Draw(own.rect);
+  render_node_->Draw(canvas, own.rect);
   next(own);
 }
 

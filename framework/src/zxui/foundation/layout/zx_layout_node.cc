@@ -15,11 +15,11 @@ namespace zxui {
 
 LayoutNode::LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* render_node,
                        MeasurePolicy* measure_policy, ModifierObject&& modifier)
-    : traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
+    : modifier_(std::move(modifier)),
+      traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
       weak_slot_(WeakRef::AcquireSlot(this)),
       render_node_(render_node),
       measure_policy_(measure_policy),
-      modifier_(std::move(modifier)),
       provider_head_(this, nullptr),
       tag_(std::move(tag)) {
   ObserveParentDataProperties();

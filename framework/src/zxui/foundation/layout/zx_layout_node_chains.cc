@@ -33,6 +33,9 @@ class LayoutNode::ChainBuilder {
   LayoutContentNode* Finish() {
     if (content_layer_) render_node_.ConstructNewRenderLayer();
     render_node_.SetVirtual(virtual_render_);
+    // Whatever may change how the view is composed, or what it draws, keeps it in a layer of its
+    // own, so that such a change repaints its pixels alone.
+    render_node_.AllowRecordingIntoParent(!needs_isolation_ && render_node_.GetLayerCount() == 1);
     return AppendMeasurable(
         std::make_unique<LayoutContentNode>(&node_, &render_node_, content_layer_, current_));
   }
@@ -97,12 +100,16 @@ class LayoutNode::ChainBuilder {
       content_layer_ = false;
     }
     layer_flags_ |= flags;
+    needs_isolation_ = true;
     AppendMeasurable(std::make_unique<LayerModifierNode>(element, top_layer(), needs_own_layer,
                                                          &node_, current_));
     virtual_render_ = false;
   }
 
   void AddNodeFor(DrawModifierElement* element) {
+    if (!element->property().IsStateless() || !element->DrawsByBoundsAlone()) {
+      needs_isolation_ = true;
+    }
     node_.ObserveDrawModifierProperty(element, top_layer());
     auto draw_node = std::make_unique<DrawModifierNode>(element, top_layer());
     pending_.push_back(draw_node.get());
@@ -133,6 +140,7 @@ class LayoutNode::ChainBuilder {
   bool no_inner_node_yet_ = true;
   bool virtual_render_ = true;
   bool content_layer_ = false;
+  bool needs_isolation_ = false;
 };
 
 void LayoutNode::ConstructLayoutChain() {

@@ -3,6 +3,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 
 namespace zxui {
@@ -33,9 +34,10 @@ void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool pl
   });
 }
 
-void LayoutNode::ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer) {
+void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer) {
   if (element->property().IsStateless()) return;
-  element->property().AsObserver([this, layer](const Variant&) {
+  element->property().AsObserver([this, element, layer](const Variant&) {
+    element->OnValueChanged();
     layer->MarkAsDirty();
     RequestPass();
   });

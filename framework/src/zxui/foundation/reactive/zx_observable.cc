@@ -29,7 +29,7 @@ void ZXObservable::Replay(uint64_t id) {
 }
 
 void ZXObservable::NotifyObservers(const Variant& value) {
-  const uint32_t this_notification = ++notification_count_;
+  const uint64_t this_notification = ++notification_count_;
   // The walk ends if an observer destroys the node, so `this` is alive in each visit.
   observers_.ForEach([&](const Observer& observer) {
     if (notification_count_ == this_notification) {
@@ -41,10 +41,7 @@ void ZXObservable::NotifyObservers(const Variant& value) {
   });
 }
 
-bool ZXObservable::FastEquals(const Variant& a, const Variant& b, unsigned depth) {
-  if (&a == &b) return true;
-  if (a.Type() != b.Type()) return false;
-  // Scalars, the most common values by far, need no size.
+bool ZXObservable::FastEqualsOfKind(const Variant& a, const Variant& b, unsigned depth) {
   const auto cheap_to_compare = [&] {
     return depth <= kMaxComparedDepth && a.Size() <= kMaxComparedEntries;
   };

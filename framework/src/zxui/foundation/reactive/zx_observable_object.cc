@@ -98,13 +98,13 @@ void ZXObservableObject::Replay() const {
 ZXObservableObject ZXObservableObject::Map(std::function<Variant(const Variant&)> mapper,
                                            int) const {
   if (!mapper) return {};
-  return std::make_shared<ZXMapperObservable>(AsObservable(), std::move(mapper));
+  return ZXChildObservable::Make<ZXMapperObservable>(AsObservable(), std::move(mapper));
 }
 
 ZXObservableObject ZXObservableObject::Filter(std::function<bool(const Variant&)> predicate,
                                               int) const {
   if (!predicate) return {};
-  return std::make_shared<ZXFilterObservable>(AsObservable(), std::move(predicate));
+  return ZXChildObservable::Make<ZXFilterObservable>(AsObservable(), std::move(predicate));
 }
 
 ZXObservableObject ZXObservableObject::Field(std::string key, int) const {
@@ -118,7 +118,7 @@ ZXObservableObject ZXObservableObject::Field(int64_t index, int) const {
 ZXObservableObject ZXObservableObject::FlatMap(
     std::function<ZXObservableObject(const Variant&)> selector, int) const {
   if (!selector) return {};
-  return std::make_shared<ZXFlatMapObservable>(
+  return ZXChildObservable::Make<ZXFlatMapObservable>(
       AsObservable(), [selector = std::move(selector)](const Variant& value) {
         return selector(value).AsObservable();
       });
@@ -136,20 +136,20 @@ std::vector<std::shared_ptr<ZXObservable>> ZXObservableObject::ObservablesOf(
 ZXObservableObject ZXObservableObject::Zip(std::initializer_list<ZXObservableObject> inputs,
                                            Combiner combiner, int) {
   if (!combiner) return {};
-  return std::make_shared<ZXZipObservable>(ObservablesOf(inputs), std::move(combiner));
+  return ZXChildObservable::Make<ZXZipObservable>(ObservablesOf(inputs), std::move(combiner));
 }
 
 ZXObservableObject ZXObservableObject::Zip(const std::vector<ZXObservableObject>& inputs,
                                            Combiner combiner, int) {
   if (!combiner) return {};
-  return std::make_shared<ZXZipObservable>(ObservablesOf(inputs), std::move(combiner));
+  return ZXChildObservable::Make<ZXZipObservable>(ObservablesOf(inputs), std::move(combiner));
 }
 
 ZXObservableObject ZXObservableObject::FlatZip(
     std::initializer_list<ZXObservableObject> inputs,
     std::function<ZXObservableObject(const Values&)> selector, int) {
   if (!selector) return {};
-  return std::make_shared<ZXFlatZipObservable>(
+  return ZXChildObservable::Make<ZXFlatZipObservable>(
       ObservablesOf(inputs), [selector = std::move(selector)](const Values& values) {
         return selector(values).AsObservable();
       });

@@ -50,7 +50,12 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
   }
   ZXObservableObject& stored = context->properties[std::string(name)];
   stored = std::move(value);
-  stored.AsObserver(std::move(callback), flags & kNotifyNow);
+  // Subscribing would turn a constant into a node of its own, for nothing to call.
+  if (callback) {
+    stored.AsObserver(std::move(callback), flags & kNotifyNow);
+  } else {
+    stored.UnObserve();
+  }
   return stored;
 }
 

@@ -12,8 +12,8 @@ ZXChildObservable::ZXChildObservable(std::vector<Node> parents) : parents_(std::
     // A parent that is listed twice is observed once.
     parent->UnObserve(ObserverIdOf(this));
     parent->Observe(ObserverIdOf(this), [this](const Variant& value) {
-      // The client's function may let go of the last handle on this node.
-      if (const auto self = weak_from_this().lock()) OnParentObservableValueChanged(value);
+      const Busy busy(*this);
+      OnParentObservableValueChanged(value);
     });
   }
 }
@@ -29,18 +29,49 @@ ZXChildObservable::Values ZXChildObservable::ParentValues() const {
   return values;
 }
 
+uint64_t ZXChildObservable::ParentVersions() const {
+  // Versions only grow, so their sum changes whenever one of them does.
+  uint64_t sum = 0;
+  for (const Node& parent : parents_) sum += parent->Version();
+  return sum;
+}
+
 const Variant& ZXOperatorObservable::Value() {
-  if (!result_) result_ = InitialValue();
+  Refresh(nullptr);
   return *result_;
 }
 
-void ZXOperatorObservable::Publish(const Variant& result) {
-  result_ = result;
-  NotifyObservers(result);
+uint64_t ZXOperatorObservable::Version() {
+  Refresh(nullptr);
+  return version_;
 }
 
-void ZXOperatorObservable::PublishIfChanged(const Variant& result) {
-  if (!result_ || !FastEquals(*result_, result)) Publish(result);
+void ZXOperatorObservable::Refresh(const Variant* pushed) {
+  const uint64_t parent_versions = ParentVersions();
+  if (result_ && parent_versions == parent_versions_) return;
+  parent_versions_ = parent_versions;
+  if (!result_ && !pushed) {
+    result_ = InitialValue();
+  } else {
+    Recompute(pushed);
+  }
+}
+
+void ZXOperatorObservable::OnParentObservableValueChanged(const Variant& value) {
+  // A node below may have read the new result already; its observers still hear of it once.
+  Refresh(&value);
+  if (!std::exchange(unpublished_, false)) return;
+  NotifyObservers(Variant(*result_));
+}
+
+void ZXOperatorObservable::Update(Variant result) {
+  if (!result_ || !FastEquals(*result_, result)) Replace(std::move(result));
+}
+
+void ZXOperatorObservable::Replace(Variant&& result) {
+  result_ = std::move(result);
+  ++version_;
+  unpublished_ = true;
 }
 
 ZXMapperObservable::ZXMapperObservable(Node parent, Mapper mapper)
@@ -51,8 +82,11 @@ Variant ZXMapperObservable::InitialValue() {
   return source.IsNull() ? Variant() : mapper_(source);
 }
 
-void ZXMapperObservable::OnParentObservableValueChanged(const Variant& value) {
-  PublishIfChanged(mapper_(value));
+void ZXMapperObservable::Recompute(const Variant* pushed) {
+  if (pushed) return Update(mapper_(*pushed));
+  // The mapper may change the parent, so it gets a value of its own.
+  const Variant source = Parent().Value();
+  Update(mapper_(source));
 }
 
 ZXFilterObservable::ZXFilterObservable(Node parent, Predicate predicate)
@@ -63,19 +97,42 @@ Variant ZXFilterObservable::InitialValue() {
   return !source.IsNull() && predicate_(source) ? source : Variant();
 }
 
-void ZXFilterObservable::OnParentObservableValueChanged(const Variant& value) {
-  if (predicate_(value)) Publish(value);
+void ZXFilterObservable::Recompute(const Variant* pushed) {
+  Variant value = pushed ? *pushed : Parent().Value();
+  if (predicate_(value)) Replace(std::move(value));
 }
 
 ZXZipObservable::ZXZipObservable(std::vector<Node> parents, Combiner combiner)
     : ZXOperatorObservable(std::move(parents)), combiner_(std::move(combiner)) {}
 
-void ZXZipObservable::OnParentObservableValueChanged(const Variant& /*value*/) {
-  PublishIfChanged(TransformedValue());
-}
-
 ZXSwitchObservable::~ZXSwitchObservable() {
   if (inner_) inner_->UnObserve(InnerObserverId());
+}
+
+const Variant& ZXSwitchObservable::Value() {
+  CatchUp(nullptr);
+  return inner_ ? inner_->Value() : Variant::EmptyVariant();
+}
+
+uint64_t ZXSwitchObservable::Version() {
+  CatchUp(nullptr);
+  return ZXObservable::Version() + switches_;
+}
+
+void ZXSwitchObservable::OnParentObservableValueChanged(const Variant& value) {
+  CatchUp(&value);
+  // Every change of a parent is passed on, also when it chose the same node again.
+  if (inner_) NotifyObservers(Variant(inner_->Value()));
+}
+
+void ZXSwitchObservable::CatchUp(const Variant* pushed) {
+  const uint64_t parent_versions = ParentVersions();
+  if (inner_ && parent_versions == parent_versions_) return;
+  Node next = Select(pushed);
+  if (!next) return;
+  parent_versions_ = parent_versions;
+  SwitchTo(std::move(next));
+  ++switches_;
 }
 
 uint64_t ZXSwitchObservable::InnerObserverId() const { return ObserverIdOf(&inner_); }
@@ -87,35 +144,16 @@ void ZXSwitchObservable::SwitchTo(Node inner) {
   inner_->Observe(InnerObserverId(), [this](const Variant& value) { NotifyObservers(value); });
 }
 
-void ZXSwitchObservable::SwitchToAndNotify(Node inner) {
-  SwitchTo(std::move(inner));
-  NotifyObservers(Variant(inner_->Value()));
-}
-
 ZXFlatMapObservable::ZXFlatMapObservable(Node parent, Selector selector)
     : ZXSwitchObservable({std::move(parent)}), selector_(std::move(selector)) {}
 
-const Variant& ZXFlatMapObservable::Value() {
-  if (!inner()) {
-    const Variant source = Parent().Value();
-    if (source.IsNull()) return Variant::EmptyVariant();
-    SwitchTo(selector_(source));
-  }
-  return inner()->Value();
-}
-
-void ZXFlatMapObservable::OnParentObservableValueChanged(const Variant& value) {
-  SwitchToAndNotify(selector_(value));
+ZXChildObservable::Node ZXFlatMapObservable::Select(const Variant* pushed) {
+  if (pushed) return selector_(*pushed);
+  const Variant source = Parent().Value();
+  // A first read of a parent without a value chooses nothing yet.
+  if (!inner() && source.IsNull()) return nullptr;
+  return selector_(source);
 }
 
 ZXFlatZipObservable::ZXFlatZipObservable(std::vector<Node> parents, Selector selector)
     : ZXSwitchObservable(std::move(parents)), selector_(std::move(selector)) {}
-
-const Variant& ZXFlatZipObservable::Value() {
-  if (!inner()) SwitchTo(selector_(ParentValues()));
-  return inner()->Value();
-}
-
-void ZXFlatZipObservable::OnParentObservableValueChanged(const Variant& /*value*/) {
-  SwitchToAndNotify(selector_(ParentValues()));
-}

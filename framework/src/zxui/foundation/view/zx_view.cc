@@ -39,6 +39,11 @@ uint64_t PropertyFlagsOf(const ModifierElement& element) {
 ViewContext::ViewContext() = default;
 ViewContext::~ViewContext() = default;
 
+ViewContextRarities& ViewContext::Rarities() {
+  if (!rarities) rarities = std::make_unique<ViewContextRarities>();
+  return *rarities;
+}
+
 View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
            ZXEnvironmentObject environment)
     : ZXContextObject(context) {
@@ -66,8 +71,8 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
     const std::string& name = element->name();
     if (name == "tag_name") {
       tag_name = element->property().ValueAsStr();
-    } else if (name == "name" && context.class_name.empty()) {
-      context.class_name = element->property().ValueAsStr();
+    } else if (name == "name" && (!context.rarities || context.rarities->class_name.empty())) {
+      context.Rarities().class_name = element->property().ValueAsStr();
     } else {
       SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
     }
@@ -224,7 +229,7 @@ void View::PerformDestroy(bool release_layers) {
   }
 
   DestroyPendingViews(false);
-  context.posted_tasks.reset();
+  if (context.rarities) context.rarities->posted_tasks.reset();
   context.lifetime.Invalidate();
   context.state = ViewState::kReleased;
 }
@@ -238,7 +243,9 @@ void View::OnDestroy() {
     Unmount(true);
   }
   // A listener of one of these is what frees this view, and they will look for their parent yet.
-  for (const auto& child : std::vector(context.leaving)) {
+  std::vector<base::WeakRef<View>> leaving;
+  if (context.rarities) leaving = context.rarities->leaving;
+  for (const auto& child : leaving) {
     if (child && child->GetParentView() == this) child->Detach(true);
   }
   while (View* child = GetChildAt(0)) {

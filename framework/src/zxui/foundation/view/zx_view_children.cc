@@ -38,9 +38,9 @@ View* View::Detach(bool discard) {
   if (!context.parent) return this;
   const auto alive = context.lifetime.Watch();
   const auto parent = context.parent->AsWeak();
-  context.parent->view_context().leaving.push_back(AsWeak());
+  context.parent->view_context().Rarities().leaving.push_back(AsWeak());
   context.parent->OnChildRemoved(this, discard);
-  if (parent) parent->view_context().leaving.pop_back();
+  if (parent) parent->view_context().rarities->leaving.pop_back();
   if (!alive) return nullptr;
   context.parent = nullptr;
   return this;
@@ -133,7 +133,7 @@ void View::DetachAndAsyncDestroyAllChildren() {
 void View::DetachAndDispose(View* child) {
   if (!child) return;
   const auto leaving = child->AsWeak();
-  view_context().pending_destroy.push_back(leaving);
+  view_context().Rarities().pending_destroy.push_back(leaving);
   child->Detach(true);
   if (leaving) child->Dispose();
 }
@@ -143,7 +143,9 @@ void View::PostPendingDestroy(base::Location location) {
 }
 
 void View::DestroyPendingViews(bool release_layers) {
-  for (const auto& view : std::exchange(view_context().pending_destroy, {})) {
+  ViewContextRarities* rarities = view_context().rarities.get();
+  if (!rarities) return;
+  for (const auto& view : std::exchange(rarities->pending_destroy, {})) {
     Free(view.get(), release_layers);
   }
 }

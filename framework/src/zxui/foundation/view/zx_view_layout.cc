@@ -103,7 +103,9 @@ Variant View::GetInspectorInfo() const {
   Offset origin;
   return VariantMap{
       {"ref", reinterpret_cast<intptr_t>(this)},
-      {"class", context.class_name.empty() ? base::TypeName(typeid(*this)) : context.class_name},
+      {"class", context.rarities && !context.rarities->class_name.empty()
+                    ? context.rarities->class_name
+                    : base::TypeName(typeid(*this))},
       {"traits", context.traits.AsUint32()},
       {"layout_node", context.layout_node->GetInspectorInfo()},
       {"render_node", context.render_node->GetInspectorInfo(origin)},

@@ -76,13 +76,14 @@ std::shared_ptr<void> View::EnvironmentGet(std::string_view key, bool inherit) c
 }
 
 uint64_t View::Post(std::function<void()> task, uint64_t delay_ms, base::Location location) {
-  auto& tasks = view_context().posted_tasks;
+  auto& tasks = view_context().Rarities().posted_tasks;
   if (!tasks) tasks = std::make_shared<PostedTasks>();
   return tasks->Post(std::move(task), delay_ms, location);
 }
 
 void View::CancelPost(uint64_t id) {
-  if (const auto& tasks = view_context().posted_tasks) tasks->Cancel(id);
+  const ViewContextRarities* rarities = view_context().rarities.get();
+  if (rarities && rarities->posted_tasks) rarities->posted_tasks->Cancel(id);
 }
 
 View& View::AnimateWith(std::unique_ptr<Transition> transition) {
@@ -91,7 +92,7 @@ View& View::AnimateWith(std::unique_ptr<Transition> transition) {
 
 View& View::AnimateWithSharedTransition(std::shared_ptr<Transition> transition) {
   if (!transition) return *this;
-  view_context().transitions.push_back(transition);
+  view_context().Rarities().transitions.push_back(transition);
   BindTransition(*transition);
   return *this;
 }
@@ -104,14 +105,16 @@ void View::BindTransition(Transition& transition) {
 
 // Both walk a copy: a transition that starts or snaps runs client code.
 void View::BindTransitions() {
+  if (!view_context().rarities) return;
   const auto self = AsWeak();
-  for (const auto& transition : std::vector(view_context().transitions)) {
+  for (const auto& transition : std::vector(view_context().rarities->transitions)) {
     if (self) BindTransition(*transition);
   }
 }
 
 void View::UnbindTransitions(bool snap_to_end) {
-  for (const auto& transition : std::vector(view_context().transitions)) {
+  if (!view_context().rarities) return;
+  for (const auto& transition : std::vector(view_context().rarities->transitions)) {
     transition->UnBindFrameScheduler(snap_to_end);
   }
 }

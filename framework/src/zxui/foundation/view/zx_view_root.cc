@@ -55,6 +55,7 @@ struct ViewRootContext : ContentableConcreteViewContext {
   Constraints constraints;
   Placeable placeable;
   Variant performance;  // an array while recording
+  uint32_t measuring_traversals = 0;
   std::shared_ptr<PointerInputEventProcessor> pointer_processor =
       std::make_shared<PointerInputEventProcessor>();
 };
@@ -175,6 +176,8 @@ bool ViewRoot::NeedTraversal(const Constraints& constraints) const {
   return !constraints.IsEqual(root_context().constraints) || tree_owner().HasMeasureRequests();
 }
 
+uint32_t ViewRoot::MeasuringTraversalCount() const { return root_context().measuring_traversals; }
+
 void ViewRoot::OnMeasureAndLayout(const Variant& constraints, Variant& size) {
   const ZXPSize measured = OnMeasureAndLayout(Constraints::From(constraints));
   size.Set("width", measured.width);
@@ -227,12 +230,16 @@ void ViewRoot::DoTraversal(Constraints constraints) {
   const auto start_ms = static_cast<uint64_t>(recording ? util::time::GetTickTimestampMsec() : 0);
   std::vector<const MeasureRequest*> served;
 
+  bool measured = from_root;
   if (from_root) context.placeable = Measure(context.constraints);
   for (const MeasureRequest& request : requests) {
     // A shallower request may have measured the node already.
     const bool due = request.valid && request.node->measured_traversal() < owner.traversal_count();
-    if (due && request.node->RemeasureIfNeeded() && recording) served.push_back(&request);
+    if (!due || !request.node->RemeasureIfNeeded()) continue;
+    measured = true;
+    if (recording) served.push_back(&request);
   }
+  context.measuring_traversals += measured;
   if (from_root) context.placeable.PlaceAt(0, 0);
   for (const MeasureRequest& request : requests) {
     if (request.valid && request.node->PlaceAgainIfNeeded() && recording)

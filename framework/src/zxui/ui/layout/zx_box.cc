@@ -28,10 +28,9 @@ std::vector<BoxChild> ReadChildren(const Measurables& measurables, const Alignme
   children.reserve(measurables.Size());
   measurables.ForEach([&](Measurable* child) {
     const LayoutParameters parameters = child->GetLayoutParameters();
-    children.push_back(
-        {child,
-         parameters.has_box_alignment ? Alignment::From(parameters.box_alignment) : by_default,
-         parameters.matches_parent_size});
+    const LayoutAlignments& alignments = parameters.alignments();
+    children.push_back({child, alignments.has_box ? Alignment::From(alignments.box) : by_default,
+                        parameters.matches_parent_size});
   });
   return children;
 }

@@ -13,7 +13,8 @@ constexpr LayoutOrientationPolicy kColumn{.horizontal = false,
                                           .alignment_key = kColumnLayoutKeys.alignment,
                                           .weight_key = kColumnLayoutKeys.weight,
                                           .priority_key = kColumnLayoutKeys.priority,
-                                          .parameters = &LayoutParameters::column};
+                                          .parameters = &LayoutParameters::column,
+                                          .alignment = &LayoutAlignments::column};
 
 }  // namespace
 

@@ -17,7 +17,6 @@ constexpr char kArrangement[] = "grid.arrangement";
 constexpr char kSpanCount[] = "grid.span_count";
 constexpr char kRowMargin[] = "grid.row_margin";
 constexpr char kRowHeightNegotiation[] = "grid.row_height_negotiation";
-constexpr char kSpanSize[] = "grid.span_size";
 
 struct GridSettings {
   Arrangement arrangement;
@@ -64,7 +63,7 @@ class GridMeasurePolicy {
   double HeightLeft() const { return std::max(constraints_.max_height - used_height_, 0.0); }
 
   void Add(Measurable* child) {
-    const uint32_t span = child->GetParentData().GetUint32(kSpanSize, 1);
+    const uint32_t span = child->GetLayoutParameters().grid_span_size;
     if (span_sum_ + span > settings_.span_count) CloseRow();
     row_.push_back({child, span * constraints_.max_width / settings_.span_count});
     span_sum_ += span;
@@ -145,7 +144,7 @@ GridModifier GridModifier::RowHeightNegotiation(const ZXValue<SizeNegotiationMod
 }
 
 GridChildModifier GridChildModifier::SpanSize(const ZXValue<unsigned>& span) && {
-  return Then(std::make_unique<SpanSizeModifierElement>(kSpanSize, span));
+  return Then(std::make_unique<SpanSizeModifierElement>(kGridSpanSizeKey, span));
 }
 
 Grid::Grid(const ZXValue<Arrangement>& arrangement, const ZXValue<Dp>& row_margin,
@@ -200,5 +199,5 @@ Grid& ZXGrid(const ZXValue<unsigned>& span_count, std::function<void()> content,
 }
 
 std::unique_ptr<ModifierElement> ZXGridSpanSize(const ZXValue<unsigned>& span) {
-  return ZXParentData(kSpanSize, span);
+  return ZXParentData(kGridSpanSizeKey, span);
 }

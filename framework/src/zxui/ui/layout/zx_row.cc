@@ -13,7 +13,8 @@ constexpr LayoutOrientationPolicy kRow{.horizontal = true,
                                        .alignment_key = kRowLayoutKeys.alignment,
                                        .weight_key = kRowLayoutKeys.weight,
                                        .priority_key = kRowLayoutKeys.priority,
-                                       .parameters = &LayoutParameters::row};
+                                       .parameters = &LayoutParameters::row,
+                                       .alignment = &LayoutAlignments::row};
 
 }  // namespace
 

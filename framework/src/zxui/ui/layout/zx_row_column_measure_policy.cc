@@ -43,11 +43,12 @@ std::vector<MeasurableChild> MeasurableChild::Of(const Measurables& measurables,
   std::vector<MeasurableChild> children;
   children.reserve(measurables.Size());
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
-    const LinearLayoutParameters parameters = child->GetLayoutParameters().*orientation.parameters;
-    const Variant& alignment = parameters.alignment;
+    const LayoutParameters parameters = child->GetLayoutParameters();
+    const LinearLayoutParameters& linear = parameters.*orientation.parameters;
+    const Variant& alignment = parameters.alignments().*orientation.alignment;
     children.push_back({position, child,
                         alignment.IsNull() ? default_alignment : AlignmentFrom(alignment),
-                        parameters.weight, parameters.priority});
+                        linear.weight, linear.priority});
   });
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
     std::ranges::stable_sort(children, {}, &MeasurableChild::priority);

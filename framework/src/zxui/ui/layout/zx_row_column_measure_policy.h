@@ -17,6 +17,7 @@ struct LayoutOrientationPolicy {
   const char* weight_key;
   const char* priority_key;
   LinearLayoutParameters LayoutParameters::*parameters;
+  Variant LayoutAlignments::*alignment;
 };
 
 // A child of a row or a column, with what it says about itself.

@@ -17,6 +17,7 @@
 
 namespace zxui {
 
+class DrawModifierElement;
 class FocusTargetNode;
 class LayoutContentNode;
 class MeasurePolicy;
@@ -180,7 +181,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
   void ObserveLayoutModifierProperty(ModifierElement* element, bool place_only);
-  void ObserveDrawModifierProperty(ModifierElement* element, RenderLayer* layer);
+  void ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer);
 
   int32_t depth_of_children() const { return depth_ == kDetachedDepth ? depth_ : depth_ + 1; }
   void UpdateDepthAndPropagate(int32_t depth);
@@ -231,12 +232,16 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   template <typename Visit>
   void ForEachPositionAwareChild(Trait trait, Visit visit);
 
+  // Everything below refers to these elements, and so is destroyed before them.
+  ModifierObject modifier_;
+
+  // What measuring and placing read, together, so that a pass touches few cache lines a node.
   LayoutNodeTraits traits_;
   int32_t depth_ = kDetachedDepth;
   uint32_t measured_traversal_ = 0;
   int32_t place_order_ = kNotPlaced;
   int32_t next_place_order_ = 0;
-  uint32_t weak_slot_;
+  uint32_t weak_slot_;  // Read by weak references alone; it fills what the fields around leave.
   bool maintain_size_ = false;
   bool children_dirty_ = true;
   // The node, or its content, has answered a negotiation since it was mounted: its ancestors may
@@ -246,29 +251,26 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
   Mark mark_ = Mark::kComplete;
-
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
-  RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
+  std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
   base::PointerList<LayoutNode> children_;
   Measurables measure_children_;
-
-  // Everything below refers to these elements, and so is destroyed before them.
-  ModifierObject modifier_;
   InnerLayoutNodeChain inner_chain_;
   LayoutContentNode* content_node_ = nullptr;
+  LayoutParameters layout_parameters_;  // Follows parent_data_.
+  Timing measure_timing_;
+  Timing place_timing_;
+
+  // What a pass does not read.
+  RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   ModifierLocalProviderNode provider_head_;
   ModifierLocalProviderNode* provider_tail_ = &provider_head_;
   ModifierTreeNodeChain modifier_tree_;
   Variant parent_data_;
-  LayoutParameters layout_parameters_;  // Follows parent_data_.
   std::vector<ZXObservableObject> parent_data_sources_;
-  std::unique_ptr<PositionAwareness> position_awareness_;
-
-  Timing measure_timing_;
-  Timing place_timing_;
   std::string tag_;
 };
 

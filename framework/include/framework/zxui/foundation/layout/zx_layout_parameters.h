@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/variant.h"
 
@@ -17,24 +18,39 @@ inline constexpr LinearLayoutKeys kColumnLayoutKeys{"column.alignment", "column.
                                                     "column.measure_priority"};
 inline constexpr char kBoxAlignmentKey[] = "box.alignment";
 inline constexpr char kBoxMatchParentSizeKey[] = "box.match_parent_size";
+inline constexpr char kGridSpanSizeKey[] = "grid.span_size";
 
-// What a row or a column reads of a child. A null alignment leaves the container's own.
+// What a row or a column reads of a child.
 struct LinearLayoutParameters {
-  Variant alignment;
   double weight = 0;
   int32_t priority = 0;
 };
 
-// The parent data that rows, columns and boxes read in every measure, read once from the map so
-// that a measure takes them from fields rather than by name.
+// The alignments that a child gives its container, which few children do. A null alignment leaves
+// the container's own.
+struct LayoutAlignments {
+  Variant row;
+  Variant column;
+  // A box takes a given alignment even when it is null.
+  bool has_box = false;
+  Variant box;
+};
+
+// The parent data that rows, columns, boxes and grids read in every measure, read once from the map
+// so that a measure takes them from fields rather than by name. It is small, for a container reads
+// it from each child.
 struct LayoutParameters {
   static LayoutParameters From(const Variant& parent_data);
 
+  // The given alignments, or none.
+  const LayoutAlignments& alignments() const;
+
   LinearLayoutParameters row;
   LinearLayoutParameters column;
-  bool has_box_alignment = false;
-  Variant box_alignment;
+  // The number of a grid's columns that the child takes.
+  uint32_t grid_span_size = 1;
   bool matches_parent_size = false;
+  std::shared_ptr<const LayoutAlignments> given_alignments;  // Null without any.
 };
 
 }  // namespace zxui

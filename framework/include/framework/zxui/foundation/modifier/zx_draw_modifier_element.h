@@ -35,6 +35,14 @@ class DrawModifierElement : public ModifierElement {
                       DrawModifierElementContext* context = nullptr);
 
   void DrawWithContent(Canvas& canvas, Rect bounds, const DrawFunction& content);
+
+  // Told by the view of each new value of the property, before it draws again. An element that
+  // keeps what it read of the value forgets it here.
+  virtual void OnValueChanged() {}
+
+  // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
+  // that it may draw into a layer that its view shares with others.
+  virtual bool DrawsByBoundsAlone() const { return false; }
 };
 
 // Paints in front of the content.

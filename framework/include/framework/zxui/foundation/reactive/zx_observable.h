@@ -32,6 +32,11 @@ class ZXObservable {
   // False for a node that will never notify, which spares its users their subscriptions.
   virtual bool CanChange() const { return true; }
 
+  // A number that only grows, and grows whenever `Value()` changes. Reading it brings a derived
+  // node up to date with a change that has not reached it yet. A source node counts its
+  // notifications.
+  virtual uint64_t Version() { return notification_count_; }
+
  protected:
   // Calls the observers in the order in which they subscribed. They may subscribe, unsubscribe,
   // change this node or destroy it, so pass a value that outlives all that, not a member.
@@ -39,9 +44,25 @@ class ZXObservable {
 
   // An equality of bounded cost, for dropping values that did not change. Pointers, containers of
   // more than five entries and containers nested more than two deep always count as changed.
-  static bool FastEquals(const Variant& a, const Variant& b, unsigned depth = 0);
+  static bool FastEquals(const Variant& a, const Variant& b, unsigned depth = 0) {
+    if (&a == &b) return true;
+    if (a.Type() != b.Type()) return false;
+    switch (a.Type()) {
+      case VariantType::kNull:
+      case VariantType::kBoolean:
+      case VariantType::kInteger:
+        return a == b;
+      case VariantType::kDouble:
+        return a.AsDouble() == b.AsDouble();
+      default:
+        return FastEqualsOfKind(a, b, depth);
+    }
+  }
 
  private:
+  // Of two variants of one kind that is not a number, a flag or null.
+  static bool FastEqualsOfKind(const Variant& a, const Variant& b, unsigned depth);
+
   framework::KeyedObservers<Observer> observers_;
-  uint32_t notification_count_ = 0;
+  uint64_t notification_count_ = 0;
 };

@@ -40,10 +40,22 @@ enum class ViewState : int8_t {
   kMounted = 4,
 };
 
+// What few views ever need: it is made on first use, so that every other view stays small.
+struct ViewContextRarities {
+  std::vector<base::WeakRef<View>> pending_destroy;  // owned; detached and disposed already
+  std::vector<base::WeakRef<View>> leaving;          // children in the middle of `Detach`
+  std::vector<std::shared_ptr<Transition>> transitions;
+  std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
+  std::string class_name;
+};
+
 // The state of a view. Each kind of view has a context of its own, derived from this one.
 struct ViewContext : ZXContext {
   ViewContext();
   ~ViewContext() override;
+
+  // Makes them if they are not there yet.
+  ViewContextRarities& Rarities();
 
   Owner* owner = nullptr;
   View* parent = nullptr;
@@ -54,17 +66,13 @@ struct ViewContext : ZXContext {
   bool attached_event_sent = false;
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
-  base::PointerList<View> children;                  // owned
-  std::vector<base::WeakRef<View>> pending_destroy;  // owned; detached and disposed already
-  std::vector<base::WeakRef<View>> leaving;          // children in the middle of `Detach`
-  std::unique_ptr<EventEmitter> emitter;             // made for the first listener
+  base::PointerList<View> children;       // owned
+  std::unique_ptr<EventEmitter> emitter;  // made for the first listener
   ZXEnvironmentObject environment;
   ZXObservableProperties properties;
   std::unique_ptr<RenderNode> render_node;
   std::unique_ptr<LayoutNode> layout_node;
-  std::vector<std::shared_ptr<Transition>> transitions;
-  std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
-  std::string class_name;
+  std::unique_ptr<ViewContextRarities> rarities;  // null until one of them is needed
   // Set while the traversal lasts during which the view was unmounted.
   base::WeakRef<Owner> left_traversal_of;
   base::Lifetime lifetime;

@@ -46,6 +46,9 @@ class ViewRoot : public ContentableConcreteView,
   double NegotiateSize(NegotiationMode mode, double size);
   // Whether a layout pass under these constraints would have anything to do.
   bool NeedTraversal(const Constraints& constraints) const;
+  // How many traversals have measured some view so far. The content's intrinsic sizes change only
+  // with a new one.
+  uint32_t MeasuringTraversalCount() const;
 
   // Collects the timings of traversals until stopped, which answers them as an array.
   void StartRecordPerformance();

@@ -218,11 +218,22 @@ class ZXQtViewRoot : public QWidget,
   };
   // What the content asks for by its intrinsic sizes; none without a tree, or during a pass.
   std::optional<SizeHints> ContentSizeHints() const;
-  // Asks again after a pass that someone asked before, and has the layouts follow a change.
+  // The tree's traversals that measured, which tell whether the content may have new sizes.
+  uint32_t MeasuringTraversalCount() const;
+  void AskSizeHints() const;
+  // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
+  // change.
   void RefreshSizeHints();
   void RequestDraw();
   void MovePixels(QRect area, QPoint delta);
-  void DoDraw(const QRegion& region);
+  // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
+  void UpdateOpaqueness();
+  // Whether an opaque fill of the layers hides every pixel of the widget.
+  bool LayersCover();
+  bool PaintsOwnWindowBackground() const;
+  void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
+  // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.
+  void DoDraw(const QRegion& region, bool painted_beneath);
 
   // Input.
   bool IsValidEventReceiver(QObject* receiver) override;
@@ -271,6 +282,7 @@ class ZXQtViewRoot : public QWidget,
 
   QSize content_size_;
   mutable std::optional<SizeHints> size_hints_;  // as asked for, until the next pass
+  mutable uint32_t hints_traversal_ = 0;         // the measuring traversals when they were asked
   bool no_measured_cache_ = false;
   bool resize_to_content_ = false;
   bool pinned_to_content_ = false;
@@ -291,6 +303,7 @@ class ZXQtViewRoot : public QWidget,
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;
   bool updating_layers_ = false;
+  std::optional<bool> layers_cover_;  // until the layers or the size change
   // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
   std::optional<QRegion> repaint_after_pass_;
   QRegion updates_pending_;  // What Qt has been asked to paint, and has not painted yet.

@@ -84,6 +84,11 @@ void Canvas::RestoreToCount(int count) {
   AddDisplayListOp(Op::RestoreToCount{count});
 }
 
+void Canvas::ReleaseUnusedRoom() {
+  const size_t used = display_list_.size();
+  if (display_list_.capacity() - used > used / 4) display_list_.shrink_to_fit();
+}
+
 void Canvas::Restore() { RestoreToCount(save_count_); }
 
 void Canvas::Clip(const Outline& outline) {

@@ -6,13 +6,24 @@
 namespace zxui {
 
 void DrawChain::Draw(Canvas& canvas, const LayoutCoordinates& coordinates) const {
-  if (!IsEmpty()) DrawFrom(0, canvas, {&coordinates, Rect::FromSize(coordinates.Size())});
+  const auto mark_children = [](Canvas& end) { end.DrawChildrenLayer(); };
+  Draw(canvas, coordinates, Offset(), std::cref(mark_children));
 }
 
-void DrawChain::DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds) const {
-  if (index == nodes_.size()) return canvas.DrawChildrenLayer();
+void DrawChain::Draw(Canvas& canvas, const LayoutCoordinates& coordinates, Offset origin,
+                     const End& end) const {
+  if (IsEmpty()) return;
+  DrawFrom(0, canvas, {&coordinates, Rect::FromOffsetAndSize(origin, coordinates.Size())}, end);
+}
+
+void DrawChain::DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,
+                         const End& end) const {
+  if (index == nodes_.size()) {
+    if (end) end(canvas);
+    return;
+  }
   const auto draw_rest = [&](const DrawNode::DrawBounds& inner) {
-    DrawFrom(index + 1, canvas, inner);
+    DrawFrom(index + 1, canvas, inner, end);
   };
   // A std::function holds a reference without allocating.
   nodes_[index]->Draw(canvas, bounds, std::cref(draw_rest));

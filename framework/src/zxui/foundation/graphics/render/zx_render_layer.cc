@@ -18,7 +18,9 @@ int64_t RenderLayer::parent_id() const { return parent_ ? parent_->id() : kNoLay
 void RenderLayer::SetParent(RenderLayer* parent) {
   LeaveStaleChildren();
   parent_ = parent;
-  if (dirty_) {
+  if (records_into_parent_) {
+    if (parent_) parent_->MarkAsDirty();
+  } else if (dirty_) {
     RequestRefresh();
   } else if (descendants_dirty_) {
     JoinStaleChildren();
@@ -26,6 +28,10 @@ void RenderLayer::SetParent(RenderLayer* parent) {
 }
 
 void RenderLayer::MarkAsDirty() {
+  if (records_into_parent_) {
+    if (parent_) parent_->MarkAsDirty();
+    return;
+  }
   if (dirty_) return;
   dirty_ = true;
   RequestRefresh();
@@ -122,6 +128,17 @@ void RenderLayer::UpdateDisplayList() {
   canvas_.Reset();
   if (draw_chain_.IsEmpty()) return;
   if (const auto& layout = coordinates_.layout_coordinates()) draw_chain_.Draw(canvas_, *layout);
+  canvas_.ReleaseUnusedRoom();
+}
+
+void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
+  canvas_.Reset();
+  if (draw_chain_.IsEmpty()) {
+    if (children_end) children_end(canvas_);
+  } else if (const auto& layout = coordinates_.layout_coordinates()) {
+    draw_chain_.Draw(canvas_, *layout, Offset(), children_end);
+  }
+  canvas_.ReleaseUnusedRoom();
 }
 
 Variant RenderLayer::GetInspectorInfo(Offset& origin) const {

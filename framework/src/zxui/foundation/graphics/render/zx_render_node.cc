@@ -19,6 +19,7 @@ RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
 RenderNode::~RenderNode() {
   if (parent_) parent_->UnlinkChild(this);
   for (RenderNode* child : children_) {
+    child->LeaveParentLayer();
     child->parent_ = nullptr;
     child->GetRootLayer()->SetParent(nullptr);
   }
@@ -30,6 +31,9 @@ RenderNode::~RenderNode() {
 }
 
 void RenderNode::ConstructNewRenderLayer() {
+  UnfoldFromParent();
+  // The children that record into the top layer move to the new one.
+  if (folded_children_ > 0) GetCurrentLayer()->MarkAsDirty();
   auto layer = std::make_shared<RenderLayer>();
   layer->OnLayerPropertiesDirty([this, changed = layer.get()] { SendLayerProperties(*changed); });
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
@@ -38,6 +42,8 @@ void RenderNode::ConstructNewRenderLayer() {
 }
 
 void RenderNode::SendLayerProperties(RenderLayer& layer) {
+  // The parent records this node where its bounds say.
+  if (folded_) return layer.MarkAsDirty();
   if (owner_ && layer_tree_constructed_) {
     owner_->UpdateRenderLayerProperties(layer.id(), layer.shared_from_this());
   }
@@ -82,36 +88,114 @@ void RenderNode::InsertChildNode(RenderNode* child, int index) {
   if (!returns_to_its_layers) child->Destroy();
 
   if (child->parent_) child->parent_->UnlinkChild(child);
+  UnfoldFromParent();
+  const bool appends = index < 0 || static_cast<size_t>(index) >= children_.size();
+  const size_t position = appends ? children_.size() : static_cast<size_t>(index);
+  const bool folds = child->may_fold_ && child->children_.empty() && child->layers_.size() == 1 &&
+                     !child->layer_tree_constructed_ && position <= folded_children_;
+  // The platform paints the child layers after all that the top layer records.
+  if (!folds) UnfoldChildrenFrom(position);
   children_.Insert(child, index);
   child->parent_ = this;
+  if (folds) {
+    child->Fold();
+    ++folded_children_;
+  }
   child->GetRootLayer()->SetParent(GetCurrentLayer().get());
 
   if (!owner_) return;
   child->MountSubtree(owner_);
-  if (layer_tree_constructed_) {
-    owner_->InsertRenderLayer(GetCurrentLayer()->id(), child->ConstructLayerTree(), index);
+  if (layer_tree_constructed_ && !folds) {
+    const int layer_index = appends ? -1 : static_cast<int>(position - folded_children_);
+    owner_->InsertRenderLayer(GetCurrentLayer()->id(), child->ConstructLayerTree(), layer_index);
   }
 }
 
+void RenderNode::AllowRecordingIntoParent(bool allowed) {
+  may_fold_ = allowed && !requires_compose_view_ && (!drawer_ || drawer_->IsVirtualRender());
+  if (!may_fold_) UnfoldFromParent();
+}
+
+void RenderNode::MarkRequiredComposeView(bool required) {
+  requires_compose_view_ = required;
+  if (required) AllowRecordingIntoParent(false);
+}
+
+void RenderNode::Fold() {
+  folded_ = true;
+  RenderLayer& layer = *GetRootLayer();
+  layer.LeaveStaleChildren();
+  layer.records_into_parent_ = true;
+  layer.dirty_ = false;
+  layer.descendants_dirty_ = false;
+}
+
+void RenderNode::Unfold() {
+  folded_ = false;
+  RenderLayer& layer = *GetRootLayer();
+  layer.records_into_parent_ = false;
+  layer.properties_dirty_ = true;
+  layer.MarkAsDirty();
+}
+
+// Wherever the node goes next, it is recorded anew.
+void RenderNode::LeaveParentLayer() {
+  if (!folded_) return;
+  folded_ = false;
+  RenderLayer& layer = *GetRootLayer();
+  layer.records_into_parent_ = false;
+  layer.dirty_ = true;
+  layer.properties_dirty_ = true;
+}
+
+void RenderNode::UnfoldChildrenFrom(size_t first) {
+  if (first >= folded_children_) return;
+  for (size_t i = first; i < folded_children_; ++i) {
+    RenderNode& child = *children_[i];
+    child.Unfold();
+    if (owner_ && layer_tree_constructed_) {
+      owner_->InsertRenderLayer(GetCurrentLayer()->id(), child.ConstructLayerTree(),
+                                static_cast<int>(i - first));
+    }
+  }
+  folded_children_ = first;
+  GetCurrentLayer()->MarkAsDirty();
+}
+
+void RenderNode::UnfoldFromParent() {
+  if (!folded_ || !parent_) return;
+  const int index = parent_->children_.IndexOf(this);
+  if (index >= 0) parent_->UnfoldChildrenFrom(static_cast<size_t>(index));
+}
+
 void RenderNode::MoveChildNode(RenderNode* child, int from, int to) {
-  if (!children_.Move(child, from, to)) {
+  const int count = static_cast<int>(children_.size());
+  if (std::min(from, to) < 0 || std::max(from, to) >= count || from == to ||
+      children_[from] != child) {
     KLOG(kError) << "warning:invalid child node index, please check!";
     return;
   }
+  // Only a run from the first child records into the top layer, which a move could break.
+  UnfoldChildrenFrom(static_cast<size_t>(std::min(from, to)));
+  children_.Move(child, from, to);
   GiveUpKeptLayers();
   if (owner_ && layer_tree_constructed_) {
-    owner_->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from, to);
+    const int folded = static_cast<int>(folded_children_);
+    owner_->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from - folded,
+                            to - folded);
   }
 }
 
 void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
   if (!child || child->parent_ != this) return;
   GiveUpKeptLayers();
+  const bool was_folded = child->folded_;
   UnlinkChild(child);
 
   RenderOwner* owner = child->Unmount();
   if (!owner) return child->MarkLayerTreeDetached(true);
   for (RenderNode* grandchild : child->children_) grandchild->Unmount();
+  if (was_folded) return;
   if (!layer_tree_constructed_ || owner->IsDestroying()) discard = true;
   if (layer_tree_constructed_)
     owner->RemoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), discard, child);
@@ -119,6 +203,11 @@ void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
 }
 
 void RenderNode::UnlinkChild(RenderNode* child) {
+  if (child->folded_) {
+    child->LeaveParentLayer();
+    --folded_children_;
+    GetCurrentLayer()->MarkAsDirty();
+  }
   child->parent_ = nullptr;
   child->GetRootLayer()->SetParent(nullptr);
   children_.Remove(child);
@@ -126,12 +215,13 @@ void RenderNode::UnlinkChild(RenderNode* child) {
 
 void RenderNode::MarkHidden(bool hidden) {
   hidden_ = hidden;
+  if (folded_) return GetRootLayer()->MarkAsDirty();
   if (parent_) GiveUpKeptLayers();
-  const auto is_stale = [](const auto& layer) {
-    return layer->IsDirty() || layer->AreDescendantsDirty();
-  };
+  bool stale = false;
+  for (const auto& layer : layers_)
+    stale = stale || layer->IsDirty() || layer->AreDescendantsDirty();
   // Refreshes have passed this node by while it was hidden.
-  if (!hidden && std::ranges::any_of(layers_, is_stale)) GetRootLayer()->RequestRefresh();
+  if (!hidden && stale) GetRootLayer()->RequestRefresh();
   if (owner_ && layer_tree_constructed_) owner_->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
 }
 
@@ -162,8 +252,10 @@ RenderLayerSkeletonNode RenderNode::ConstructLayerTree() {
     top->children.push_back({layers_[i]->id(), flags, {}});
     top = &top->children.back();
   }
-  top->children.reserve(children_.size());
-  for (RenderNode* child : children_) top->children.push_back(child->ConstructLayerTree());
+  top->children.reserve(children_.size() - folded_children_);
+  for (size_t i = folded_children_; i < children_.size(); ++i) {
+    top->children.push_back(children_[i]->ConstructLayerTree());
+  }
   return root;
 }
 
@@ -173,12 +265,14 @@ void RenderNode::MarkLayerTreeDetached(bool recursive) {
   for (RenderNode* child : children_) child->MarkLayerTreeDetached(true);
 }
 
-void RenderNode::Draw(const Rect& area) {
-  if (!is_virtual_ && drawer_) drawer_->Draw(GetCurrentLayer()->canvas(), area);
+void RenderNode::Draw(const Rect& area) { Draw(GetCurrentLayer()->canvas(), area); }
+
+void RenderNode::Draw(Canvas& canvas, const Rect& area) {
+  if (!is_virtual_ && drawer_) drawer_->Draw(canvas, area);
 }
 
 bool RenderNode::RefreshLayer() {
-  if (hidden_) return true;
+  if (hidden_ || folded_) return true;
   if (!IsReadyToRefresh()) return false;
   RefreshOwnLayers();
   return RefreshChildren();
@@ -198,12 +292,36 @@ bool RenderNode::IsReadyToRefresh() const {
 void RenderNode::RefreshOwnLayers() {
   for (const auto& layer : layers_) {
     if (layer->IsDirty()) {
-      layer->UpdateDisplayList();
+      if (layer == GetCurrentLayer() && folded_children_ > 0) {
+        const auto end = [this](Canvas& canvas) {
+          RecordFoldedChildren(canvas);
+          canvas.DrawChildrenLayer();
+        };
+        layer->UpdateDisplayList(std::cref(end));
+      } else {
+        layer->UpdateDisplayList();
+      }
       if (owner_) owner_->MarkRenderLayerDirty(layer->id(), layer);
     }
     layer->MarkAsClean();
     if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);
   }
+}
+
+void RenderNode::RecordFoldedChildren(Canvas& canvas) {
+  for (size_t i = 0; i < folded_children_; ++i) children_[i]->RecordInto(canvas);
+}
+
+// At the place of its layer, where the platform would have painted it. Only a node whose drawing
+// follows the bounds that it is given wherever they lie records into its parent, so no transform
+// is needed.
+void RenderNode::RecordInto(Canvas& canvas) {
+  if (hidden_ || is_virtual_) return;
+  const RenderLayer& layer = *GetRootLayer();
+  const RenderLayerCoordinates& coordinates = layer.coordinates();
+  if (!coordinates.IsPlaced() || !coordinates.IsAttached()) return;
+  layer.draw_chain_.Draw(canvas, *coordinates.layout_coordinates(),
+                         layer.bounds_in_parent().TopLeft(), DrawChain::End());
 }
 
 bool RenderNode::RefreshChildren() {

@@ -85,7 +85,15 @@ BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> backgro
     : DrawBehindModifierElement("background", std::move(background)) {}
 
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
+  if (reading_ == Reading::kPlainColor) {
+    canvas.DrawRect(FillPaint(Background(plain_color_), bounds), bounds);
+    return;
+  }
   const Background background = Background::From(property().Value());
+  const bool plain = !background.shape && !background.border && !background.brush;
+  reading_ = plain ? Reading::kPlainColor : Reading::kOther;
+  if (plain) plain_color_ = background.color;
+
   const Paint fill = FillPaint(background, bounds);
   std::optional<BorderPainter> border;
   if (background.border) border.emplace(*background.border, bounds);

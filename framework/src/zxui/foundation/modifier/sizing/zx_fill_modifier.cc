@@ -25,11 +25,12 @@ MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constra
   return LayoutAround(measurable->Measure(filled));
 }
 
-// Measure runs far more often than the fill changes, and a copy of an unchanged value is equal to
-// it by its shared entries alone.
+// Measure runs far more often than the fill changes. A constant is read once; a bound value is
+// read again when it no longer equals what was read.
 const ZXFill& FillModifierElement::CurrentFill() {
   const Variant& value = property().Value();
-  if (value.IsNull() || value != read_value_) {
+  const bool known = !read_value_.IsNull() && (property().IsStateless() || value == read_value_);
+  if (!known) {
     fill_ = ZXFill::From(value);
     read_value_ = value;
   }

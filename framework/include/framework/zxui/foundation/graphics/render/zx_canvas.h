@@ -66,12 +66,16 @@ class Canvas {
 
   // Forgets all that was recorded.
   void Reset();
+  // Gives back the room that the recording left unused, unless there is little. A recording of
+  // the same length fits again.
+  void ReleaseUnusedRoom();
   const std::vector<DisplayListOp>& display_list() const { return display_list_; }
   // {"display_list"}, for the inspector.
   Variant ToVariant() const;
 
  private:
   friend class DrawChain;
+  friend class RenderNode;
   friend class Outline;
   friend class Paragraph;
 

@@ -33,11 +33,20 @@ class DrawChain {
   void Add(DrawNode* node) { nodes_.push_back(node); }
   bool IsEmpty() const { return nodes_.empty(); }
 
-  // Runs the chain over the size of `coordinates`. An empty chain records nothing.
+  // What the chain records past its last node.
+  using End = std::function<void(Canvas&)>;
+
+  // Runs the chain over the size of `coordinates`. An empty chain records nothing. The end of the
+  // chain marks the place of the child layers.
   void Draw(Canvas& canvas, const LayoutCoordinates& coordinates) const;
+  // The same with the origin of `coordinates` at `origin` of the canvas, and another end; an empty
+  // one records nothing there.
+  void Draw(Canvas& canvas, const LayoutCoordinates& coordinates, Offset origin,
+            const End& end) const;
 
  private:
-  void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds) const;
+  void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,
+                const End& end) const;
 
   base::SmallVector<DrawNode*, 2> nodes_;
 };

@@ -70,6 +70,11 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   Canvas& canvas() { return canvas_; }
   // Records the draw chain anew.
   void UpdateDisplayList();
+  // The same, with `children_end` recorded where the child layers go.
+  void UpdateDisplayList(const DrawChain::End& children_end);
+  // Whether what the layer draws is recorded into its parent's display list instead of its own.
+  // Marking such a layer dirty marks its parent.
+  bool RecordsIntoParent() const { return records_into_parent_; }
   const std::vector<DisplayListOp>& display_list() const { return canvas_.display_list(); }
 
   // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
@@ -100,6 +105,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   bool properties_dirty_ = true;
   bool descendants_dirty_ = true;
   bool owned_ = false;
+  bool records_into_parent_ = false;
   RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;

@@ -55,11 +55,18 @@ class RenderNode {
   // Unless `discard`, the platform keeps the child's layers for a later insertion.
   void RemoveChildNode(RenderNode* child, bool discard);
 
+  // Lets a leaf whose drawing needs no isolation record into its parent's top layer, from its next
+  // insertion on, while all the siblings before it do too. Such a node has no platform layer, and
+  // a change of its drawing or its place records the parent's layer again. It takes a layer of
+  // its own as soon as it gets a child, a layer on top or an earlier sibling that has one.
+  void AllowRecordingIntoParent(bool allowed);
+  bool RecordsIntoParent() const { return folded_; }
+
   // A hidden node is neither refreshed nor painted.
   void MarkHidden(bool hidden);
   // Has every layer from here down recorded and sent again, with its properties.
   void MarkSubtreeDirty();
-  void MarkRequiredComposeView(bool required) { requires_compose_view_ = required; }
+  void MarkRequiredComposeView(bool required);
   // Has no effect on a node whose view draws something itself.
   void SetVirtual(bool is_virtual);
   bool IsVirtual() const { return is_virtual_; }
@@ -70,8 +77,9 @@ class RenderNode {
   // Notes that the platform no longer has this node's layers, or those of its whole subtree.
   void MarkLayerTreeDetached(bool recursive);
 
-  // Lets the view draw its content into the top layer.
+  // Lets the view draw its content into the top layer, or into the canvas that records it.
   void Draw(const Rect& area);
+  void Draw(Canvas& canvas, const Rect& area);
   // Records the dirty layers of this subtree and hands them to the owner. Returns false if some
   // must wait because they are not mounted or placed yet.
   bool RefreshLayer();
@@ -80,7 +88,57 @@ class RenderNode {
   Variant GetInspectorInfo(Offset& origin) const;
 
  private:
+  // The base layer and those above it. Most views have one layer, which takes no list.
+  class LayerStack {
+   public:
+    class Iterator {
+     public:
+      Iterator(const LayerStack& stack, size_t index) : stack_(&stack), index_(index) {}
+      const std::shared_ptr<RenderLayer>& operator*() const { return (*stack_)[index_]; }
+      Iterator& operator++() {
+        ++index_;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+     private:
+      const LayerStack* stack_;
+      size_t index_;
+    };
+
+    const std::shared_ptr<RenderLayer>& front() const { return base_; }
+    const std::shared_ptr<RenderLayer>& back() const {
+      return upper_.empty() ? base_ : upper_.back();
+    }
+    const std::shared_ptr<RenderLayer>& operator[](size_t i) const {
+      return i == 0 ? base_ : upper_[i - 1];
+    }
+    size_t size() const { return base_ ? 1 + upper_.size() : 0; }
+    bool empty() const { return !base_; }
+    void push_back(std::shared_ptr<RenderLayer> layer) {
+      if (base_) {
+        upper_.push_back(std::move(layer));
+      } else {
+        base_ = std::move(layer);
+      }
+    }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+
+   private:
+    std::shared_ptr<RenderLayer> base_;
+    std::vector<std::shared_ptr<RenderLayer>> upper_;
+  };
+
   void UnlinkChild(RenderNode* child);
+  void Fold();
+  void LeaveParentLayer();
+  void Unfold();
+  // Gives the children from `first` on that record into this node's top layer layers of their own.
+  void UnfoldChildrenFrom(size_t first);
+  void UnfoldFromParent();
+  void RecordFoldedChildren(Canvas& canvas);
+  void RecordInto(Canvas& canvas);
   void GiveUpKeptLayers();
   void MountSubtree(RenderOwner* owner);
   void SendLayerProperties(RenderLayer& layer);
@@ -93,11 +151,15 @@ class RenderNode {
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
   base::PointerList<RenderNode> children_;
-  std::vector<std::shared_ptr<RenderLayer>> layers_;
+  LayerStack layers_;
   bool hidden_ = false;
   bool is_virtual_ = false;
   bool requires_compose_view_ = false;
   bool layer_tree_constructed_ = false;
+  bool may_fold_ = false;
+  bool folded_ = false;
+  // The children that record into the top layer: always the first ones.
+  size_t folded_children_ = 0;
 };
 
 }  // namespace zxui

@@ -12,6 +12,16 @@ class BackgroundModifierElement : public DrawBehindModifierElement {
   explicit BackgroundModifierElement(ZXValue<Background> background);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  void OnValueChanged() override { reading_ = Reading::kUnread; }
+  bool DrawsByBoundsAlone() const override { return true; }
+
+ private:
+  // What the value has been found to be since it last changed. Only a plain colour is kept, which
+  // most backgrounds are; the others are read at each draw.
+  enum class Reading : uint8_t { kUnread, kPlainColor, kOther };
+
+  Reading reading_ = Reading::kUnread;
+  Color plain_color_;
 };
 
 // Paints a Border over the content, inside the bounds. One without width paints nothing.
@@ -20,6 +30,7 @@ class BorderModifierElement : public DrawBeforeModifierElement {
   explicit BorderModifierElement(ZXValue<Border> border);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 // Paints a band under the content, centred on the bottom edge.
@@ -28,6 +39,7 @@ class IndicatorLineModifierElement : public DrawBehindModifierElement {
   explicit IndicatorLineModifierElement(ZXValue<BorderStroke> stroke);
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  bool DrawsByBoundsAlone() const override { return true; }
 };
 
 }  // namespace zxui

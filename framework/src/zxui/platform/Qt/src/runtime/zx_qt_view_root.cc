@@ -108,6 +108,8 @@ void ZXQtViewRoot::SetViewRootDestructor(std::function<bool(ViewRoot*)> destruct
 
 void ZXQtViewRoot::WillDestroy() {
   destroyed_ = true;
+  // Nothing paints from now on, so Qt has to.
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
   pointer_handler_.reset();
   frame_task_.Cancel();
   StopAdjustingPosition();

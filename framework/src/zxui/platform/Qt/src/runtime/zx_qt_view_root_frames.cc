@@ -85,7 +85,17 @@ bool ZXQtViewRoot::event(QEvent* event) {
     }
     if (!self) return true;
   }
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      UpdateOpaqueness();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 void ZXQtViewRoot::DoFrame() {
@@ -128,6 +138,7 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
+  UpdateOpaqueness();
   RefreshSizeHints();
   laid_out_for_post_frame_ = true;
   // A request made during the pass may have had its event taken by a nested event loop.
@@ -177,24 +188,36 @@ std::optional<ZXQtViewRoot::SizeHints> ZXQtViewRoot::ContentSizeHints() const {
                    .minimum = {ToWidgetLength(least_width), ToWidgetLength(least_height)}};
 }
 
+uint32_t ZXQtViewRoot::MeasuringTraversalCount() const {
+  return view_root_ ? view_root_->MeasuringTraversalCount() : 0;
+}
+
+void ZXQtViewRoot::AskSizeHints() const {
+  hints_traversal_ = MeasuringTraversalCount();
+  size_hints_ = ContentSizeHints();
+}
+
+// A pass that measured no view, such as one for a change of colour, leaves them as they are.
 void ZXQtViewRoot::RefreshSizeHints() {
-  if (!size_hints_) return;
-  const std::optional<SizeHints> before = std::exchange(size_hints_, ContentSizeHints());
+  if (!size_hints_ || MeasuringTraversalCount() == hints_traversal_) return;
+  const std::optional<SizeHints> before = size_hints_;
+  AskSizeHints();
   if (size_hints_ != before) updateGeometry();
 }
 
 QSize ZXQtViewRoot::sizeHint() const {
-  if (!size_hints_) size_hints_ = ContentSizeHints();
+  if (!size_hints_) AskSizeHints();
   if (size_hints_ && !size_hints_->natural.isEmpty()) return size_hints_->natural;
   return content_size_.isValid() ? content_size_ : SizeHint();
 }
 
 QSize ZXQtViewRoot::minimumSizeHint() const {
-  if (!size_hints_) size_hints_ = ContentSizeHints();
+  if (!size_hints_) AskSizeHints();
   return size_hints_ ? size_hints_->minimum : QWidget::minimumSizeHint();
 }
 
 void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
+  layers_cover_.reset();
   const QPointer<ZXQtViewRoot> self(this);
   const bool was_resizing = std::exchange(in_resize_event_, true);
   if (ShouldIgnoreScale()) ReportScale(/*notify_window=*/true);
@@ -214,10 +237,12 @@ void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
 }
 
 void ZXQtViewRoot::ConstructLayerTree(RenderLayerSkeletonNode tree) {
+  layers_cover_.reset();
   layer_root_->ConstructLayerTree(tree);
 }
 
 void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations) {
+  layers_cover_.reset();
   {
     const base::ScopedValue updating(updating_layers_, true);
     for (const RenderLayerOperation& operation : operations) layer_root_->Apply(operation);
@@ -226,11 +251,13 @@ void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations)
 }
 
 void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
+  layers_cover_.reset();
   layer_root_->UpdateLayerInfos(items);
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) {
+  layers_cover_.reset();
   layer_root_->UpdateLayerPropertiesInBatches(items);
   RequestDraw();
 }
@@ -279,22 +306,64 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
   }
   paint_expected_ = true;
   updates_pending_ = {};
+  // Qt has decided before the pass, which may change what the layers cover.
+  const bool painted_beneath = !testAttribute(Qt::WA_OpaquePaintEvent);
   MeasureAndLayout(/*only_if_needed=*/true);
-  DoDraw(event->region());
+  DoDraw(event->region(), painted_beneath);
   paint_expected_ = false;
   DoPostFrame();
 }
 
-void ZXQtViewRoot::DoDraw(const QRegion& region) {
+void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   if (region.isEmpty()) return;
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
+  if (!painted_beneath && !LayersCover()) {
+    if (PaintsOwnWindowBackground()) {
+      // Before the clip, which would take the fill off Qt's quickest path.
+      PaintWindowBackground(painter, region);
+    } else {
+      // What Qt has left there shows through until the next paint, which Qt paints beneath.
+      setAttribute(Qt::WA_OpaquePaintEvent, false);
+      update(region);
+      updates_pending_ += region;
+    }
+  }
   painter.setClipRegion(region);
   const int64_t start_us = util::time::GetTickTimestampUsec();
   layer_root_->Paint(&painter, region, rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+}
+
+// A window's background is one colour that needs no painter of Qt's own, unless it is translucent,
+// styled or left out.
+bool ZXQtViewRoot::PaintsOwnWindowBackground() const {
+  return isWindow() && !autoFillBackground() && !testAttribute(Qt::WA_NoSystemBackground) &&
+         !testAttribute(Qt::WA_TranslucentBackground) && !testAttribute(Qt::WA_StyledBackground) &&
+         palette().brush(QPalette::Window).style() == Qt::SolidPattern;
+}
+
+// As Qt paints a window's background: its alpha goes in as it stands.
+void ZXQtViewRoot::PaintWindowBackground(QPainter& painter, const QRegion& region) const {
+  const QColor color = palette().color(QPalette::Window);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& rect : region) painter.fillRect(rect, color);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool ZXQtViewRoot::LayersCover() {
+  if (!layers_cover_) layers_cover_ = layer_root_->Hides(rect());
+  return *layers_cover_;
+}
+
+// Qt paints nothing under a widget that paints every pixel of it.
+void ZXQtViewRoot::UpdateOpaqueness() {
+  const bool opaque = LayersCover() || PaintsOwnWindowBackground();
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  }
 }
 
 void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "base/log.h"
+#include "base/small_vector.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_path.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
@@ -29,6 +30,10 @@ class Converter {
 
   ZXQtLayerContent Finish() && {
     (*this)(DisplayListOp::DrawChildren{});
+    // The region that the instructions are replayed with is then that of the sub layers.
+    if (!content_.children_transform) {
+      for (LayerFillInstruction* fill : plain_fills_) fill->SkipOutside(true);
+    }
     if (!saves_.empty()) {
       KLOG(kError)
           << "Canvas::Save() & Canvas::Restore() calls do not match, please check your code!";
@@ -40,7 +45,9 @@ class Converter {
   void operator()(const DisplayListOp::DrawRect& op) {
     const QRectF rect = ToQRectF(op.rect);
     if (LayerFillInstruction::CanDraw(op.paint)) {
-      content_.instructions.push_back(std::make_unique<LayerFillInstruction>(op.paint, rect));
+      auto fill = std::make_unique<LayerFillInstruction>(op.paint, rect);
+      if (transform_.isIdentity()) plain_fills_.push_back(fill.get());
+      content_.instructions.push_back(std::move(fill));
       Cover(rect.normalized());
       return;
     }
@@ -208,6 +215,8 @@ class Converter {
   ZXQtLayerContent content_;
   QTransform transform_;
   std::vector<SavedState> saves_;
+  // The fills drawn in the layer's own frame.
+  base::SmallVector<LayerFillInstruction*, 8> plain_fills_;
   bool children_met_ = false;
 };
 

@@ -177,12 +177,20 @@ LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rec
       color_(paint.fill_color().argb()),
       anti_alias_(paint.anti_alias()) {}
 
-void LayerFillInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
   if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
-  // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
   const QRectF target = rect_.translated(offset);
+  // Many boxes may fill their parent's layer, of which a repaint touches few.
+  if (skips_outside_) {
+    const QRectF area(region.boundingRect());
+    if (target.left() >= area.right() || target.right() <= area.left() ||
+        target.top() >= area.bottom() || target.bottom() <= area.top()) {
+      return;
+    }
+  }
+  // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
   const bool smooth = (was_smooth || anti_alias_ || painter->hasClipping()) &&
                       !CoversWholePixels(painter->deviceTransform(), target);

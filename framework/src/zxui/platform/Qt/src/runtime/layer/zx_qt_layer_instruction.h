@@ -111,11 +111,18 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
 
   LayerFillInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  // Lets the fill pass over a region that it does not touch, which is right only where the
+  // region and the rect are given in the same frame.
+  void SkipOutside(bool skip) { skips_outside_ = skip; }
+
+  // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
+  bool Hides(const QRectF& area) const { return qAlpha(color_) == 255 && rect_.contains(area); }
 
  private:
   QRectF rect_;
   QRgb color_;
   bool anti_alias_;
+  bool skips_outside_ = false;
 };
 
 // Places a native widget and paints it. Does nothing once the widget is gone.

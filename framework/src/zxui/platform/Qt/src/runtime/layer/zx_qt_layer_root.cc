@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <variant>
 
 #include <QPainter>
@@ -367,6 +368,42 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
   if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
+}
+
+// The first sub layer paints before its siblings, so the search follows first sub layers down, as
+// long as nothing on the way moves, clips or blends what they paint.
+bool ZXQtLayerRoot::Hides(const QRectF& area) const {
+  if (area.isEmpty()) return false;
+  QPointF origin;
+  for (const ZXQtLayer* layer = this;; layer = layer->sub_layers_.front()) {
+    const ZXQtLayerInfo& info = layer->info_;
+    if (layer->hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+      return false;
+    }
+    origin += info.bounds.topLeft();
+    const QRectF local = area.translated(-origin);
+    const ZXQtLayerContent& content = info.content;
+    for (const ZXQtLayerInstruction& instruction :
+         std::span(content.instructions).first(content.children_index)) {
+      switch (instruction->type()) {
+        case LayerInstructionType::kPaint: {
+          const auto* fill = dynamic_cast<const LayerFillInstruction*>(instruction.get());
+          if (fill && fill->Hides(local)) return true;
+          break;
+        }
+        case LayerInstructionType::kNative:
+        case LayerInstructionType::kShadow:
+        case LayerInstructionType::kText:
+          break;
+        default:  // What changes the painter changes every fill after it.
+          return false;
+      }
+    }
+    if (content.children_transform || layer->sub_layers_.empty()) return false;
+    if (info.clip_children && !QRectF(QPointF(), info.bounds.size()).contains(local)) {
+      return false;
+    }
+  }
 }
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {

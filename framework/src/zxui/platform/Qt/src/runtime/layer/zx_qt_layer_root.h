@@ -48,6 +48,10 @@ class ZXQtLayerRoot : public ZXQtLayer {
   bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
   void MarkDirty(const QRectF& rect);
 
+  // Whether an opaque fill that paints before anything else, unmoved, unclipped and unblended,
+  // hides all of `area`, so that what lay there before cannot show through.
+  bool Hides(const QRectF& area) const;
+
   // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
   // longer is.
   void Paint(QPainter* painter, const QRegion& region, const QRect& viewport);
