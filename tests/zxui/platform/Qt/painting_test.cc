@@ -15,6 +15,7 @@
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 
 namespace kelmar::test {
@@ -537,6 +538,37 @@ TEST_F(PaintingTest, AnUnbalancedSaveIsReportedAndStaysInItsLayer) {
   });
   EXPECT_EQ(Pixel({5, 5}), Qt::red);
   EXPECT_TRUE(log.Contains("Canvas::Save() & Canvas::Restore() calls do not match"));
+}
+
+// Qt smooths the edges of a turned clip, and forgets the smoothing when the clipped spans make a
+// rectangle, as they do when nothing else clips across them. Repainting two areas side by side
+// clips across, and repainting all of the window does not.
+TEST_F(PaintingTest, AClipTurnedByAQuarterEndsAlikeWhateverElseClips) {
+  QPainterPath bar;
+  bar.addRect(20.375, 10, 19.25, 200);
+  const LayerClipInstruction clip(bar, ClipOp::kIntersect);
+  for (const int quarters : {1, 3}) {
+    const QTransform turn =
+        quarters == 1 ? QTransform(0, 1, -1, 0, 210, 0) : QTransform(0, -1, 1, 0, 0, 60);
+    const auto paint = [&](const QRegion& region) {
+      QImage image(220, 100, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setClipRegion(region);
+      EnableLayerRenderHints(&painter);
+      painter.setTransform(turn);
+      clip.Invoke(&painter, region, {});
+      painter.fillRect(QRectF(0, 0, 60, 220), Qt::red);
+      return image;
+    };
+    const QImage whole = paint(QRegion(0, 0, 220, 100));
+    const QImage split = paint(QRegion(0, 0, 100, 100) + QRegion(120, 0, 100, 100));
+    ASSERT_EQ(whole.pixel(50, 30), qRgb(255, 0, 0));
+    for (int y = 0; y < whole.height(); ++y) {
+      ASSERT_EQ(whole.pixel(50, y), split.pixel(50, y))
+          << "row " << y << " turned by " << quarters << " quarters";
+    }
+  }
 }
 
 TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 
 namespace zxui {
 namespace {
@@ -239,7 +240,10 @@ void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF or
   std::optional<QRegion> unmapped;
   if (content.children_transform) unmapped = Unmap(region, *content.children_transform, origin);
   const QRegion& inner_region = unmapped ? *unmapped : region;
-  if (content.has_native_view) root_->WatchNativeViews(*this);
+  if (content.has_native_view) {
+    root_->WatchNativeViews(*this);
+    ++root_->native_views_drawn_;
+  }
 
   Replay(instructions.first(children_index), painter, inner_region, origin);
   if (info_.offscreen_children) {
@@ -265,11 +269,14 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, 
 
   const QPointF corner = QPointF(pixels.topLeft()) / ratio;
   QPixmap pixmap = root_->SaveLayer(pixels.size(), ratio);
+  const uint64_t native_views_before = root_->native_views_drawn_;
   {
     QPainter group_painter(&pixmap);
     group_painter.translate(-corner);
     DrawChildren(&group_painter, Grown(area, 1).toAlignedRect(), origin);
   }
+  // A widget's caret may have left colour on nothing.
+  if (root_->native_views_drawn_ != native_views_before) ClampColorToCoverage(pixmap);
   root_->RestoreLayer(painter, std::move(pixmap), corner);
 }
 
@@ -278,7 +285,7 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF o
   std::optional<QRegion> clipped;
   if (info_.clip_children) {
     const QRectF clip(origin, info_.bounds.size());
-    painter->setClipRect(clip, Qt::IntersectClip);
+    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
     clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
   }
   const QRegion& visible = clipped ? *clipped : region;

@@ -112,6 +112,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;
+  // How often a layer with a native view has been drawn, so that a group can tell whether it holds
+  // one.
+  uint64_t native_views_drawn_ = 0;
   bool layers_moved_ = false;
 
   // What was dropped during a paint, which may still be using it.
