@@ -338,6 +338,27 @@ TEST_F(SharedLayerTest, ALeafDrawsInItsParentsLayerAndAChangeRecordsThat) {
   EXPECT_TRUE(parent_.GetCurrentLayer()->IsDirty());
 }
 
+// The inspector shows what a shared leaf draws as it shows a leaf with a layer of its own.
+TEST_F(SharedLayerTest, TheInspectorShowsWhatASharedLeafDrawsAsIfItHadItsOwnLayer) {
+  Bracket drawing(7);
+  for (Node* leaf : {&a_, &b_}) leaf->GetRootLayer()->draw_chain().Add(&drawing);
+  b_.AllowRecordingIntoParent(false);
+  parent_.InsertChildNode(&a_, -1);
+  parent_.InsertChildNode(&b_, -1);
+  a_.Place();
+  b_.Place();
+  ASSERT_TRUE(a_.RecordsIntoParent());
+  ASSERT_FALSE(b_.RecordsIntoParent());
+  EXPECT_TRUE(parent_.RefreshLayer());
+
+  const auto display_list = [](const Node& leaf) {
+    Offset origin;
+    return leaf.GetInspectorInfo(origin).Get("layers").At(0).Get("layer_info").Get("display_list");
+  };
+  EXPECT_GT(display_list(a_).Size(), 0u);
+  EXPECT_EQ(display_list(a_), display_list(b_));
+}
+
 TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {
   {
     Node gone;

@@ -30,6 +30,10 @@ struct History {
   std::vector<T> seen;
 };
 
+// Under a sanitizer's allocator the count stays at zero, and a heap test would check nothing.
+long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+bool HeapIsCounted() { return HeapInUse() > 0; }
+
 TEST(ValueTest, OnlySmallPlainValuesCountAsUnchanged) {
   const auto nested = [](Variant inner) { return Variant(VariantArray{std::move(inner)}); };
   const std::pair<Variant, bool> cases[] = {
@@ -141,11 +145,11 @@ TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
   constexpr int kCount = 1000;
   std::vector<ZXValue<int>> constants;
   constants.reserve(2 * kCount);
-  const auto heap_in_use = [] { return static_cast<long>(mallinfo2().uordblks); };
-  const long before = heap_in_use();
+  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
+  const long before = HeapInUse();
   for (int i = 0; i < kCount; ++i) constants.push_back(ZXValue<int>(i));
   for (int i = 0; i < kCount; ++i) constants.push_back(constants[i]);
-  EXPECT_LT(heap_in_use() - before, kCount);
+  EXPECT_LT(HeapInUse() - before, kCount);
   EXPECT_EQ(constants.back().SnapshotValue(), kCount - 1);
 }
 
@@ -332,17 +336,17 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
 // its entry in a map of names.
 TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
   constexpr int kCount = 1000;
-  const auto heap_in_use = [] { return static_cast<long>(mallinfo2().uordblks); };
+  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
   const auto name = [](int i) { return std::to_string(i); };
 
   std::map<std::string, ZXObservableObject, std::less<>> entries;
-  long before = heap_in_use();
+  long before = HeapInUse();
   for (int i = 0; i < kCount; ++i) entries.emplace(name(i), Variant(i));
-  const long heap_of_entries = heap_in_use() - before;
+  const long heap_of_entries = HeapInUse() - before;
 
-  before = heap_in_use();
+  before = HeapInUse();
   for (int i = 0; i < kCount; ++i) properties_->SetProperty(name(i), Variant(i));
-  EXPECT_LE(heap_in_use() - before, heap_of_entries + kCount);
+  EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
   EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
   EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
 }

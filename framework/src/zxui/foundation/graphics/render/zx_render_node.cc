@@ -337,16 +337,27 @@ bool RenderNode::RefreshChildren() {
   return stale.empty();
 }
 
+// A node that records into its parent shows its own drawing, in its own frame, as its layer would
+// have recorded it; that it has no layer on the platform shows in its constructed flag.
 Variant RenderNode::GetInspectorInfo(Offset& origin) const {
   VariantArray layers;
   for (const auto& layer : layers_) {
-    layers.push_back(
-        VariantMap{{"layer_id", layer->id()}, {"layer_info", layer->GetInspectorInfo(origin)}});
+    Variant info = layer->GetInspectorInfo(origin);
+    if (folded_) info.Set("display_list", RecordOwnDrawing().Get("display_list"));
+    layers.push_back(VariantMap{{"layer_id", layer->id()}, {"layer_info", std::move(info)}});
   }
   return VariantMap{
       {"hidden", hidden_},           {"ref", reinterpret_cast<int64_t>(this)},
       {"class", "zxui::RenderNode"}, {"layers", std::move(layers)},
       {"is_virtual", is_virtual_},   {"is_native_layer_constructed", layer_tree_constructed_}};
+}
+
+Variant RenderNode::RecordOwnDrawing() const {
+  Canvas canvas;
+  const RenderLayer& layer = *GetRootLayer();
+  const auto& layout = layer.coordinates().layout_coordinates();
+  if (!layer.draw_chain_.IsEmpty() && layout) layer.draw_chain_.Draw(canvas, *layout);
+  return canvas.ToVariant();
 }
 
 }  // namespace zxui

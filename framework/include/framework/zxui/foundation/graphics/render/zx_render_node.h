@@ -139,6 +139,8 @@ class RenderNode {
   void UnfoldFromParent();
   void RecordFoldedChildren(Canvas& canvas);
   void RecordInto(Canvas& canvas);
+  // What the node would record into a layer of its own.
+  Variant RecordOwnDrawing() const;
   void GiveUpKeptLayers();
   void MountSubtree(RenderOwner* owner);
   void SendLayerProperties(RenderLayer& layer);
