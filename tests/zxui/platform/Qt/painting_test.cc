@@ -188,32 +188,57 @@ TEST_F(PaintingTest, PlainBoxesShareTheirParentsLayerAndKeepTheirPlaceInTheOrder
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
-TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
-  VariantArray items;
-  for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
-  const auto state = std::make_shared<LazyViewState>();
-  Show([&] {
-    const auto item = [](int, LazyItem* item) {
-      const auto color = item->ItemVariantValue().Map([](const Variant& data) {
-        return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
-      });
-      ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
-    };
-    ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
-                 state);
-  });
-  // Qt moves the pixels only of an opaque widget.
-  root().setAutoFillBackground(true);
-  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+// A list of 300 differently coloured items, in a root that Qt takes to be opaque.
+class ScrolledListTest : public PaintingTest {
+ protected:
+  void ShowList() {
+    VariantArray items;
+    for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
+    Show([&] {
+      const auto item = [](int, LazyItem* item) {
+        const auto color = item->ItemVariantValue().Map([](const Variant& data) {
+          return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
+        });
+        ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
+      };
+      ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
+                   state_);
+    });
+    // Qt moves the pixels only of an opaque widget.
+    root().setAutoFillBackground(true);
+  }
+
+  // The rows of the list that a scroll by `distance` repaints.
+  int RowsRepaintedByScroll(int distance) {
     TakeRepainted();
-    state->ScrollBy(distance);
-    int repainted_rows = 0;
-    for (const QRect& rect : TakeRepainted()) repainted_rows += rect.width() * rect.height();
-    repainted_rows /= kListWidth;
+    state_->ScrollBy(distance);
+    int area = 0;
+    for (const QRect& rect : TakeRepainted()) area += rect.width() * rect.height();
+    return area / kListWidth;
+  }
+
+  const std::shared_ptr<LazyViewState> state_ = std::make_shared<LazyViewState>();
+};
+
+TEST_F(ScrolledListTest, MovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
+  ShowList();
+  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+    const int repainted_rows = RowsRepaintedByScroll(distance);
     // The strip that comes into sight, and where the items that went out of it were, before and
     // after the move.
     EXPECT_LE(repainted_rows, 3 * std::abs(distance) + 2 * kItemHeight) << distance;
     ASSERT_TRUE(EqualsFullRepaint()) << distance;
+  }
+}
+
+// The items that leave at one end are taken for those that come in at the other, and neither their
+// old places, which the move has carried out of sight, nor their hiding are repainted.
+TEST_F(ScrolledListTest, ScrollingOnRepaintsOnlyTheStripThatComesIntoSight) {
+  ShowList();
+  RowsRepaintedByScroll(kItemHeight);  // Takes the first of the items kept beyond the end.
+  for (int step = 0; step < 5; ++step) {
+    EXPECT_EQ(RowsRepaintedByScroll(2 * kItemHeight), 2 * kItemHeight) << step;
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
   }
 }
 

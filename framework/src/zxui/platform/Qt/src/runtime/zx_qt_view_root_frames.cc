@@ -139,6 +139,16 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
 
   measuring_ = true;
   layout_requested_ = false;
+  // In a pass that paints, what was marked before it moves with any pixels that it scrolls.
+  if (!repaint_with_pass_.isEmpty()) {
+    const QRegion region = std::exchange(repaint_with_pass_, {});
+    if (repaint_after_pass_) {
+      *repaint_after_pass_ += region;
+    } else {
+      update(region);
+      updates_pending_ += region;
+    }
+  }
   const ZXPSize size =
       InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
@@ -285,6 +295,8 @@ void ZXQtViewRoot::RequestDraw() {
     updates_pending_ = rect();
   } else if (repaint_after_pass_) {
     *repaint_after_pass_ += region;
+  } else if (layout_requested_) {
+    repaint_with_pass_ += region;
   } else {
     update(region);
     updates_pending_ += region;
@@ -300,11 +312,12 @@ void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
     layer_root_->MarkDirty(area);
     return;
   }
-  // What has been asked for and not yet painted is out of date on the screen, where it is and
-  // where it moves to.
+  // What this pass has marked is out of date in the pixels that move, and what they bring over its
+  // old place is not. What Qt has been asked for and not yet painted is out of date on the screen,
+  // where it is and where it moves to.
   QRegion& repaint = *repaint_after_pass_;
-  repaint += updates_pending_;
-  repaint += (repaint.translated(delta) & area);
+  repaint = (repaint - area) + (repaint.translated(delta) & area);
+  repaint += updates_pending_ + (updates_pending_.translated(delta) & area);
   scroll(delta.x(), delta.y(), area);
 }
 

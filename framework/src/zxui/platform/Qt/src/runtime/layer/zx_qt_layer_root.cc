@@ -56,7 +56,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Insert& insert) {
     if (ZXQtLayer* parent = FindSubLayerById(insert.parent_id)) {
       parent->InsertSubLayer(layer, insert.index);
       MarkDirty(layer.ScreenRect());
-      NoteShown(layer.id_);
+      NoteShown(layer);
       return;
     }
     DestroyLayer(layer);
@@ -92,7 +92,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Hidden& hidden) {
   MarkDirty(layer->ScreenRect());
   layer->SetHidden(hidden.hidden);
   MarkDirty(layer->ScreenRect());
-  if (!hidden.hidden) NoteShown(layer->id_);
+  if (!hidden.hidden) NoteShown(*layer);
 }
 
 void ZXQtLayerRoot::Perform(const RenderLayerOperation::Destroy& destroy) {
@@ -175,19 +175,23 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
     layer->changed_ = true;
     NoteChanged(*layer);
   }
-  const auto mark_topmost_dirty = [this] {
+  const auto mark_topmost_dirty = [this](bool before_change) {
     for (ZXQtLayer* layer : changed_layers_) {
-      if (layer && !layer->HasChangedAncestor()) MarkDirty(layer->ScreenRect());
+      if (!layer || layer->HasChangedAncestor()) continue;
+      // One that is not in the picture yet has left nothing where it was: its old place was
+      // marked when it was hidden, or it was never shown there.
+      if (before_change && layer->unpainted_) continue;
+      MarkDirty(layer->ScreenRect());
     }
   };
 
-  mark_topmost_dirty();
+  mark_topmost_dirty(/*before_change=*/true);
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer* layer = changed_layers_[i];
     change(layer, updates[i]);
     if (layer && layer->UpdateExtent()) layers_moved_ = true;
   }
-  mark_topmost_dirty();
+  mark_topmost_dirty(/*before_change=*/false);
 
   for (ZXQtLayer* layer : changed_layers_) {
     if (layer) layer->changed_ = false;
@@ -224,10 +228,11 @@ void ZXQtLayerRoot::NoteChanged(const ZXQtLayer& layer) {
   if (!cover_may_have_changed_ && layer.IsFirstAllTheWayDown()) cover_may_have_changed_ = true;
 }
 
-void ZXQtLayerRoot::NoteShown(int64_t id) {
+void ZXQtLayerRoot::NoteShown(ZXQtLayer& layer) {
   constexpr size_t kMaxNoted = 1024;
   if (shown_since_paint_.size() < kMaxNoted) {
-    shown_since_paint_.push_back(id);
+    shown_since_paint_.push_back(layer.id_);
+    layer.unpainted_ = true;
   } else {
     many_shown_since_paint_ = true;
   }
@@ -417,6 +422,9 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
+  for (const int64_t id : shown_since_paint_) {
+    if (ZXQtLayer* layer = Find(id)) layer->unpainted_ = false;
+  }
   shown_since_paint_.clear();
   many_shown_since_paint_ = false;
   Draw(painter, region, {}, /*force=*/false);

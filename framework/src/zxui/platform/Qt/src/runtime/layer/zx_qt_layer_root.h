@@ -89,7 +89,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
   bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
   std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
-  void NoteShown(int64_t id);
+  void NoteShown(ZXQtLayer& layer);
   void NoteChanged(const ZXQtLayer& layer);
   void RetainCaptureKey(const ZXQtLayer& layer);
   void ReleaseCaptureKey(const ZXQtLayer& layer);
