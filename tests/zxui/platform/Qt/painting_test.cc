@@ -15,6 +15,7 @@
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 
 namespace kelmar::test {
@@ -187,32 +188,57 @@ TEST_F(PaintingTest, PlainBoxesShareTheirParentsLayerAndKeepTheirPlaceInTheOrder
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
-TEST_F(PaintingTest, AScrolledListMovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
-  VariantArray items;
-  for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
-  const auto state = std::make_shared<LazyViewState>();
-  Show([&] {
-    const auto item = [](int, LazyItem* item) {
-      const auto color = item->ItemVariantValue().Map([](const Variant& data) {
-        return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
-      });
-      ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
-    };
-    ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
-                 state);
-  });
-  // Qt moves the pixels only of an opaque widget.
-  root().setAutoFillBackground(true);
-  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+// A list of 300 differently coloured items, in a root that Qt takes to be opaque.
+class ScrolledListTest : public PaintingTest {
+ protected:
+  void ShowList() {
+    VariantArray items;
+    for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
+    Show([&] {
+      const auto item = [](int, LazyItem* item) {
+        const auto color = item->ItemVariantValue().Map([](const Variant& data) {
+          return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
+        });
+        ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
+      };
+      ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
+                   state_);
+    });
+    // Qt moves the pixels only of an opaque widget.
+    root().setAutoFillBackground(true);
+  }
+
+  // The rows of the list that a scroll by `distance` repaints.
+  int RowsRepaintedByScroll(int distance) {
     TakeRepainted();
-    state->ScrollBy(distance);
-    int repainted_rows = 0;
-    for (const QRect& rect : TakeRepainted()) repainted_rows += rect.width() * rect.height();
-    repainted_rows /= kListWidth;
+    state_->ScrollBy(distance);
+    int area = 0;
+    for (const QRect& rect : TakeRepainted()) area += rect.width() * rect.height();
+    return area / kListWidth;
+  }
+
+  const std::shared_ptr<LazyViewState> state_ = std::make_shared<LazyViewState>();
+};
+
+TEST_F(ScrolledListTest, MovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
+  ShowList();
+  for (const int distance : {40, 40, -20, 7, 130, -60, -3}) {
+    const int repainted_rows = RowsRepaintedByScroll(distance);
     // The strip that comes into sight, and where the items that went out of it were, before and
     // after the move.
     EXPECT_LE(repainted_rows, 3 * std::abs(distance) + 2 * kItemHeight) << distance;
     ASSERT_TRUE(EqualsFullRepaint()) << distance;
+  }
+}
+
+// The items that leave at one end are taken for those that come in at the other, and neither their
+// old places, which the move has carried out of sight, nor their hiding are repainted.
+TEST_F(ScrolledListTest, ScrollingOnRepaintsOnlyTheStripThatComesIntoSight) {
+  ShowList();
+  RowsRepaintedByScroll(kItemHeight);  // Takes the first of the items kept beyond the end.
+  for (int step = 0; step < 5; ++step) {
+    EXPECT_EQ(RowsRepaintedByScroll(2 * kItemHeight), 2 * kItemHeight) << step;
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
   }
 }
 
@@ -539,6 +565,37 @@ TEST_F(PaintingTest, AnUnbalancedSaveIsReportedAndStaysInItsLayer) {
   EXPECT_TRUE(log.Contains("Canvas::Save() & Canvas::Restore() calls do not match"));
 }
 
+// Qt smooths the edges of a turned clip, and forgets the smoothing when the clipped spans make a
+// rectangle, as they do when nothing else clips across them. Repainting two areas side by side
+// clips across, and repainting all of the window does not.
+TEST_F(PaintingTest, AClipTurnedByAQuarterEndsAlikeWhateverElseClips) {
+  QPainterPath bar;
+  bar.addRect(20.375, 10, 19.25, 200);
+  const LayerClipInstruction clip(bar, ClipOp::kIntersect);
+  for (const int quarters : {1, 3}) {
+    const QTransform turn =
+        quarters == 1 ? QTransform(0, 1, -1, 0, 210, 0) : QTransform(0, -1, 1, 0, 0, 60);
+    const auto paint = [&](const QRegion& region) {
+      QImage image(220, 100, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setClipRegion(region);
+      EnableLayerRenderHints(&painter);
+      painter.setTransform(turn);
+      clip.Invoke(&painter, region, {});
+      painter.fillRect(QRectF(0, 0, 60, 220), Qt::red);
+      return image;
+    };
+    const QImage whole = paint(QRegion(0, 0, 220, 100));
+    const QImage split = paint(QRegion(0, 0, 100, 100) + QRegion(120, 0, 100, 100));
+    ASSERT_EQ(whole.pixel(50, 30), qRgb(255, 0, 0));
+    for (int y = 0; y < whole.height(); ++y) {
+      ASSERT_EQ(whole.pixel(50, y), split.pixel(50, y))
+          << "row " << y << " turned by " << quarters << " quarters";
+    }
+  }
+}
+
 TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   const ZXMutableValue<double> alpha(1);
   const ZXMutableValue<Dp> left(100);
@@ -676,6 +733,32 @@ TEST(LayerTreeTest, BadOperationsAreSkippedAndADestroyedSubtreeLeavesNoRecords) 
   layers.Apply(Op::Remove{1, 2, /*discard=*/false});
   layers.Apply(Op::Destroy{2});
   EXPECT_EQ(layers.layer_count(), 1u);
+}
+
+// Whether the layers cover the root is found along first sub layers, so a change anywhere else
+// leaves the answer as it was.
+TEST(LayerTreeTest, OnlyAChangeAlongFirstSubLayersMayChangeWhatCoversTheRoot) {
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}, {4}}}, {5}}});
+  EXPECT_TRUE(layers.TakeCoverMayHaveChanged());
+  EXPECT_FALSE(layers.TakeCoverMayHaveChanged());
+
+  ScalarizedLayerProperties properties;
+  properties.bounds = {0, 0, 10, 10};
+  const auto update = [&](int64_t id) {
+    const LayerPropertiesUpdate change{id, &properties};
+    layers.UpdateLayerPropertiesInBatches(std::span(&change, 1));
+    return layers.TakeCoverMayHaveChanged();
+  };
+  EXPECT_FALSE(update(4));
+  EXPECT_FALSE(update(5));
+  EXPECT_TRUE(update(3));
+  EXPECT_TRUE(update(1));
+
+  layers.Apply(RenderLayerOperation::Move{2, 4, 1, 0});
+  EXPECT_TRUE(layers.TakeCoverMayHaveChanged());
+  EXPECT_TRUE(update(4));
+  EXPECT_FALSE(update(3));
 }
 
 TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {

@@ -1,5 +1,6 @@
 // What a layout node builds from its modifier elements.
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -71,9 +72,11 @@ class LayoutNode::ChainBuilder {
     }
   }
 
+  // An element that its class did not mark may still have been given the type by hand.
   template <typename Element>
   bool AddNodeAs(ModifierElement& element) {
-    auto* typed = dynamic_cast<Element*>(&element);
+    auto* typed = element.IsOfItsTypeClass() ? static_cast<Element*>(&element)
+                                             : dynamic_cast<Element*>(&element);
     if (typed) AddNodeFor(typed);
     return typed != nullptr;
   }
@@ -156,6 +159,11 @@ void LayoutNode::ConstructLayoutChain() {
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
 // read them in every measure, and they seldom change.
 void LayoutNode::ObserveParentDataProperties() {
+  const auto is_parent_data = [](const auto& element) {
+    return element->type() == ModifierElement::kParentDataElement;
+  };
+  // Most views give their parent nothing, and then have nothing to take out of their modifier.
+  if (std::ranges::none_of(modifier_.elements(), is_parent_data)) return;
   const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {
     return element->type() == ModifierElement::kParentDataElement;
   });

@@ -42,6 +42,7 @@ DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& 
     : ModifierElement(kDrawElement, name, std::move(value),
                       context ? context : new DrawModifierElementContext) {
   element_context<DrawModifierElementContext>()->draw_with_content = std::move(draw);
+  MarkOfItsTypeClass();
 }
 
 void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,

@@ -19,6 +19,7 @@ LayerModifierElement::LayerModifierElement(const char* name, ZXObservableObject&
     : ModifierElement(kLayerElement, name, std::move(value),
                       context ? context : new LayerModifierElementContext) {
   element_context<LayerModifierElementContext>()->layer_property_flags = flags;
+  MarkOfItsTypeClass();
 }
 
 LayerPropertyFlags LayerModifierElement::layer_property_flags() const {

@@ -15,7 +15,9 @@ LayoutModifierElement::LayoutModifierElement(const char* name, ZXObservableObjec
 LayoutModifierElement::LayoutModifierElement(uint64_t flags, std::string name,
                                              ZXObservableObject&& value,
                                              LayoutModifierElementContext* context)
-    : ModifierElement(kLayoutElement, flags, std::move(name), std::move(value), context) {}
+    : ModifierElement(kLayoutElement, flags, std::move(name), std::move(value), context) {
+  MarkOfItsTypeClass();
+}
 
 double LayoutModifierElement::MeasureNegotiation(Measurable* measurable, NegotiationMode mode,
                                                  double size) {

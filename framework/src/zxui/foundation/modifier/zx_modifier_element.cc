@@ -49,6 +49,10 @@ ModifierElementContext* ModifierElement::base_context() const {
 
 ModifierElement::Type ModifierElement::type() const { return base_context()->type_; }
 
+bool ModifierElement::IsOfItsTypeClass() const { return base_context()->of_its_type_class_; }
+
+void ModifierElement::MarkOfItsTypeClass() { base_context()->of_its_type_class_ = true; }
+
 uint64_t ModifierElement::flags() const { return base_context()->flags_; }
 
 bool ModifierElement::HasFlag(uint64_t flags) const {

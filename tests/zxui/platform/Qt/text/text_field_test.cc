@@ -174,6 +174,33 @@ TEST_P(EitherEditTest, PaintsTextAndSelectionOverTheLayersBehind) {
   EXPECT_THAT(Pixel({4, 8}), LooksLike(Widget().focusProxy()->palette().highlight().color()));
 }
 
+// The caret inverts what lies under it, and in the pixels of a translucent group, or of a
+// translucent widget, there may be nothing. How far the field lies into those pixels decides how Qt
+// would blend what the caret left there.
+TEST_P(EitherEditTest, ACaretBelowFullOpacityLooksTheSameHoweverLittleIsRepainted) {
+  const auto limits = GetParam() ? TextLineLimits::MultiLine(4) : TextLineLimits();
+  for (const bool as_group : {true, false}) {
+    for (int inset = 0; inset < 16; ++inset) {
+      state_ = TextFieldState::Create("");
+      Show([&] {
+        const auto translucent = [&] {
+          ZXColumn(ColumnModifier().Opacity(0.5, as_group), [&] {
+            Block("", 1, 1);
+            ZXTextField(state_,
+                        TextFieldModifier().LineLimits(limits).Width(100).Padding(inset, 0, 0, 0));
+          });
+        };
+        Stack("", translucent, Modifier().Background(Color::Blue()));
+      });
+      Click({inset + 50, 8});
+      Type("a");
+      PressKey(Qt::Key_Backspace);
+      EXPECT_TRUE(EqualsFullRepaint())
+          << "with the field " << inset << " px in" << (as_group ? " a group" : "");
+    }
+  }
+}
+
 TEST_P(EitherEditTest, TheMouseSelectsAndTheContextMenuIsTheHosts) {
   ShowField("some words");
   DoubleClick({10, 8});

@@ -69,6 +69,9 @@ class ModifierElement : public ZXContextObject {
   ~ModifierElement() override;
 
   Type type() const;
+  // Whether the element is an instance of the class that its type names; only those classes make
+  // it so, which lets a view take the element as that class without asking the run-time type.
+  bool IsOfItsTypeClass() const;
   uint64_t flags() const;
   // Whether every bit of `flags` is set.
   bool HasFlag(uint64_t flags) const;
@@ -92,6 +95,11 @@ class ModifierElement : public ZXContextObject {
   }
 
  private:
+  friend class LayoutModifierElement;
+  friend class LayerModifierElement;
+  friend class DrawModifierElement;
+
+  void MarkOfItsTypeClass();
   ModifierElementContext* base_context() const;
 };
 
@@ -117,6 +125,7 @@ class ModifierElementContext : public ZXContext {
   friend class ModifierElement;
 
   ModifierElement::Type type_ = ModifierElement::kPlainElement;
+  bool of_its_type_class_ = false;
   uint64_t flags_ = 0;
   std::string name_;
   ZXObservableObject property_;

@@ -225,6 +225,7 @@ class ZXQtViewRoot : public QWidget,
   // change.
   void RefreshSizeHints();
   void RequestDraw();
+  void FollowLayerChanges();
   void MovePixels(QRect area, QPoint delta);
   // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
   void UpdateOpaqueness();
@@ -306,7 +307,8 @@ class ZXQtViewRoot : public QWidget,
   std::optional<bool> layers_cover_;  // until the layers or the size change
   // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
   std::optional<QRegion> repaint_after_pass_;
-  QRegion updates_pending_;  // What Qt has been asked to paint, and has not painted yet.
+  QRegion updates_pending_;    // What Qt has been asked to paint, and has not painted yet.
+  QRegion repaint_with_pass_;  // Marked while a pass is awaited, which paints it.
 
   std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

@@ -1,5 +1,6 @@
 // The frame loop of a view root widget: pacing, layout, layer updates and painting.
 #include <algorithm>
+#include <span>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,7 +27,12 @@ constexpr qsizetype kMaxExactDirtyRects = 128;
 
 int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
 
-QRegion RegionOf(const QList<QRectF>& rects, const QRectF& bounds) {
+QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds) {
+  // Most changes mark one area, which needs no union.
+  if (rects.size() == 1) {
+    const QRectF visible = rects.front() & bounds;
+    return visible.isEmpty() ? QRegion() : QRegion(visible.toAlignedRect());
+  }
   QRegion region;
   QRect hull;
   qsizetype count = 0;
@@ -133,6 +139,16 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
 
   measuring_ = true;
   layout_requested_ = false;
+  // In a pass that paints, what was marked before it moves with any pixels that it scrolls.
+  if (!repaint_with_pass_.isEmpty()) {
+    const QRegion region = std::exchange(repaint_with_pass_, {});
+    if (repaint_after_pass_) {
+      *repaint_after_pass_ += region;
+    } else {
+      update(region);
+      updates_pending_ += region;
+    }
+  }
   const ZXPSize size =
       InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
@@ -237,35 +253,41 @@ void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
 }
 
 void ZXQtViewRoot::ConstructLayerTree(RenderLayerSkeletonNode tree) {
-  layers_cover_.reset();
   layer_root_->ConstructLayerTree(tree);
+  FollowLayerChanges();
 }
 
 void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations) {
-  layers_cover_.reset();
   {
     const base::ScopedValue updating(updating_layers_, true);
     for (const RenderLayerOperation& operation : operations) layer_root_->Apply(operation);
   }
+  FollowLayerChanges();
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
-  layers_cover_.reset();
   layer_root_->UpdateLayerInfos(items);
+  FollowLayerChanges();
   RequestDraw();
 }
 
 void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) {
-  layers_cover_.reset();
   layer_root_->UpdateLayerPropertiesInBatches(items);
+  FollowLayerChanges();
   RequestDraw();
+}
+
+// Most changes leave what covers the root as it was, and asking again would search it.
+void ZXQtViewRoot::FollowLayerChanges() {
+  if (layer_root_->TakeCoverMayHaveChanged()) layers_cover_.reset();
 }
 
 void ZXQtViewRoot::RequestDraw() {
   if (const auto scroll = layer_root_->PickScroll()) MovePixels(scroll->area, scroll->delta);
-  if (!layer_root_->HasDirtyRects()) return;
-  const QRegion region = RegionOf(layer_root_->PickDirtyRects(), rect());
+  if (layer_root_->dirty_rects().empty()) return;
+  const QRegion region = RegionOf(layer_root_->dirty_rects(), rect());
+  layer_root_->ClearDirtyRects();
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
   // An effect spreads a change beyond its own area.
   if (graphicsEffect()) {
@@ -273,6 +295,8 @@ void ZXQtViewRoot::RequestDraw() {
     updates_pending_ = rect();
   } else if (repaint_after_pass_) {
     *repaint_after_pass_ += region;
+  } else if (layout_requested_) {
+    repaint_with_pass_ += region;
   } else {
     update(region);
     updates_pending_ += region;
@@ -288,11 +312,12 @@ void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
     layer_root_->MarkDirty(area);
     return;
   }
-  // What has been asked for and not yet painted is out of date on the screen, where it is and
-  // where it moves to.
+  // What this pass has marked is out of date in the pixels that move, and what they bring over its
+  // old place is not. What Qt has been asked for and not yet painted is out of date on the screen,
+  // where it is and where it moves to.
   QRegion& repaint = *repaint_after_pass_;
-  repaint += updates_pending_;
-  repaint += (repaint.translated(delta) & area);
+  repaint = (repaint - area) + (repaint.translated(delta) & area);
+  repaint += updates_pending_ + (updates_pending_.translated(delta) & area);
   scroll(delta.x(), delta.y(), area);
 }
 
@@ -330,7 +355,12 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
       updates_pending_ += region;
     }
   }
-  painter.setClipRegion(region);
+  // Qt clips a rectangle on a quicker path than a region of one rectangle.
+  if (region.rectCount() == 1) {
+    painter.setClipRect(region.boundingRect());
+  } else {
+    painter.setClipRegion(region);
+  }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   layer_root_->Paint(&painter, region, rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
@@ -378,7 +408,8 @@ void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRect
 void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
   if (!layer || (during_paint && !layer->IsTransformed())) return;
-  const QRegion shown = RegionOf({layer->ScreenRect()}, rect());
+  const QRectF screen_rect = layer->ScreenRect();
+  const QRegion shown = RegionOf({&screen_rect, 1}, rect());
   if (!during_paint && repaint_after_pass_) {
     *repaint_after_pass_ += shown;
     return;

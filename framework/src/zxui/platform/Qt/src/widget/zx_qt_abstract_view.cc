@@ -13,6 +13,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 #include "zxui/platform/Qt/src/widget/zx_qt_paint_gate.h"
 
 namespace zxui {
@@ -40,6 +41,9 @@ class SilentWidget {
   QWidget* widget_;
 };
 
+// Then it may show a caret.
+bool HoldsFocus(const QWidget& widget) { return widget.isAncestorOf(QApplication::focusWidget()); }
+
 // The pixmap is as fine as the painter magnifies, within reason.
 void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) {
   constexpr double kMaxPixmapSide = 4096;
@@ -55,6 +59,7 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
     offscreen.scale(ratio, ratio);
     widget.render(&offscreen, {}, part, QWidget::DrawChildren);
   }
+  if (HoldsFocus(widget)) ClampColorToCoverage(pixmap);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawPixmap(part, pixmap);
 }
@@ -273,7 +278,7 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   const QTransform transform = painter->worldTransform();
   if (transform.type() > QTransform::TxTranslate) {
     // A caret inverts what lies under it, and in a pixmap nothing does.
-    if (painter->opacity() == 1 && AsQWidget()->isAncestorOf(QApplication::focusWidget())) {
+    if (painter->opacity() == 1 && HoldsFocus(*AsQWidget())) {
       RenderDirectly(*AsQWidget(), painter, part);
     } else {
       RenderThroughPixmap(*AsQWidget(), painter, part);
@@ -283,7 +288,13 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
     // Unless the painter is transformed, `render` forgets where the root lies in its window.
     painter->setWorldTransform(
         QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));
-    RenderDirectly(*AsQWidget(), painter, part);
+    // Below full opacity `render` goes through a pixmap of its own, and leaves a caret's colour in
+    // it as it stands.
+    if (painter->opacity() < 1 && HoldsFocus(*AsQWidget())) {
+      RenderThroughPixmap(*AsQWidget(), painter, part);
+    } else {
+      RenderDirectly(*AsQWidget(), painter, part);
+    }
   }
   painter->restore();
 }

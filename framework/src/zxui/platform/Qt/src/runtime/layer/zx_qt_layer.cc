@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 
 namespace zxui {
 namespace {
@@ -18,9 +19,16 @@ constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_
                             2 * QWIDGETSIZE_MAX);
 constexpr double kMaxOffscreenPixels = 1 << 25;
 
+// Every layer that a paint passes asks, so the common case is written out in line.
 bool Touches(const QRegion& region, const QRectF& rect) {
-  const QRectF common = rect & QRectF(region.boundingRect());
-  return common.isValid() && (region.rectCount() == 1 || region.intersects(common.toAlignedRect()));
+  const QRectF area(region.boundingRect());
+  const QRectF extent = rect.normalized();
+  if (area.isEmpty() || extent.isEmpty() || extent.left() >= area.right() ||
+      area.left() >= extent.right() || extent.top() >= area.bottom() ||
+      area.top() >= extent.bottom()) {
+    return false;
+  }
+  return region.rectCount() == 1 || region.intersects((extent & area).toAlignedRect());
 }
 
 // The area that `transform`, applied with its origin at `origin`, carries onto `region`.
@@ -82,6 +90,14 @@ bool ZXQtLayer::HasChangedAncestor() const {
     if (layer->changed_) return true;
   }
   return false;
+}
+
+bool ZXQtLayer::IsFirstAllTheWayDown() const {
+  const ZXQtLayer* layer = this;
+  for (; layer->parent_; layer = layer->parent_) {
+    if (layer->parent_->sub_layers_.front() != layer) return false;
+  }
+  return layer == root_;
 }
 
 QPointF ZXQtLayer::Offset() const {
@@ -224,7 +240,10 @@ void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF or
   std::optional<QRegion> unmapped;
   if (content.children_transform) unmapped = Unmap(region, *content.children_transform, origin);
   const QRegion& inner_region = unmapped ? *unmapped : region;
-  if (content.has_native_view) root_->WatchNativeViews(*this);
+  if (content.has_native_view) {
+    root_->WatchNativeViews(*this);
+    ++root_->native_views_drawn_;
+  }
 
   Replay(instructions.first(children_index), painter, inner_region, origin);
   if (info_.offscreen_children) {
@@ -250,11 +269,14 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, 
 
   const QPointF corner = QPointF(pixels.topLeft()) / ratio;
   QPixmap pixmap = root_->SaveLayer(pixels.size(), ratio);
+  const uint64_t native_views_before = root_->native_views_drawn_;
   {
     QPainter group_painter(&pixmap);
     group_painter.translate(-corner);
     DrawChildren(&group_painter, Grown(area, 1).toAlignedRect(), origin);
   }
+  // A widget's caret may have left colour on nothing.
+  if (root_->native_views_drawn_ != native_views_before) ClampColorToCoverage(pixmap);
   root_->RestoreLayer(painter, std::move(pixmap), corner);
 }
 
@@ -263,7 +285,7 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF o
   std::optional<QRegion> clipped;
   if (info_.clip_children) {
     const QRectF clip(origin, info_.bounds.size());
-    painter->setClipRect(clip, Qt::IntersectClip);
+    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
     clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
   }
   const QRegion& visible = clipped ? *clipped : region;

@@ -46,6 +46,8 @@ class ZXQtLayer {
   void SetHidden(bool hidden);
   bool IsAttached() const;
   bool HasChangedAncestor() const;
+  // Whether the root reaches it through first sub layers alone.
+  bool IsFirstAllTheWayDown() const;
 
   // What the subtree may cover in the parent; empty while the layer is hidden.
   QRectF Extent();
@@ -70,6 +72,7 @@ class ZXQtLayer {
   bool hidden_ = false;
   bool changed_ = false;          // Part of the update that is being applied.
   bool views_on_screen_ = false;  // The root watches where its native views go.
+  bool unpainted_ = false;        // Shown since the root last painted; noted by it.
   QRectF extent_;
 
   ZXQtLayerInfo info_;

@@ -68,7 +68,40 @@ QPainterPath WithinReach(const QPainterPath& path, const QPainter& painter) {
   return path & window;
 }
 
+// The rectangle that `path` outlines, if it outlines nothing else.
+std::optional<QRectF> AsRect(const QPainterPath& path) {
+  constexpr int kCorners = 4;
+  if (path.elementCount() != kCorners + 1 || !path.elementAt(0).isMoveTo()) return std::nullopt;
+  QPointF corners[kCorners + 1];
+  for (int i = 0; i <= kCorners; ++i) {
+    if (i > 0 && !path.elementAt(i).isLineTo()) return std::nullopt;
+    corners[i] = path.elementAt(i);
+  }
+  // The sides go along and across by turns, whichever comes first.
+  const auto sides_turn = [&](bool first_along) {
+    for (int i = 0; i < kCorners; ++i) {
+      const bool along = (i % 2 == 0) == first_along;
+      if (along ? corners[i].y() != corners[i + 1].y() : corners[i].x() != corners[i + 1].x())
+        return false;
+    }
+    return true;
+  };
+  if (corners[0] != corners[kCorners] || !(sides_turn(true) || sides_turn(false))) {
+    return std::nullopt;
+  }
+  return path.boundingRect();
+}
+
 }  // namespace
+
+bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect) {
+  const QTransform transform = painter->worldTransform();
+  if (!transform.isAffine() || transform.m11() != 0 || transform.m22() != 0) return false;
+  painter->resetTransform();
+  painter->setClipRect(transform.mapRect(rect), Qt::IntersectClip);
+  painter->setWorldTransform(transform);
+  return true;
+}
 
 void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
   QPainter::RenderHints hints = QPainter::TextAntialiasing;
@@ -78,11 +111,16 @@ void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
   painter->setRenderHints(hints);
 }
 
+LayerClipInstruction::LayerClipInstruction(QPainterPath path, ClipOp op)
+    : path_(std::move(path)), rect_(AsRect(path_)), op_(op) {}
+
 void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
   if (path_.isEmpty()) return;
   painter->translate(offset);
   if (op_ == ClipOp::kIntersect) {
-    painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
+    if (!rect_ || !ClipToQuarterTurnedRect(painter, *rect_)) {
+      painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
+    }
   } else {
     // The window is in the coordinates that the painter had before any transform.
     const QRegion clip = painter->hasClipping()
@@ -140,9 +178,6 @@ LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rec
       anti_alias_(paint.anti_alias()) {}
 
 void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
-  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
   const QRectF target = rect_.translated(offset);
   // Many boxes may fill their parent's layer, of which a repaint touches few.
   if (skips_outside_) {
@@ -151,6 +186,9 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
         target.top() >= area.bottom() || target.bottom() <= area.top()) {
       return;
     }
+  }
+  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QFont>
 #include <QPainter>
@@ -42,6 +43,11 @@ using ZXQtLayerInstruction = std::unique_ptr<const ILayerInstruction>;
 // Turns on the render hints with which layers are painted: text is always smooth, and everything
 // else once there is a clip.
 void EnableLayerRenderHints(QPainter* painter, bool anti_alias = false);
+// Intersects the clip with `rect` and answers true if the painter turns it by a quarter; leaves the
+// clip alone otherwise. Qt smooths the edges of a turned clip, but forgets the smoothing whenever
+// the clipped spans happen to form a rectangle, and so whenever nothing else clips them across.
+// An upright rectangle is clipped on the window's axes instead, as it would be unturned.
+bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect);
 
 template <LayerInstructionType kType>
 class LayerInstructionOf : public ILayerInstruction {
@@ -52,11 +58,12 @@ class LayerInstructionOf : public ILayerInstruction {
 // An empty path clips nothing.
 class LayerClipInstruction final : public LayerInstructionOf<LayerInstructionType::kClip> {
  public:
-  LayerClipInstruction(QPainterPath path, ClipOp op) : path_(std::move(path)), op_(op) {}
+  LayerClipInstruction(QPainterPath path, ClipOp op);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
 
  private:
   QPainterPath path_;
+  std::optional<QRectF> rect_;  // What the path is, if it is a rectangle.
   ClipOp op_;
 };
 

@@ -39,11 +39,13 @@ ZXQtLayer* ZXQtLayerRoot::FindSubLayerById(int64_t id) {
 }
 
 void ZXQtLayerRoot::ConstructLayerTree(const RenderLayerSkeletonNode& tree) {
+  cover_may_have_changed_ = true;
   while (!sub_layers_.empty()) DestroyLayer(*sub_layers_.back());
   InsertSubLayer(MakeLayerTree(tree), -1);
 }
 
 void ZXQtLayerRoot::Apply(const RenderLayerOperation& operation) {
+  cover_may_have_changed_ = true;
   std::visit([this](const auto& params) { Perform(params); }, operation.params);
 }
 
@@ -54,7 +56,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Insert& insert) {
     if (ZXQtLayer* parent = FindSubLayerById(insert.parent_id)) {
       parent->InsertSubLayer(layer, insert.index);
       MarkDirty(layer.ScreenRect());
-      NoteShown(layer.id_);
+      NoteShown(layer);
       return;
     }
     DestroyLayer(layer);
@@ -90,7 +92,7 @@ void ZXQtLayerRoot::Perform(const RenderLayerOperation::Hidden& hidden) {
   MarkDirty(layer->ScreenRect());
   layer->SetHidden(hidden.hidden);
   MarkDirty(layer->ScreenRect());
-  if (!hidden.hidden) NoteShown(layer->id_);
+  if (!hidden.hidden) NoteShown(*layer);
 }
 
 void ZXQtLayerRoot::Perform(const RenderLayerOperation::Destroy& destroy) {
@@ -169,21 +171,27 @@ template <typename Update, typename Change>
 void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   for (const Update& update : updates) {
     ZXQtLayer* layer = changed_layers_.emplace_back(Find(update.layer_id));
-    if (layer) layer->changed_ = true;
+    if (!layer) continue;
+    layer->changed_ = true;
+    NoteChanged(*layer);
   }
-  const auto mark_topmost_dirty = [this] {
+  const auto mark_topmost_dirty = [this](bool before_change) {
     for (ZXQtLayer* layer : changed_layers_) {
-      if (layer && !layer->HasChangedAncestor()) MarkDirty(layer->ScreenRect());
+      if (!layer || layer->HasChangedAncestor()) continue;
+      // One that is not in the picture yet has left nothing where it was: its old place was
+      // marked when it was hidden, or it was never shown there.
+      if (before_change && layer->unpainted_) continue;
+      MarkDirty(layer->ScreenRect());
     }
   };
 
-  mark_topmost_dirty();
+  mark_topmost_dirty(/*before_change=*/true);
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer* layer = changed_layers_[i];
     change(layer, updates[i]);
     if (layer && layer->UpdateExtent()) layers_moved_ = true;
   }
-  mark_topmost_dirty();
+  mark_topmost_dirty(/*before_change=*/false);
 
   for (ZXQtLayer* layer : changed_layers_) {
     if (layer) layer->changed_ = false;
@@ -216,10 +224,15 @@ void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerProperti
   });
 }
 
-void ZXQtLayerRoot::NoteShown(int64_t id) {
+void ZXQtLayerRoot::NoteChanged(const ZXQtLayer& layer) {
+  if (!cover_may_have_changed_ && layer.IsFirstAllTheWayDown()) cover_may_have_changed_ = true;
+}
+
+void ZXQtLayerRoot::NoteShown(ZXQtLayer& layer) {
   constexpr size_t kMaxNoted = 1024;
   if (shown_since_paint_.size() < kMaxNoted) {
-    shown_since_paint_.push_back(id);
+    shown_since_paint_.push_back(layer.id_);
+    layer.unpainted_ = true;
   } else {
     many_shown_since_paint_ = true;
   }
@@ -279,6 +292,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
         OnlyMoves(layer, *updates[i].properties) &&
         ToQRectF(updates[i].properties->bounds).topLeft() - layer.info_.bounds.topLeft() == *delta;
     layer.changed_ = true;
+    NoteChanged(layer);
   }
   // A sub layer that stays where it was must not show in the area, unless it is not on the
   // screen yet.
@@ -291,7 +305,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
   if (others_show) return false;
 
   // What was marked before showed in the old picture, and moves with it.
-  const QList<QRectF> marked = dirty_rects_;
+  const std::vector<QRectF> marked = dirty_rects_;
   for (const QRectF& rect : marked) MarkDirty(rect.translated(*delta) & *area);
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer& layer = *Find(updates[i].layer_id);
@@ -367,7 +381,7 @@ void ZXQtLayerRoot::WillDestroy() { ZXQtCapturableHelper::ReleaseCapturableLayer
 
 void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (!rect.isValid()) return;
-  if (dirty_rects_.isEmpty() || dirty_rects_.constLast() != rect) dirty_rects_.append(rect);
+  if (dirty_rects_.empty() || dirty_rects_.back() != rect) dirty_rects_.push_back(rect);
 }
 
 // The first sub layer paints before its siblings, so the search follows first sub layers down, as
@@ -408,6 +422,9 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
+  for (const int64_t id : shown_since_paint_) {
+    if (ZXQtLayer* layer = Find(id)) layer->unpainted_ = false;
+  }
   shown_since_paint_.clear();
   many_shown_since_paint_ = false;
   Draw(painter, region, {}, /*force=*/false);

@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QList>
 #include <QPixmap>
 
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
@@ -43,14 +42,18 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // the pixels of its area, or repaints all of the area.
   std::optional<Scroll> PickScroll() { return std::exchange(scroll_, std::nullopt); }
 
-  // Takes the areas changed since the last call, soft edges included.
-  QList<QRectF> PickDirtyRects() { return std::exchange(dirty_rects_, {}); }
-  bool HasDirtyRects() const { return !dirty_rects_.isEmpty(); }
+  // The areas changed since they were last cleared, soft edges included.
+  std::span<const QRectF> dirty_rects() const { return dirty_rects_; }
+  // Keeps the room for the next frame's.
+  void ClearDirtyRects() { dirty_rects_.clear(); }
   void MarkDirty(const QRectF& rect);
 
   // Whether an opaque fill that paints before anything else, unmoved, unclipped and unblended,
   // hides all of `area`, so that what lay there before cannot show through.
   bool Hides(const QRectF& area) const;
+  // Whether the changes since the last call may have changed what `Hides` says. Only a change of
+  // the tree, or of a layer that the root reaches through first sub layers alone, can.
+  bool TakeCoverMayHaveChanged() { return std::exchange(cover_may_have_changed_, false); }
 
   // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
   // longer is.
@@ -86,7 +89,8 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
   bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
   std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
-  void NoteShown(int64_t id);
+  void NoteShown(ZXQtLayer& layer);
+  void NoteChanged(const ZXQtLayer& layer);
   void RetainCaptureKey(const ZXQtLayer& layer);
   void ReleaseCaptureKey(const ZXQtLayer& layer);
 
@@ -97,8 +101,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void FollowMovedNativeViews(const QRect& viewport);
 
   Layers layers_;
-  QList<QRectF> dirty_rects_;
+  std::vector<QRectF> dirty_rects_;
   std::optional<Scroll> scroll_;
+  bool cover_may_have_changed_ = true;
   bool scrolled_since_paint_ = false;
   // Not in the picture on the screen yet. While nothing paints, more are only counted.
   std::vector<int64_t> shown_since_paint_;
@@ -107,6 +112,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;
+  // How often a layer with a native view has been drawn, so that a group can tell whether it holds
+  // one.
+  uint64_t native_views_drawn_ = 0;
   bool layers_moved_ = false;
 
   // What was dropped during a paint, which may still be using it.
