@@ -625,6 +625,30 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// On a finer device half a pixel of the window is a row of its own, which a repaint that ends
+// half a pixel past a clip's edge still has to paint. Left out once, the row stays out even of the
+// next full repaint, so it is looked at itself.
+TEST_F(PaintingTest, ANativeWidgetIsPaintedInASliverOfAClipThatIsFinerThanAPixel) {
+  const ZXMutableValue<double> cover(1);
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "", [] { ZXMake<NativeLeaf>(Modifier().OffsetY(-10)); },
+        Modifier().Padding(100, 50.5, 0, 0).ClipToBounds());
+    Tile(Color::Red(), 60, 6, At(100, 45).Opacity(cover));
+  });
+  ASSERT_EQ(Pixel({105, 55}), Qt::green);
+  TakeRepainted();
+  cover.Set(0);
+  ASSERT_EQ(TakeRepainted(), QRegion(100, 45, 60, 6));
+  const double ratio = window().devicePixelRatioF();
+  if (ratio >= 2) {
+    const QPoint sliver(static_cast<int>(105 * ratio), static_cast<int>(50.75 * ratio));
+    EXPECT_EQ(Screen().pixelColor(sliver), QColor(Qt::green));
+  }
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(PaintingTest, ThePlainChildrenOfANativeWidgetArePaintedWithIt) {
   NativeLeaf* leaf = nullptr;
   Show([&] {

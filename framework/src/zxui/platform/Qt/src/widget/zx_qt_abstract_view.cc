@@ -65,9 +65,13 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
 }
 
 void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
-  // `render` would take a clip that leaves nothing for no clip.
-  if (painter->hasClipping() && !painter->clipRegion().intersects(part)) return;
-  widget.render(painter, part.topLeft(), part, QWidget::DrawChildren);
+  // `render` would take a clip that leaves nothing for no clip, and the clip's region rounds a
+  // sliver finer than a pixel, which a finer device still shows, to nothing. The painter keeps
+  // its exact clip, so the widget only needs to paint no more than the clip reaches.
+  const QRect reach =
+      painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
+  if (reach.isEmpty()) return;
+  widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren);
 }
 
 }  // namespace
