@@ -12,6 +12,17 @@
 #include "framework/zxui/foundation/reactive/zx_value.h"
 #include "support/log_capture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KELMAR_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELMAR_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef KELMAR_ADDRESS_SANITIZER
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using framework::MutableObservable;
@@ -30,9 +41,15 @@ struct History {
   std::vector<T> seen;
 };
 
-// Under a sanitizer's allocator the count stays at zero, and a heap test would check nothing.
-long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
-bool HeapIsCounted() { return HeapInUse() > 0; }
+// The bytes that the program holds on the heap, as its allocator counts them. AddressSanitizer's
+// allocator leaves `mallinfo2` at zero and keeps a count of its own.
+long HeapInUse() {
+#ifdef KELMAR_ADDRESS_SANITIZER
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<long>(mallinfo2().uordblks);
+#endif
+}
 
 TEST(ValueTest, OnlySmallPlainValuesCountAsUnchanged) {
   const auto nested = [](Variant inner) { return Variant(VariantArray{std::move(inner)}); };
@@ -145,7 +162,6 @@ TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
   constexpr int kCount = 1000;
   std::vector<ZXValue<int>> constants;
   constants.reserve(2 * kCount);
-  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
   const long before = HeapInUse();
   for (int i = 0; i < kCount; ++i) constants.push_back(ZXValue<int>(i));
   for (int i = 0; i < kCount; ++i) constants.push_back(constants[i]);
@@ -336,7 +352,6 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
 // its entry in a map of names.
 TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
   constexpr int kCount = 1000;
-  if (!HeapIsCounted()) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
   const auto name = [](int i) { return std::to_string(i); };
 
   std::map<std::string, ZXObservableObject, std::less<>> entries;
