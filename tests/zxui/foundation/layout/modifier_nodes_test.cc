@@ -294,6 +294,77 @@ TEST_F(PlacementTest, CoordinatesConvertBothWaysAndOutliveTheirView) {
   EXPECT_EQ(inner->LocalToScreen({3, 4}), Offset(3, 4));
 }
 
+// Notes what it hears, and leaves the coordinates when `leaves` says so.
+struct Watcher : LayoutCoordinates::LayoutListener {
+  void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override {
+    heard.push_back("placed at " + std::to_string(coordinates->PositionInRoot().x));
+    if (leaves) coordinates->RemoveLayoutListener(this);
+  }
+  void OnMeasured(ZXPSize size) override {
+    heard.push_back("measured " + std::to_string(size.width));
+  }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+  bool leaves = false;
+};
+
+TEST_F(PlacementTest, CoordinatesThatNobodyHeardAtFirstAreHeardOnceSomebodyJoins) {
+  ZXMutableValue<double> room{1.0};
+  std::shared_ptr<LayoutCoordinates> content;
+  ShowDeep(Chain(Inset(room), std::make_unique<OnSelfPlacedModifierElement>(
+                                  [&](const auto& coordinates) { content = coordinates; })));
+  // Those of the inset, which no element of the chain listens to.
+  const std::shared_ptr<LayoutCoordinates> inset = content->ParentCoordinates();
+
+  Watcher staying, leaving, following;
+  leaving.leaves = true;
+  inset->AddLayoutListener(&leaving);
+  inset->AddLayoutListener(&staying);
+  room.Set(2.0);
+  Settle();
+  EXPECT_THAT(leaving.Take(), ElementsAre("measured 4.000000", "placed at 0.000000"));
+  EXPECT_THAT(staying.Take(), ElementsAre("measured 4.000000", "placed at 0.000000"));
+
+  // A follower alone is still told, and each of them as it joins.
+  inset->RemoveLayoutListener(&staying);
+  inset->AddFollower(&following);
+  room.Set(3.0);
+  Settle();
+  EXPECT_THAT(leaving.Take(), IsEmpty());
+  EXPECT_THAT(following.Take(), ElementsAre("placed at 0.000000"));
+  inset->RemoveFollower(&following);
+  inset->AddLayoutListener(&staying);
+  room.Set(4.0);
+  Settle();
+  EXPECT_THAT(staying.Take(), ElementsAre("measured 8.000000", "placed at 0.000000"));
+  EXPECT_THAT(following.Take(), IsEmpty());
+  inset->RemoveLayoutListener(&staying);
+}
+
+// A view's position is relative to its parent's content, wherever the view is put.
+TEST_F(PlacementTest, AViewThatChangesParentsIsPlacedWithinItsNewParent) {
+  Show([&] {
+    Column("outer", [&] {
+      Column(
+          "first", [&] { Block("a", 10, 10); }, Chain(Inset(1.0)));
+      Column(
+          "second", [] {}, Chain(Inset(3.0)));
+    });
+  });
+  ASSERT_EQ(node("a").coordinates()->PositionInRoot(), Offset(1, 1));
+  LayoutNode& moved = node("a");
+  node("second").InsertChildNode(&moved, -1);
+  Settle();
+  // "first" has shrunk to its inset.
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), Offset(3, 2 + 3));
+  node("second").RemoveChildNode(&moved, /*discard=*/false);
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), moved.position());
+  node("first").InsertChildNode(&moved, -1);
+  Settle();
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), Offset(1, 1));
+}
+
 auto Semantics(const char* key, Variant value,
                SemanticsPropertyMergePolicy policy = SemanticsPropertyMergePolicy::kOverwrite) {
   return std::make_unique<SemanticsModifierElement>(key, std::move(value), policy);

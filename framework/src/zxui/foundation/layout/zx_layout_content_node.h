@@ -25,7 +25,8 @@ class LayoutContentNode final : public MeasurableNode,
   MeasurableNode* AsMeasurableNode() override { return this; }
 
   Owner* GetOwner() const override;
-  LayoutCoordinates* GetParentCoordinates() const override { return parent_coordinates_; }
+  // Tells the listeners of the content's coordinates that it has been placed.
+  void NotifyPlaced() { OnPlaced(*coordinates()); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   Variant GetInspectorInfo() const override;
@@ -37,7 +38,6 @@ class LayoutContentNode final : public MeasurableNode,
 
   LayoutNode* layout_node_;
   RenderNode* render_node_;
-  LayoutCoordinates* parent_coordinates_;
   LayerClaim claim_;
   AreaInLayer position_in_layer_;
 };

@@ -10,16 +10,27 @@
 
 namespace zxui {
 
-void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) {
-  coordinates.DispatchMeasured(size);
+void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const {
+  if (measures_heard_) coordinates.DispatchMeasured(size);
 }
 
-void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) {
-  coordinates.DispatchPlaced();
+void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) const {
+  if (placements_heard_) coordinates.DispatchPlaced();
 }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
   return std::make_shared<LayoutCoordinates>();
+}
+
+void LayoutCoordinates::SetOwner(LayoutCoordinatesOwner* owner) {
+  owner_ = owner;
+  UpdateOwnersHearing();
+}
+
+void LayoutCoordinates::UpdateOwnersHearing() const {
+  if (!owner_) return;
+  owner_->measures_heard_ = measure_listeners_ > 0;
+  owner_->placements_heard_ = !listeners_.empty() || (followers_ && followers_->list.size() > 0);
 }
 
 const LayoutCoordinates* LayoutCoordinates::parent() const {
@@ -107,6 +118,7 @@ void LayoutCoordinates::AddLayoutListener(LayoutListener* listener) {
   if (!listener) return;
   listeners_.push_back(listener);
   if (listener->HearsMeasures()) ++measure_listeners_;
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
@@ -118,16 +130,20 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   } else {
     listeners_.erase(found, found + 1);
   }
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::AddFollower(LayoutListener* follower) {
   if (!followers_) followers_ = std::make_unique<Followers>();
   followers_->list.Insert(follower);
   followers_->known_position.reset();
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::RemoveFollower(LayoutListener* follower) {
-  if (followers_) followers_->list.Remove(follower);
+  if (!followers_) return;
+  followers_->list.Remove(follower);
+  UpdateOwnersHearing();
 }
 
 template <typename Notify>
@@ -142,6 +158,7 @@ void LayoutCoordinates::Dispatch(Notify notify) {
   }
   if (--dispatch_depth_ > 0) return;
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::DispatchMeasured(ZXPSize size) {

@@ -4,7 +4,8 @@
 
 namespace zxui {
 
-MeasurableNode::MeasurableNode() : coordinates_(LayoutCoordinates::Create()) {
+MeasurableNode::MeasurableNode(LayoutCoordinates* parent_coordinates)
+    : LayoutCoordinatesOwner(parent_coordinates), coordinates_(LayoutCoordinates::Create()) {
   coordinates_->SetOwner(this);
 }
 
@@ -23,10 +24,6 @@ Placeable MeasurableNode::Measure(const Constraints& constraints) {
 }
 
 ZXPSize MeasurableNode::GetSize() const { return {measured_width(), measured_height()}; }
-
-Offset MeasurableNode::LocalToParent(Offset local) const { return local + position_; }
-
-Offset MeasurableNode::ParentToLocal(Offset in_parent) const { return in_parent - position_; }
 
 void MeasurableNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
@@ -50,7 +47,7 @@ Placeable MeasurableNode::AsPlaceable() {
 }
 
 void MeasurableNode::AddMeasurementTo(Variant& record) const {
-  record.Set("location", position_.ToVariant());
+  record.Set("location", position().ToVariant());
   record.Set("constraints", constraints_.ToVariant());
   record.Set("measured_size", GetSize().ToVariant());
 }

@@ -21,16 +21,36 @@ class LayoutCoordinatesOwner {
 
   // The owner of the tree; null while not attached to a view root.
   virtual Owner* GetOwner() const = 0;
-  // The coordinates that the position is relative to; null at the root.
-  virtual LayoutCoordinates* GetParentCoordinates() const = 0;
   virtual ZXPSize GetSize() const = 0;
-  virtual Offset LocalToParent(Offset local) const = 0;
-  virtual Offset ParentToLocal(Offset in_parent) const = 0;
+  // The coordinates that the position is relative to; null at the root.
+  LayoutCoordinates* GetParentCoordinates() const { return parent_coordinates_; }
+  Offset LocalToParent(Offset local) const { return local + position_; }
+  Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
 
  protected:
-  // Tell the listeners of `coordinates`.
-  static void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size);
-  static void OnPlaced(LayoutCoordinates& coordinates);
+  explicit LayoutCoordinatesOwner(LayoutCoordinates* parent_coordinates = nullptr)
+      : parent_coordinates_(parent_coordinates) {}
+
+  // Relative to the parent coordinates.
+  Offset position() const { return position_; }
+  void SetPosition(double x, double y) { position_ = {x, y}; }
+  void SetParentCoordinates(LayoutCoordinates* parent) { parent_coordinates_ = parent; }
+
+  // Tell the listeners of `coordinates`, which must be this owner's. Coordinates that nobody hears
+  // are not visited, so that a pass does not touch them.
+  void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const;
+  void OnPlaced(LayoutCoordinates& coordinates) const;
+
+ private:
+  friend class LayoutCoordinates;
+
+  // Read by every walk towards the root, so they are kept here rather than behind virtual calls.
+  Offset position_;
+  LayoutCoordinates* parent_coordinates_;
+  // Kept up to date by the coordinates: whether they have listeners that hear measures, and
+  // whether they have listeners or followers at all.
+  bool measures_heard_ = false;
+  bool placements_heard_ = false;
 };
 
 // Says where a placed thing is and converts points between its own space and those of its
@@ -91,7 +111,8 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   void AddFollower(LayoutListener* follower);
   void RemoveFollower(LayoutListener* follower);
 
-  void SetOwner(LayoutCoordinatesOwner* owner) { owner_ = owner; }
+  // The owner hears whether anybody listens; it must not be replaced while it lives.
+  void SetOwner(LayoutCoordinatesOwner* owner);
   void ClearOwner() { owner_ = nullptr; }
   void DispatchMeasured(ZXPSize size);
   void DispatchPlaced();
@@ -106,6 +127,8 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   Owner* tree_owner() const;
   template <typename Notify>
   void Dispatch(Notify notify);
+  // Tells the owner whether anybody listens.
+  void UpdateOwnersHearing() const;
 
   LayoutCoordinatesOwner* owner_ = nullptr;
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
