@@ -18,8 +18,8 @@ bool HasSize(const MeasureResult& result, double width, double height) {
 }  // namespace
 
 LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node,
-                                     bool owns_layer, LayoutCoordinates* parent_coordinates)
-    : MeasurableNode(parent_coordinates),
+                                     bool owns_layer, const MeasurableNode* parent)
+    : MeasurableNode(parent),
       layout_node_(layout_node),
       render_node_(render_node),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {

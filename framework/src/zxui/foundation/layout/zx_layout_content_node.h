@@ -18,7 +18,7 @@ class LayoutContentNode final : public MeasurableNode,
  public:
   // With `owns_layer` the bounds of the top layer follow this node while it is mounted.
   LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node, bool owns_layer,
-                    LayoutCoordinates* parent_coordinates);
+                    const MeasurableNode* parent);
 
   void OnMount() override { claim_.Attach(coordinates()); }
   void OnUnmount() override { claim_.Detach(); }

@@ -10,6 +10,13 @@
 
 namespace zxui {
 
+LayoutCoordinatesOwner::LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner)
+    : coordinates_(LayoutCoordinates::Create()), parent_owner_(parent_owner) {
+  coordinates_->SetOwner(this);
+}
+
+LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { coordinates_->ClearOwner(); }
+
 void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const {
   if (measures_heard_) coordinates.DispatchMeasured(size);
 }
@@ -93,7 +100,8 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 }
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
-  for (const auto* level = this; level && level != ancestor; level = level->parent()) {
+  for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
+       level = level->parent_owner_) {
     local = level->LocalToParent(local);
   }
   return local;

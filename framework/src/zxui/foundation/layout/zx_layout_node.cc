@@ -51,7 +51,7 @@ Rect LayoutNode::GetBoundsInRoot() const { return coordinates()->BoundsInRoot();
 
 void LayoutNode::SetParent(LayoutNode* parent) {
   parent_ = parent;
-  SetParentCoordinates(parent ? parent->content_node_->coordinates().get() : nullptr);
+  SetParentOwner(parent ? parent->content_node_ : nullptr);
 }
 
 ModifierLocalProviderNode* LayoutNode::parent_provider_tail() const {

@@ -24,7 +24,7 @@ namespace zxui {
 class LayoutNode::ChainBuilder {
  public:
   explicit ChainBuilder(LayoutNode& node)
-      : node_(node), render_node_(*node.render_node_), current_(node.coordinates().get()) {}
+      : node_(node), render_node_(*node.render_node_), current_(&node) {}
 
   void Add(ModifierElement& element) {
     if (element.HasFlag(ModifierElement::kLayoutAware)) AddListener(element);
@@ -125,8 +125,8 @@ class LayoutNode::ChainBuilder {
   Node* AppendMeasurable(std::unique_ptr<Node> node) {
     Node* appended = node.get();
     node_.inner_chain_.Then(std::move(node));
-    current_ = appended->coordinates().get();
-    for (auto* listener : pending_) current_->AddLayoutListener(listener);
+    current_ = appended;
+    for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
     return appended;
   }
@@ -136,7 +136,7 @@ class LayoutNode::ChainBuilder {
   LayoutNode& node_;
   RenderNode& render_node_;
   // What the position of the next measurable node is relative to, and who waits to listen to it.
-  LayoutCoordinates* current_;
+  const MeasurableNode* current_;
   base::SmallVector<LayoutCoordinates::LayoutListener*, 4> pending_;
   // The properties of the top layer that an element has taken.
   LayerPropertyFlags layer_flags_;

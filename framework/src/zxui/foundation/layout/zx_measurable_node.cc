@@ -4,13 +4,6 @@
 
 namespace zxui {
 
-MeasurableNode::MeasurableNode(LayoutCoordinates* parent_coordinates)
-    : LayoutCoordinatesOwner(parent_coordinates), coordinates_(LayoutCoordinates::Create()) {
-  coordinates_->SetOwner(this);
-}
-
-MeasurableNode::~MeasurableNode() { coordinates_->ClearOwner(); }
-
 Variant MeasurableNode::GetParentData() const { return {}; }
 
 double MeasurableNode::MeasureNegotiation(NegotiationMode mode, double size) {
@@ -27,13 +20,13 @@ ZXPSize MeasurableNode::GetSize() const { return {measured_width(), measured_hei
 
 void MeasurableNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
-  OnPlaced(*coordinates_);
+  OnPlaced(*coordinates());
   PlaceChildren(0, 0);
 }
 
 void MeasurableNode::SetMeasureResult(MeasureResult result) {
   measure_result_ = std::move(result);
-  OnMeasured(*coordinates_, GetSize());
+  OnMeasured(*coordinates(), GetSize());
 }
 
 void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constraints) {

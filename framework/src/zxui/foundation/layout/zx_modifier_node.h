@@ -46,10 +46,10 @@ class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
   Variant GetInspectorInfo() const final;
 
  protected:
-  // `parent_coordinates` are those of the next measurable node outwards, or of `layout_node`.
+  // `parent` is the next measurable node outwards, or `layout_node`.
   MeasurableModifierNode(ModifierElement* element, LayoutNode* layout_node,
-                         LayoutCoordinates* parent_coordinates)
-      : ModifierNode(element), MeasurableNode(parent_coordinates), layout_node_(layout_node) {}
+                         const MeasurableNode* parent)
+      : ModifierNode(element), MeasurableNode(parent), layout_node_(layout_node) {}
 
  private:
   LayoutNode* layout_node_;
@@ -59,7 +59,7 @@ class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
 class LayoutModifierNode final : public MeasurableModifierNode {
  public:
   LayoutModifierNode(LayoutModifierElement* element, LayoutNode* layout_node,
-                     LayoutCoordinates* parent_coordinates);
+                     const MeasurableNode* parent);
 
  private:
   Placeable PerformMeasure(const Constraints& constraints) override;

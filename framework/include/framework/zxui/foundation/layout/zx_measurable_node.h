@@ -11,12 +11,6 @@ namespace zxui {
 // last constraints, result and position, and supplies them to the node's coordinates.
 class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
  public:
-  MeasurableNode(const MeasurableNode&) = delete;
-  MeasurableNode& operator=(const MeasurableNode&) = delete;
-  ~MeasurableNode() override;
-
-  // The same object for the life of the node.
-  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
   // Relative to the parent coordinates.
   using LayoutCoordinatesOwner::position;
   const Constraints& last_constraints() const { return constraints_; }
@@ -34,8 +28,9 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   ZXPSize GetSize() const final;
 
  protected:
-  // `parent_coordinates` are those that the position is relative to.
-  explicit MeasurableNode(LayoutCoordinates* parent_coordinates = nullptr);
+  // `parent` is the node whose coordinates the position is relative to.
+  explicit MeasurableNode(const MeasurableNode* parent = nullptr)
+      : LayoutCoordinatesOwner(parent) {}
 
   // last_constraints() are still those of the previous measure while this runs.
   virtual Placeable PerformMeasure(const Constraints& constraints) = 0;
@@ -55,7 +50,6 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   void AddMeasurementTo(Variant& record) const;
 
  private:
-  std::shared_ptr<LayoutCoordinates> coordinates_;
   Constraints constraints_;
   MeasureResult measure_result_;
 };

@@ -15,26 +15,33 @@ class LayoutCoordinates;
 class Owner;
 
 // Something that is measured and placed, and so supplies the geometry behind a LayoutCoordinates.
+// Walks towards the root go from owner to owner, so that they read no coordinates on the way.
 class LayoutCoordinatesOwner {
  public:
-  virtual ~LayoutCoordinatesOwner() = default;
+  LayoutCoordinatesOwner(const LayoutCoordinatesOwner&) = delete;
+  LayoutCoordinatesOwner& operator=(const LayoutCoordinatesOwner&) = delete;
+  virtual ~LayoutCoordinatesOwner();
 
+  // The same object for the life of the owner.
+  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
   // The owner of the tree; null while not attached to a view root.
   virtual Owner* GetOwner() const = 0;
   virtual ZXPSize GetSize() const = 0;
-  // The coordinates that the position is relative to; null at the root.
-  LayoutCoordinates* GetParentCoordinates() const { return parent_coordinates_; }
+  // The owner whose coordinates the position is relative to; null at the root.
+  const LayoutCoordinatesOwner* parent_owner() const { return parent_owner_; }
+  LayoutCoordinates* GetParentCoordinates() const {
+    return parent_owner_ ? parent_owner_->coordinates_.get() : nullptr;
+  }
   Offset LocalToParent(Offset local) const { return local + position_; }
   Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
 
  protected:
-  explicit LayoutCoordinatesOwner(LayoutCoordinates* parent_coordinates = nullptr)
-      : parent_coordinates_(parent_coordinates) {}
+  explicit LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner = nullptr);
 
   // Relative to the parent coordinates.
   Offset position() const { return position_; }
   void SetPosition(double x, double y) { position_ = {x, y}; }
-  void SetParentCoordinates(LayoutCoordinates* parent) { parent_coordinates_ = parent; }
+  void SetParentOwner(const LayoutCoordinatesOwner* parent) { parent_owner_ = parent; }
 
   // Tell the listeners of `coordinates`, which must be this owner's. Coordinates that nobody hears
   // are not visited, so that a pass does not touch them.
@@ -44,9 +51,9 @@ class LayoutCoordinatesOwner {
  private:
   friend class LayoutCoordinates;
 
-  // Read by every walk towards the root, so they are kept here rather than behind virtual calls.
+  std::shared_ptr<LayoutCoordinates> coordinates_;
   Offset position_;
-  LayoutCoordinates* parent_coordinates_;
+  const LayoutCoordinatesOwner* parent_owner_;
   // Kept up to date by the coordinates: whether they have listeners that hear measures, and
   // whether they have listeners or followers at all.
   bool measures_heard_ = false;
