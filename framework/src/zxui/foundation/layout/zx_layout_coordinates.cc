@@ -135,6 +135,7 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   if (listener->HearsMeasures()) --measure_listeners_;
   if (dispatch_depth_ > 0) {
     *found = nullptr;
+    vacated_ = true;
   } else {
     listeners_.erase(found, found + 1);
   }
@@ -154,31 +155,39 @@ void LayoutCoordinates::RemoveFollower(LayoutListener* follower) {
   UpdateOwnersHearing();
 }
 
+std::shared_ptr<LayoutCoordinates> LayoutCoordinates::KeepAlive() {
+  // The owner's reference is this object's own, and is cheaper to copy than to lock a weak one.
+  return owner_ ? owner_->coordinates_ : shared_from_this();
+}
+
 template <typename Notify>
-void LayoutCoordinates::Dispatch(Notify notify) {
-  if (listeners_.empty()) return;
-  const std::shared_ptr<LayoutCoordinates> self = shared_from_this();
+void LayoutCoordinates::Dispatch(const std::shared_ptr<LayoutCoordinates>& self, Notify notify) {
   // Should a listener destroy the owner, the other listeners may have gone with it.
   const LayoutCoordinatesOwner* const owner = owner_;
   ++dispatch_depth_;
   for (size_t i = 0, count = listeners_.size(); i < count && owner_ == owner; ++i) {
     if (LayoutListener* listener = listeners_[i]) notify(*listener, self);
   }
-  if (--dispatch_depth_ > 0) return;
+  if (--dispatch_depth_ > 0 || !vacated_) return;
+  vacated_ = false;
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
   UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
   if (measure_listeners_ == 0) return;
-  Dispatch([size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
+  Dispatch(KeepAlive(),
+           [size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
 }
 
 void LayoutCoordinates::DispatchPlaced() {
+  if (listeners_.empty() && !followers_) return;
   // A listener may destroy the owner, and with it these coordinates.
-  const auto self = followers_ ? shared_from_this() : nullptr;
-  Dispatch([](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
-  if (!self || !owner_) return;
+  const std::shared_ptr<LayoutCoordinates> self = KeepAlive();
+  if (!listeners_.empty()) {
+    Dispatch(self, [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+  }
+  if (!followers_ || !owner_) return;
 
   const Offset position = PositionInParent();
   if (std::exchange(followers_->known_position, position) == position) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -132,15 +133,18 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
 
   const LayoutCoordinates* parent() const;
   Owner* tree_owner() const;
+  // A reference that keeps these coordinates alive while their listeners run.
+  std::shared_ptr<LayoutCoordinates> KeepAlive();
   template <typename Notify>
-  void Dispatch(Notify notify);
+  void Dispatch(const std::shared_ptr<LayoutCoordinates>& self, Notify notify);
   // Tells the owner whether anybody listens.
   void UpdateOwnersHearing() const;
 
   LayoutCoordinatesOwner* owner_ = nullptr;
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
   std::unique_ptr<Followers> followers_;
-  int dispatch_depth_ = 0;
+  uint16_t dispatch_depth_ = 0;
+  bool vacated_ = false;       // A listener has left during a dispatch, and left a null.
   int measure_listeners_ = 0;  // Those of `listeners_` that hear measures.
 };
 
