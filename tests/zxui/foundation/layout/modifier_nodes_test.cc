@@ -59,6 +59,27 @@ TEST_F(DrawNodeTest, ElementsPaintAroundTheContentOverTheNextNodeInwards) {
   EXPECT_EQ(block("a").draws, draws);
 }
 
+// An element right over the content, which moves inside the view's layer as well as with it. A
+// block draws its own rect beneath the element's.
+TEST_F(DrawNodeTest, AnElementOverTheContentFollowsItsMovesAndResizes) {
+  const ZXMutableValue<double> gap(0);
+  const ZXMutableValue<double> inset(0);
+  Show([&] {
+    Column("outer", [&] {
+      Block("a", 10, 10, Chain(Gap(gap), Inset(inset), Fill<SimpleDrawBehindModifierElement>()));
+    });
+  });
+  const auto twice = [](Rect rect) { return ElementsAre(rect, rect); };
+  EXPECT_THAT(DrawnRects(), twice(Rect(0, 0, 10, 10)));
+
+  inset.Set(2);
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 2, 12, 12)));
+  gap.Set(5);
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 7, 12, 17)));
+  block("a").Resize({20, 4});
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 7, 22, 11)));
+}
+
 TEST_F(DrawNodeTest, AnElementMayWithholdTheContent) {
   Show([] {
     const auto draw_nothing = [](Canvas&, Rect, const DrawFunction&) {};
