@@ -100,6 +100,7 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 }
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
+  if (ancestor == this) return local;
   for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
        level = level->parent_owner_) {
     local = level->LocalToParent(local);
