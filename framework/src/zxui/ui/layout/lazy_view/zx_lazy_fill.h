@@ -46,6 +46,9 @@ class LazyFill {
   double bottom() const { return first_offset_ + total_length_; }
   int end_index() const { return lines_.empty() ? first_index_ : lines_.back().end; }
 
+  void TakeBackItems(const LazyViewAnchorInfo& anchor);
+  bool IsAvailable(int index) const;
+  LazyItem* TakeKept(int index);
   void RestoreWindow(const LazyViewAnchorInfo& anchor);
   void JumpTo(const LazyViewScrollIntent& intent);
   void CoverStart();
@@ -77,6 +80,10 @@ class LazyFill {
   const double main_space_;
   const double cross_space_;
 
+  // The items of the last window, by index from `kept_first_`, which this fill takes back without
+  // holding them; null where one has been taken.
+  std::vector<LazyItem*> kept_;
+  int kept_first_ = 0;
   std::deque<Slot> slots_;
   std::deque<Line> lines_;
   int first_index_ = 0;
