@@ -65,6 +65,8 @@ bool LazyFill::Run() {
 bool LazyFill::IsAbandoned() const { return !manager_.IsAttached(); }
 
 LazyFill::Line LazyFill::LineOf(int index) const {
+  // A list has an item to a line, which its parameters would take two searches to say.
+  if (!cell_pitch_) return {index, std::min(index + 1, item_count_)};
   const int line = params_.FindCellsIndexByItemPosition(index);
   return {params_.FindFirstItemPositionByCellsIndex(line),
           std::min(params_.FindFirstItemPositionByCellsIndex(line + 1), item_count_)};
@@ -289,7 +291,7 @@ void LazyFill::PrePlaceChildren() {
     if (line.first == first_index_) lead_length = main;
     double line_length = 0;
     for (; slot != slots_.end() && slot->index < line.end; ++slot) {
-      const double cross = params_.CellOf(slot->index) * cell_pitch_.value_or(0);
+      const double cross = cell_pitch_ ? params_.CellOf(slot->index) * *cell_pitch_ : 0;
       const double width = slot->placeable.GetWidth();
       const double height = slot->placeable.GetHeight();
       layout_.items_.push_back(slot->item);

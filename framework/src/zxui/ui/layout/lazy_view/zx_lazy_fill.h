@@ -14,8 +14,8 @@ namespace zxui {
 // by the pending scroll until it covers the viewport or meets an end of the data.
 class LazyFill {
  public:
-  // `cell_pitch` is the distance from one cell of a line to the next. Without one, items are as
-  // wide as they like.
+  // `cell_pitch` is the distance from one cell of a line to the next. Without one, it fills a list:
+  // an item to a line, as wide as it likes.
   LazyFill(LazyLayoutManager& manager, LazyLayoutManagerContext& layout, LazyRecycler* recycler,
            LazyScrollController* controller, const GridLayoutParams& params,
            std::optional<double> cell_pitch);
