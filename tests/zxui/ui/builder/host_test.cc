@@ -147,6 +147,31 @@ TEST(HostTest, ElementsThatHoldTheirOwnDataKeepWhatTheyWereMadeWith) {
   weight.Set(4);
 }
 
+TEST(HostTest, ObtainingElementsTakesThoseThatMatchAndClosesUpTheRestInOrder) {
+  const auto names = [](const ModifierObject::Elements& elements) {
+    std::vector<std::string> seen;
+    for (const auto& element : elements) seen.push_back(element->name());
+    return seen;
+  };
+  const auto is_parent_data = [](const ModifierElement* element) {
+    return element->type() == ModifierElement::kParentDataElement;
+  };
+  ModifierObject chain = Modifier()
+                             .Then(ZXParentData("a", Variant(1)))
+                             .Padding(1)
+                             .Then(ZXParentData("b", Variant(2)))
+                             .Then(ZXParentData("c", Variant(3)))
+                             .Width(2)
+                             .Background(Color::Red())
+                             .Then(ZXParentData("d", Variant(4)));
+  EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), ElementsAre("a", "b", "c", "d"));
+  EXPECT_THAT(Names(chain), ElementsAre("padding", "size", "background"));
+  EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), IsEmpty());
+  EXPECT_THAT(names(chain.ObtainElements([](const ModifierElement*) { return true; })),
+              ElementsAre("padding", "size", "background"));
+  EXPECT_THAT(Names(chain), IsEmpty());
+}
+
 TEST(HostTest, EnabledFeedsBothThePropertyAndTheSemantics) {
   const ZXMutableValue<bool> enabled(false);
   const ModifierObject chain = LabelModifier().Enabled(enabled).Tooltip("tip");

@@ -102,10 +102,12 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
   auto found = context->properties.lower_bound(name);
   if (found == context->properties.end() || found->first.view() != name) {
     found = context->properties.emplace_hint(found, std::piecewise_construct,
-                                             std::forward_as_tuple(name), std::tuple<>());
+                                             std::forward_as_tuple(name),
+                                             std::forward_as_tuple(std::move(value)));
+  } else {
+    found->second = std::move(value);
   }
   ZXObservableObject& stored = found->second;
-  stored = std::move(value);
   // Subscribing would turn a constant into a node of its own, for nothing to call.
   if (callback) {
     stored.AsObserver(std::move(callback), flags & kNotifyNow);
