@@ -48,6 +48,29 @@ TEST_F(LazyListTest, AScrollStepNeitherMeasuresNorRedrawsTheItemsThatStay) {
   EXPECT_EQ(block.draws, draws);
 }
 
+// The items of the last window that a shorter viewport leaves out go to the bin, and come back
+// from it when the viewport grows again; those that stay keep their views.
+TEST_F(LazyListTest, AViewportThatShrinksAndGrowsKeepsTheViewsOfTheItemsThatStay) {
+  ShowColumn(Data(100));
+  state_->ScrollBy(70);
+  ASSERT_THAT(Ids(), ElementsAre(1, 2, 3, 4, 5));
+  const std::vector<LazyItem*> before = Items();
+
+  SetConstraints({0, kBreadth, 0, 100});
+  EXPECT_THAT(Ids(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Items(), ElementsAre(before[0], before[1], before[2]));
+  EXPECT_EQ(BoundsOf(2).top, 30);
+
+  bound_.clear();
+  SetConstraints({0, kBreadth, 0, 200});
+  const std::vector<LazyItem*> after = Items();
+  ASSERT_THAT(Ids(), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(std::vector(after.begin(), after.begin() + 3),
+              ElementsAre(before[0], before[1], before[2]));
+  EXPECT_THAT(bound_, ElementsAre(4, 5));
+  EXPECT_EQ(built_, 5);
+}
+
 TEST_F(LazyListTest, ItemsOfKnownSizeAreScrolledPastWithoutBeingBound) {
   builder_->SetItemFixedSize(ZXDSize(Dp::Unspecified(), 25));
   SetDensity(2);

@@ -33,8 +33,7 @@ LazyFill::LazyFill(LazyLayoutManager& manager, LazyLayoutManagerContext& layout,
       cross_space_(layout.cross_item_space().ToPx()) {}
 
 bool LazyFill::Run() {
-  for (LazyItem* item : layout_.items_) HoldPinnedItem(recycler_, item);
-  layout_.items_.clear();
+  TakeBackItems(controller_->AnchorInfo());
 
   const double delta = controller_->ScrolledValue();
   const LazyViewScrollIntent intent = controller_->ScrollIntent();
@@ -66,6 +65,8 @@ bool LazyFill::Run() {
 bool LazyFill::IsAbandoned() const { return !manager_.IsAttached(); }
 
 LazyFill::Line LazyFill::LineOf(int index) const {
+  // A list has an item to a line, which its parameters would take two searches to say.
+  if (!cell_pitch_) return {index, std::min(index + 1, item_count_)};
   const int line = params_.FindCellsIndexByItemPosition(index);
   return {params_.FindFirstItemPositionByCellsIndex(line),
           std::min(params_.FindFirstItemPositionByCellsIndex(line + 1), item_count_)};
@@ -75,15 +76,52 @@ double LazyFill::GapAfter(const Line& line) const {
   return line.end < item_count_ ? main_space_ : 0;
 }
 
+// The items of the last window come back as they are. Every other item is held, as this fill may
+// want it somewhere else, and what the fill leaves is released after it.
+void LazyFill::TakeBackItems(const LazyViewAnchorInfo& anchor) {
+  std::vector<LazyItem*> items = std::exchange(layout_.items_, {});
+  if (item_count_ > 0) {
+    kept_first_ = LineOf(std::clamp(anchor.index, 0, item_count_ - 1)).first;
+    const int last_index = std::min(anchor.last_index, item_count_ - 1);
+    for (LazyItem*& item : items) {
+      const int next = kept_first_ + static_cast<int>(kept_.size());
+      // An index that is held already is a fault, which holding reports.
+      if (item && next <= last_index && item->GetDataIndex() == next && !manager_.IsHeld(next)) {
+        kept_.push_back(std::exchange(item, nullptr));
+      }
+    }
+  }
+  for (LazyItem* item : items) HoldPinnedItem(recycler_, item);
+  // The vector keeps its room for the next window.
+  layout_.items_ = std::move(items);
+  layout_.items_.clear();
+}
+
+bool LazyFill::IsAvailable(int index) const {
+  const int kept = index - kept_first_;
+  return (kept >= 0 && kept < static_cast<int>(kept_.size()) && kept_[kept]) ||
+         manager_.IsHeld(index);
+}
+
+LazyItem* LazyFill::TakeKept(int index) {
+  const int kept = index - kept_first_;
+  if (kept < 0 || kept >= static_cast<int>(kept_.size())) return nullptr;
+  return std::exchange(kept_[kept], nullptr);
+}
+
 // Takes back the lines that are still there, so that they can be dropped and their views reused.
 void LazyFill::RestoreWindow(const LazyViewAnchorInfo& anchor) {
   first_index_ = LineOf(std::clamp(anchor.index, 0, item_count_ - 1)).first;
   first_offset_ = anchor.offset;
   const int last_index = std::min(anchor.last_index, item_count_ - 1);
-  while (end_index() <= last_index && manager_.IsHeld(end_index()) &&
+  while (end_index() <= last_index && IsAvailable(end_index()) &&
          !IsBelow(viewport_length_, bottom())) {
     AddLine(Side::kBack);
   }
+  // Measuring runs client code, which may have freed the views.
+  const std::vector<LazyItem*> left = std::exchange(kept_, {});
+  if (IsAbandoned()) return;
+  for (LazyItem* item : left) HoldPinnedItem(recycler_, item);
 }
 
 void LazyFill::JumpTo(const LazyViewScrollIntent& intent) {
@@ -187,7 +225,7 @@ void LazyFill::DropLine(Side side) {
 
 LazyFill::Slot LazyFill::MakeSlot(int index, Side side) {
   Slot slot{index};
-  if (const auto length = manager_.IsHeld(index) ? std::nullopt : KnownLength(index)) {
+  if (const auto length = IsAvailable(index) ? std::nullopt : KnownLength(index)) {
     slot.length = *length;
   } else {
     Build(slot, side);
@@ -196,7 +234,8 @@ LazyFill::Slot LazyFill::MakeSlot(int index, Side side) {
 }
 
 void LazyFill::Build(Slot& slot, Side side) {
-  if (!IsAbandoned())
+  slot.item = TakeKept(slot.index);
+  if (!slot.item && !IsAbandoned())
     slot.item = ObtainLazyItem(recycler_, slot.index, side == Side::kFront ? 0 : -1);
   if (IsAbandoned()) return;
   slot.placeable = slot.item->Estimate(ItemConstraints(slot.index));
@@ -252,7 +291,7 @@ void LazyFill::PrePlaceChildren() {
     if (line.first == first_index_) lead_length = main;
     double line_length = 0;
     for (; slot != slots_.end() && slot->index < line.end; ++slot) {
-      const double cross = params_.CellOf(slot->index) * cell_pitch_.value_or(0);
+      const double cross = cell_pitch_ ? params_.CellOf(slot->index) * *cell_pitch_ : 0;
       const double width = slot->placeable.GetWidth();
       const double height = slot->placeable.GetHeight();
       layout_.items_.push_back(slot->item);

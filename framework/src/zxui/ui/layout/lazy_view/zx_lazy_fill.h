@@ -14,8 +14,8 @@ namespace zxui {
 // by the pending scroll until it covers the viewport or meets an end of the data.
 class LazyFill {
  public:
-  // `cell_pitch` is the distance from one cell of a line to the next. Without one, items are as
-  // wide as they like.
+  // `cell_pitch` is the distance from one cell of a line to the next. Without one, it fills a list:
+  // an item to a line, as wide as it likes.
   LazyFill(LazyLayoutManager& manager, LazyLayoutManagerContext& layout, LazyRecycler* recycler,
            LazyScrollController* controller, const GridLayoutParams& params,
            std::optional<double> cell_pitch);
@@ -46,6 +46,9 @@ class LazyFill {
   double bottom() const { return first_offset_ + total_length_; }
   int end_index() const { return lines_.empty() ? first_index_ : lines_.back().end; }
 
+  void TakeBackItems(const LazyViewAnchorInfo& anchor);
+  bool IsAvailable(int index) const;
+  LazyItem* TakeKept(int index);
   void RestoreWindow(const LazyViewAnchorInfo& anchor);
   void JumpTo(const LazyViewScrollIntent& intent);
   void CoverStart();
@@ -77,6 +80,10 @@ class LazyFill {
   const double main_space_;
   const double cross_space_;
 
+  // The items of the last window, by index from `kept_first_`, which this fill takes back without
+  // holding them; null where one has been taken.
+  std::vector<LazyItem*> kept_;
+  int kept_first_ = 0;
   std::deque<Slot> slots_;
   std::deque<Line> lines_;
   int first_index_ = 0;
