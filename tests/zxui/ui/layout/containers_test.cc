@@ -197,6 +197,36 @@ TEST_F(RowTest, NegotiationLeavesEveryWeightedChildItsSize) {
   EXPECT_EQ(Negotiate(NegotiationMode::kMinHeight, 100), 9);
 }
 
+// A container measured inside another keeps its own list of children, in its own order, through
+// passes that change what each one measures.
+TEST_F(RowTest, NestedContainersMeasureTheirOwnChildrenPassAfterPass) {
+  SetConstraints({0, 100, 0, 100});
+  Show([] {
+    ZXRow([] {
+      Block("a", 10, 5, Chain(ZXRowMeasurePriority(1)));
+      ZXColumn([] {
+        Block("x", 20, 10);
+        Block("y", 30, 10, Chain(ZXColumnMeasurePriority(1)));
+        Block("z", 5, 10);
+      });
+      Block("b", 10, 5);
+    });
+  });
+  const View& column = *container().GetChildAt(1);
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 10, 5), At(10, 0, 30, 30), At(40, 0, 10, 5)));
+  EXPECT_THAT(ChildBounds(column),
+              ElementsAre(At(10, 0, 20, 10), At(10, 10, 30, 10), At(10, 20, 5, 10)));
+
+  block("y").Resize({85, 10});
+  Settle();
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 5, 5), At(5, 0, 85, 30), At(90, 0, 10, 5)));
+  EXPECT_THAT(ChildBounds(column),
+              ElementsAre(At(5, 0, 20, 10), At(5, 10, 85, 10), At(5, 20, 5, 10)));
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 105);
+}
+
 // As high as it needs to be to hold its area at the width that it is asked for.
 class AreaPolicy : public LayoutMeasurePolicy {
  public:
