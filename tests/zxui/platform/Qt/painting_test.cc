@@ -44,6 +44,19 @@ class PaintingTest : public QtViewTest {
     });
   }
 
+  // Shows a frameless window root of 200 x 100 with a green background; false if it is never
+  // exposed.
+  bool ShowOnGreen(ZXQtViewRoot& window_root) {
+    window_root.MarkCreated();
+    window_root.setWindowFlag(Qt::FramelessWindowHint);
+    QPalette palette = window_root.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    window_root.setPalette(palette);
+    window_root.setGeometry(100, 100, 200, 100);
+    window_root.show();
+    return WaitUntil([&] { return window_root.windowHandle()->isExposed(); });
+  }
+
   std::pair<CaptureResult, QImage> Capture(const LayerGlobalKey& key, const char* format) {
     Settle();
     std::optional<std::pair<CaptureResult, QImage>> answer;
@@ -291,14 +304,7 @@ TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
   ZXQtViewRoot window_root;
   window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root},
                                       [&] { Tile(Color::Red(), 20, 10, Modifier().OffsetX(x)); }));
-  window_root.MarkCreated();
-  window_root.setWindowFlag(Qt::FramelessWindowHint);
-  QPalette palette = window_root.palette();
-  palette.setColor(QPalette::Window, Qt::green);
-  window_root.setPalette(palette);
-  window_root.setGeometry(100, 100, 200, 100);
-  window_root.show();
-  ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); }));
+  ASSERT_TRUE(ShowOnGreen(window_root));
   EXPECT_TRUE(window_root.testAttribute(Qt::WA_OpaquePaintEvent));
   const auto pixel = [&](QPoint position) {
     Settle();
@@ -354,14 +360,7 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
           },
           At(30, 20));
     }));
-    window_root.MarkCreated();
-    window_root.setWindowFlag(Qt::FramelessWindowHint);
-    QPalette palette = window_root.palette();
-    palette.setColor(QPalette::Window, Qt::green);
-    window_root.setPalette(palette);
-    window_root.setGeometry(100, 100, 200, 100);
-    window_root.show();
-    ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); })) << test.name;
+    ASSERT_TRUE(ShowOnGreen(window_root)) << test.name;
     const auto screen = [&] {
       Settle();
       return window_root.screen()->grabWindow(window_root.winId()).toImage();
