@@ -14,7 +14,14 @@ constexpr size_t kInitialCapacity = 4;
 
 VariantMap::VariantMap(std::initializer_list<std::pair<std::string_view, Variant>> entries) {
   entries_.reserve(entries.size());
-  for (const auto& [key, value] : entries) (*this)[key] = value;
+  for (const auto& [key, value] : entries) {
+    // Records are mostly written in the order of their keys, which needs no search.
+    if (entries_.empty() || entries_.back().first < key) {
+      entries_.emplace_back(key, value);
+    } else {
+      (*this)[key] = value;
+    }
+  }
 }
 
 const Variant* VariantMap::Find(std::string_view key) const {

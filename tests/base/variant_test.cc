@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -77,6 +79,22 @@ TEST(VariantTest, LargeMapsFindEveryKeyWhateverTheOrderOfWriting) {
   EXPECT_EQ(rising, falling);
   EXPECT_TRUE(rising.Remove("20"));
   for (int i = 0; i < 50; ++i) EXPECT_EQ(rising.GetInt32(std::to_string(i), -1), i == 20 ? -1 : i);
+}
+
+// A record written out of order, or with a key twice, is the one that its writes in turn give.
+TEST(VariantTest, ARecordOfEntriesIsOrderedAndItsLastWriteOfAKeyWins) {
+  const VariantMap written{{"b", 1}, {"c", 2}, {"a", 3}, {"c", 4}, {"d", 5}, {"b", 6}};
+  VariantMap expected;
+  for (const auto& [key, value] :
+       std::initializer_list<std::pair<const char*, int>>{{"a", 3}, {"b", 6}, {"c", 4}, {"d", 5}}) {
+    expected[key] = value;
+  }
+  EXPECT_EQ(written, expected);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : written) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "d"}));
+  ASSERT_NE(written.Find("c"), nullptr);
+  EXPECT_EQ(*written.Find("c"), Variant(4));
 }
 
 TEST(VariantTest, PointersCompareByAddressAndWeakOnesDoNotOwn) {

@@ -59,6 +59,27 @@ TEST_F(DrawNodeTest, ElementsPaintAroundTheContentOverTheNextNodeInwards) {
   EXPECT_EQ(block("a").draws, draws);
 }
 
+// An element right over the content, which moves inside the view's layer as well as with it. A
+// block draws its own rect beneath the element's.
+TEST_F(DrawNodeTest, AnElementOverTheContentFollowsItsMovesAndResizes) {
+  const ZXMutableValue<double> gap(0);
+  const ZXMutableValue<double> inset(0);
+  Show([&] {
+    Column("outer", [&] {
+      Block("a", 10, 10, Chain(Gap(gap), Inset(inset), Fill<SimpleDrawBehindModifierElement>()));
+    });
+  });
+  const auto twice = [](Rect rect) { return ElementsAre(rect, rect); };
+  EXPECT_THAT(DrawnRects(), twice(Rect(0, 0, 10, 10)));
+
+  inset.Set(2);
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 2, 12, 12)));
+  gap.Set(5);
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 7, 12, 17)));
+  block("a").Resize({20, 4});
+  EXPECT_THAT(DrawnRects(), twice(Rect(2, 7, 22, 11)));
+}
+
 TEST_F(DrawNodeTest, AnElementMayWithholdTheContent) {
   Show([] {
     const auto draw_nothing = [](Canvas&, Rect, const DrawFunction&) {};
@@ -292,6 +313,77 @@ TEST_F(PlacementTest, CoordinatesConvertBothWaysAndOutliveTheirView) {
   EXPECT_FALSE(inner->IsAttached());
   EXPECT_EQ(inner->BoundsInRoot(), Rect());
   EXPECT_EQ(inner->LocalToScreen({3, 4}), Offset(3, 4));
+}
+
+// Notes what it hears, and leaves the coordinates when `leaves` says so.
+struct Watcher : LayoutCoordinates::LayoutListener {
+  void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override {
+    heard.push_back("placed at " + std::to_string(coordinates->PositionInRoot().x));
+    if (leaves) coordinates->RemoveLayoutListener(this);
+  }
+  void OnMeasured(ZXPSize size) override {
+    heard.push_back("measured " + std::to_string(size.width));
+  }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+  bool leaves = false;
+};
+
+TEST_F(PlacementTest, CoordinatesThatNobodyHeardAtFirstAreHeardOnceSomebodyJoins) {
+  ZXMutableValue<double> room{1.0};
+  std::shared_ptr<LayoutCoordinates> content;
+  ShowDeep(Chain(Inset(room), std::make_unique<OnSelfPlacedModifierElement>(
+                                  [&](const auto& coordinates) { content = coordinates; })));
+  // Those of the inset, which no element of the chain listens to.
+  const std::shared_ptr<LayoutCoordinates> inset = content->ParentCoordinates();
+
+  Watcher staying, leaving, following;
+  leaving.leaves = true;
+  inset->AddLayoutListener(&leaving);
+  inset->AddLayoutListener(&staying);
+  room.Set(2.0);
+  Settle();
+  EXPECT_THAT(leaving.Take(), ElementsAre("measured 4.000000", "placed at 0.000000"));
+  EXPECT_THAT(staying.Take(), ElementsAre("measured 4.000000", "placed at 0.000000"));
+
+  // A follower alone is still told, and each of them as it joins.
+  inset->RemoveLayoutListener(&staying);
+  inset->AddFollower(&following);
+  room.Set(3.0);
+  Settle();
+  EXPECT_THAT(leaving.Take(), IsEmpty());
+  EXPECT_THAT(following.Take(), ElementsAre("placed at 0.000000"));
+  inset->RemoveFollower(&following);
+  inset->AddLayoutListener(&staying);
+  room.Set(4.0);
+  Settle();
+  EXPECT_THAT(staying.Take(), ElementsAre("measured 8.000000", "placed at 0.000000"));
+  EXPECT_THAT(following.Take(), IsEmpty());
+  inset->RemoveLayoutListener(&staying);
+}
+
+// A view's position is relative to its parent's content, wherever the view is put.
+TEST_F(PlacementTest, AViewThatChangesParentsIsPlacedWithinItsNewParent) {
+  Show([&] {
+    Column("outer", [&] {
+      Column(
+          "first", [&] { Block("a", 10, 10); }, Chain(Inset(1.0)));
+      Column(
+          "second", [] {}, Chain(Inset(3.0)));
+    });
+  });
+  ASSERT_EQ(node("a").coordinates()->PositionInRoot(), Offset(1, 1));
+  LayoutNode& moved = node("a");
+  node("second").InsertChildNode(&moved, -1);
+  Settle();
+  // "first" has shrunk to its inset.
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), Offset(3, 2 + 3));
+  node("second").RemoveChildNode(&moved, /*discard=*/false);
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), moved.position());
+  node("first").InsertChildNode(&moved, -1);
+  Settle();
+  EXPECT_EQ(moved.coordinates()->PositionInRoot(), Offset(1, 1));
 }
 
 auto Semantics(const char* key, Variant value,

@@ -1,10 +1,12 @@
 #include <malloc.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -364,6 +366,72 @@ TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
   EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
   EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
   EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
+}
+
+// Views name their properties in snake case, and many names are longer than a string keeps in
+// itself ("default_alignment"); those must not cost an allocation each.
+TEST_F(PropertiesTest, NamesAsLongAsViewsUseTakeNoHeapOfTheirOwn) {
+  constexpr int kCount = 1000;
+  const auto short_name = [](int i) { return std::to_string(i); };
+  const auto long_name = [](int i) { return "default_alignment_" + std::to_string(i); };
+
+  std::map<std::string, ZXObservableObject, std::less<>> entries;
+  long before = HeapInUse();
+  for (int i = 0; i < kCount; ++i) entries.emplace(short_name(i), Variant(i));
+  const long heap_of_entries = HeapInUse() - before;
+
+  before = HeapInUse();
+  for (int i = 0; i < kCount; ++i) properties_->SetProperty(long_name(i), Variant(i));
+  EXPECT_LE(HeapInUse() - before, heap_of_entries + 8 * kCount);
+  EXPECT_EQ(properties_->GetProperty(long_name(7))->Value(), Variant(7));
+}
+
+TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
+  const std::string names[] = {"b",
+                               "a",
+                               std::string(31, 'x'),
+                               std::string(32, 'x'),
+                               std::string(33, 'x'),
+                               std::string(100, 'y'),
+                               "default_alignment",
+                               std::string(31, 'x') + "a"};
+  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+    properties_->SetProperty(names[i], Variant(i));
+  }
+  std::vector<std::string> visited;
+  properties_->EnumProperties(
+      [&](const char* name, ZXObservableObject&) { visited.emplace_back(name); });
+  std::vector<std::string> sorted(std::begin(names), std::end(names));
+  std::ranges::sort(sorted);
+  EXPECT_EQ(visited, sorted);
+
+  for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+    ASSERT_TRUE(properties_->HasProperty(names[i])) << names[i];
+    EXPECT_EQ(properties_->GetProperty(names[i])->Value(), Variant(i)) << names[i];
+    EXPECT_EQ(properties_->GetPropertiesValues().Get(names[i]), Variant(i)) << names[i];
+  }
+  EXPECT_FALSE(properties_->HasProperty(std::string(32, 'x').substr(1) + "y"));
+  EXPECT_EQ(properties_->RemoveProperty(names[5]).Value(), Variant(5));
+  EXPECT_FALSE(properties_->HasProperty(names[5]));
+  EXPECT_FALSE(properties_->RemoveProperty(names[5]));
+}
+
+// A name may be marked before a property of that name is bound; it is replayed once it is.
+TEST_F(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
+  properties_->MarkAllPropertiesClean();
+  properties_->Pause();
+  properties_->MarkPropertyDirty("later");
+  properties_->MarkPropertyDirty("cleaned");
+  Bind("later", a_);
+  Bind("cleaned", b_);
+  properties_->Resume();
+  EXPECT_THAT(calls_, ElementsAre("cleaned0", "later0"));
+
+  properties_->Pause();
+  properties_->MarkPropertyDirty("later");
+  properties_->MarkAllPropertiesClean();
+  properties_->Resume();
+  EXPECT_THAT(calls_, ElementsAre("cleaned0", "later0"));
 }
 
 // A replaced property's handle comes back without its subscription, even when nothing else is

@@ -340,6 +340,58 @@ TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
   EXPECT_FALSE(window_root.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
+// A window root leaves its background out only under an opaque fill that covers every pixel of the
+// repaint; anywhere else a change must still blend with the background, not with what it showed.
+TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
+  const Color half_blue(0x800000FF);
+  struct Case {
+    const char* name;
+    std::function<Modifier()> modifier;
+    Color first;
+    Color second;
+  };
+  const Case cases[] = {
+      {"opaque", [] { return Modifier(); }, Color::Red(), Color::Blue()},
+      {"translucent", [] { return Modifier(); }, half_blue, Color(0x80FF0000)},
+      {"faded", [] { return Modifier().Opacity(0.5); }, Color::Red(), Color::Blue()},
+      {"between pixels", [] { return At(0.5, 0.25); }, Color::Red(), Color::Blue()},
+      {"rotated", [] { return Modifier().Rotate(30); }, Color::Red(), Color::Blue()},
+      {"over an opaque fill of its own", [] { return Modifier().Background(Color::White()); },
+       half_blue, Color(0x80FF0000)},
+  };
+  for (const Case& test : cases) {
+    const ZXMutableValue<Color> color(test.first);
+    ZXQtViewRoot window_root;
+    window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root}, [&] {
+      Stack(
+          "",
+          [&] {
+            ZXBox(BoxModifier().Then(test.modifier()).Size(40, 20).Background(color.AsValue()));
+          },
+          At(30, 20));
+    }));
+    window_root.MarkCreated();
+    window_root.setWindowFlag(Qt::FramelessWindowHint);
+    QPalette palette = window_root.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    window_root.setPalette(palette);
+    window_root.setGeometry(100, 100, 200, 100);
+    window_root.show();
+    ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); })) << test.name;
+    const auto screen = [&] {
+      Settle();
+      return window_root.screen()->grabWindow(window_root.winId()).toImage();
+    };
+    screen();
+    color.Set(test.second);
+    screen();
+    color.Set(test.first);
+    const QImage changed = screen();
+    window_root.update();
+    EXPECT_TRUE(changed == screen()) << test.name << " shows what a full repaint does not";
+  }
+}
+
 TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {
   BlockView* red = nullptr;
   BlockView* blue = nullptr;
@@ -799,6 +851,28 @@ TEST(LayerTreeTest, OnlyAChangeAlongFirstSubLayersMayChangeWhatCoversTheRoot) {
   EXPECT_TRUE(layers.TakeCoverMayHaveChanged());
   EXPECT_TRUE(update(4));
   EXPECT_FALSE(update(3));
+}
+
+// A changed layer is marked where it was and where it is, and where it is includes the sub layers
+// that the same update moves, whichever comes first in it.
+TEST(LayerTreeTest, AChangeMarksWhereTheSubLayersOfTheSameUpdateHaveGone) {
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}}}}});
+  ScalarizedLayerProperties still;
+  still.bounds = Rect::FromLTWH(10, 0, 10, 10);
+  ScalarizedLayerProperties moved = still;
+  moved.bounds = Rect::FromLTWH(50, 0, 10, 10);
+  const auto apply = [&](std::vector<LayerPropertiesUpdate> updates) {
+    layers.ClearDirtyRects();
+    layers.UpdateLayerPropertiesInBatches(updates);
+    QRegion dirty;
+    for (const QRectF& rect : layers.dirty_rects()) dirty += rect.toAlignedRect();
+    return dirty;
+  };
+  apply({{2, &still}, {3, &still}});
+
+  EXPECT_TRUE(apply({{2, &still}, {3, &moved}}).contains(QRect(60, 0, 10, 10)));
+  EXPECT_TRUE(apply({{2, &still}, {3, &still}}).contains(QRect(60, 0, 10, 10)));
 }
 
 TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {

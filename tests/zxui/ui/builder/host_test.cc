@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+
+#include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/ui/builder/zx_enable_builder.h"
@@ -110,6 +114,62 @@ TEST(HostTest, TheFocusTargetHostsJoinAndHandOverLikeEveryHost) {
   PinnableContainerModifier pinned = PinnableContainerModifier().PinnableContainerProvider(nullptr);
   EXPECT_THAT(kinds(std::move(pinned).CopyWith(Modifier().Padding(1)).Self()),
               ElementsAre("pinnable", "padding"));
+}
+
+// The elements that nearly every box has keep their data inside themselves; what their bases write
+// there must survive, and so must a bound value, until the element goes.
+TEST(HostTest, ElementsThatHoldTheirOwnDataKeepWhatTheyWereMadeWith) {
+  const ZXMutableValue<Color> color(Color::Red());
+  const ZXMutableValue<double> weight(2);
+  ModifierObject chain = Modifier()
+                             .Then(ZXParentData("row.weight", weight.AsValue()))
+                             .FillMaxHeight()
+                             .Background(color.AsValue());
+  const auto& elements = chain.elements();
+  ASSERT_EQ(elements.size(), 3u);
+  const std::tuple<ModifierElement::Type, std::string> made[] = {
+      {ModifierElement::kParentDataElement, "row.weight"},
+      {ModifierElement::kLayoutElement, "fill"},
+      {ModifierElement::kDrawElement, "background"}};
+  for (size_t i = 0; i < elements.size(); ++i) {
+    EXPECT_EQ(elements[i]->type(), std::get<0>(made[i]));
+    EXPECT_EQ(elements[i]->name(), std::get<1>(made[i]));
+  }
+  EXPECT_TRUE(elements[1]->IsOfItsTypeClass());
+  EXPECT_TRUE(elements[2]->IsOfItsTypeClass());
+
+  weight.Set(3);
+  color.Set(Color::Blue());
+  EXPECT_EQ(elements[0]->property().Value(), Variant(3.0));
+  EXPECT_EQ(Background::From(elements[2]->property().Value()).color, Color::Blue());
+  chain = ModifierObject();
+  color.Set(Color::Green());
+  weight.Set(4);
+}
+
+TEST(HostTest, ObtainingElementsTakesThoseThatMatchAndClosesUpTheRestInOrder) {
+  const auto names = [](const ModifierObject::Elements& elements) {
+    std::vector<std::string> seen;
+    for (const auto& element : elements) seen.push_back(element->name());
+    return seen;
+  };
+  const auto is_parent_data = [](const ModifierElement* element) {
+    return element->type() == ModifierElement::kParentDataElement;
+  };
+  ModifierObject chain = Modifier()
+                             .Then(ZXParentData("a", Variant(1)))
+                             .Padding(1)
+                             .Then(ZXParentData("b", Variant(2)))
+                             .Then(ZXParentData("c", Variant(3)))
+                             .Width(2)
+                             .Background(Color::Red())
+                             .Then(ZXParentData("d", Variant(4)));
+  EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), ElementsAre("a", "b", "c", "d"));
+  EXPECT_THAT(Names(chain), ElementsAre("padding", "size", "background"));
+  EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), IsEmpty());
+  EXPECT_THAT(names(chain.ObtainElements([](const ModifierElement*) { return true; })),
+              ElementsAre("padding", "size", "background"));
+  EXPECT_THAT(Names(chain), IsEmpty());
 }
 
 TEST(HostTest, EnabledFeedsBothThePropertyAndTheSemantics) {

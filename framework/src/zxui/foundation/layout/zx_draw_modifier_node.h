@@ -18,6 +18,11 @@ class DrawModifierNode final : public ModifierNode,
   // Joins the draw chain of `layer`.
   DrawModifierNode(DrawModifierElement* element, RenderLayer* layer);
 
+  // For a node that paints over the content of its own layer: the content marks the layer for
+  // every move and resize of the area that this node paints, so this node need not watch it.
+  void LeaveAreaToContent() { area_left_to_content_ = true; }
+  const RenderLayer* render_layer() const { return render_layer_; }
+
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
   bool HearsMeasures() const override { return false; }
@@ -26,6 +31,7 @@ class DrawModifierNode final : public ModifierNode,
   RenderLayer* render_layer_;
   const LayoutCoordinates* coordinates_ = nullptr;  // Null until the first placement.
   AreaInLayer area_;
+  bool area_left_to_content_ = false;
 };
 
 }  // namespace zxui

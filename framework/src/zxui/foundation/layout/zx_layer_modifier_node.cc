@@ -8,8 +8,8 @@ namespace zxui {
 
 LayerModifierNode::LayerModifierNode(LayerModifierElement* element, RenderLayer* layer,
                                      bool owns_layer, LayoutNode* layout_node,
-                                     LayoutCoordinates* parent_coordinates)
-    : MeasurableModifierNode(element, layout_node, parent_coordinates),
+                                     const MeasurableNode* parent)
+    : MeasurableModifierNode(element, layout_node, parent),
       render_layer_(layer),
       claim_(*layer, owns_layer) {
   if (element->property().IsStateless()) return;

@@ -13,7 +13,7 @@ class LayerModifierNode final : public MeasurableModifierNode {
  public:
   // With `owns_layer` the bounds of the layer follow this node while it is mounted.
   LayerModifierNode(LayerModifierElement* element, RenderLayer* layer, bool owns_layer,
-                    LayoutNode* layout_node, LayoutCoordinates* parent_coordinates);
+                    LayoutNode* layout_node, const MeasurableNode* parent);
   ~LayerModifierNode() override;
 
   void OnMount() override { claim_.Attach(coordinates()); }

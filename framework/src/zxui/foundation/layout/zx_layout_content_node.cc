@@ -18,10 +18,10 @@ bool HasSize(const MeasureResult& result, double width, double height) {
 }  // namespace
 
 LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node,
-                                     bool owns_layer, LayoutCoordinates* parent_coordinates)
-    : layout_node_(layout_node),
+                                     bool owns_layer, const MeasurableNode* parent)
+    : MeasurableNode(parent),
+      layout_node_(layout_node),
       render_node_(render_node),
-      parent_coordinates_(parent_coordinates),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {
   render_node->GetCurrentLayer()->draw_chain().Add(this);
 }

@@ -18,14 +18,15 @@ class LayoutContentNode final : public MeasurableNode,
  public:
   // With `owns_layer` the bounds of the top layer follow this node while it is mounted.
   LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node, bool owns_layer,
-                    LayoutCoordinates* parent_coordinates);
+                    const MeasurableNode* parent);
 
   void OnMount() override { claim_.Attach(coordinates()); }
   void OnUnmount() override { claim_.Detach(); }
   MeasurableNode* AsMeasurableNode() override { return this; }
 
   Owner* GetOwner() const override;
-  LayoutCoordinates* GetParentCoordinates() const override { return parent_coordinates_; }
+  // Tells the listeners of the content's coordinates that it has been placed.
+  void NotifyPlaced() { OnPlaced(*coordinates()); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   Variant GetInspectorInfo() const override;
@@ -37,7 +38,6 @@ class LayoutContentNode final : public MeasurableNode,
 
   LayoutNode* layout_node_;
   RenderNode* render_node_;
-  LayoutCoordinates* parent_coordinates_;
   LayerClaim claim_;
   AreaInLayer position_in_layer_;
 };

@@ -10,16 +10,34 @@
 
 namespace zxui {
 
-void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) {
-  coordinates.DispatchMeasured(size);
+LayoutCoordinatesOwner::LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner)
+    : coordinates_(LayoutCoordinates::Create()), parent_owner_(parent_owner) {
+  coordinates_->SetOwner(this);
 }
 
-void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) {
-  coordinates.DispatchPlaced();
+LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { coordinates_->ClearOwner(); }
+
+void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const {
+  if (measures_heard_) coordinates.DispatchMeasured(size);
+}
+
+void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) const {
+  if (placements_heard_) coordinates.DispatchPlaced();
 }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
   return std::make_shared<LayoutCoordinates>();
+}
+
+void LayoutCoordinates::SetOwner(LayoutCoordinatesOwner* owner) {
+  owner_ = owner;
+  UpdateOwnersHearing();
+}
+
+void LayoutCoordinates::UpdateOwnersHearing() const {
+  if (!owner_) return;
+  owner_->measures_heard_ = measure_listeners_ > 0;
+  owner_->placements_heard_ = !listeners_.empty() || (followers_ && followers_->list.size() > 0);
 }
 
 const LayoutCoordinates* LayoutCoordinates::parent() const {
@@ -82,7 +100,8 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 }
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
-  for (const auto* level = this; level && level != ancestor; level = level->parent()) {
+  for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
+       level = level->parent_owner_) {
     local = level->LocalToParent(local);
   }
   return local;
@@ -107,6 +126,7 @@ void LayoutCoordinates::AddLayoutListener(LayoutListener* listener) {
   if (!listener) return;
   listeners_.push_back(listener);
   if (listener->HearsMeasures()) ++measure_listeners_;
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
@@ -115,45 +135,59 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   if (listener->HearsMeasures()) --measure_listeners_;
   if (dispatch_depth_ > 0) {
     *found = nullptr;
+    vacated_ = true;
   } else {
     listeners_.erase(found, found + 1);
   }
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::AddFollower(LayoutListener* follower) {
   if (!followers_) followers_ = std::make_unique<Followers>();
   followers_->list.Insert(follower);
   followers_->known_position.reset();
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::RemoveFollower(LayoutListener* follower) {
-  if (followers_) followers_->list.Remove(follower);
+  if (!followers_) return;
+  followers_->list.Remove(follower);
+  UpdateOwnersHearing();
+}
+
+std::shared_ptr<LayoutCoordinates> LayoutCoordinates::KeepAlive() {
+  // The owner's reference is this object's own, and is cheaper to copy than to lock a weak one.
+  return owner_ ? owner_->coordinates_ : shared_from_this();
 }
 
 template <typename Notify>
-void LayoutCoordinates::Dispatch(Notify notify) {
-  if (listeners_.empty()) return;
-  const std::shared_ptr<LayoutCoordinates> self = shared_from_this();
+void LayoutCoordinates::Dispatch(const std::shared_ptr<LayoutCoordinates>& self, Notify notify) {
   // Should a listener destroy the owner, the other listeners may have gone with it.
   const LayoutCoordinatesOwner* const owner = owner_;
   ++dispatch_depth_;
   for (size_t i = 0, count = listeners_.size(); i < count && owner_ == owner; ++i) {
     if (LayoutListener* listener = listeners_[i]) notify(*listener, self);
   }
-  if (--dispatch_depth_ > 0) return;
+  if (--dispatch_depth_ > 0 || !vacated_) return;
+  vacated_ = false;
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+  UpdateOwnersHearing();
 }
 
 void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
   if (measure_listeners_ == 0) return;
-  Dispatch([size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
+  Dispatch(KeepAlive(),
+           [size](LayoutListener& listener, const auto&) { listener.OnMeasured(size); });
 }
 
 void LayoutCoordinates::DispatchPlaced() {
+  if (listeners_.empty() && !followers_) return;
   // A listener may destroy the owner, and with it these coordinates.
-  const auto self = followers_ ? shared_from_this() : nullptr;
-  Dispatch([](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
-  if (!self || !owner_) return;
+  const std::shared_ptr<LayoutCoordinates> self = KeepAlive();
+  if (!listeners_.empty()) {
+    Dispatch(self, [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+  }
+  if (!followers_ || !owner_) return;
 
   const Offset position = PositionInParent();
   if (std::exchange(followers_->known_position, position) == position) return;

@@ -34,7 +34,7 @@ LayoutNode::~LayoutNode() {
   coordinates()->ClearOwner();
   if (Owner* owner = std::exchange(owner_, nullptr)) owner->OnLayoutNodeDetached(this);
   if (parent_) parent_->UnlinkChild(this);
-  for (LayoutNode* child : children_) child->parent_ = nullptr;
+  for (LayoutNode* child : children_) child->SetParent(nullptr);
   // As it goes, one element may still set the value that drives another.
   for (const auto& element : modifier_.elements()) element->property().UnObserve();
 }
@@ -49,8 +49,9 @@ bool LayoutNode::clip() const { return render_node_->GetRootLayer()->properties(
 
 Rect LayoutNode::GetBoundsInRoot() const { return coordinates()->BoundsInRoot(); }
 
-LayoutCoordinates* LayoutNode::GetParentCoordinates() const {
-  return parent_ ? parent_->content_node_->coordinates().get() : nullptr;
+void LayoutNode::SetParent(LayoutNode* parent) {
+  parent_ = parent;
+  SetParentOwner(parent ? parent->content_node_ : nullptr);
 }
 
 ModifierLocalProviderNode* LayoutNode::parent_provider_tail() const {
@@ -59,7 +60,7 @@ ModifierLocalProviderNode* LayoutNode::parent_provider_tail() const {
 
 void LayoutNode::InsertChildNode(LayoutNode* child, int index) {
   if (child->parent_) child->parent_->RemoveChildNode(child, true);
-  child->parent_ = this;
+  child->SetParent(this);
   child->UpdateDepthAndPropagate(depth_of_children());
   children_.Insert(child, index);
   render_node_->InsertChildNode(child->render_node_, index);
@@ -80,7 +81,7 @@ void LayoutNode::RemoveChildNode(LayoutNode* child, bool discard) {
 }
 
 void LayoutNode::UnlinkChild(LayoutNode* child) {
-  child->parent_ = nullptr;
+  child->SetParent(nullptr);
   children_.Remove(child);
   children_dirty_ = true;
   RemovePositionAwareChild(child, Trait::kInRootAware);

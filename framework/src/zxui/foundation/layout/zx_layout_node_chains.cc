@@ -24,7 +24,7 @@ namespace zxui {
 class LayoutNode::ChainBuilder {
  public:
   explicit ChainBuilder(LayoutNode& node)
-      : node_(node), render_node_(*node.render_node_), current_(node.coordinates().get()) {}
+      : node_(node), render_node_(*node.render_node_), current_(&node) {}
 
   void Add(ModifierElement& element) {
     if (element.HasFlag(ModifierElement::kLayoutAware)) AddListener(element);
@@ -32,6 +32,12 @@ class LayoutNode::ChainBuilder {
   }
 
   LayoutContentNode* Finish() {
+    // The content node marks its layer for any change of its place or size in it, and so for any
+    // change of the area of the draw nodes that paint over it in that layer.
+    for (DrawModifierNode* draw_node : pending_draw_nodes_) {
+      if (draw_node->render_layer() == top_layer() && !content_layer_)
+        draw_node->LeaveAreaToContent();
+    }
     if (content_layer_) render_node_.ConstructNewRenderLayer();
     render_node_.SetVirtual(virtual_render_);
     // Whatever may change how the view is composed, or what it draws, keeps it in a layer of its
@@ -116,6 +122,7 @@ class LayoutNode::ChainBuilder {
     node_.ObserveDrawModifierProperty(element, top_layer());
     auto draw_node = std::make_unique<DrawModifierNode>(element, top_layer());
     pending_.push_back(draw_node.get());
+    pending_draw_nodes_.push_back(draw_node.get());
     node_.inner_chain_.Then(std::move(draw_node));
     no_inner_node_yet_ = false;
     virtual_render_ = false;
@@ -125,9 +132,10 @@ class LayoutNode::ChainBuilder {
   Node* AppendMeasurable(std::unique_ptr<Node> node) {
     Node* appended = node.get();
     node_.inner_chain_.Then(std::move(node));
-    current_ = appended->coordinates().get();
-    for (auto* listener : pending_) current_->AddLayoutListener(listener);
+    current_ = appended;
+    for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
+    pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     return appended;
   }
 
@@ -136,8 +144,10 @@ class LayoutNode::ChainBuilder {
   LayoutNode& node_;
   RenderNode& render_node_;
   // What the position of the next measurable node is relative to, and who waits to listen to it.
-  LayoutCoordinates* current_;
+  const MeasurableNode* current_;
   base::SmallVector<LayoutCoordinates::LayoutListener*, 4> pending_;
+  // Those of `pending_` that are draw nodes.
+  base::SmallVector<DrawModifierNode*, 4> pending_draw_nodes_;
   // The properties of the top layer that an element has taken.
   LayerPropertyFlags layer_flags_;
   bool no_inner_node_yet_ = true;

@@ -7,6 +7,7 @@
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/layout/zx_measure_policy.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
+#include "zxui/foundation/layout/zx_layout_content_node.h"
 #include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 
 namespace zxui {
@@ -124,7 +125,7 @@ void LayoutNode::PlaceChain(double x, double y) {
 
 void LayoutNode::PlaceContent(const std::shared_ptr<LayoutCoordinates>& content) {
   measure_policy_->PlaceAt(content);
-  OnPlaced(*content);
+  content_node_->NotifyPlaced();
   DispatchPositionInRootChanged();
 }
 

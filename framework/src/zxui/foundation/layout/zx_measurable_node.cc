@@ -4,12 +4,6 @@
 
 namespace zxui {
 
-MeasurableNode::MeasurableNode() : coordinates_(LayoutCoordinates::Create()) {
-  coordinates_->SetOwner(this);
-}
-
-MeasurableNode::~MeasurableNode() { coordinates_->ClearOwner(); }
-
 Variant MeasurableNode::GetParentData() const { return {}; }
 
 double MeasurableNode::MeasureNegotiation(NegotiationMode mode, double size) {
@@ -24,19 +18,15 @@ Placeable MeasurableNode::Measure(const Constraints& constraints) {
 
 ZXPSize MeasurableNode::GetSize() const { return {measured_width(), measured_height()}; }
 
-Offset MeasurableNode::LocalToParent(Offset local) const { return local + position_; }
-
-Offset MeasurableNode::ParentToLocal(Offset in_parent) const { return in_parent - position_; }
-
 void MeasurableNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
-  OnPlaced(*coordinates_);
+  OnPlaced(*coordinates());
   PlaceChildren(0, 0);
 }
 
 void MeasurableNode::SetMeasureResult(MeasureResult result) {
   measure_result_ = std::move(result);
-  OnMeasured(*coordinates_, GetSize());
+  OnMeasured(*coordinates(), GetSize());
 }
 
 void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constraints) {
@@ -50,7 +40,7 @@ Placeable MeasurableNode::AsPlaceable() {
 }
 
 void MeasurableNode::AddMeasurementTo(Variant& record) const {
-  record.Set("location", position_.ToVariant());
+  record.Set("location", position().ToVariant());
   record.Set("constraints", constraints_.ToVariant());
   record.Set("measured_size", GetSize().ToVariant());
 }

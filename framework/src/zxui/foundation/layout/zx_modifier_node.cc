@@ -33,8 +33,8 @@ Variant MeasurableModifierNode::GetInspectorInfo() const {
 }
 
 LayoutModifierNode::LayoutModifierNode(LayoutModifierElement* element, LayoutNode* layout_node,
-                                       LayoutCoordinates* parent_coordinates)
-    : MeasurableModifierNode(element, layout_node, parent_coordinates) {}
+                                       const MeasurableNode* parent)
+    : MeasurableModifierNode(element, layout_node, parent) {}
 
 Placeable LayoutModifierNode::PerformMeasure(const Constraints& constraints) {
   SetMeasureResult(element<LayoutModifierElement>().Measure(next_measurable_node(), constraints));

@@ -43,25 +43,23 @@ class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
  public:
   MeasurableNode* AsMeasurableNode() final { return this; }
   Owner* GetOwner() const final;
-  LayoutCoordinates* GetParentCoordinates() const final { return parent_coordinates_; }
   Variant GetInspectorInfo() const final;
 
  protected:
-  // `parent_coordinates` are those of the next measurable node outwards, or of `layout_node`.
+  // `parent` is the next measurable node outwards, or `layout_node`.
   MeasurableModifierNode(ModifierElement* element, LayoutNode* layout_node,
-                         LayoutCoordinates* parent_coordinates)
-      : ModifierNode(element), layout_node_(layout_node), parent_coordinates_(parent_coordinates) {}
+                         const MeasurableNode* parent)
+      : ModifierNode(element), MeasurableNode(parent), layout_node_(layout_node) {}
 
  private:
   LayoutNode* layout_node_;
-  LayoutCoordinates* parent_coordinates_;
 };
 
 // Measures what lies inside it through a layout element.
 class LayoutModifierNode final : public MeasurableModifierNode {
  public:
   LayoutModifierNode(LayoutModifierElement* element, LayoutNode* layout_node,
-                     LayoutCoordinates* parent_coordinates);
+                     const MeasurableNode* parent);
 
  private:
   Placeable PerformMeasure(const Constraints& constraints) override;

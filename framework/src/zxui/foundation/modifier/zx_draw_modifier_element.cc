@@ -13,7 +13,6 @@ class SimpleDrawContext : public Base {
   ModifierElementContext* Clone() const override {
     auto* clone = new SimpleDrawContext(draw_);
     Base::Copy(this, clone);
-    clone->draw_with_content = this->draw_with_content;
     return clone;
   }
 
@@ -36,18 +35,35 @@ ModifierElementContext* DrawModifierElementContext::Clone() const {
   return clone;
 }
 
+ModifierElementContext* DrawBeforeModifierElementContext::Clone() const {
+  return CloneAs<DrawBeforeModifierElementContext>();
+}
+
+ModifierElementContext* DrawBehindModifierElementContext::Clone() const {
+  return CloneAs<DrawBehindModifierElementContext>();
+}
+
 DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& value,
                                          DrawWithContentFunction draw,
                                          DrawModifierElementContext* context)
-    : ModifierElement(kDrawElement, name, std::move(value),
-                      context ? context : new DrawModifierElementContext) {
+    : DrawModifierElement(name, std::move(value),
+                          static_cast<ModifierElementContext*>(
+                              context ? context : new DrawModifierElementContext)) {
   element_context<DrawModifierElementContext>()->draw_with_content = std::move(draw);
+}
+
+DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& value,
+                                         ModifierElementContext* context)
+    : ModifierElement(kDrawElement, name, std::move(value), context) {
   MarkOfItsTypeClass();
 }
 
 void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
                                           const DrawFunction& content) {
-  if (IsContextNull()) return;
+  if (!IsContextNull()) DrawAround(canvas, bounds, content);
+}
+
+void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) {
   if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
     draw(canvas, bounds, content);
   } else {
@@ -57,23 +73,27 @@ void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
 
 DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
                                                      DrawBeforeModifierElementContext* context)
-    : DrawModifierElement(
-          name, std::move(value),
-          [this](Canvas& canvas, Rect bounds, const DrawFunction& content) {
-            content(canvas, bounds, property().Value());
-            Draw(canvas, bounds);
-          },
-          context ? context : new DrawBeforeModifierElementContext) {}
+    : DrawModifierElement(name, std::move(value),
+                          static_cast<ModifierElementContext*>(
+                              context ? context : new DrawBeforeModifierElementContext)) {}
+
+void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
+                                           const DrawFunction& content) {
+  content(canvas, bounds, property().Value());
+  Draw(canvas, bounds);
+}
 
 DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObservableObject&& value,
                                                      DrawBehindModifierElementContext* context)
-    : DrawModifierElement(
-          name, std::move(value),
-          [this](Canvas& canvas, Rect bounds, const DrawFunction& content) {
-            Draw(canvas, bounds);
-            content(canvas, bounds, property().Value());
-          },
-          context ? context : new DrawBehindModifierElementContext) {}
+    : DrawModifierElement(name, std::move(value),
+                          static_cast<ModifierElementContext*>(
+                              context ? context : new DrawBehindModifierElementContext)) {}
+
+void DrawBehindModifierElement::DrawAround(Canvas& canvas, Rect bounds,
+                                           const DrawFunction& content) {
+  Draw(canvas, bounds);
+  content(canvas, bounds, property().Value());
+}
 
 SimpleDrawBeforeModifierElement::SimpleDrawBeforeModifierElement(const char* name,
                                                                  ZXObservableObject&& value,

@@ -41,7 +41,11 @@ ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
                                  ModifierElementContext* context)
     : ModifierElement(type, flags, std::move(name), ZXObservableObject(Variant()), context) {}
 
-ModifierElement::~ModifierElement() = default;
+ModifierElement::~ModifierElement() {
+  // An embedded context is destroyed with the element that holds it, after this.
+  const ModifierElementContext* context = base_context();
+  if (context && context->embedded_) (void)MoveContext();
+}
 
 ModifierElementContext* ModifierElement::base_context() const {
   return GetContext<ModifierElementContext>();

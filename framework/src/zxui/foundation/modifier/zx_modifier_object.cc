@@ -45,10 +45,17 @@ ModifierElement* ModifierObject::FirstOf(const Predicate& matches) const {
 
 ModifierObject::Elements ModifierObject::ObtainElements(const Predicate& matches) {
   Elements obtained;
+  // One pass: what stays closes up behind what is taken, in its order.
+  auto kept = elements_.begin();
   for (auto& element : elements_) {
-    if (matches(element.get())) obtained.push_back(std::move(element));
+    if (matches(element.get())) {
+      obtained.push_back(std::move(element));
+    } else {
+      if (&*kept != &element) *kept = std::move(element);
+      ++kept;
+    }
   }
-  std::erase(elements_, nullptr);
+  elements_.erase(kept, elements_.end());
   return obtained;
 }
 

@@ -1,8 +1,10 @@
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "base/lifetime.h"
@@ -10,15 +12,64 @@
 
 namespace {
 
+// A property's name. The names that views use are short, yet many are longer than a string keeps
+// in itself; these are all kept in place, which saves every such view an allocation.
+class PropertyName {
+ public:
+  explicit PropertyName(std::string_view name) : size_(name.size()) {
+    char* chars = size_ < sizeof(inline_) ? inline_ : (heap_ = new char[size_ + 1]);
+    name.copy(chars, size_);
+    chars[size_] = '\0';
+  }
+  PropertyName(const PropertyName&) = delete;
+  PropertyName& operator=(const PropertyName&) = delete;
+  ~PropertyName() {
+    if (!IsInline()) delete[] heap_;
+  }
+
+  const char* c_str() const { return IsInline() ? inline_ : heap_; }
+  std::string_view view() const { return {c_str(), size_}; }
+
+ private:
+  bool IsInline() const { return size_ < sizeof(inline_); }
+
+  size_t size_;
+  union {
+    char inline_[32];
+    char* heap_;
+  };
+};
+
+// Orders names byte by byte, and finds them by any string.
+struct NameOrder {
+  using is_transparent = void;
+  static std::string_view View(std::string_view name) { return name; }
+  static std::string_view View(const PropertyName& name) { return name.view(); }
+  bool operator()(const auto& a, const auto& b) const { return View(a) < View(b); }
+};
+
+// Every view has a set, and most never mark a name: what marking needs is made on first use.
+struct ZXObservablePropertiesDirtyNames {
+  std::set<std::string, std::less<>> names;
+  // Watched while a replay runs callbacks, which may destroy the set; it ends with the context.
+  base::Lifetime lifetime;
+};
+
 struct ZXObservablePropertiesContext final : ZXContext {
   void Replay(std::string_view name) const {
     if (const auto found = properties.find(name); found != properties.end()) found->second.Replay();
   }
 
-  std::map<std::string, ZXObservableObject, std::less<>> properties;
-  std::set<std::string, std::less<>> dirty_names;
+  ZXObservablePropertiesDirtyNames& Dirty() {
+    if (!dirty) dirty = std::make_unique<ZXObservablePropertiesDirtyNames>();
+    return *dirty;
+  }
+  bool HasDirtyNames() const { return dirty && !dirty->names.empty(); }
+
+  std::map<PropertyName, ZXObservableObject, NameOrder> properties;
+  // Only ever reset with the context, so that a replay's watch stays true while the set lives.
+  std::unique_ptr<ZXObservablePropertiesDirtyNames> dirty;
   bool paused = false;
-  base::Lifetime lifetime;
 };
 
 using Context = ZXObservablePropertiesContext;
@@ -27,7 +78,7 @@ ZXObservableObject::Observer DeferWhilePaused(Context* context, std::string_view
                                               ZXObservableObject::Observer callback) {
   return [context, name = std::string(name), callback = std::move(callback)](const Variant& value) {
     if (context->paused) {
-      context->dirty_names.insert(name);
+      context->Dirty().names.insert(name);
     } else {
       callback(value);
     }
@@ -48,8 +99,15 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
   if (callback && !(flags & kDeliverWhilePaused)) {
     callback = DeferWhilePaused(context, name, std::move(callback));
   }
-  ZXObservableObject& stored = context->properties[std::string(name)];
-  stored = std::move(value);
+  auto found = context->properties.lower_bound(name);
+  if (found == context->properties.end() || found->first.view() != name) {
+    found = context->properties.emplace_hint(found, std::piecewise_construct,
+                                             std::forward_as_tuple(name),
+                                             std::forward_as_tuple(std::move(value)));
+  } else {
+    found->second = std::move(value);
+  }
+  ZXObservableObject& stored = found->second;
   // Subscribing would turn a constant into a node of its own, for nothing to call.
   if (callback) {
     stored.AsObserver(std::move(callback), flags & kNotifyNow);
@@ -67,8 +125,11 @@ const ZXObservableObject* ZXObservableProperties::GetProperty(std::string_view n
 }
 
 ZXObservableObject ZXObservableProperties::RemoveProperty(std::string_view name) {
-  if (!HasProperty(name)) return {};
-  return std::move(GetContext<Context>()->properties.extract(std::string(name)).mapped());
+  Context* context = GetContext<Context>();
+  if (!context) return {};
+  const auto found = context->properties.find(name);
+  if (found == context->properties.end()) return {};
+  return std::move(context->properties.extract(found).mapped());
 }
 
 void ZXObservableProperties::EnumProperties(
@@ -80,7 +141,7 @@ void ZXObservableProperties::EnumProperties(
 Variant ZXObservableProperties::GetPropertiesValues() const {
   VariantMap values;
   if (const Context* context = GetContext<Context>()) {
-    for (const auto& [name, value] : context->properties) values[name] = value.Value();
+    for (const auto& [name, value] : context->properties) values[name.view()] = value.Value();
   }
   return values;
 }
@@ -95,11 +156,12 @@ void ZXObservableProperties::Resume() {
 }
 
 void ZXObservableProperties::MarkPropertyDirty(std::string_view name) {
-  if (Context* context = GetContext<Context>()) context->dirty_names.emplace(name);
+  if (Context* context = GetContext<Context>()) context->Dirty().names.emplace(name);
 }
 
 void ZXObservableProperties::MarkAllPropertiesClean() {
-  if (Context* context = GetContext<Context>()) context->dirty_names.clear();
+  Context* context = GetContext<Context>();
+  if (context && context->dirty) context->dirty->names.clear();
 }
 
 void ZXObservableProperties::ReplayDirtyProperties() {
@@ -109,10 +171,10 @@ void ZXObservableProperties::ReplayDirtyProperties() {
     KLOG(kError) << "ReplayDirtyProperties() called on paused";
     return;
   }
-  if (context->dirty_names.empty()) return;
+  if (!context->HasDirtyNames()) return;
   // If a callback pauses the set again, the remaining replays mark their names dirty anew.
-  const auto alive = context->lifetime.Watch();
-  for (const std::string& name : std::exchange(context->dirty_names, {})) {
+  const auto alive = context->dirty->lifetime.Watch();
+  for (const std::string& name : std::exchange(context->dirty->names, {})) {
     if (alive) context->Replay(name);
   }
 }

@@ -15,6 +15,11 @@ void SetPart(Background& background, const Brush& brush) { background.brush = br
 void SetPart(Background& background, const Shape& shape) { background.shape = shape; }
 void SetPart(Background& background, const Border& border) { background.border = border; }
 
+// Takes the value over, where MakeBackground has to share it.
+ElementPtr MakeBackgroundElement(ZXValue<Background>&& background) {
+  return std::make_unique<BackgroundModifierElement>(std::move(background));
+}
+
 // A background that has the given parts and no others.
 template <typename... Part>
 ElementPtr BackgroundOf(const ZXValue<Part>&... parts) {
@@ -23,7 +28,7 @@ ElementPtr BackgroundOf(const ZXValue<Part>&... parts) {
     (SetPart(background, values), ...);
     return background;
   };
-  return MakeBackground(Combine(assemble, parts...));
+  return MakeBackgroundElement(Combine(assemble, parts...));
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ ElementPtr MakeBackground(const ZXValue<Color>& color, const ZXValue<Shape>& sha
   const auto outlined = [](Color fill, const Shape& outline, Dp width, Color stroke) {
     return Background(fill, outline, Border(stroke, width, outline));
   };
-  return MakeBackground(Combine(outlined, color, shape, border_width, border_color));
+  return MakeBackgroundElement(Combine(outlined, color, shape, border_width, border_color));
 }
 
 ElementPtr MakeBackground(const ZXValue<Brush>& brush) { return BackgroundOf(brush); }

@@ -61,8 +61,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   int32_t depth() const { return depth_; }
   // Null while not mounted.
   Owner* GetOwner() const override { return owner_; }
-  // Those of the parent's content: a position is relative to the inside of the parent's modifiers.
-  LayoutCoordinates* GetParentCoordinates() const override;
+  // The parent coordinates are those of the parent's content: a position is relative to the inside
+  // of the parent's modifiers.
 
   // A negative index appends.
   void InsertChildNode(LayoutNode* child, int index);
@@ -183,6 +183,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void ObserveLayoutModifierProperty(ModifierElement* element, bool place_only);
   void ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer);
 
+  // Also makes the position relative to the parent's content.
+  void SetParent(LayoutNode* parent);
   int32_t depth_of_children() const { return depth_ == kDetachedDepth ? depth_ : depth_ + 1; }
   void UpdateDepthAndPropagate(int32_t depth);
   void OnChildrenChanged();

@@ -11,14 +11,8 @@ namespace zxui {
 // last constraints, result and position, and supplies them to the node's coordinates.
 class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
  public:
-  MeasurableNode(const MeasurableNode&) = delete;
-  MeasurableNode& operator=(const MeasurableNode&) = delete;
-  ~MeasurableNode() override;
-
-  // The same object for the life of the node.
-  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
   // Relative to the parent coordinates.
-  Offset position() const { return position_; }
+  using LayoutCoordinatesOwner::position;
   const Constraints& last_constraints() const { return constraints_; }
   double measured_width() const { return measure_result_.GetWidth(); }
   double measured_height() const { return measure_result_.GetHeight(); }
@@ -32,11 +26,11 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   Placeable Measure(const Constraints& constraints) final;
 
   ZXPSize GetSize() const final;
-  Offset LocalToParent(Offset local) const final;
-  Offset ParentToLocal(Offset in_parent) const final;
 
  protected:
-  MeasurableNode();
+  // `parent` is the node whose coordinates the position is relative to.
+  explicit MeasurableNode(const MeasurableNode* parent = nullptr)
+      : LayoutCoordinatesOwner(parent) {}
 
   // last_constraints() are still those of the previous measure while this runs.
   virtual Placeable PerformMeasure(const Constraints& constraints) = 0;
@@ -44,7 +38,6 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   // By default stores the position, tells the listeners and places the children at the origin.
   virtual void PerformPlaceAt(double x, double y);
 
-  void SetPosition(double x, double y) { position_ = {x, y}; }
   // Stores the result and tells the listeners its size.
   void SetMeasureResult(MeasureResult result);
   // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
@@ -57,8 +50,6 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   void AddMeasurementTo(Variant& record) const;
 
  private:
-  std::shared_ptr<LayoutCoordinates> coordinates_;
-  Offset position_;
   Constraints constraints_;
   MeasureResult measure_result_;
 };

@@ -22,9 +22,16 @@ class DrawModifierElementContext : public ModifierElementContext {
   DrawWithContentFunction draw_with_content;
 };
 
-// The same for the elements that paint on one side of their content only.
-class DrawBeforeModifierElementContext : public DrawModifierElementContext {};
-class DrawBehindModifierElementContext : public DrawModifierElementContext {};
+// The data of the elements that paint on one side of their content only. Their order is in their
+// class, so they keep no function: every background and border has one of these.
+class DrawBeforeModifierElementContext : public ModifierElementContext {
+ public:
+  ModifierElementContext* Clone() const override;
+};
+class DrawBehindModifierElementContext : public ModifierElementContext {
+ public:
+  ModifierElementContext* Clone() const override;
+};
 
 // An element that paints on its view's layer. A new value of its property repaints that layer and
 // measures nothing.
@@ -43,6 +50,15 @@ class DrawModifierElement : public ModifierElement {
   // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
   // that it may draw into a layer that its view shares with others.
   virtual bool DrawsByBoundsAlone() const { return false; }
+
+ protected:
+  // For a subclass that paints around its content by DrawAround; it owns `context`.
+  DrawModifierElement(const char* name, ZXObservableObject&& value,
+                      ModifierElementContext* context);
+
+  // Paints the element and calls `content`. By default through the function that the element was
+  // made with.
+  virtual void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content);
 };
 
 // Paints in front of the content.
@@ -52,6 +68,9 @@ class DrawBeforeModifierElement : public DrawModifierElement {
                             DrawBeforeModifierElementContext* context = nullptr);
 
   virtual void Draw(Canvas& canvas, Rect bounds) = 0;
+
+ protected:
+  void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) final;
 };
 
 // Paints behind the content.
@@ -61,6 +80,9 @@ class DrawBehindModifierElement : public DrawModifierElement {
                             DrawBehindModifierElementContext* context = nullptr);
 
   virtual void Draw(Canvas& canvas, Rect bounds) = 0;
+
+ protected:
+  void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) final;
 };
 
 // Paints in front of the content with a function.

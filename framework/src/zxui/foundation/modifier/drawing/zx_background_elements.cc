@@ -82,7 +82,7 @@ class BorderPainter {
 }  // namespace
 
 BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> background)
-    : DrawBehindModifierElement("background", std::move(background)) {}
+    : DrawBehindModifierElement("background", std::move(background), embedded_context()) {}
 
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
   if (reading_ == Reading::kPlainColor) {

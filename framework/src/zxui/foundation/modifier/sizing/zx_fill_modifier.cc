@@ -14,7 +14,7 @@ Variant ZXFill::ToVariant() const {
 namespace zxui {
 
 FillModifierElement::FillModifierElement(ZXValue<ZXFill>&& fill)
-    : LayoutModifierElement("fill", std::move(fill)) {}
+    : LayoutModifierElement("fill", std::move(fill), embedded_context()) {}
 
 MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
   using enum ZXFill::Mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -15,22 +16,49 @@ class LayoutCoordinates;
 class Owner;
 
 // Something that is measured and placed, and so supplies the geometry behind a LayoutCoordinates.
+// Walks towards the root go from owner to owner, so that they read no coordinates on the way.
 class LayoutCoordinatesOwner {
  public:
-  virtual ~LayoutCoordinatesOwner() = default;
+  LayoutCoordinatesOwner(const LayoutCoordinatesOwner&) = delete;
+  LayoutCoordinatesOwner& operator=(const LayoutCoordinatesOwner&) = delete;
+  virtual ~LayoutCoordinatesOwner();
 
+  // The same object for the life of the owner.
+  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
   // The owner of the tree; null while not attached to a view root.
   virtual Owner* GetOwner() const = 0;
-  // The coordinates that the position is relative to; null at the root.
-  virtual LayoutCoordinates* GetParentCoordinates() const = 0;
   virtual ZXPSize GetSize() const = 0;
-  virtual Offset LocalToParent(Offset local) const = 0;
-  virtual Offset ParentToLocal(Offset in_parent) const = 0;
+  // The owner whose coordinates the position is relative to; null at the root.
+  const LayoutCoordinatesOwner* parent_owner() const { return parent_owner_; }
+  LayoutCoordinates* GetParentCoordinates() const {
+    return parent_owner_ ? parent_owner_->coordinates_.get() : nullptr;
+  }
+  Offset LocalToParent(Offset local) const { return local + position_; }
+  Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
 
  protected:
-  // Tell the listeners of `coordinates`.
-  static void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size);
-  static void OnPlaced(LayoutCoordinates& coordinates);
+  explicit LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner = nullptr);
+
+  // Relative to the parent coordinates.
+  Offset position() const { return position_; }
+  void SetPosition(double x, double y) { position_ = {x, y}; }
+  void SetParentOwner(const LayoutCoordinatesOwner* parent) { parent_owner_ = parent; }
+
+  // Tell the listeners of `coordinates`, which must be this owner's. Coordinates that nobody hears
+  // are not visited, so that a pass does not touch them.
+  void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const;
+  void OnPlaced(LayoutCoordinates& coordinates) const;
+
+ private:
+  friend class LayoutCoordinates;
+
+  std::shared_ptr<LayoutCoordinates> coordinates_;
+  Offset position_;
+  const LayoutCoordinatesOwner* parent_owner_;
+  // Kept up to date by the coordinates: whether they have listeners that hear measures, and
+  // whether they have listeners or followers at all.
+  bool measures_heard_ = false;
+  bool placements_heard_ = false;
 };
 
 // Says where a placed thing is and converts points between its own space and those of its
@@ -91,7 +119,8 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   void AddFollower(LayoutListener* follower);
   void RemoveFollower(LayoutListener* follower);
 
-  void SetOwner(LayoutCoordinatesOwner* owner) { owner_ = owner; }
+  // The owner hears whether anybody listens; it must not be replaced while it lives.
+  void SetOwner(LayoutCoordinatesOwner* owner);
   void ClearOwner() { owner_ = nullptr; }
   void DispatchMeasured(ZXPSize size);
   void DispatchPlaced();
@@ -104,13 +133,18 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
 
   const LayoutCoordinates* parent() const;
   Owner* tree_owner() const;
+  // A reference that keeps these coordinates alive while their listeners run.
+  std::shared_ptr<LayoutCoordinates> KeepAlive();
   template <typename Notify>
-  void Dispatch(Notify notify);
+  void Dispatch(const std::shared_ptr<LayoutCoordinates>& self, Notify notify);
+  // Tells the owner whether anybody listens.
+  void UpdateOwnersHearing() const;
 
   LayoutCoordinatesOwner* owner_ = nullptr;
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
   std::unique_ptr<Followers> followers_;
-  int dispatch_depth_ = 0;
+  uint16_t dispatch_depth_ = 0;
+  bool vacated_ = false;       // A listener has left during a dispatch, and left a null.
   int measure_listeners_ = 0;  // Those of `listeners_` that hear measures.
 };
 

@@ -7,7 +7,8 @@
 namespace zxui {
 
 // Paints a Background under the content.
-class BackgroundModifierElement : public DrawBehindModifierElement {
+class BackgroundModifierElement : private EmbeddedElementContext<DrawBehindModifierElementContext>,
+                                  public DrawBehindModifierElement {
  public:
   explicit BackgroundModifierElement(ZXValue<Background> background);
 

@@ -66,7 +66,8 @@ class SizeNegotiationModifierElement : public LayoutModifierElement {
 };
 
 // Fixes one axis or both at a fraction of the incoming maximum, even of an unbounded one.
-class FillModifierElement : public LayoutModifierElement {
+class FillModifierElement : private EmbeddedElementContext<LayoutModifierElementContext>,
+                            public LayoutModifierElement {
  public:
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
 

@@ -1,5 +1,6 @@
 // The frame loop of a view root widget: pacing, layout, layer updates and painting.
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include <QBuffer>
@@ -344,7 +345,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
-  if (!painted_beneath && !LayersCover()) {
+  if (!painted_beneath && !LayersCover() && !LayersHide(region)) {
     if (PaintsOwnWindowBackground()) {
       // Before the clip, which would take the fill off Qt's quickest path.
       PaintWindowBackground(painter, region);
@@ -386,6 +387,16 @@ void ZXQtViewRoot::PaintWindowBackground(QPainter& painter, const QRegion& regio
 bool ZXQtViewRoot::LayersCover() {
   if (!layers_cover_) layers_cover_ = layer_root_->Hides(rect());
   return *layers_cover_;
+}
+
+// A repaint inside one box is most often all under its fill. Off whole device pixels, the edge of a
+// fill may cover a pixel of the area only in part.
+bool ZXQtViewRoot::LayersHide(const QRegion& region) {
+  constexpr int kMaxSearchedRects = 4;
+  const double ratio = devicePixelRatioF();
+  if (region.rectCount() > kMaxSearchedRects || ratio != std::round(ratio)) return false;
+  return std::ranges::all_of(
+      region, [this](const QRect& rect) { return layer_root_->Covers(QRectF(rect)); });
 }
 
 // Qt paints nothing under a widget that paints every pixel of it.

@@ -31,6 +31,14 @@ bool Touches(const QRegion& region, const QRectF& rect) {
   return region.rectCount() == 1 || region.intersects((extent & area).toAlignedRect());
 }
 
+// Whether `rect`, normalized and placed at `origin`, has any pixel in the bounds of `region`.
+bool Meets(const QRegion& region, const QRectF& rect, QPointF origin) {
+  const QRect area = region.boundingRect();
+  const QRectF placed = rect.translated(origin);
+  return placed.left() < area.x() + area.width() && area.x() < placed.right() &&
+         placed.top() < area.y() + area.height() && area.y() < placed.bottom();
+}
+
 // The area that `transform`, applied with its origin at `origin`, carries onto `region`.
 QRegion Unmap(const QRegion& region, const QTransform& transform, QPointF origin) {
   if (transform.isIdentity()) return region;
@@ -245,13 +253,17 @@ void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF or
     ++root_->native_views_drawn_;
   }
 
-  Replay(instructions.first(children_index), painter, inner_region, origin);
+  // Plain fills leave the painter as it was and draw nothing outside their rectangles, so a row of
+  // boxes that record into it costs one test when the area lies beside all of them.
+  const bool replays = !instructions.empty() &&
+                       (content.changes_painter || Meets(inner_region, content.drawn_rect, origin));
+  if (replays) Replay(instructions.first(children_index), painter, inner_region, origin);
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner_region, origin);
   } else {
     DrawChildren(painter, inner_region, origin);
   }
-  Replay(instructions.subspan(children_index), painter, inner_region, origin);
+  if (replays) Replay(instructions.subspan(children_index), painter, inner_region, origin);
 }
 
 void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin) {

@@ -36,7 +36,16 @@ class ILayerInstruction {
   // `region` is the area being painted and `offset` the origin to draw at, both in the painter's
   // coordinates.
   virtual void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const = 0;
+  // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
+  virtual bool Hides(const QRectF& /*area*/) const { return false; }
 };
+
+// Whether `inner` lies within `outer`, both normalized; without the call that `QRectF::contains`
+// costs.
+inline bool Encloses(const QRectF& outer, const QRectF& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+         outer.top() <= inner.top() && inner.bottom() <= outer.bottom() && !inner.isEmpty();
+}
 
 using ZXQtLayerInstruction = std::unique_ptr<const ILayerInstruction>;
 
@@ -115,8 +124,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
 
-  // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
-  bool Hides(const QRectF& area) const { return qAlpha(color_) == 255 && rect_.contains(area); }
+  bool Hides(const QRectF& area) const override {
+    return qAlpha(color_) == 255 && Encloses(rect_, area);
+  }
 
  private:
   QRectF rect_;

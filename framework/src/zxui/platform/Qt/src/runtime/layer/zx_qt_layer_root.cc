@@ -170,31 +170,38 @@ void ZXQtLayerRoot::ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content) {
 template <typename Update, typename Change>
 void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   for (const Update& update : updates) {
-    ZXQtLayer* layer = changed_layers_.emplace_back(Find(update.layer_id));
+    ZXQtLayer* layer = changed_layers_.emplace_back(Changed{Find(update.layer_id)}).layer;
     if (!layer) continue;
     layer->changed_ = true;
     NoteChanged(*layer);
   }
-  const auto mark_topmost_dirty = [this](bool before_change) {
-    for (ZXQtLayer* layer : changed_layers_) {
-      if (!layer || layer->HasChangedAncestor()) continue;
-      // One that is not in the picture yet has left nothing where it was: its old place was
-      // marked when it was hidden, or it was never shown there.
-      if (before_change && layer->unpainted_) continue;
-      MarkDirty(layer->ScreenRect());
-    }
-  };
-
-  mark_topmost_dirty(/*before_change=*/true);
+  for (Changed& changed : changed_layers_) {
+    ZXQtLayer* layer = changed.layer;
+    if (!layer || layer->HasChangedAncestor()) continue;
+    changed.topmost = true;
+    // One that is not in the picture yet has left nothing where it was: its old place was
+    // marked when it was hidden, or it was never shown there.
+    if (layer->unpainted_) continue;
+    changed.old_rect = layer->ScreenRect();
+    changed.old_extent = layer->Extent();
+    MarkDirty(*changed.old_rect);
+  }
   for (size_t i = 0; i < updates.size(); ++i) {
-    ZXQtLayer* layer = changed_layers_[i];
+    ZXQtLayer* layer = changed_layers_[i].layer;
     change(layer, updates[i]);
     if (layer && layer->UpdateExtent()) layers_moved_ = true;
   }
-  mark_topmost_dirty(/*before_change=*/false);
+  // Under ancestors that did not change, a layer whose subtree reaches as far as before, the
+  // changes below it included, is where it was.
+  for (const Changed& changed : changed_layers_) {
+    if (!changed.topmost) continue;
+    if (!changed.old_rect || changed.layer->Extent() != changed.old_extent) {
+      MarkDirty(changed.layer->ScreenRect());
+    }
+  }
 
-  for (ZXQtLayer* layer : changed_layers_) {
-    if (layer) layer->changed_ = false;
+  for (const Changed& changed : changed_layers_) {
+    if (changed.layer) changed.layer->changed_ = false;
   }
   changed_layers_.clear();
 }
@@ -400,11 +407,9 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
     for (const ZXQtLayerInstruction& instruction :
          std::span(content.instructions).first(content.children_index)) {
       switch (instruction->type()) {
-        case LayerInstructionType::kPaint: {
-          const auto* fill = dynamic_cast<const LayerFillInstruction*>(instruction.get());
-          if (fill && fill->Hides(local)) return true;
+        case LayerInstructionType::kPaint:
+          if (instruction->Hides(local)) return true;
           break;
-        }
         case LayerInstructionType::kNative:
         case LayerInstructionType::kShadow:
         case LayerInstructionType::kText:
@@ -418,6 +423,47 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
       return false;
     }
   }
+}
+
+bool ZXQtLayerRoot::Covers(const QRectF& area) {
+  return !area.isEmpty() && Encloses(Extent(), area) && Covers(*this, area);
+}
+
+// An opaque fill overwrites whatever was painted under it, whichever layer painted that, so the
+// search goes down every sub layer that could hold such a fill, not only the first.
+bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
+  const ZXQtLayerInfo& info = layer.info_;
+  if (layer.hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+    return false;
+  }
+  const QRectF local = area.translated(-info.bounds.topLeft());
+  const ZXQtLayerContent& content = info.content;
+  // Plain fills leave the painter alone, and none of them hides an area that all of them do not
+  // reach over.
+  if (content.changes_painter || Encloses(content.drawn_rect, local)) {
+    for (const ZXQtLayerInstruction& instruction :
+         std::span(content.instructions).first(content.children_index)) {
+      switch (instruction->type()) {
+        case LayerInstructionType::kPaint:
+          if (instruction->Hides(local)) return true;
+          break;
+        case LayerInstructionType::kNative:
+        case LayerInstructionType::kShadow:
+        case LayerInstructionType::kText:
+          break;
+        default:  // What changes the painter changes every fill after it.
+          return false;
+      }
+    }
+  }
+  if (content.children_transform || layer.sub_layers_.empty()) return false;
+  if (info.clip_children && !Encloses(QRectF(QPointF(), info.bounds.size()), local)) return false;
+  const auto [first, last] = layer.SubLayersNear(local);
+  for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
+    ZXQtLayer& sub_layer = *layer.sub_layers_[i];
+    if (Encloses(sub_layer.Extent(), local) && Covers(sub_layer, local)) return true;
+  }
+  return false;
 }
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {

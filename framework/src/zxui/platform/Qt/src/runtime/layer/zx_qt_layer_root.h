@@ -51,6 +51,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // Whether an opaque fill that paints before anything else, unmoved, unclipped and unblended,
   // hides all of `area`, so that what lay there before cannot show through.
   bool Hides(const QRectF& area) const;
+  // Whether an opaque fill anywhere in the tree, unmoved, unclipped and unblended, paints over all
+  // of `area`, so that nothing painted there before it shows, the widget's background included.
+  bool Covers(const QRectF& area);
   // Whether the changes since the last call may have changed what `Hides` says. Only a change of
   // the tree, or of a layer that the root reaches through first sub layers alone, can.
   bool TakeCoverMayHaveChanged() { return std::exchange(cover_may_have_changed_, false); }
@@ -77,6 +80,8 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void Perform(const RenderLayerOperation::Destroy& destroy);
 
   ZXQtLayer* Find(int64_t id);
+  // `area` is in the coordinates of the layer's parent.
+  static bool Covers(ZXQtLayer& layer, const QRectF& area);
   ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);
   ZXQtLayer& MakeLayer(const RenderLayerSkeletonNode& node, std::vector<int64_t>& orphans);
   void DetachLayer(ZXQtLayer& layer);
@@ -108,7 +113,15 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // Not in the picture on the screen yet. While nothing paints, more are only counted.
   std::vector<int64_t> shown_since_paint_;
   bool many_shown_since_paint_ = false;
-  std::vector<ZXQtLayer*> changed_layers_;
+  // The layers of the update that is being applied.
+  struct Changed {
+    ZXQtLayer* layer;
+    bool topmost = false;  // No ancestor is among them.
+    // Where it was in the root, and in its parent; none while it was not in the picture.
+    std::optional<QRectF> old_rect;
+    QRectF old_extent;
+  };
+  std::vector<Changed> changed_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;
