@@ -875,6 +875,66 @@ TEST(LayerTreeTest, AChangeMarksWhereTheSubLayersOfTheSameUpdateHaveGone) {
   EXPECT_TRUE(apply({{2, &still}, {3, &still}}).contains(QRect(60, 0, 10, 10)));
 }
 
+// A content takes new colours in place only where a fresh conversion would make the same plain
+// fills; anything else is left for one.
+TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameRectangles) {
+  using Op = DisplayListOp;
+  const Op children{Op::DrawChildren{}};
+  const auto fill = [](Color color, Rect rect, bool smooth = false) {
+    return Op{Op::DrawRect{Fill(color).SetAntiAlias(smooth), rect}};
+  };
+  const Rect left = Rect::FromLTWH(2, 2, 10, 8);
+  const Rect right = Rect::FromLTWH(14.5, 2, 10, 8);
+  const Op outline{
+      Op::DrawRect{Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Blue()), left}};
+  const Op moved{Op::Translate{1, 0}};
+  struct Case {
+    const char* name;
+    DisplayList before;
+    DisplayList after;
+    bool refills;
+  };
+  const Case cases[] = {
+      {"recoloured",
+       {fill(Color::Red(), left), fill(Color::Blue(), right), children},
+       {fill(Color::Green(), left), fill(0x80FF0000, right), children},
+       true},
+      {"smoothed", {fill(Color::Red(), right)}, {fill(Color::Blue(), right, true)}, true},
+      {"moved", {fill(Color::Red(), left)}, {fill(Color::Red(), right)}, false},
+      {"one more",
+       {fill(Color::Red(), left)},
+       {fill(Color::Red(), left), fill(Color::Blue(), right)},
+       false},
+      {"children first",
+       {fill(Color::Red(), left), children},
+       {children, fill(Color::Blue(), left)},
+       false},
+      {"outlined", {fill(Color::Red(), left)}, {outline}, false},
+      {"moved by the canvas",
+       {moved, fill(Color::Red(), left)},
+       {moved, fill(Color::Blue(), left)},
+       false},
+  };
+  const auto picture = [](const ZXQtLayerContent& content) {
+    QImage image(30, 12, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const ZXQtLayerInstruction& instruction : content.instructions) {
+      instruction->Invoke(&painter, image.rect(), {});
+    }
+    return image;
+  };
+  for (const Case& test : cases) {
+    ZXQtLayerContent kept = ZXQtLayerContent::From(test.before, 1);
+    EXPECT_EQ(kept.Refill(test.after), test.refills) << test.name;
+    const ZXQtLayerContent expected =
+        ZXQtLayerContent::From(test.refills ? test.after : test.before, 1);
+    EXPECT_TRUE(picture(kept) == picture(expected)) << test.name;
+    EXPECT_EQ(kept.drawn_rect, expected.drawn_rect) << test.name;
+    EXPECT_EQ(kept.children_index, expected.children_index) << test.name;
+  }
+}
+
 TEST(LayerTreeTest, AnInsertThatReplacesItsOwnParentIsRefused) {
   const LogCapture log;
   ZXQtLayerRoot layers;

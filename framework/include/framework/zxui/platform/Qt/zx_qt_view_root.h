@@ -231,8 +231,8 @@ class ZXQtViewRoot : public QWidget,
   void UpdateOpaqueness();
   // Whether an opaque fill of the layers hides every pixel of the widget.
   bool LayersCover();
-  // Whether opaque fills of the layers hide every pixel of `region`.
-  bool LayersHide(const QRegion& region);
+  // Whether opaque fills of the layers hide every pixel of `region`, as `painter` paints it.
+  bool LayersHide(const QRegion& region, const QPainter& painter);
   bool PaintsOwnWindowBackground() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
   // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.

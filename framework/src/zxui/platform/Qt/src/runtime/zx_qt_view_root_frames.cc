@@ -345,7 +345,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = region + std::exchange(follow_up_, {});
   QPainter painter(this);
-  if (!painted_beneath && !LayersCover() && !LayersHide(region)) {
+  if (!painted_beneath && !LayersCover() && !LayersHide(region, painter)) {
     if (PaintsOwnWindowBackground()) {
       // Before the clip, which would take the fill off Qt's quickest path.
       PaintWindowBackground(painter, region);
@@ -391,10 +391,15 @@ bool ZXQtViewRoot::LayersCover() {
 
 // A repaint inside one box is most often all under its fill. Off whole device pixels, the edge of a
 // fill may cover a pixel of the area only in part.
-bool ZXQtViewRoot::LayersHide(const QRegion& region) {
+bool ZXQtViewRoot::LayersHide(const QRegion& region, const QPainter& painter) {
   constexpr int kMaxSearchedRects = 4;
-  const double ratio = devicePixelRatioF();
-  if (region.rectCount() > kMaxSearchedRects || ratio != std::round(ratio)) return false;
+  const QTransform& to_device = painter.deviceTransform();
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (region.rectCount() > kMaxSearchedRects || to_device.type() > QTransform::TxScale ||
+      !whole(to_device.m11()) || !whole(to_device.m22()) || !whole(to_device.dx()) ||
+      !whole(to_device.dy())) {
+    return false;
+  }
   return std::ranges::all_of(
       region, [this](const QRect& rect) { return layer_root_->Covers(QRectF(rect)); });
 }

@@ -234,4 +234,35 @@ ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t
   return std::move(converter).Finish();
 }
 
+// A bound colour records the same rectangles again, which need no new instructions.
+bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
+  if (changes_painter || children_transform || has_native_view || compositor) return false;
+  // With nothing that changes the painter, every instruction is a plain fill.
+  const auto fill = [this](size_t index) -> LayerFillInstruction& {
+    return static_cast<LayerFillInstruction&>(*instructions[index]);
+  };
+  size_t fills = 0;
+  std::optional<size_t> children_at;
+  for (const DisplayListOp& op : display_list) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
+      if (!children_at) children_at = fills;
+      continue;
+    }
+    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
+    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint) ||
+        !fill(fills).Fills(ToQRectF(rect->rect))) {
+      return false;
+    }
+    ++fills;
+  }
+  if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
+  fills = 0;
+  for (const DisplayListOp& op : display_list) {
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+      fill(fills++).Repaint(rect->paint);
+    }
+  }
+  return true;
+}
+
 }  // namespace zxui

@@ -16,6 +16,10 @@ namespace zxui {
 struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
+  // Takes the colours of a display list that fills the same rectangles as this content, all plain
+  // fills, and answers whether it did; otherwise the content stays as it was. Not while a paint
+  // may be using the content.
+  bool Refill(const DisplayList& display_list);
 
   std::vector<ZXQtLayerInstruction> instructions;
   // All that the instructions may touch, in the layer's own coordinates. Only soft edges reach

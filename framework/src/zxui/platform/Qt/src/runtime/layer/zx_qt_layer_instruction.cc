@@ -177,6 +177,11 @@ LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rec
       color_(paint.fill_color().argb()),
       anti_alias_(paint.anti_alias()) {}
 
+void LayerFillInstruction::Repaint(const Paint& paint) {
+  color_ = paint.fill_color().argb();
+  anti_alias_ = paint.anti_alias();
+}
+
 void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
   const QRectF target = rect_.translated(offset);
   // Many boxes may fill their parent's layer, of which a repaint touches few.

@@ -28,7 +28,8 @@ enum class LayerInstructionType {
   kRestore,
 };
 
-// One step of painting a layer, with every Qt object it needs made beforehand. Immutable.
+// One step of painting a layer, with every Qt object it needs made beforehand. Immutable while a
+// paint may be using it; only the colour of a plain fill ever changes, through its content.
 class ILayerInstruction {
  public:
   virtual ~ILayerInstruction() = default;
@@ -47,7 +48,7 @@ inline bool Encloses(const QRectF& outer, const QRectF& inner) {
          outer.top() <= inner.top() && inner.bottom() <= outer.bottom() && !inner.isEmpty();
 }
 
-using ZXQtLayerInstruction = std::unique_ptr<const ILayerInstruction>;
+using ZXQtLayerInstruction = std::unique_ptr<ILayerInstruction>;
 
 // Turns on the render hints with which layers are painted: text is always smooth, and everything
 // else once there is a clip.
@@ -123,6 +124,10 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // Lets the fill pass over a region that it does not touch, which is right only where the
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
+  // Whether it fills what a display list's rect stands for.
+  bool Fills(const QRectF& rect) const { return rect_ == rect.normalized(); }
+  // Takes the look of `paint`, which `CanDraw`.
+  void Repaint(const Paint& paint);
 
   bool Hides(const QRectF& area) const override {
     return qAlpha(color_) == 255 && Encloses(rect_, area);

@@ -215,7 +215,10 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
-    ReplaceContent(*layer, ZXQtLayerContent::From(item.layer->display_list(), layer->id_));
+    const DisplayList& display_list = item.layer->display_list();
+    if (paint_depth_ > 0 || !layer->info_.content.Refill(display_list)) {
+      ReplaceContent(*layer, ZXQtLayerContent::From(display_list, layer->id_));
+    }
   });
 }
 
