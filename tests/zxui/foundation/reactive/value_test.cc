@@ -382,19 +382,19 @@ TEST_F(PropertiesTest, NamesAsLongAsViewsUseTakeNoHeapOfTheirOwn) {
 
   before = HeapInUse();
   for (int i = 0; i < kCount; ++i) properties_->SetProperty(long_name(i), Variant(i));
-  EXPECT_LE(HeapInUse() - before, heap_of_entries + 8 * kCount);
+  EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
   EXPECT_EQ(properties_->GetProperty(long_name(7))->Value(), Variant(7));
 }
 
 TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   const std::string names[] = {"b",
                                "a",
-                               std::string(31, 'x'),
-                               std::string(32, 'x'),
-                               std::string(33, 'x'),
+                               std::string(23, 'x'),
+                               std::string(24, 'x'),
+                               std::string(25, 'x'),
                                std::string(100, 'y'),
                                "default_alignment",
-                               std::string(31, 'x') + "a"};
+                               std::string(23, 'x') + "a"};
   for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
     properties_->SetProperty(names[i], Variant(i));
   }
@@ -410,7 +410,7 @@ TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
     EXPECT_EQ(properties_->GetProperty(names[i])->Value(), Variant(i)) << names[i];
     EXPECT_EQ(properties_->GetPropertiesValues().Get(names[i]), Variant(i)) << names[i];
   }
-  EXPECT_FALSE(properties_->HasProperty(std::string(32, 'x').substr(1) + "y"));
+  EXPECT_FALSE(properties_->HasProperty(std::string(23, 'x') + "y"));
   EXPECT_EQ(properties_->RemoveProperty(names[5]).Value(), Variant(5));
   EXPECT_FALSE(properties_->HasProperty(names[5]));
   EXPECT_FALSE(properties_->RemoveProperty(names[5]));

@@ -1,5 +1,6 @@
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,32 +14,41 @@
 namespace {
 
 // A property's name. The names that views use are short, yet many are longer than a string keeps
-// in itself; these are all kept in place, which saves every such view an allocation.
+// in itself; these are kept in place, in as much room as a string takes, which saves every such
+// view an allocation.
 class PropertyName {
  public:
   explicit PropertyName(std::string_view name) : size_(name.size()) {
-    char* chars = size_ < sizeof(inline_) ? inline_ : (heap_ = new char[size_ + 1]);
+    char* chars = chars_;
+    if (!IsInline()) {
+      chars = new char[size_ + 1];
+      std::memcpy(chars_, &chars, sizeof(chars));
+    }
     name.copy(chars, size_);
     chars[size_] = '\0';
   }
   PropertyName(const PropertyName&) = delete;
   PropertyName& operator=(const PropertyName&) = delete;
   ~PropertyName() {
-    if (!IsInline()) delete[] heap_;
+    if (!IsInline()) delete[] HeapChars();
   }
 
-  const char* c_str() const { return IsInline() ? inline_ : heap_; }
+  const char* c_str() const { return IsInline() ? chars_ : HeapChars(); }
   std::string_view view() const { return {c_str(), size_}; }
 
  private:
-  bool IsInline() const { return size_ < sizeof(inline_); }
+  bool IsInline() const { return size_ < sizeof(chars_); }
+  // A longer name keeps its address in the room of the short ones.
+  char* HeapChars() const {
+    char* chars;
+    std::memcpy(&chars, chars_, sizeof(chars));
+    return chars;
+  }
 
   size_t size_;
-  union {
-    char inline_[32];
-    char* heap_;
-  };
+  char chars_[24];
 };
+static_assert(sizeof(PropertyName) == sizeof(std::string));
 
 // Orders names byte by byte, and finds them by any string.
 struct NameOrder {
