@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 
@@ -20,13 +18,23 @@ class AreaInLayer {
   // The area is now of `size`, at the origin of `coordinates`. The first report to an attached
   // layer marks nothing, since such a layer has yet to be recorded.
   void Update(RenderLayer& layer, const LayoutCoordinates& coordinates, ZXPSize size) {
-    if (!layer.coordinates().IsAttached()) return area_.reset();
+    if (left_to_other_) return;
+    if (!layer.coordinates().IsAttached()) {
+      known_ = false;
+      return;
+    }
     const LayoutCoordinates* layer_origin = layer.coordinates().layout_coordinates().get();
     const Area area{coordinates.LocalToAncestor(layer_origin, {}), size};
-    if (area_ && !area.DiffersFrom(*area_)) return;
-    if (area_) layer.MarkAsDirty();
+    if (known_ && !area.DiffersFrom(area_)) return;
+    if (known_) layer.MarkAsDirty();
     area_ = area;
+    known_ = true;
   }
+
+  // Something else marks the layer for every change of this area from now on, and so reports to
+  // this one do nothing.
+  void LeaveToOther() { left_to_other_ = true; }
+  bool IsLeftToOther() const { return left_to_other_; }
 
  private:
   struct Area {
@@ -41,7 +49,9 @@ class AreaInLayer {
     ZXPSize size;
   };
 
-  std::optional<Area> area_;
+  Area area_;
+  bool known_ = false;
+  bool left_to_other_ = false;
 };
 
 }  // namespace zxui

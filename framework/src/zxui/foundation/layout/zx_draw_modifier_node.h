@@ -20,18 +20,18 @@ class DrawModifierNode final : public ModifierNode,
 
   // For a node that paints over the content of its own layer: the content marks the layer for
   // every move and resize of the area that this node paints, so this node need not watch it.
-  void LeaveAreaToContent() { area_left_to_content_ = true; }
+  void LeaveAreaToContent() { area_.LeaveToOther(); }
   const RenderLayer* render_layer() const { return render_layer_; }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
   bool HearsMeasures() const override { return false; }
+  bool RunsClientCode() const override { return false; }
 
  private:
   RenderLayer* render_layer_;
   const LayoutCoordinates* coordinates_ = nullptr;  // Null until the first placement.
   AreaInLayer area_;
-  bool area_left_to_content_ = false;
 };
 
 }  // namespace zxui

@@ -100,6 +100,7 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 }
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
+  if (ancestor == this) return local;
   for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
        level = level->parent_owner_) {
     local = level->LocalToParent(local);
@@ -126,6 +127,7 @@ void LayoutCoordinates::AddLayoutListener(LayoutListener* listener) {
   if (!listener) return;
   listeners_.push_back(listener);
   if (listener->HearsMeasures()) ++measure_listeners_;
+  if (listener->RunsClientCode()) client_listeners_ = true;
   UpdateOwnersHearing();
 }
 
@@ -139,6 +141,8 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
   } else {
     listeners_.erase(found, found + 1);
   }
+  client_listeners_ = std::ranges::any_of(
+      listeners_, [](const LayoutListener* left) { return left && left->RunsClientCode(); });
   UpdateOwnersHearing();
 }
 
@@ -182,6 +186,12 @@ void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
 
 void LayoutCoordinates::DispatchPlaced() {
   if (listeners_.empty() && !followers_) return;
+  // Listeners of the toolkit's own leave the owner, and its reference to these coordinates, alone.
+  if (!followers_ && !client_listeners_ && owner_) {
+    Dispatch(owner_->coordinates_,
+             [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+    return;
+  }
   // A listener may destroy the owner, and with it these coordinates.
   const std::shared_ptr<LayoutCoordinates> self = KeepAlive();
   if (!listeners_.empty()) {

@@ -75,6 +75,9 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
     // hears is not dispatched. Asked when the listener is added and when it is removed, which
     // must get the same answer.
     virtual bool HearsMeasures() const { return true; }
+    // False for a listener of the toolkit's own that, told of a placement, runs nothing that could
+    // free the coordinates or their owner. Must always give the same answer.
+    virtual bool RunsClientCode() const { return true; }
 
    protected:
     ~LayoutListener() = default;
@@ -144,8 +147,9 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
   std::unique_ptr<Followers> followers_;
   uint16_t dispatch_depth_ = 0;
-  bool vacated_ = false;       // A listener has left during a dispatch, and left a null.
-  int measure_listeners_ = 0;  // Those of `listeners_` that hear measures.
+  bool vacated_ = false;           // A listener has left during a dispatch, and left a null.
+  bool client_listeners_ = false;  // Whether one of `listeners_` may run client code.
+  int measure_listeners_ = 0;      // Those of `listeners_` that hear measures.
 };
 
 }  // namespace zxui

@@ -36,6 +36,7 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
 
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) override;
   bool HearsMeasures() const override { return false; }
+  bool RunsClientCode() const override { return false; }
 
  private:
   void ReportMissingCoordinates() const;
