@@ -350,40 +350,25 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
   EXPECT_EQ(properties_->GetPropertiesValues(), Variant(VariantMap{{"a", 2}}));
 }
 
-// A view binds most of its constant properties without a callback; each must cost no more than
-// its entry in a map of names.
-TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandle) {
+// A view binds most of its constant properties without a callback, under names in snake case of
+// which many are longer than a string keeps in itself ("default_alignment"); each must cost no more
+// than its entry in a map of short names.
+TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName) {
   constexpr int kCount = 1000;
-  const auto name = [](int i) { return std::to_string(i); };
-
   std::map<std::string, ZXObservableObject, std::less<>> entries;
   long before = HeapInUse();
-  for (int i = 0; i < kCount; ++i) entries.emplace(name(i), Variant(i));
+  for (int i = 0; i < kCount; ++i) entries.emplace(std::to_string(i), Variant(i));
   const long heap_of_entries = HeapInUse() - before;
 
-  before = HeapInUse();
-  for (int i = 0; i < kCount; ++i) properties_->SetProperty(name(i), Variant(i));
-  EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
-  EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
-  EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
-}
-
-// Views name their properties in snake case, and many names are longer than a string keeps in
-// itself ("default_alignment"); those must not cost an allocation each.
-TEST_F(PropertiesTest, NamesAsLongAsViewsUseTakeNoHeapOfTheirOwn) {
-  constexpr int kCount = 1000;
-  const auto short_name = [](int i) { return std::to_string(i); };
-  const auto long_name = [](int i) { return "default_alignment_" + std::to_string(i); };
-
-  std::map<std::string, ZXObservableObject, std::less<>> entries;
-  long before = HeapInUse();
-  for (int i = 0; i < kCount; ++i) entries.emplace(short_name(i), Variant(i));
-  const long heap_of_entries = HeapInUse() - before;
-
-  before = HeapInUse();
-  for (int i = 0; i < kCount; ++i) properties_->SetProperty(long_name(i), Variant(i));
-  EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
-  EXPECT_EQ(properties_->GetProperty(long_name(7))->Value(), Variant(7));
+  for (const std::string prefix : {"", "default_alignment_"}) {
+    SCOPED_TRACE(prefix);
+    const auto name = [&](int i) { return prefix + std::to_string(i); };
+    before = HeapInUse();
+    for (int i = 0; i < kCount; ++i) properties_->SetProperty(name(i), Variant(i));
+    EXPECT_LE(HeapInUse() - before, heap_of_entries + kCount);
+    EXPECT_EQ(properties_->GetProperty(name(kCount - 1))->Value(), Variant(kCount - 1));
+    EXPECT_TRUE(properties_->GetProperty(name(0))->IsStateless());
+  }
 }
 
 TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {

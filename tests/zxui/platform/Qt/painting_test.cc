@@ -1,4 +1,6 @@
 #include <random>
+#include <set>
+#include <string>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_row.h"
+#include "framework/zxui/ui/text/zx_text.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
@@ -43,6 +46,19 @@ class PaintingTest : public QtViewTest {
       Tile(Color::Transparent(), 100, 100,
            Modifier().DrawBehind([draw](Canvas& canvas, Rect) { draw(canvas); }));
     });
+  }
+
+  // Shows a frameless window root of 200 x 100 with a green background; false if it is never
+  // exposed.
+  bool ShowOnGreen(ZXQtViewRoot& window_root) {
+    window_root.MarkCreated();
+    window_root.setWindowFlag(Qt::FramelessWindowHint);
+    QPalette palette = window_root.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    window_root.setPalette(palette);
+    window_root.setGeometry(100, 100, 200, 100);
+    window_root.show();
+    return WaitUntil([&] { return window_root.windowHandle()->isExposed(); });
   }
 
   std::pair<CaptureResult, QImage> Capture(const LayerGlobalKey& key, const char* format) {
@@ -215,18 +231,25 @@ TEST_F(PaintingTest, PlainBoxesThatAResizeMovesLeaveNothingBehind) {
 // A list of 300 differently coloured items, in a root that Qt takes to be opaque.
 class ScrolledListTest : public PaintingTest {
  protected:
-  void ShowList() {
+  // Of coloured boxes, or of texts.
+  void ShowList(bool texts = false) {
     VariantArray items;
     for (int i = 0; i < 300; ++i) items.push_back(VariantMap{{"id", i}});
     Show([&] {
-      const auto item = [](int, LazyItem* item) {
+      const auto box = [](int, LazyItem* item) {
         const auto color = item->ItemVariantValue().Map([](const Variant& data) {
           return Color(0xFF000000 | static_cast<uint32_t>(data.GetInteger("id")) * 0x2F1B07);
         });
         ZXBox(BoxModifier().Height(kItemHeight).FillMaxWidth().Background(color));
       };
-      ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight), item, nullptr,
-                   state_);
+      const auto text = [](int, LazyItem* item) {
+        ZXText(item->ItemVariantValue().Map([](const Variant& data) {
+          return "Item " + std::to_string(data.GetInteger("id"));
+        }),
+               TextModifier().Height(kItemHeight).Padding(3, 0).FontSize(TextUnit(14)));
+      };
+      ZXLazyColumn(Variant(items), LazyViewModifier().Size(kListWidth, kListHeight),
+                   texts ? LazyItemContent(text) : LazyItemContent(box), nullptr, state_);
     });
     // Qt moves the pixels only of an opaque widget.
     root().setAutoFillBackground(true);
@@ -236,9 +259,11 @@ class ScrolledListTest : public PaintingTest {
   int RowsRepaintedByScroll(int distance) {
     TakeRepainted();
     state_->ScrollBy(distance);
-    int area = 0;
-    for (const QRect& rect : TakeRepainted()) area += rect.width() * rect.height();
-    return area / kListWidth;
+    std::set<int> rows;
+    for (const QRect& rect : TakeRepainted()) {
+      for (int y = rect.top(); y <= rect.bottom(); ++y) rows.insert(y);
+    }
+    return static_cast<int>(rows.size());
   }
 
   const std::shared_ptr<LazyViewState> state_ = std::make_shared<LazyViewState>();
@@ -256,13 +281,17 @@ TEST_F(ScrolledListTest, MovesItsPixelsAndRepaintsOnlyWhatItUncovers) {
 }
 
 // The items that leave at one end are taken for those that come in at the other, and neither their
-// old places, which the move has carried out of sight, nor their hiding are repainted.
+// old places, which the move has carried out of sight, nor their hiding are repainted. A text
+// paints its glyphs where they lie, not on its widget's pixels, so it repaints no row beside its
+// own.
 TEST_F(ScrolledListTest, ScrollingOnRepaintsOnlyTheStripThatComesIntoSight) {
-  ShowList();
-  RowsRepaintedByScroll(kItemHeight);  // Takes the first of the items kept beyond the end.
-  for (int step = 0; step < 5; ++step) {
-    EXPECT_EQ(RowsRepaintedByScroll(2 * kItemHeight), 2 * kItemHeight) << step;
-    ASSERT_TRUE(EqualsFullRepaint()) << step;
+  for (const bool texts : {false, true}) {
+    ShowList(texts);
+    RowsRepaintedByScroll(kItemHeight);  // Takes the first of the items kept beyond the end.
+    for (int step = 0; step < 5; ++step) {
+      EXPECT_EQ(RowsRepaintedByScroll(2 * kItemHeight), 2 * kItemHeight) << texts << step;
+      ASSERT_TRUE(EqualsFullRepaint()) << texts << step;
+    }
   }
 }
 
@@ -315,14 +344,7 @@ TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
   ZXQtViewRoot window_root;
   window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root},
                                       [&] { Tile(Color::Red(), 20, 10, Modifier().OffsetX(x)); }));
-  window_root.MarkCreated();
-  window_root.setWindowFlag(Qt::FramelessWindowHint);
-  QPalette palette = window_root.palette();
-  palette.setColor(QPalette::Window, Qt::green);
-  window_root.setPalette(palette);
-  window_root.setGeometry(100, 100, 200, 100);
-  window_root.show();
-  ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); }));
+  ASSERT_TRUE(ShowOnGreen(window_root));
   EXPECT_TRUE(window_root.testAttribute(Qt::WA_OpaquePaintEvent));
   const auto pixel = [&](QPoint position) {
     Settle();
@@ -378,14 +400,7 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
           },
           At(30, 20));
     }));
-    window_root.MarkCreated();
-    window_root.setWindowFlag(Qt::FramelessWindowHint);
-    QPalette palette = window_root.palette();
-    palette.setColor(QPalette::Window, Qt::green);
-    window_root.setPalette(palette);
-    window_root.setGeometry(100, 100, 200, 100);
-    window_root.show();
-    ASSERT_TRUE(WaitUntil([&] { return window_root.windowHandle()->isExposed(); })) << test.name;
+    ASSERT_TRUE(ShowOnGreen(window_root)) << test.name;
     const auto screen = [&] {
       Settle();
       return window_root.screen()->grabWindow(window_root.winId()).toImage();

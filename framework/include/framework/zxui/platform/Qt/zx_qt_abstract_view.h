@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 
@@ -70,6 +73,11 @@ class ZXQtAbstractView : public NativeViewRoot {
   virtual bool IsCompositor() const { return false; }
   void UpdateCompositorLayerId(int64_t layer_id) { UpdateLayerId(layer_id); }
 
+  // Where the view paints, in its own coordinates, when it paints at the exact place of its
+  // rectangle rather than on its widget's whole pixels, which rounding may take a pixel further.
+  // Known only for the size that the view paints at; none where it is not known.
+  std::optional<QRectF> ExactPaintArea(const QSizeF& size) const;
+
   // The window around the view root has changed. `extra` may be null.
   virtual void OnWindowStateChanged(ZXQtWindowState state, bool spontaneous, const Variant* extra);
   virtual void OnWindowSizeChanged(bool spontaneous);
@@ -114,6 +122,9 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
+  // See `ExactPaintArea`; a view that has not said so paints on its widget's pixels.
+  void SetExactPaintArea(const QSizeF& size, const QRectF& area) { exact_paint_ = {size, area}; }
+  void ClearExactPaintArea() { exact_paint_.reset(); }
   // Whether the view listens to a `ViewEvent`.
   bool IsSubscribed(int64_t id) const;
   // Hands a `ViewEvent` to the view, if it listens and is attached.
@@ -136,7 +147,13 @@ class ZXQtAbstractView : public NativeViewRoot {
   QWidget* Widget() const;
   QPoint CalcLocation();
 
+  struct ExactPaint {
+    QSizeF size;
+    QRectF area;
+  };
+
   mutable QWidget* widget_ = nullptr;
+  std::optional<ExactPaint> exact_paint_;
   std::vector<int64_t> subscribed_events_;
   QSizeF measured_size_;
   int64_t layer_id_ = 0;

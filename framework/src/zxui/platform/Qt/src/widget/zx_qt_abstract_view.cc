@@ -247,6 +247,11 @@ void ZXQtAbstractView::OnMeasure(ZXQtMeasureMode, const QSizeF& min, const QSize
   result = widget->size();
 }
 
+std::optional<QRectF> ZXQtAbstractView::ExactPaintArea(const QSizeF& size) const {
+  if (!exact_paint_ || exact_paint_->size != size) return std::nullopt;
+  return exact_paint_->area;
+}
+
 void ZXQtAbstractView::UpdateRect(QRect rect) {
   QWidget* widget = AsQWidget();
   if (std::exchange(awaits_placement_, false)) {

@@ -102,9 +102,14 @@ class Converter {
       view->UpdateLayerId(layer_id_);
     }
     content_.has_native_view = true;
-    Add<LayerNativeInstruction>(*view, ToQRectF(op.rect));
-    // A widget stands on whole pixels, which rounding may take one beyond a fractional rect.
-    CoverSoftly(ToQRectF(op.rect));
+    const QRectF rect = ToQRectF(op.rect);
+    Add<LayerNativeInstruction>(*view, rect);
+    if (const std::optional<QRectF> area = view->ExactPaintArea(rect.size())) {
+      Cover(Unite(rect, area->translated(rect.topLeft())));
+    } else {
+      // A widget stands on whole pixels, which rounding may take one beyond a fractional rect.
+      CoverSoftly(rect);
+    }
   }
 
   void operator()(const DisplayListOp::DrawText& op) {

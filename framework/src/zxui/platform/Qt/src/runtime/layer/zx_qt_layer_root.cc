@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -394,6 +395,27 @@ void ZXQtLayerRoot::MarkDirty(const QRectF& rect) {
   if (dirty_rects_.empty() || dirty_rects_.back() != rect) dirty_rects_.push_back(rect);
 }
 
+// Whether a layer's own drawing, before its sub layers, settles what covers an area: true where
+// one of its fills hides it, false where something changes the painter, which changes every fill
+// after it, and nothing where all of them let what lies under the area show through.
+static std::optional<bool> SettledByOwnFills(const ZXQtLayerContent& content, const QRectF& local) {
+  for (const ZXQtLayerInstruction& instruction :
+       std::span(content.instructions).first(content.children_index)) {
+    switch (instruction->type()) {
+      case LayerInstructionType::kPaint:
+        if (instruction->Hides(local)) return true;
+        break;
+      case LayerInstructionType::kNative:
+      case LayerInstructionType::kShadow:
+      case LayerInstructionType::kText:
+        break;
+      default:
+        return false;
+    }
+  }
+  return std::nullopt;
+}
+
 // The first sub layer paints before its siblings, so the search follows first sub layers down, as
 // long as nothing on the way moves, clips or blends what they paint.
 bool ZXQtLayerRoot::Hides(const QRectF& area) const {
@@ -407,20 +429,7 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
     origin += info.bounds.topLeft();
     const QRectF local = area.translated(-origin);
     const ZXQtLayerContent& content = info.content;
-    for (const ZXQtLayerInstruction& instruction :
-         std::span(content.instructions).first(content.children_index)) {
-      switch (instruction->type()) {
-        case LayerInstructionType::kPaint:
-          if (instruction->Hides(local)) return true;
-          break;
-        case LayerInstructionType::kNative:
-        case LayerInstructionType::kShadow:
-        case LayerInstructionType::kText:
-          break;
-        default:  // What changes the painter changes every fill after it.
-          return false;
-      }
-    }
+    if (const std::optional<bool> settled = SettledByOwnFills(content, local)) return *settled;
     if (content.children_transform || layer->sub_layers_.empty()) return false;
     if (info.clip_children && !QRectF(QPointF(), info.bounds.size()).contains(local)) {
       return false;
@@ -444,20 +453,7 @@ bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
   // Plain fills leave the painter alone, and none of them hides an area that all of them do not
   // reach over.
   if (content.changes_painter || Encloses(content.drawn_rect, local)) {
-    for (const ZXQtLayerInstruction& instruction :
-         std::span(content.instructions).first(content.children_index)) {
-      switch (instruction->type()) {
-        case LayerInstructionType::kPaint:
-          if (instruction->Hides(local)) return true;
-          break;
-        case LayerInstructionType::kNative:
-        case LayerInstructionType::kShadow:
-        case LayerInstructionType::kText:
-          break;
-        default:  // What changes the painter changes every fill after it.
-          return false;
-      }
-    }
+    if (const std::optional<bool> settled = SettledByOwnFills(content, local)) return *settled;
   }
   if (content.children_transform || layer.sub_layers_.empty()) return false;
   if (info.clip_children && !Encloses(QRectF(QPointF(), info.bounds.size()), local)) return false;

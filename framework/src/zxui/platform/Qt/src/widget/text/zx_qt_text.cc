@@ -3,10 +3,12 @@
 #include <optional>
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QRawFont>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
@@ -85,6 +87,8 @@ class ZXQtText final : public QWidget, public ZXQtView {
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
     DropPaintCaches();
+    // The glyphs may land elsewhere now; the next measure finds out where.
+    ClearExactPaintArea();
     if (effect == Effect::kSize) MarkNeedsMeasureAndLayout();
     MarkNeedsDraw();
   }
@@ -239,6 +243,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
       return;
     }
     DropPaintCaches();
+    if (const std::optional<QRectF> area = GlyphArea(result)) {
+      SetExactPaintArea(result, *area);
+    } else {
+      ClearExactPaintArea();
+    }
     if (IsSubscribed(ViewEvent::kTextLayout)) {
       DispatchEvent(ViewEvent::kTextLayout,
                     VariantMap{{TextLayoutResult::kEventKey, lines_.GetLayoutResult()}});
@@ -269,36 +278,84 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
+  // How the lines lie in a widget of `size`.
+  struct Lines {
+    int count;
+    double top;  // Of the first line's box.
+    double line_height;
+    bool overflows;  // Then painting is clipped to the widget.
+    bool elides;     // The last line then shows another text.
+  };
+
+  Lines LinesFor(const QSizeF& size) {
+    Lines lines{.count = lines_.LinesForWidth(size.width()), .line_height = LineHeight()};
+    const double spare_height = size.height() - lines.count * lines.line_height;
+    lines.overflows = spare_height < 0;
+    for (int i = 0; i < lines.count && !lines.overflows; ++i) {
+      lines.overflows = lines_.LineAt(i).naturalTextWidth() > std::ceil(size.width());
+    }
+    lines.elides = elide_mode_ != Qt::ElideNone && lines_.LineAt(lines.count).isValid();
+    lines.top = std::max(0.0, spare_height / 2) - OpticalLift(font_);
+    return lines;
+  }
+
+  double LineTop(const Lines& lines, int i, const QTextLine& line) const {
+    return lines.top + i * lines.line_height + (lines.line_height - line.height()) / 2;
+  }
+
+  // Where QTextLine::draw puts the layout's origin for the line.
+  QPointF LineOrigin(const QSizeF& size, double top, const QTextLine& line) const {
+    const QRectF box = line.naturalTextRect();
+    return QPointF((size.width() - box.width()) * alignment_, top) - box.topLeft();
+  }
+
+  // What the glyphs of a widget of `size` cover, with room for their smoothing, or nothing where
+  // that is not known.
+  std::optional<QRectF> GlyphArea(const QSizeF& size) {
+    // A pixel for the smoothing, and one for metrics that round otherwise than the glyphs.
+    constexpr double kInkReach = 2;
+    if (shadow_ || size.isEmpty()) return std::nullopt;
+    const Lines lines = LinesFor(size);
+    if (lines.overflows) return QRectF(QPointF(), size);
+    if (lines.elides || font_.italic()) return std::nullopt;
+    QRectF area;
+    for (int i = 0; i < lines.count; ++i) {
+      const QTextLine line = lines_.LineAt(i);
+      const QPointF origin = LineOrigin(size, LineTop(lines, i, line), line);
+      for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+          const QRectF ink = font.boundingRect(glyphs[k]);
+          if (!ink.isEmpty()) area |= ink.translated(positions[k] + origin);
+        }
+      }
+    }
+    if (area.isEmpty()) return QRectF();
+    return area.adjusted(-kInkReach, -kInkReach, kInkReach, kInkReach);
+  }
+
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
   void PaintText(QPainter& painter, const QRectF& area, const QPointF& origin) {
     const QSizeF size = Size();
-    const int count = lines_.LinesForWidth(size.width());
-    const double line_height = LineHeight();
-    const double spare_height = size.height() - count * line_height;
-    bool overflows = spare_height < 0;
-    for (int i = 0; i < count && !overflows; ++i) {
-      overflows = lines_.LineAt(i).naturalTextWidth() > std::ceil(size.width());
-    }
-    if (overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
+    const Lines lines = LinesFor(size);
+    if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(color_);
 
-    const bool elides = elide_mode_ != Qt::ElideNone && lines_.LineAt(count).isValid();
-    const double top = std::max(0.0, spare_height / 2) - OpticalLift(font_);
-    const auto left_for = [&](double width) { return (size.width() - width) * alignment_; };
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < lines.count; ++i) {
       const QTextLine line = lines_.LineAt(i);
-      const double y = top + i * line_height + (line_height - line.height()) / 2;
+      const double y = LineTop(lines, i, line);
       if (y > area.bottom()) break;
       if (y + line.height() < area.top()) continue;
-      if (elides && i == count - 1) {
+      if (lines.elides && i == lines.count - 1) {
         const QString& text = ElidedLine(i);
-        const double x = left_for(QFontMetricsF(font_).horizontalAdvance(text));
+        const double x = (size.width() - QFontMetricsF(font_).horizontalAdvance(text)) * alignment_;
         painter.setFont(font_);
         painter.drawText(origin + QPointF(x, y + line.ascent()), text);
       } else {
-        const QRectF box = line.naturalTextRect();
-        line.draw(&painter, origin + QPointF(left_for(box.width()), y) - box.topLeft());
+        line.draw(&painter, origin + LineOrigin(size, y, line));
       }
     }
   }
