@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -416,6 +417,27 @@ TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {
   red->MarkHidden(false);
   red->Attach(box);
   EXPECT_EQ(Pixel({5, 5}), Qt::red);
+}
+
+// Off whole device pixels an edge on a whole logical pixel may halve a device pixel, which a
+// smoothed fill covers in part. Which edges do so depends on where the root lies in its window.
+TEST_F(PaintingTest, ATileThatMovesAwayLeavesNothingInTheDevicePixelsThatItsEdgesHalve) {
+  struct Case {
+    int margin;
+    double x, y;
+  };
+  const Case cases[] = {{kMargin, 51, 61}, {kMargin + 1, 50, 60}, {kMargin + 1, 51, 61}};
+  for (const Case& test : cases) {
+    window().layout()->setContentsMargins(test.margin, test.margin, test.margin, test.margin);
+    const ZXMutableValue<Dp> x(test.x);
+    const ZXMutableValue<Dp> y(test.y);
+    Show([&] { Tile(Color::Black(), 21, 21, Modifier().Offset(x, y)); });
+    TakeRepainted();
+    x.Set(300);
+    y.Set(200);
+    EXPECT_TRUE(EqualsFullRepaint())
+        << "at " << test.x << ", " << test.y << " in a margin of " << test.margin;
+  }
 }
 
 TEST_F(PaintingTest, AChildsAlphaReplacesItsParentsUnlessTheParentBlendsAsAGroup) {

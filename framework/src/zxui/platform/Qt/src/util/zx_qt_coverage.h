@@ -1,6 +1,9 @@
 #pragma once
 
 class QPixmap;
+class QPoint;
+class QRect;
+class QRectF;
 
 namespace zxui {
 
@@ -9,5 +12,12 @@ namespace zxui {
 // the span that it lies in begins, so that repainting a part shows what repainting all would not.
 // Takes every colour back within its pixel's coverage, as the pixel would be if drawn with alpha.
 void ClampColorToCoverage(QPixmap& pixmap);
+
+// The whole logical pixels of a widget whose update reaches every device pixel that `rect` touches.
+// Qt rounds each edge of an update to the nearest device pixel, so that off whole device pixels an
+// edge that falls in the middle of one leaves it out, though what is drawn there covers half of it.
+// Which edges fall so depends on where the widget lies in its native window: `origin`, in logical
+// pixels. On a whole ratio this is `rect.toAlignedRect()`.
+QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin);
 
 }  // namespace zxui
