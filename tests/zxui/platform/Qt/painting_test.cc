@@ -440,6 +440,27 @@ TEST_F(PaintingTest, ATileThatMovesAwayLeavesNothingInTheDevicePixelsThatItsEdge
   }
 }
 
+// And the device pixel that a repaint's right edge halves is repainted whole, so that the part of
+// it that lies beyond the edge is painted too.
+TEST_F(PaintingTest, ARepaintPaintsTheNeighbourInTheDevicePixelThatItsEdgeHalves) {
+  struct Case {
+    int margin;
+    double width;
+  };
+  for (const Case& test : {Case{kMargin, 21}, Case{kMargin + 1, 20}}) {
+    window().layout()->setContentsMargins(test.margin, test.margin, test.margin, test.margin);
+    BlockView* tile = nullptr;
+    Show([&] {
+      Stack("", [&] {
+        tile = &Tile(Color::Red(), test.width, 20, Modifier().OffsetX(50));
+        Tile(Color::Blue(), 20, 20, Modifier().OffsetX(50 + test.width));
+      });
+    });
+    tile->Recolor(Color::Green());
+    EXPECT_TRUE(EqualsFullRepaint()) << test.width << " wide in a margin of " << test.margin;
+  }
+}
+
 TEST_F(PaintingTest, AChildsAlphaReplacesItsParentsUnlessTheParentBlendsAsAGroup) {
   Show([] {
     const auto child = [] { Tile(Color::Black(), 50, 50, Modifier().Opacity(0.5)); };

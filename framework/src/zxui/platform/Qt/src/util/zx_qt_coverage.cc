@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 
 namespace zxui {
 
@@ -47,6 +48,22 @@ QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
   while (device(end.x()) < right) end.rx() += 1;
   while (device(end.y()) < bottom) end.ry() += 1;
   return QRect(top_left - origin, end - origin - QPoint(1, 1));
+}
+
+QRegion DeviceReach(const QRegion& region, double ratio, QPoint origin) {
+  if (ratio == std::round(ratio)) return region;
+  const auto from = [ratio](int logical) { return std::floor(qRound(logical * ratio) / ratio); };
+  const auto to = [ratio](int logical) { return std::ceil(qRound(logical * ratio) / ratio); };
+  QRegion reach;
+  for (const QRect& rect : region) {
+    const QRect placed = rect.translated(origin);
+    const QPoint top_left(static_cast<int>(from(placed.left())),
+                          static_cast<int>(from(placed.top())));
+    const QPoint end(static_cast<int>(to(placed.right() + 1)),
+                     static_cast<int>(to(placed.bottom() + 1)));
+    reach += QRect(top_left - origin, end - origin - QPoint(1, 1));
+  }
+  return reach;
 }
 
 }  // namespace zxui

@@ -4,6 +4,7 @@ class QPixmap;
 class QPoint;
 class QRect;
 class QRectF;
+class QRegion;
 
 namespace zxui {
 
@@ -19,5 +20,10 @@ void ClampColorToCoverage(QPixmap& pixmap);
 // Which edges fall so depends on where the widget lies in its native window: `origin`, in logical
 // pixels. On a whole ratio this is `rect.toAlignedRect()`.
 QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin);
+
+// The whole logical pixels that the device pixels of a widget's update of `region` touch. An edge
+// that Qt rounds outwards takes in a device pixel that lies partly beyond the region, so that what
+// is drawn there must be painted too.
+QRegion DeviceReach(const QRegion& region, double ratio, QPoint origin);
 
 }  // namespace zxui
