@@ -15,6 +15,7 @@
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
 #include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
@@ -203,6 +204,29 @@ TEST_F(PaintingTest, PlainBoxesShareTheirParentsLayerAndKeepTheirPlaceInTheOrder
   ResizeRoot({300, 200});
   EXPECT_EQ(Pixel({5, 10}), Qt::red);
   EXPECT_TRUE(EqualsFullRepaint());
+}
+
+// A resize moves and stretches the boxes of a row, which draw into the row's layer; each is
+// repainted where it was and where it is.
+TEST_F(PaintingTest, PlainBoxesThatAResizeMovesLeaveNothingBehind) {
+  Show([&] {
+    ZXRow(RowModifier().Height(Dp(20)).FillMaxWidth(), [&] {
+      for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
+        ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().Background(color));
+      }
+      ZXBox(BoxModifier().Width(Dp(30)).FillMaxHeight().Background(Color::Yellow()));
+    });
+  });
+  for (const int width : {270, 390, 150}) {
+    TakeRepainted();
+    ResizeRoot({width, 100});
+    const int box = (width - 30) / 3;
+    EXPECT_TRUE(TakeRepainted().contains(QRect(0, 0, width, 20))) << width;
+    EXPECT_EQ(Pixel({box - 1, 10}), Qt::red) << width;
+    EXPECT_EQ(Pixel({box, 10}), Qt::green) << width;
+    EXPECT_EQ(Pixel({3 * box, 10}), Qt::yellow) << width;
+    EXPECT_TRUE(EqualsFullRepaint()) << width;
+  }
 }
 
 // A list of 300 differently coloured items, in a root that Qt takes to be opaque.
@@ -917,9 +941,9 @@ TEST(LayerTreeTest, AChangeMarksWhereTheSubLayersOfTheSameUpdateHaveGone) {
   EXPECT_TRUE(apply({{2, &still}, {3, &still}}).contains(QRect(60, 0, 10, 10)));
 }
 
-// A content takes new colours in place only where a fresh conversion would make the same plain
-// fills; anything else is left for one.
-TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameRectangles) {
+// A content takes new colours and rectangles in place only where a fresh conversion would make as
+// many plain fills, in the same order around the sub layers; anything else is left for one.
+TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
   using Op = DisplayListOp;
   const Op children{Op::DrawChildren{}};
   const auto fill = [](Color color, Rect rect, bool smooth = false) {
@@ -942,7 +966,21 @@ TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameRectangles) {
        {fill(Color::Green(), left), fill(0x80FF0000, right), children},
        true},
       {"smoothed", {fill(Color::Red(), right)}, {fill(Color::Blue(), right, true)}, true},
-      {"moved", {fill(Color::Red(), left)}, {fill(Color::Red(), right)}, false},
+      {"moved", {fill(Color::Red(), left)}, {fill(Color::Red(), right)}, true},
+      {"resized and recoloured",
+       {fill(Color::Red(), left), children, fill(Color::Blue(), right)},
+       {fill(Color::Red(), Rect::FromLTWH(1, 0, 20, 4)), children,
+        fill(Color::Green(), Rect::FromLTWH(3.5, 6, 6, 6))},
+       true},
+      {"flipped and emptied",
+       {fill(Color::Red(), left), fill(Color::Blue(), right)},
+       {fill(Color::Red(), Rect::FromLTRB(28, 10, 20, 1)),
+        fill(Color::Blue(), Rect::FromLTWH(14, 2, 0, 8))},
+       true},
+      {"one fewer",
+       {fill(Color::Red(), left), fill(Color::Blue(), right)},
+       {fill(Color::Red(), left)},
+       false},
       {"one more",
        {fill(Color::Red(), left)},
        {fill(Color::Red(), left), fill(Color::Blue(), right)},

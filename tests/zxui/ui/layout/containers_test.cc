@@ -197,6 +197,60 @@ TEST_F(RowTest, NegotiationLeavesEveryWeightedChildItsSize) {
   EXPECT_EQ(Negotiate(NegotiationMode::kMinHeight, 100), 9);
 }
 
+// A child's last value for a name is the one its row reads and follows; the elements around its
+// parent data keep their effect.
+TEST_F(RowTest, AChildsLastWeightIsTheOneThatCounts) {
+  SetConstraints({0, 100, 0, 100});
+  const ZXMutableValue<double> only(1);
+  const ZXMutableValue<double> earlier(1);
+  const ZXMutableValue<double> last(1);
+  Show([&] {
+    ZXRow([&] {
+      Block("a", 0, 5, RowChildModifier().Padding(5).Weight(only));
+      Block("b", 0, 5, RowChildModifier().Weight(earlier).Padding(5).Weight(last));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 50, 15), At(50, 0, 50, 15)));
+  EXPECT_EQ(block("a").layout_node()->GetParentData(), Variant(VariantMap{{"row.weight", 1.0}}));
+
+  only.Set(3);
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 75, 15), At(75, 0, 25, 15)));
+  earlier.Set(9);
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 75, 15), At(75, 0, 25, 15)));
+  last.Set(3);
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 50, 15), At(50, 0, 50, 15)));
+}
+
+// A container measured inside another keeps its own list of children, in its own order, through
+// passes that change what each one measures.
+TEST_F(RowTest, NestedContainersMeasureTheirOwnChildrenPassAfterPass) {
+  SetConstraints({0, 100, 0, 100});
+  Show([] {
+    ZXRow([] {
+      Block("a", 10, 5, Chain(ZXRowMeasurePriority(1)));
+      ZXColumn([] {
+        Block("x", 20, 10);
+        Block("y", 30, 10, Chain(ZXColumnMeasurePriority(1)));
+        Block("z", 5, 10);
+      });
+      Block("b", 10, 5);
+    });
+  });
+  const View& column = *container().GetChildAt(1);
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 10, 5), At(10, 0, 30, 30), At(40, 0, 10, 5)));
+  EXPECT_THAT(ChildBounds(column),
+              ElementsAre(At(10, 0, 20, 10), At(10, 10, 30, 10), At(10, 20, 5, 10)));
+
+  block("y").Resize({85, 10});
+  Settle();
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 5, 5), At(5, 0, 85, 30), At(90, 0, 10, 5)));
+  EXPECT_THAT(ChildBounds(column),
+              ElementsAre(At(5, 0, 20, 10), At(5, 10, 85, 10), At(5, 20, 5, 10)));
+  EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 105);
+}
+
 // As high as it needs to be to hold its area at the width that it is asked for.
 class AreaPolicy : public LayoutMeasurePolicy {
  public:

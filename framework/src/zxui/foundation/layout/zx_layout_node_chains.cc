@@ -1,6 +1,7 @@
 // What a layout node builds from its modifier elements.
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <utility>
 
@@ -172,27 +173,37 @@ void LayoutNode::ObserveParentDataProperties() {
   const auto is_parent_data = [](const auto& element) {
     return element->type() == ModifierElement::kParentDataElement;
   };
+  const auto observe = [this](ModifierElement& element) {
+    if (element.property().IsStateless()) return;
+    parent_data_sources_.push_back(element.ObtainProperty());
+    parent_data_sources_.back().AsObserver([this, name = element.name()](const Variant& value) {
+      parent_data_.Set(name, value);
+      layout_parameters_ = LayoutParameters::From(parent_data_);
+      OnLayoutPropertyChanged();
+    });
+  };
   // Most views give their parent nothing, and then have nothing to take out of their modifier.
-  if (std::ranges::none_of(modifier_.elements(), is_parent_data)) return;
+  const auto& all = modifier_.elements();
+  const auto first = std::ranges::find_if(all, is_parent_data);
+  if (first == all.end()) return;
+  // Most of the others give one value, which is read where it is before its element is dropped.
+  if (std::find_if(std::next(first), all.end(), is_parent_data) == all.end()) {
+    ModifierElement* const element = first->get();
+    // Leaves no room to grow, unlike Set.
+    parent_data_ = VariantMap{{element->name(), element->property().Value()}};
+    observe(*element);
+    layout_parameters_ = LayoutParameters::From(parent_data_);
+    modifier_.PickElements([element](const ModifierElement& each) { return &each != element; });
+    return;
+  }
   const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {
     return element->type() == ModifierElement::kParentDataElement;
   });
   // Of several elements with one name the last wins.
   for (const auto& element : std::views::reverse(elements)) {
     if (parent_data_.Has(element->name())) continue;
-    if (elements.size() == 1) {
-      // Leaves no room to grow, unlike Set.
-      parent_data_ = VariantMap{{element->name(), element->property().Value()}};
-    } else {
-      parent_data_.Set(element->name(), element->property().Value());
-    }
-    if (element->property().IsStateless()) continue;
-    parent_data_sources_.push_back(element->ObtainProperty());
-    parent_data_sources_.back().AsObserver([this, name = element->name()](const Variant& value) {
-      parent_data_.Set(name, value);
-      layout_parameters_ = LayoutParameters::From(parent_data_);
-      OnLayoutPropertyChanged();
-    });
+    parent_data_.Set(element->name(), element->property().Value());
+    observe(*element);
   }
   layout_parameters_ = LayoutParameters::From(parent_data_);
 }

@@ -37,10 +37,10 @@ AlignmentHandle AlignmentFrom(const Variant& value) { return Alignment::From(val
 
 }  // namespace
 
-std::vector<MeasurableChild> MeasurableChild::Of(const Measurables& measurables,
-                                                 const LayoutOrientationPolicy& orientation,
-                                                 const AlignmentHandle& default_alignment) {
-  std::vector<MeasurableChild> children;
+void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+                         const AlignmentHandle& default_alignment,
+                         std::vector<MeasurableChild>& children) {
+  children.clear();
   children.reserve(measurables.Size());
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
     const LayoutParameters parameters = child->GetLayoutParameters();
@@ -53,7 +53,35 @@ std::vector<MeasurableChild> MeasurableChild::Of(const Measurables& measurables,
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
     std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
   }
-  return children;
+}
+
+struct RowColumnMeasurePolicy::Scratch {
+  std::vector<MeasurableChild> children;
+  std::vector<double> main_sizes;
+  std::vector<double> positions;
+};
+
+// A thread keeps as many sets of lists as containers nest in its passes, and none that a very
+// long row has made large.
+std::vector<std::unique_ptr<RowColumnMeasurePolicy::Scratch>>&
+RowColumnMeasurePolicy::ScratchPool() {
+  thread_local std::vector<std::unique_ptr<Scratch>> pool;
+  return pool;
+}
+
+std::unique_ptr<RowColumnMeasurePolicy::Scratch> RowColumnMeasurePolicy::BorrowScratch() {
+  auto& pool = ScratchPool();
+  if (pool.empty()) return std::make_unique<Scratch>();
+  std::unique_ptr<Scratch> scratch = std::move(pool.back());
+  pool.pop_back();
+  return scratch;
+}
+
+void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
+  constexpr size_t kLargestKept = 4096;
+  if (scratch->children.capacity() > kLargestKept) return;
+  scratch->children.clear();  // holds pointers to the children and their alignments
+  ScratchPool().push_back(std::move(scratch));
 }
 
 RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation,
@@ -62,7 +90,9 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
                                                const Variant& default_alignment)
     : horizontal_(orientation.horizontal),
       arrangement_(Arrangement::From(arrangement)),
-      children_(MeasurableChild::Of(children, orientation, AlignmentFrom(default_alignment))) {
+      scratch_(BorrowScratch()),
+      children_(scratch_->children) {
+  MeasurableChild::Of(children, orientation, AlignmentFrom(default_alignment), scratch_->children);
   if (children_.size() > 1) {
     gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
   }
@@ -71,10 +101,13 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
   }
 }
 
+RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scratch_)); }
+
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
   std::vector<PositionedChild> placed(children_.size());
-  std::vector<double> main_sizes(children_.size());
+  std::vector<double>& main_sizes = scratch_->main_sizes;
+  main_sizes.assign(children_.size(), 0.0);
   double used = gaps_;
   double largest_cross = 0;
 
@@ -101,7 +134,8 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   const double main_size = Clamp(used, main_min, main_max);
   const ZXPSize size =
       Oriented(horizontal_, ZXPSize(main_size, Clamp(largest_cross, cross_min, cross_max)));
-  std::vector<double> positions(children_.size());
+  std::vector<double>& positions = scratch_->positions;
+  positions.assign(children_.size(), 0.0);
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
   for (const MeasurableChild& child : children_) {
     PositionedChild& slot = placed[child.position];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
@@ -22,10 +23,10 @@ struct LayoutOrientationPolicy {
 
 // A child of a row or a column, with what it says about itself.
 struct MeasurableChild {
-  // In the order in which they are measured: by ascending priority, then by position.
-  static std::vector<MeasurableChild> Of(const Measurables& measurables,
-                                         const LayoutOrientationPolicy& orientation,
-                                         const AlignmentHandle& default_alignment);
+  // Fills `children` in the order in which they are measured: by ascending priority, then by
+  // position.
+  static void Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+                 const AlignmentHandle& default_alignment, std::vector<MeasurableChild>& children);
 
   size_t position;
   Measurable* measurable;
@@ -45,11 +46,21 @@ class RowColumnMeasurePolicy {
   // Takes the values of those properties.
   RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation, const Measurables& children,
                          const Variant& arrangement, const Variant& default_alignment);
+  ~RowColumnMeasurePolicy();
+  RowColumnMeasurePolicy(const RowColumnMeasurePolicy&) = delete;
+  RowColumnMeasurePolicy& operator=(const RowColumnMeasurePolicy&) = delete;
 
   MeasureResult PerformMeasure(const Constraints& constraints) const;
   double PerformMeasureNegotiation(NegotiationMode mode, double size) const;
 
  private:
+  // The lists of a pass. A policy borrows them from those of its thread and gives them back, so
+  // that a pass in the steady state allocates nothing; nested containers each borrow their own.
+  struct Scratch;
+  static std::vector<std::unique_ptr<Scratch>>& ScratchPool();
+  static std::unique_ptr<Scratch> BorrowScratch();
+  static void ReturnScratch(std::unique_ptr<Scratch> scratch);
+
   double NegotiateMainSize(NegotiationMode mode, double cross_size) const;
   double NegotiateCrossSize(NegotiationMode mode, double main_size) const;
   double MainAxisNegotiationSize(const MeasurableChild& child, NegotiationMode mode,
@@ -59,7 +70,8 @@ class RowColumnMeasurePolicy {
 
   const bool horizontal_;
   const Arrangement arrangement_;
-  const std::vector<MeasurableChild> children_;
+  std::unique_ptr<Scratch> scratch_;
+  const std::vector<MeasurableChild>& children_;
   double gaps_ = 0;  // all of them together, in pixels
   double total_weight_ = 0;
 };

@@ -234,13 +234,10 @@ ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t
   return std::move(converter).Finish();
 }
 
-// A bound colour records the same rectangles again, which need no new instructions.
+// A bound colour or a new size records the same kinds of fills again, which need no new
+// instructions: the old ones take the new rectangles and colours.
 bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
   if (changes_painter || children_transform || has_native_view || compositor) return false;
-  // With nothing that changes the painter, every instruction is a plain fill.
-  const auto fill = [this](size_t index) -> LayerFillInstruction& {
-    return static_cast<LayerFillInstruction&>(*instructions[index]);
-  };
   size_t fills = 0;
   std::optional<size_t> children_at;
   for (const DisplayListOp& op : display_list) {
@@ -249,17 +246,21 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
       continue;
     }
     const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
-    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint) ||
-        !fill(fills).Fills(ToQRectF(rect->rect))) {
+    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint)) {
       return false;
     }
     ++fills;
   }
   if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
+  // With nothing that changes the painter, every instruction is a plain fill, drawn in the layer's
+  // own frame, and covers its rectangle alone.
   fills = 0;
+  drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
     if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
-      fill(fills++).Repaint(rect->paint);
+      auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
+      fill.Refill(rect->paint, ToQRectF(rect->rect));
+      drawn_rect = Unite(drawn_rect, fill.rect());
     }
   }
   return true;

@@ -16,9 +16,9 @@ namespace zxui {
 struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
-  // Takes the colours of a display list that fills the same rectangles as this content, all plain
-  // fills, and answers whether it did; otherwise the content stays as it was. Not while a paint
-  // may be using the content.
+  // Takes the rectangles and colours of a display list that makes as many plain fills as this
+  // content, before and after the sub layers alike, and answers whether it did; otherwise the
+  // content stays as it was. Not while a paint may be using the content.
   bool Refill(const DisplayList& display_list);
 
   std::vector<ZXQtLayerInstruction> instructions;

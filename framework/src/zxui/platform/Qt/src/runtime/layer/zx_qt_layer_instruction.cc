@@ -177,7 +177,8 @@ LayerFillInstruction::LayerFillInstruction(const Paint& paint, const QRectF& rec
       color_(paint.fill_color().argb()),
       anti_alias_(paint.anti_alias()) {}
 
-void LayerFillInstruction::Repaint(const Paint& paint) {
+void LayerFillInstruction::Refill(const Paint& paint, const QRectF& rect) {
+  rect_ = rect.normalized();
   color_ = paint.fill_color().argb();
   anti_alias_ = paint.anti_alias();
 }

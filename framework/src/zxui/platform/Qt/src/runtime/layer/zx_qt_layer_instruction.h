@@ -29,7 +29,8 @@ enum class LayerInstructionType {
 };
 
 // One step of painting a layer, with every Qt object it needs made beforehand. Immutable while a
-// paint may be using it; only the colour of a plain fill ever changes, through its content.
+// paint may be using it; only a plain fill ever changes, its colour and rectangle, through its
+// content.
 class ILayerInstruction {
  public:
   virtual ~ILayerInstruction() = default;
@@ -124,10 +125,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // Lets the fill pass over a region that it does not touch, which is right only where the
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
-  // Whether it fills what a display list's rect stands for.
-  bool Fills(const QRectF& rect) const { return rect_ == rect.normalized(); }
-  // Takes the look of `paint`, which `CanDraw`.
-  void Repaint(const Paint& paint);
+  const QRectF& rect() const { return rect_; }
+  // Takes the look of `paint`, which `CanDraw`, and fills `rect` from then on.
+  void Refill(const Paint& paint, const QRectF& rect);
 
   bool Hides(const QRectF& area) const override {
     return qAlpha(color_) == 255 && Encloses(rect_, area);
