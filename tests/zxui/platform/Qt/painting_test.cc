@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -440,6 +441,48 @@ TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {
   red->MarkHidden(false);
   red->Attach(box);
   EXPECT_EQ(Pixel({5, 5}), Qt::red);
+}
+
+// Off whole device pixels an edge on a whole logical pixel may halve a device pixel, which a
+// smoothed fill covers in part. Which edges do so depends on where the root lies in its window.
+TEST_F(PaintingTest, ATileThatMovesAwayLeavesNothingInTheDevicePixelsThatItsEdgesHalve) {
+  struct Case {
+    int margin;
+    double x, y;
+  };
+  const Case cases[] = {{kMargin, 51, 61}, {kMargin + 1, 50, 60}, {kMargin + 1, 51, 61}};
+  for (const Case& test : cases) {
+    window().layout()->setContentsMargins(test.margin, test.margin, test.margin, test.margin);
+    const ZXMutableValue<Dp> x(test.x);
+    const ZXMutableValue<Dp> y(test.y);
+    Show([&] { Tile(Color::Black(), 21, 21, Modifier().Offset(x, y)); });
+    TakeRepainted();
+    x.Set(300);
+    y.Set(200);
+    EXPECT_TRUE(EqualsFullRepaint())
+        << "at " << test.x << ", " << test.y << " in a margin of " << test.margin;
+  }
+}
+
+// And the device pixel that a repaint's right edge halves is repainted whole, so that the part of
+// it that lies beyond the edge is painted too.
+TEST_F(PaintingTest, ARepaintPaintsTheNeighbourInTheDevicePixelThatItsEdgeHalves) {
+  struct Case {
+    int margin;
+    double width;
+  };
+  for (const Case& test : {Case{kMargin, 21}, Case{kMargin + 1, 20}}) {
+    window().layout()->setContentsMargins(test.margin, test.margin, test.margin, test.margin);
+    BlockView* tile = nullptr;
+    Show([&] {
+      Stack("", [&] {
+        tile = &Tile(Color::Red(), test.width, 20, Modifier().OffsetX(50));
+        Tile(Color::Blue(), 20, 20, Modifier().OffsetX(50 + test.width));
+      });
+    });
+    tile->Recolor(Color::Green());
+    EXPECT_TRUE(EqualsFullRepaint()) << test.width << " wide in a margin of " << test.margin;
+  }
 }
 
 TEST_F(PaintingTest, AChildsAlphaReplacesItsParentsUnlessTheParentBlendsAsAGroup) {

@@ -225,6 +225,8 @@ class ZXQtViewRoot : public QWidget,
   // change.
   void RefreshSizeHints();
   void RequestDraw();
+  // Where the widget lies in the native window that its pixels are painted into.
+  QPoint OriginInWindow() const;
   void FollowLayerChanges();
   void MovePixels(QRect area, QPoint delta);
   // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.

@@ -18,6 +18,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
 #include "zxui/platform/Qt/src/util/zx_qt_aligned_position_controller.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 
 namespace zxui {
 namespace {
@@ -28,11 +29,17 @@ constexpr qsizetype kMaxExactDirtyRects = 128;
 
 int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
 
-QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds) {
+// The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
+// that one touches when the widget lies at `origin` in its native window.
+QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double ratio, QPoint origin) {
+  const QRect pixels = bounds.toAlignedRect();
+  const auto covering = [&](const QRectF& visible) {
+    return DeviceCoveringRect(visible, ratio, origin) & pixels;
+  };
   // Most changes mark one area, which needs no union.
   if (rects.size() == 1) {
     const QRectF visible = rects.front() & bounds;
-    return visible.isEmpty() ? QRegion() : QRegion(visible.toAlignedRect());
+    return visible.isEmpty() ? QRegion() : QRegion(covering(visible));
   }
   QRegion region;
   QRect hull;
@@ -40,8 +47,9 @@ QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds) {
   for (const QRectF& rect : rects) {
     const QRectF visible = rect & bounds;
     if (visible.isEmpty()) continue;
-    hull |= visible.toAlignedRect();
-    if (++count <= kMaxExactDirtyRects) region += visible.toAlignedRect();
+    const QRect area = covering(visible);
+    hull |= area;
+    if (++count <= kMaxExactDirtyRects) region += area;
   }
   return count <= kMaxExactDirtyRects ? region : QRegion(hull);
 }
@@ -287,7 +295,8 @@ void ZXQtViewRoot::FollowLayerChanges() {
 void ZXQtViewRoot::RequestDraw() {
   if (const auto scroll = layer_root_->PickScroll()) MovePixels(scroll->area, scroll->delta);
   if (layer_root_->dirty_rects().empty()) return;
-  const QRegion region = RegionOf(layer_root_->dirty_rects(), rect());
+  const QRegion region =
+      RegionOf(layer_root_->dirty_rects(), rect(), devicePixelRatioF(), OriginInWindow());
   layer_root_->ClearDirtyRects();
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
   // An effect spreads a change beyond its own area.
@@ -302,6 +311,12 @@ void ZXQtViewRoot::RequestDraw() {
     update(region);
     updates_pending_ += region;
   }
+}
+
+QPoint ZXQtViewRoot::OriginInWindow() const {
+  if (isWindow() || internalWinId()) return {};
+  const QWidget* native = nativeParentWidget();
+  return mapTo(native ? native : window(), QPoint());
 }
 
 // Qt moves the pixels only in an opaque widget, and paints the area afresh in any other.
@@ -363,7 +378,8 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     painter.setClipRegion(region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
-  layer_root_->Paint(&painter, region, rect());
+  // What lies in the device pixels that the region's edges halve is painted there too.
+  layer_root_->Paint(&painter, DeviceReach(region, devicePixelRatioF(), OriginInWindow()), rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
 }
@@ -425,7 +441,7 @@ void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
   if (!layer || (during_paint && !layer->IsTransformed())) return;
   const QRectF screen_rect = layer->ScreenRect();
-  const QRegion shown = RegionOf({&screen_rect, 1}, rect());
+  const QRegion shown = RegionOf({&screen_rect, 1}, rect(), devicePixelRatioF(), OriginInWindow());
   if (!during_paint && repaint_after_pass_) {
     *repaint_after_pass_ += shown;
     return;

@@ -1,11 +1,14 @@
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+#include <QRegion>
 
 namespace zxui {
 
@@ -25,6 +28,42 @@ void ClampColorToCoverage(QPixmap& pixmap) {
   }
   pixmap = QPixmap::fromImage(std::move(image));
   pixmap.setDevicePixelRatio(ratio);
+}
+
+QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
+  const QRect aligned = rect.toAlignedRect();
+  if (ratio == std::round(ratio)) return aligned;
+  // The device pixels that the rectangle touches, in the window.
+  const QRectF placed = rect.translated(origin);
+  const double left = std::floor(placed.left() * ratio);
+  const double top = std::floor(placed.top() * ratio);
+  const double right = std::ceil(placed.right() * ratio);
+  const double bottom = std::ceil(placed.bottom() * ratio);
+  // Where Qt puts the device edge of a logical one.
+  const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+  QPoint top_left = aligned.topLeft() + origin;
+  QPoint end = aligned.bottomRight() + QPoint(1, 1) + origin;
+  while (device(top_left.x()) > left) top_left.rx() -= 1;
+  while (device(top_left.y()) > top) top_left.ry() -= 1;
+  while (device(end.x()) < right) end.rx() += 1;
+  while (device(end.y()) < bottom) end.ry() += 1;
+  return QRect(top_left - origin, end - origin - QPoint(1, 1));
+}
+
+QRegion DeviceReach(const QRegion& region, double ratio, QPoint origin) {
+  if (ratio == std::round(ratio)) return region;
+  const auto from = [ratio](int logical) { return std::floor(qRound(logical * ratio) / ratio); };
+  const auto to = [ratio](int logical) { return std::ceil(qRound(logical * ratio) / ratio); };
+  QRegion reach;
+  for (const QRect& rect : region) {
+    const QRect placed = rect.translated(origin);
+    const QPoint top_left(static_cast<int>(from(placed.left())),
+                          static_cast<int>(from(placed.top())));
+    const QPoint end(static_cast<int>(to(placed.right() + 1)),
+                     static_cast<int>(to(placed.bottom() + 1)));
+    reach += QRect(top_left - origin, end - origin - QPoint(1, 1));
+  }
+  return reach;
 }
 
 }  // namespace zxui

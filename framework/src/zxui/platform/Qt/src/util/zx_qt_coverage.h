@@ -1,6 +1,10 @@
 #pragma once
 
 class QPixmap;
+class QPoint;
+class QRect;
+class QRectF;
+class QRegion;
 
 namespace zxui {
 
@@ -9,5 +13,17 @@ namespace zxui {
 // the span that it lies in begins, so that repainting a part shows what repainting all would not.
 // Takes every colour back within its pixel's coverage, as the pixel would be if drawn with alpha.
 void ClampColorToCoverage(QPixmap& pixmap);
+
+// The whole logical pixels of a widget whose update reaches every device pixel that `rect` touches.
+// Qt rounds each edge of an update to the nearest device pixel, so that off whole device pixels an
+// edge that falls in the middle of one leaves it out, though what is drawn there covers half of it.
+// Which edges fall so depends on where the widget lies in its native window: `origin`, in logical
+// pixels. On a whole ratio this is `rect.toAlignedRect()`.
+QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin);
+
+// The whole logical pixels that the device pixels of a widget's update of `region` touch. An edge
+// that Qt rounds outwards takes in a device pixel that lies partly beyond the region, so that what
+// is drawn there must be painted too.
+QRegion DeviceReach(const QRegion& region, double ratio, QPoint origin);
 
 }  // namespace zxui
