@@ -22,7 +22,8 @@ void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize 
 }
 
 void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) const {
-  if (placements_heard_) coordinates.DispatchPlaced();
+  if (!placements_heard_ || (!placements_listened_ && followers_told_)) return;
+  coordinates.DispatchPlaced();
 }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
@@ -38,6 +39,8 @@ void LayoutCoordinates::UpdateOwnersHearing() const {
   if (!owner_) return;
   owner_->measures_heard_ = measure_listeners_ > 0;
   owner_->placements_heard_ = !listeners_.empty() || (followers_ && followers_->list.size() > 0);
+  owner_->placements_listened_ = !listeners_.empty();
+  if (!followers_ || !followers_->known_position) owner_->followers_told_ = false;
 }
 
 const LayoutCoordinates* LayoutCoordinates::parent() const {
@@ -147,7 +150,9 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
 }
 
 void LayoutCoordinates::AddFollower(LayoutListener* follower) {
+  if (!follower) return;
   if (!followers_) followers_ = std::make_unique<Followers>();
+  if (follower->RunsClientCode()) client_followers_ = true;
   followers_->list.Insert(follower);
   followers_->known_position.reset();
   UpdateOwnersHearing();
@@ -186,20 +191,24 @@ void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
 
 void LayoutCoordinates::DispatchPlaced() {
   if (listeners_.empty() && !followers_) return;
-  // Listeners of the toolkit's own leave the owner, and its reference to these coordinates, alone.
-  if (!followers_ && !client_listeners_ && owner_) {
-    Dispatch(owner_->coordinates_,
-             [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+  // Listeners and followers of the toolkit's own leave the owner, and its reference to these
+  // coordinates, alone: no reference needs to be taken while they are told.
+  if (owner_ && !client_listeners_ && (!followers_ || !client_followers_)) {
+    TellPlaced(owner_->coordinates_);
     return;
   }
   // A listener may destroy the owner, and with it these coordinates.
-  const std::shared_ptr<LayoutCoordinates> self = KeepAlive();
+  TellPlaced(KeepAlive());
+}
+
+void LayoutCoordinates::TellPlaced(const std::shared_ptr<LayoutCoordinates>& self) {
   if (!listeners_.empty()) {
     Dispatch(self, [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
   }
   if (!followers_ || !owner_) return;
 
   const Offset position = PositionInParent();
+  owner_->followers_told_ = true;
   if (std::exchange(followers_->known_position, position) == position) return;
   for (size_t i = 0; i < followers_->list.size(); ++i) followers_->list[i]->OnPlaced(self);
 }

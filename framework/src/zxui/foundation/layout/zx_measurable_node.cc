@@ -24,7 +24,7 @@ void MeasurableNode::PerformPlaceAt(double x, double y) {
   PlaceChildren(0, 0);
 }
 
-void MeasurableNode::SetMeasureResult(MeasureResult result) {
+void MeasurableNode::SetMeasureResult(MeasureResult&& result) {
   measure_result_ = std::move(result);
   OnMeasured(*coordinates(), GetSize());
 }
