@@ -140,14 +140,20 @@ TEST(RenderLayerTest, OnlyItsFirstOwnerCanMoveItAndOnlyRealChangesAreReported) {
   RenderLayerOwnerToken* token = layer.OwnsLayer();
   EXPECT_EQ(layer.coordinates(layer.OwnsLayer()), nullptr);
 
-  int reports = 0;
-  layer.OnLayerPropertiesDirty([&] { ++reports; });
+  // Whether a change was noted since the last look, which then forgets it.
+  const auto reported = [&] {
+    const bool dirty = layer.IsPropertiesDirty();
+    layer.MarkPropertiesAsClean();
+    return dirty;
+  };
+  reported();
   layer.coordinates(token)->SetBounds({0, 0, 1000, 10});
+  EXPECT_TRUE(reported());
   layer.coordinates(token)->SetBounds({0, 0, 1000 + 1e-7, 10});
   layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kScale);
-  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(reported());
   layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
-  EXPECT_EQ(reports, 2);
+  EXPECT_TRUE(reported());
 }
 
 // A node without a view.
@@ -199,12 +205,14 @@ class RenderNodeTest : public testing::Test, protected RenderOwner {
   void MarkRenderLayerDirty(int64_t id, const std::shared_ptr<RenderLayer>&) override {
     redrawn_.push_back(id);
   }
-  void UpdateRenderLayerProperties(int64_t, const std::shared_ptr<RenderLayer>&) override {}
+  void UpdateRenderLayerProperties(int64_t id, const std::shared_ptr<RenderLayer>&) override {
+    restyled_.push_back(id);
+  }
   bool IsDestroying() const override { return false; }
 
   Node root_, branch_, sibling_, leaf_;
   Skeleton inserted_;
-  std::vector<int64_t> redrawn_, moved_, destroyed_;
+  std::vector<int64_t> redrawn_, moved_, destroyed_, restyled_;
 };
 
 TEST_F(RenderNodeTest, ARefreshRecordsJustTheDirtyLayerAndClearsTheWayToIt) {
@@ -280,9 +288,20 @@ TEST_F(RenderNodeTest, ALayerMayOutliveItsNode) {
   sibling_.InsertChildNode(node.get(), 0);
   const std::shared_ptr<RenderLayer> layer = node->GetRootLayer();
   node.reset();
+  restyled_.clear();
   layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
   EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_THAT(restyled_, IsEmpty());
   EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+TEST_F(RenderNodeTest, EveryLayerOfTheStackReportsItsOwnChangesToTheOwner) {
+  restyled_.clear();
+  for (const auto& layer : {branch_.GetRootLayer(), branch_.GetCurrentLayer()}) {
+    layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+    layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+  }
+  EXPECT_THAT(restyled_, ElementsAre(branch_.id(), branch_.GetCurrentLayer()->id()));
 }
 
 // Leaves that draw by their bounds alone, under one parent whose layers the platform has.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,11 +40,10 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
   bool AreDescendantsDirty() const { return descendants_dirty_; }
   void MarkDescendantsDirty(bool dirty);
-  // Whether the properties or the bounds changed since they were last sent.
+  // Whether the properties or the bounds changed since they were last sent. Each such change is
+  // reported to the node whose stack holds the layer.
   bool IsPropertiesDirty() const { return properties_dirty_; }
   void MarkPropertiesAsClean() { properties_dirty_ = false; }
-  // Sets the one function that is called after each such change.
-  void OnLayerPropertiesDirty(std::function<void()> callback);
 
   // Claims the right to position the layer. Only the first caller gets a token; others get null.
   RenderLayerOwnerToken* OwnsLayer();
@@ -67,7 +65,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   ScalarizedLayerProperties scalarized_properties() const;
 
   DrawChain& draw_chain() { return draw_chain_; }
-  Canvas& canvas() { return canvas_; }
+  Canvas& canvas() { return EnsureRecording().canvas; }
   // Records the draw chain anew.
   void UpdateDisplayList();
   // The same, with `children_end` recorded where the child layers go.
@@ -75,7 +73,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Whether what the layer draws is recorded into its parent's display list instead of its own.
   // Marking such a layer dirty marks its parent.
   bool RecordsIntoParent() const { return records_into_parent_; }
-  const std::vector<DisplayListOp>& display_list() const { return canvas_.display_list(); }
+  const std::vector<DisplayListOp>& display_list() const;
 
   // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
   Variant GetInspectorInfo(Offset& origin) const;
@@ -85,10 +83,19 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   friend class RenderNode;
 
   struct Appearance;
+  // What only a layer that records, or one with child layers, needs. A leaf that records into its
+  // parent's layer never has it.
+  struct Recording {
+    Canvas canvas;
+    // The base layers below this one that have something to refresh, in no order, so that a
+    // refresh need not visit their clean siblings.
+    std::vector<RenderLayer*> stale_children;
+  };
 
-  static constexpr size_t kNotListed = SIZE_MAX;
+  static constexpr uint32_t kNotListed = UINT32_MAX;
 
   Appearance& EnsureAppearance();
+  Recording& EnsureRecording();
   void OnCoordinatesChanged();
   void MarkPropertiesDirty();
   void RequestRefresh();
@@ -96,11 +103,9 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   void LeaveStaleChildren();
 
   RenderLayer* parent_ = nullptr;
-  RenderNode* node_ = nullptr;  // Set only on the base layer of a node.
-  // The base layers below this one that have something to refresh, in no order, so that a refresh
-  // need not visit their clean siblings.
-  std::vector<RenderLayer*> stale_children_;
-  size_t index_in_stale_children_ = kNotListed;
+  RenderNode* node_ = nullptr;  // Whose stack holds the layer; null once that is gone.
+  uint32_t index_in_stale_children_ = kNotListed;
+  bool is_base_ = false;  // The bottom of its node's stack.
   bool dirty_ = true;
   bool properties_dirty_ = true;
   bool descendants_dirty_ = true;
@@ -109,9 +114,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;
-  std::function<void()> on_properties_dirty_;
+  std::unique_ptr<Recording> recording_;
   RenderLayerCoordinates coordinates_{this};
-  Canvas canvas_;
   DrawChain draw_chain_;
 };
 
