@@ -140,20 +140,14 @@ TEST(RenderLayerTest, OnlyItsFirstOwnerCanMoveItAndOnlyRealChangesAreReported) {
   RenderLayerOwnerToken* token = layer.OwnsLayer();
   EXPECT_EQ(layer.coordinates(layer.OwnsLayer()), nullptr);
 
-  // Whether a change was noted since the last look, which then forgets it.
-  const auto reported = [&] {
-    const bool dirty = layer.IsPropertiesDirty();
-    layer.MarkPropertiesAsClean();
-    return dirty;
-  };
-  reported();
+  int reports = 0;
+  layer.OnLayerPropertiesDirty([&] { ++reports; });
   layer.coordinates(token)->SetBounds({0, 0, 1000, 10});
-  EXPECT_TRUE(reported());
   layer.coordinates(token)->SetBounds({0, 0, 1000 + 1e-7, 10});
   layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kScale);
-  EXPECT_FALSE(reported());
+  EXPECT_EQ(reports, 1);
   layer.UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
-  EXPECT_TRUE(reported());
+  EXPECT_EQ(reports, 2);
 }
 
 // A node without a view.
@@ -301,6 +295,16 @@ TEST_F(RenderNodeTest, EveryLayerOfTheStackReportsItsOwnChangesToTheOwner) {
     layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
     layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
   }
+  EXPECT_THAT(restyled_, ElementsAre(branch_.id(), branch_.GetCurrentLayer()->id()));
+
+  // A callback of the layer's own takes the node's place, and an empty one leaves nobody to tell.
+  RenderLayer& layer = *branch_.GetRootLayer();
+  int reports = 0;
+  layer.OnLayerPropertiesDirty([&] { ++reports; });
+  layer.UpdateLayerProperties({.alpha = 0.25}, LayerProperty::kAlpha);
+  layer.OnLayerPropertiesDirty(nullptr);
+  layer.UpdateLayerProperties({.alpha = 1}, LayerProperty::kAlpha);
+  EXPECT_EQ(reports, 1);
   EXPECT_THAT(restyled_, ElementsAre(branch_.id(), branch_.GetCurrentLayer()->id()));
 }
 

@@ -69,6 +69,11 @@ void RenderLayer::LeaveStaleChildren() {
   index_in_stale_children_ = kNotListed;
 }
 
+void RenderLayer::OnLayerPropertiesDirty(std::function<void()> callback) {
+  reports_to_node_ = false;
+  if (callback || recording_) EnsureRecording().on_properties_dirty = std::move(callback);
+}
+
 RenderLayerOwnerToken* RenderLayer::OwnsLayer() {
   if (owned_) {
     KLOG(kError) << "RenderLayer::OwnsLayer() called on a layer that already has owner";
@@ -117,7 +122,12 @@ void RenderLayer::OnCoordinatesChanged() { MarkPropertiesDirty(); }
 
 void RenderLayer::MarkPropertiesDirty() {
   properties_dirty_ = true;
-  if (node_) node_->SendLayerProperties(*this);
+  if (reports_to_node_) {
+    if (node_) node_->SendLayerProperties(*this);
+  } else if (recording_ && recording_->on_properties_dirty) {
+    const auto callback = recording_->on_properties_dirty;
+    callback();
+  }
 }
 
 void RenderLayer::ReScalarize() {

@@ -26,6 +26,7 @@ RenderNode::~RenderNode() {
   for (const auto& layer : layers_) {
     layer->SetParent(nullptr);
     layer->node_ = nullptr;
+    layer->OnLayerPropertiesDirty(nullptr);
   }
 }
 
@@ -35,6 +36,7 @@ void RenderNode::ConstructNewRenderLayer() {
   if (folded_children_ > 0) GetCurrentLayer()->MarkAsDirty();
   auto layer = std::make_shared<RenderLayer>();
   layer->node_ = this;
+  layer->reports_to_node_ = true;
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
   for (RenderNode* child : children_) child->GetRootLayer()->SetParent(layer.get());
   layers_.push_back(std::move(layer));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,10 +41,12 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
   bool AreDescendantsDirty() const { return descendants_dirty_; }
   void MarkDescendantsDirty(bool dirty);
-  // Whether the properties or the bounds changed since they were last sent. Each such change is
-  // reported to the node whose stack holds the layer.
+  // Whether the properties or the bounds changed since they were last sent.
   bool IsPropertiesDirty() const { return properties_dirty_; }
   void MarkPropertiesAsClean() { properties_dirty_ = false; }
+  // Sets the one function that is called after each such change. A node's layers tell the node
+  // until this replaces that.
+  void OnLayerPropertiesDirty(std::function<void()> callback);
 
   // Claims the right to position the layer. Only the first caller gets a token; others get null.
   RenderLayerOwnerToken* OwnsLayer();
@@ -83,13 +86,14 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   friend class RenderNode;
 
   struct Appearance;
-  // What only a layer that records, or one with child layers, needs. A leaf that records into its
-  // parent's layer never has it.
+  // What only a layer that records, one with child layers or one with a callback of its own
+  // needs. A leaf that records into its parent's layer has none of them.
   struct Recording {
     Canvas canvas;
     // The base layers below this one that have something to refresh, in no order, so that a
     // refresh need not visit their clean siblings.
     std::vector<RenderLayer*> stale_children;
+    std::function<void()> on_properties_dirty;
   };
 
   static constexpr uint32_t kNotListed = UINT32_MAX;
@@ -105,7 +109,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   RenderLayer* parent_ = nullptr;
   RenderNode* node_ = nullptr;  // Whose stack holds the layer; null once that is gone.
   uint32_t index_in_stale_children_ = kNotListed;
-  bool is_base_ = false;  // The bottom of its node's stack.
+  bool is_base_ = false;          // The bottom of its node's stack.
+  bool reports_to_node_ = false;  // Rather than to a callback of its own.
   bool dirty_ = true;
   bool properties_dirty_ = true;
   bool descendants_dirty_ = true;
