@@ -134,6 +134,22 @@ TEST_F(LayerNodeTest, ScrollingAContentLayerTouchesNoChild) {
   EXPECT_EQ(block("a").placements, 1);
 }
 
+TEST_F(LayerNodeTest, AChildsLayerFollowsEveryModifierOfItsParentThatMovesIt) {
+  const ZXMutableValue<double> outer(0), middle(0), inner(0), innermost(0);
+  Show([&] {
+    Column(
+        "list", [] { Block("a", 10, 10); },
+        Chain(Shift(outer), Shift(middle), Shift(inner), Shift(innermost)));
+  });
+  // Each shift moves the child by its own amount, however far out it is.
+  double step = 0, total = 0;
+  for (const auto* shift : {&outer, &middle, &inner, &innermost}) {
+    shift->Set(++step);
+    total += step;
+    EXPECT_THAT(DrawnRects(), ElementsAre(Rect(total, 0, total + 10, 10))) << "shift " << step;
+  }
+}
+
 const ModifierLocal<int> kNumber(std::make_shared<int>(-1));
 
 // Notes the number that it is offered, and offers its own.
