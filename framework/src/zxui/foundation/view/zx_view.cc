@@ -53,9 +53,12 @@ View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
 }
 
 View::~View() {
-  if (view_context().state == ViewState::kReleased) return;
-  KLOG(kError) << "please call ZXFree to release view";
-  PerformDestroy(false);
+  if (view_context().state != ViewState::kReleased) {
+    KLOG(kError) << "please call ZXFree to release view";
+    PerformDestroy(false);
+  }
+  // The object that holds an embedded context destroys it, after this base.
+  if (view_context().embedded) static_cast<void>(MoveContext());
 }
 
 ViewContext& View::view_context() const { return *GetContext<ViewContext>(); }
