@@ -26,10 +26,39 @@ class Lifetime {
     std::weak_ptr<char> token_;
   };
 
+  // Watches for as long as it is in scope, and allocates nothing: for a local around a call that
+  // may destroy the object. Scopes on one lifetime end in the reverse order of their making, as
+  // locals do; a scope can be neither copied nor moved.
+  //
+  //   const base::Lifetime::Scope alive(lifetime_);
+  //   on_click();
+  //   if (!alive) return;
+  class Scope {
+   public:
+    explicit Scope(const Lifetime& lifetime) : lifetime_(&lifetime), next_(lifetime.scopes_) {
+      lifetime.scopes_ = this;
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() {
+      if (lifetime_) lifetime_->scopes_ = next_;
+    }
+
+    explicit operator bool() const { return lifetime_ != nullptr; }
+
+   private:
+    friend class Lifetime;
+
+    // Null once the object is gone.
+    const Lifetime* lifetime_;
+    Scope* next_;
+  };
+
   Lifetime() = default;
   // A copy is another object, with watchers of its own.
   Lifetime(const Lifetime&) {}
   Lifetime& operator=(const Lifetime&) { return *this; }
+  ~Lifetime() { EndScopes(); }
 
   Watcher Watch() const {
     if (!token_) token_ = std::make_shared<char>();
@@ -44,11 +73,22 @@ class Lifetime {
     };
   }
 
-  // Makes the watchers so far see the object as gone.
-  void Invalidate() { token_.reset(); }
+  // Makes the watchers and scopes so far see the object as gone.
+  void Invalidate() {
+    token_.reset();
+    EndScopes();
+  }
 
  private:
+  void EndScopes() {
+    for (Scope* scope = std::exchange(scopes_, nullptr); scope; scope = scope->next_) {
+      scope->lifetime_ = nullptr;
+    }
+  }
+
   mutable std::shared_ptr<char> token_;
+  // The innermost scope, which links to the one around it.
+  mutable Scope* scopes_ = nullptr;
 };
 
 // A pointer that reads null once the `Lifetime` of its object has ended.

@@ -308,8 +308,15 @@ TEST(OperatorTest, FlatZipMayChooseOneOfItsInputs) {
   EXPECT_THAT(larger.seen, ElementsAre(2, 5, 9, 12));
 }
 
-class PropertiesTest : public testing::Test {
+// Every case runs on a set of its own on the heap and on one that keeps its state in itself, as a
+// view's does.
+class PropertiesTest : public testing::TestWithParam<bool> {
  protected:
+  static std::unique_ptr<ZXObservableProperties> MakeSet(bool embedded) {
+    if (embedded) return std::make_unique<ZXEmbeddedObservableProperties>();
+    return std::make_unique<ZXObservableProperties>();
+  }
+
   void Bind(const std::string& name, ZXObservableObject value, unsigned flags = 0) {
     properties_->SetProperty(
         name, std::move(value),
@@ -317,11 +324,11 @@ class PropertiesTest : public testing::Test {
   }
 
   const ZXMutableValue<int> a_, b_, c_;
-  std::unique_ptr<ZXObservableProperties> properties_ = std::make_unique<ZXObservableProperties>();
+  std::unique_ptr<ZXObservableProperties> properties_ = MakeSet(GetParam());
   std::vector<std::string> calls_;
 };
 
-TEST_F(PropertiesTest, ResumingDeliversEachChangedPropertyOnceInNameOrder) {
+TEST_P(PropertiesTest, ResumingDeliversEachChangedPropertyOnceInNameOrder) {
   properties_->Pause();
   Bind("constant", Variant(9), ZXObservableProperties::kNotifyNow);
   Bind("b", b_);
@@ -338,7 +345,7 @@ TEST_F(PropertiesTest, ResumingDeliversEachChangedPropertyOnceInNameOrder) {
   EXPECT_THAT(calls_, ElementsAre("urgent4", "a3", "b1", "constant9"));
 }
 
-TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
+TEST_P(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
   Bind("a", a_);
   Bind("a", b_);
   Bind("c", c_);
@@ -353,7 +360,7 @@ TEST_F(PropertiesTest, ReplacingOrRemovingAPropertyEndsItsSubscription) {
 // A view binds most of its constant properties without a callback, under names in snake case of
 // which many are longer than a string keeps in itself ("default_alignment"); each must cost no more
 // than its entry in a map of short names.
-TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName) {
+TEST_P(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName) {
   constexpr int kCount = 1000;
   std::map<std::string, ZXObservableObject, std::less<>> entries;
   long before = HeapInUse();
@@ -371,7 +378,7 @@ TEST_F(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName)
   }
 }
 
-TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
+TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   const std::string names[] = {"b",
                                "a",
                                std::string(23, 'x'),
@@ -402,7 +409,7 @@ TEST_F(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
 }
 
 // A name may be marked before a property of that name is bound; it is replayed once it is.
-TEST_F(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
+TEST_P(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
   properties_->MarkAllPropertiesClean();
   properties_->Pause();
   properties_->MarkPropertyDirty("later");
@@ -421,7 +428,7 @@ TEST_F(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
 
 // A replaced property's handle comes back without its subscription, even when nothing else is
 // subscribed in its place.
-TEST_F(PropertiesTest, RebindingWithoutACallbackEndsTheSubscription) {
+TEST_P(PropertiesTest, RebindingWithoutACallbackEndsTheSubscription) {
   Bind("a", a_);
   properties_->SetProperty("a", properties_->RemoveProperty("a"));
   a_.Set(1);
@@ -429,7 +436,7 @@ TEST_F(PropertiesTest, RebindingWithoutACallbackEndsTheSubscription) {
   EXPECT_EQ(properties_->GetProperty("a")->Value(), Variant(1));
 }
 
-TEST_F(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {
+TEST_P(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {
   properties_->Pause();
   constexpr unsigned kNow = ZXObservableProperties::kNotifyNow;
   properties_->SetProperty(
@@ -442,6 +449,32 @@ TEST_F(PropertiesTest, AReplayMayPauseOrDestroyTheSet) {
   EXPECT_THAT(calls_, IsEmpty());
   properties_->Resume();
   EXPECT_THAT(calls_, ElementsAre("b0"));
+}
+
+TEST_P(PropertiesTest, DestroyingTheSetEndsTheSubscriptionsOfItsProperties) {
+  Bind("a", a_);
+  properties_->Pause();
+  Bind("b", b_);
+  b_.Set(1);
+  properties_.reset();
+  a_.Set(2);
+  b_.Set(3);
+  EXPECT_THAT(calls_, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheHeapAndEmbedded, PropertiesTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Embedded" : "OnTheHeap";
+                         });
+
+TEST(EmbeddedPropertiesTest, TakesNoHeapBesideItselfUntilAPropertyIsSet) {
+  constexpr int kCount = 1000;
+  constexpr long kSlack = 1024;
+  const long before = HeapInUse();
+  const auto sets = std::make_unique<ZXEmbeddedObservableProperties[]>(kCount);
+  for (int i = 0; i < kCount; ++i) sets[i].Pause();
+  EXPECT_LE(HeapInUse() - before, long{kCount} * long{sizeof(sets[0])} + kSlack);
+  EXPECT_FALSE(sets[0].HasProperty("a"));
 }
 
 }  // namespace

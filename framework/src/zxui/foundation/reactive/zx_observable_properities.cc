@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <tuple>
@@ -99,6 +100,20 @@ ZXObservableObject::Observer DeferWhilePaused(Context* context, std::string_view
 
 ZXObservableProperties::ZXObservableProperties(ZXContext* context)
     : ZXContextObject(context ? context : new Context) {}
+
+static_assert(sizeof(Context) == ZXEmbeddedObservableProperties::kStateSize &&
+              alignof(Context) <= alignof(std::max_align_t));
+
+ZXEmbeddedObservableProperties::ZXEmbeddedObservableProperties()
+    : ZXObservableProperties(WithoutContext()) {
+  ResetContext(new (state_) Context);
+}
+
+// The state is destroyed in place, and the base is left with nothing to delete, unless a move
+// through the base took it and the set made one on the heap since.
+ZXEmbeddedObservableProperties::~ZXEmbeddedObservableProperties() {
+  if (GetContext<ZXContext>() == static_cast<void*>(state_)) MoveContext()->~ZXContext();
+}
 
 ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
                                                         ZXObservableObject&& value,

@@ -53,16 +53,16 @@ void ContentableNaturalView::OnCreate() {
 }
 
 void ContentableNaturalView::PerformConstructContent() {
-  const auto self = AsWeak();
+  const base::Lifetime::Scope alive(view_context().lifetime);
   ConstructContentView();
-  if (self) OnContentViewConstructed();
+  if (alive) OnContentViewConstructed();
 }
 
 void ContentableNaturalView::ConstructContentView() {
   // The content may free this view, and the context that holds the function, while it runs.
   auto& context = static_cast<ContentableNaturalViewContext&>(view_context());
   std::function<void()> content = std::move(context.content);
-  const auto alive = AsWeak();
+  const base::Lifetime::Scope alive(context.lifetime);
   ConstructContent(content);
   if (alive) context.content = std::move(content);
 }

@@ -53,9 +53,12 @@ View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
 }
 
 View::~View() {
-  if (view_context().state == ViewState::kReleased) return;
-  KLOG(kError) << "please call ZXFree to release view";
-  PerformDestroy(false);
+  if (view_context().state != ViewState::kReleased) {
+    KLOG(kError) << "please call ZXFree to release view";
+    PerformDestroy(false);
+  }
+  // The object that holds an embedded context destroys it, after this base.
+  if (view_context().embedded) static_cast<void>(MoveContext());
 }
 
 ViewContext& View::view_context() const { return *GetContext<ViewContext>(); }
@@ -98,7 +101,7 @@ void View::PerformCreate() {
   }
   context.environment.AttachEnvironmentOwner(this);
 
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   context.base_called = false;
   OnCreate();
   if (!alive) return;
@@ -114,7 +117,7 @@ void View::ConstructContent(const std::function<void()>& builder) {
     return;
   }
   if (!builder) return;
-  const auto alive = view_context().lifetime.Watch();
+  const base::Lifetime::Scope alive(view_context().lifetime);
   layout_node()->ConstructContent(true);
   {
     const Scope<View> scope(this);
@@ -143,7 +146,7 @@ void View::Mount(Owner* owner) {
 
   // Every step from the layout node on can run client code that frees this view or takes it out
   // again.
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   const auto still_mounting = [&] { return alive && context.owner == owner; };
   context.traits.Set(ViewTraits::kMounting);
   context.owner = owner;
@@ -169,7 +172,7 @@ Owner* View::Unmount(bool discard) {
   Owner* const owner = context.owner;
   if (!owner) return nullptr;
 
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   const auto still_unmounting = [&] { return alive && context.owner; };
   context.traits.Set(ViewTraits::kUnmounting);
   ForEachChild(context, [discard](View* child) { child->Unmount(discard); });
@@ -201,7 +204,7 @@ void View::Dispose() {
     KLOG(kError) << "error:View is already Disposed, please check!";
     return;
   }
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   context.traits.Set(ViewTraits::kDisposed);
   OnDispose();
   if (!alive) return;

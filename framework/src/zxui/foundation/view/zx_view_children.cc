@@ -36,7 +36,7 @@ void View::Attach(View* parent, int index) {
 View* View::Detach(bool discard) {
   ViewContext& context = view_context();
   if (!context.parent) return this;
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   const auto parent = context.parent->AsWeak();
   context.parent->view_context().Rarities().leaving.push_back(AsWeak());
   context.parent->OnChildRemoved(this, discard);
@@ -61,7 +61,7 @@ void View::OnChildInserted(View* child, bool mount, int index) {
   CountNativeChildren(ConcreteView::GetDescendantNativeViewChildCount(child));
   context.layout_node->InsertChildNode(child->layout_node(), index);
 
-  const auto child_alive = child->view_context().lifetime.Watch();
+  const base::Lifetime::Scope child_alive(child->view_context().lifetime);
   child->DispatchHiddenAggregated(HasViewTraits(ViewTraits::kHiddenAggregated), true);
   // A listener of the change may have taken the child out again, and it must not be mounted then.
   if (mount && child_alive && child->GetParentView() == this) child->Mount(this);

@@ -60,8 +60,8 @@ void View::MarkRequiredComposeView(bool required) {
 }
 
 void View::MarkHidden(bool hidden) {
-  const auto self = AsWeak();
-  if (!layout_node()->MarkHidden(hidden) || !self) return;
+  const base::Lifetime::Scope alive(view_context().lifetime);
+  if (!layout_node()->MarkHidden(hidden) || !alive) return;
   DispatchHiddenAggregated(HasViewTraits(ViewTraits::kAncestorHidden), true);
 }
 
@@ -80,7 +80,7 @@ void View::DispatchHiddenAggregated(bool ancestor_hidden, bool recursive) {
   context.layout_node->DispatchHiddenAggregated(hidden);
 
   // A listener may free the view, or flip its state back, which then has dispatched everything.
-  const auto alive = context.lifetime.Watch();
+  const base::Lifetime::Scope alive(context.lifetime);
   const auto current = [&] {
     return alive && hidden == context.traits.Check(ViewTraits::kHiddenAggregated);
   };

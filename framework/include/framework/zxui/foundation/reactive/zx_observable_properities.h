@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -46,4 +47,25 @@ class ZXObservableProperties : public ZXContextObject {
   // paused.
   void ReplayDirtyProperties();
   void ReplayProperty(std::string_view name) const;
+
+ protected:
+  struct WithoutContext {};
+  // A set that has no state yet, for a derived class that provides it.
+  explicit ZXObservableProperties(WithoutContext) {}
+};
+
+// A set that keeps its state in itself rather than on the heap, as every view keeps its own. It
+// stays where it was made: it is neither copied nor moved, nor is its base moved from.
+class ZXEmbeddedObservableProperties final : public ZXObservableProperties {
+ public:
+  ZXEmbeddedObservableProperties();
+  ZXEmbeddedObservableProperties(const ZXEmbeddedObservableProperties&) = delete;
+  ZXEmbeddedObservableProperties& operator=(const ZXEmbeddedObservableProperties&) = delete;
+  ~ZXEmbeddedObservableProperties() override;
+
+  // The size of the state, which its source checks.
+  static constexpr size_t kStateSize = 72;
+
+ private:
+  alignas(std::max_align_t) std::byte state_[kStateSize];
 };

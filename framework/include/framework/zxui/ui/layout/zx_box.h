@@ -5,6 +5,7 @@
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/view/zx_natural_view.h"
+#include "framework/zxui/foundation/view/zx_view_context.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 
 namespace zxui {
@@ -27,7 +28,8 @@ class BoxChildModifier : public ModifierT<BoxChildModifier> {
 };
 
 // Lays its children over each other, later ones on top, and is as large as the largest.
-class Box : public ContentableNaturalView {
+class Box : private EmbeddedViewContext<ContentableNaturalViewContext>,
+            public ContentableNaturalView {
  public:
   Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::function<void()> content,
       ZXEnvironmentObject environment);

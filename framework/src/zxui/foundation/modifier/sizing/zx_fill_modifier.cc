@@ -25,16 +25,17 @@ MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constra
   return LayoutAround(measurable->Measure(filled));
 }
 
-// Measure runs far more often than the fill changes. A constant is read once; a bound value is
-// read again when it no longer equals what was read.
-const ZXFill& FillModifierElement::CurrentFill() {
-  const Variant& value = property().Value();
-  const bool known = !read_value_.IsNull() && (property().IsStateless() || value == read_value_);
-  if (!known) {
-    fill_ = ZXFill::From(value);
-    read_value_ = value;
+// Measure runs far more often than the fill changes. A constant is read once; a bound value at
+// every measure, which costs about what comparing it with the value last read would.
+ZXFill FillModifierElement::CurrentFill() {
+  if (read_) return {read_mode_, read_fraction_};
+  const ZXFill fill = ZXFill::From(property().Value());
+  if (property().IsStateless()) {
+    read_mode_ = fill.mode;
+    read_fraction_ = fill.fraction;
+    read_ = true;
   }
-  return fill_;
+  return fill;
 }
 
 }  // namespace zxui

@@ -74,11 +74,12 @@ class FillModifierElement : private EmbeddedElementContext<LayoutModifierElement
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
 
  private:
-  const ZXFill& CurrentFill();
+  ZXFill CurrentFill();
 
-  // What the property held when it was last read, and its typed form.
-  Variant read_value_;
-  ZXFill fill_;
+  // The constant fill, once it has been read; packed, as every view that fills keeps one.
+  double read_fraction_ = 0;
+  ZXFill::Mode read_mode_ = {};
+  bool read_ = false;
 };
 
 // Fixes both axes at a size of the given proportions, within the incoming constraints if any such
