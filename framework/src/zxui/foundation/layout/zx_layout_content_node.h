@@ -26,7 +26,7 @@ class LayoutContentNode final : public MeasurableNode,
 
   Owner* GetOwner() const override;
   // Tells the listeners of the content's coordinates that it has been placed.
-  void NotifyPlaced() { OnPlaced(*coordinates()); }
+  void NotifyPlaced() { OnPlaced(); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   Variant GetInspectorInfo() const override;

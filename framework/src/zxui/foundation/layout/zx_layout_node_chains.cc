@@ -17,6 +17,7 @@
 #include "zxui/foundation/layout/zx_draw_modifier_node.h"
 #include "zxui/foundation/layout/zx_layer_modifier_node.h"
 #include "zxui/foundation/layout/zx_layout_content_node.h"
+#include "zxui/foundation/layout/zx_layout_node_rarities.h"
 #include "zxui/foundation/layout/zx_modifier_node.h"
 
 namespace zxui {
@@ -175,8 +176,9 @@ void LayoutNode::ObserveParentDataProperties() {
   };
   const auto observe = [this](ModifierElement& element) {
     if (element.property().IsStateless()) return;
-    parent_data_sources_.push_back(element.ObtainProperty());
-    parent_data_sources_.back().AsObserver([this, name = element.name()](const Variant& value) {
+    auto& sources = EnsureRarities().parent_data_sources;
+    sources.push_back(element.ObtainProperty());
+    sources.back().AsObserver([this, name = element.name()](const Variant& value) {
       parent_data_.Set(name, value);
       layout_parameters_ = LayoutParameters::From(parent_data_);
       OnLayoutPropertyChanged();
@@ -215,20 +217,30 @@ Variant LayoutNode::GetParentData() const {
 
 // An element's consumer side comes before its provider side, so it never sees its own value.
 void LayoutNode::ConstructModifierLocalChain() {
+  ModifierLocalProviderNode* tail = nullptr;
+  // The chain starts with a link without a provider, for the consumers before the first provider.
+  const auto ensure_chain = [&] {
+    if (tail) return;
+    Rarities& rarities = EnsureRarities();
+    rarities.provider_head = std::make_unique<ModifierLocalProviderNode>(this, nullptr);
+    tail = rarities.provider_tail = rarities.provider_head.get();
+  };
   for (const auto& element : modifier_.elements()) {
     if (element->HasFlag(ModifierElement::kModifierLocalConsumer)) {
+      ensure_chain();
       if (auto* consumer = dynamic_cast<ModifierLocalConsumer*>(element.get())) {
-        provider_tail_->AddConsumer({provider_tail_, consumer});
+        tail->AddConsumer({tail, consumer});
       } else {
         KLOG(kError) << "null consumer";
       }
     }
     if (element->HasFlag(ModifierElement::kModifierLocalProvider)) {
+      ensure_chain();
       auto* provider = dynamic_cast<ModifierLocalProvider*>(element.get());
       if (!provider) KLOG(kError) << "null provider";
-      provider_tail_->SetNext(std::make_unique<ModifierLocalProviderNode>(this, provider));
-      provider_tail_->next()->SetPrev(provider_tail_);
-      provider_tail_ = provider_tail_->next();
+      tail->SetNext(std::make_unique<ModifierLocalProviderNode>(this, provider));
+      tail->next()->SetPrev(tail);
+      tail = rarities_->provider_tail = tail->next();
     }
   }
 }
