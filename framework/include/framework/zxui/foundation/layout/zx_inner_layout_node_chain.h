@@ -44,6 +44,8 @@ class InnerLayoutNodeChain final : public Measurable, public Inspectable {
   std::unique_ptr<Node> head_;
   ModifierNode* current_ = nullptr;
   MeasurableNode* first_measurable_ = nullptr;
+  // The first of the nodes at the end that have yet to learn their next measurable node.
+  ModifierNode* awaiting_measurable_ = nullptr;
 };
 
 }  // namespace zxui
