@@ -36,8 +36,10 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
+  // The view's render node, which its layout node holds.
+  RenderNode* render_node() const;
+
   LayoutNode* layout_node_;
-  RenderNode* render_node_;
   LayerClaim claim_;
   AreaInLayer position_in_layer_;
 };

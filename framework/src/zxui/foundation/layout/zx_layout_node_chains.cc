@@ -26,7 +26,7 @@ namespace zxui {
 class LayoutNode::ChainBuilder {
  public:
   explicit ChainBuilder(LayoutNode& node)
-      : node_(node), render_node_(*node.render_node_), current_(&node) {}
+      : node_(node), render_node_(*node.render_node_), chain_(node.inner_chain_), current_(&node) {}
 
   void Add(ModifierElement& element) {
     if (element.HasFlag(ModifierElement::kLayoutAware)) AddListener(element);
@@ -125,7 +125,7 @@ class LayoutNode::ChainBuilder {
     auto draw_node = std::make_unique<DrawModifierNode>(element, top_layer());
     pending_.push_back(draw_node.get());
     pending_draw_nodes_.push_back(draw_node.get());
-    node_.inner_chain_.Then(std::move(draw_node));
+    chain_.Then(std::move(draw_node));
     no_inner_node_yet_ = false;
     virtual_render_ = false;
   }
@@ -133,7 +133,7 @@ class LayoutNode::ChainBuilder {
   template <typename Node>
   Node* AppendMeasurable(std::unique_ptr<Node> node) {
     Node* appended = node.get();
-    node_.inner_chain_.Then(std::move(node));
+    chain_.Then(std::move(node));
     current_ = appended;
     for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
@@ -145,6 +145,7 @@ class LayoutNode::ChainBuilder {
 
   LayoutNode& node_;
   RenderNode& render_node_;
+  InnerLayoutNodeChain::Builder chain_;
   // What the position of the next measurable node is relative to, and who waits to listen to it.
   const MeasurableNode* current_;
   base::SmallVector<LayoutCoordinates::LayoutListener*, 4> pending_;
