@@ -165,8 +165,11 @@ void LayoutNode::ConstructLayoutChain() {
   content_node_ = builder.Finish();
 
   RenderLayer& base_layer = *render_node_->GetRootLayer();
-  if (!base_layer.IsOwned())
+  if (!base_layer.IsOwned()) {
     base_layer_coordinates_ = base_layer.coordinates(base_layer.OwnsLayer());
+    // The layer follows these coordinates from the mount on; made now, they lie beside the chain.
+    coordinates();
+  }
 }
 
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
