@@ -11,19 +11,28 @@
 namespace zxui {
 
 LayoutCoordinatesOwner::LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner)
-    : coordinates_(LayoutCoordinates::Create()), parent_owner_(parent_owner) {
-  coordinates_->SetOwner(this);
+    : parent_owner_(parent_owner) {}
+
+LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { DisownCoordinates(); }
+
+void LayoutCoordinatesOwner::CreateCoordinates() const {
+  coordinates_ = LayoutCoordinates::Create();
+  // Only the coordinates write what the owner hears.
+  coordinates_->SetOwner(const_cast<LayoutCoordinatesOwner*>(this));
 }
 
-LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { coordinates_->ClearOwner(); }
-
-void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const {
-  if (measures_heard_) coordinates.DispatchMeasured(size);
+void LayoutCoordinatesOwner::DisownCoordinates() const {
+  if (coordinates_) coordinates_->ClearOwner();
 }
 
-void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) const {
+// Only coordinates that were made can have listeners.
+void LayoutCoordinatesOwner::OnMeasured(ZXPSize size) const {
+  if (measures_heard_) coordinates_->DispatchMeasured(size);
+}
+
+void LayoutCoordinatesOwner::OnPlaced() const {
   if (!placements_heard_ || (!placements_listened_ && followers_told_)) return;
-  coordinates.DispatchPlaced();
+  coordinates_->DispatchPlaced();
 }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
@@ -104,8 +113,9 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
   if (ancestor == this) return local;
-  for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
-       level = level->parent_owner_) {
+  // An owner whose coordinates were never made is no ancestor that a caller can name.
+  for (const LayoutCoordinatesOwner* level = owner_; level; level = level->parent_owner_) {
+    if (ancestor && level->coordinates_.get() == ancestor) break;
     local = level->LocalToParent(local);
   }
   return local;

@@ -23,15 +23,19 @@ class LayoutCoordinatesOwner {
   LayoutCoordinatesOwner& operator=(const LayoutCoordinatesOwner&) = delete;
   virtual ~LayoutCoordinatesOwner();
 
-  // The same object for the life of the owner.
-  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
+  // The same object for the life of the owner, made when it is first asked for.
+  const std::shared_ptr<LayoutCoordinates>& coordinates() const {
+    if (!coordinates_) [[unlikely]]
+      CreateCoordinates();
+    return coordinates_;
+  }
   // The owner of the tree; null while not attached to a view root.
   virtual Owner* GetOwner() const = 0;
   virtual ZXPSize GetSize() const = 0;
   // The owner whose coordinates the position is relative to; null at the root.
   const LayoutCoordinatesOwner* parent_owner() const { return parent_owner_; }
   LayoutCoordinates* GetParentCoordinates() const {
-    return parent_owner_ ? parent_owner_->coordinates_.get() : nullptr;
+    return parent_owner_ ? parent_owner_->coordinates().get() : nullptr;
   }
   Offset LocalToParent(Offset local) const { return local + position_; }
   Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
@@ -49,15 +53,20 @@ class LayoutCoordinatesOwner {
   }
   void SetParentOwner(const LayoutCoordinatesOwner* parent) { parent_owner_ = parent; }
 
-  // Tell the listeners of `coordinates`, which must be this owner's. Coordinates that nobody hears
-  // are not visited, so that a pass does not touch them.
-  void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const;
-  void OnPlaced(LayoutCoordinates& coordinates) const;
+  // Tell the listeners of the coordinates. Coordinates that nobody hears, or that nobody has asked
+  // for, are not visited, so that a pass does not touch them.
+  void OnMeasured(ZXPSize size) const;
+  void OnPlaced() const;
+  // The coordinates, if made, go on without an owner.
+  void DisownCoordinates() const;
 
  private:
   friend class LayoutCoordinates;
 
-  std::shared_ptr<LayoutCoordinates> coordinates_;
+  void CreateCoordinates() const;
+
+  // Most owners' coordinates are never asked for: those of a layout modifier inside a view.
+  mutable std::shared_ptr<LayoutCoordinates> coordinates_;
   Offset position_;
   const LayoutCoordinatesOwner* parent_owner_;
   // Kept up to date by the coordinates: whether they have listeners that hear measures, whether
