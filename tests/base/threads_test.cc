@@ -53,6 +53,37 @@ TEST(ThreadsTest, AReplacedClockIsNeverReadAgain) {
   EXPECT_EQ(late_reads, 0);
 }
 
+// A thread's own mark of its reads goes with the thread; what it reads while it ends, and the
+// clocks installed after it has gone, must not depend on that mark.
+TEST(ThreadsTest, AClockIsReplacedSafelyAroundThreadsThatEnd) {
+  class FixedClock final : public util::time::Clock {
+   public:
+    int64_t NowUsec() const override { return 42; }
+  };
+  // Built before the thread's first read, so destroyed after what that read set up.
+  struct ReadsWhenDestroyed {
+    ~ReadsWhenDestroyed() { *read_at_exit = util::time::GetTickTimestampUsec(); }
+    int64_t* read_at_exit = nullptr;
+  };
+  FixedClock fixed;
+  util::time::Clock* const previous = util::time::SetClock(&fixed);
+  int64_t read_at_exit = 0;
+  std::thread([&] {
+    thread_local ReadsWhenDestroyed reads;
+    reads.read_at_exit = &read_at_exit;
+    EXPECT_EQ(util::time::GetTickTimestampUsec(), 42);
+  }).join();
+  EXPECT_EQ(read_at_exit, 42);
+
+  for (int i = 0; i < 100; ++i) {
+    std::thread([] { util::time::GetTickTimestampUsec(); }).join();
+    RetiredClock replaced;
+    util::time::SetClock(&replaced);
+    EXPECT_EQ(util::time::SetClock(&fixed), &replaced);
+  }
+  EXPECT_EQ(util::time::SetClock(previous), &fixed);
+}
+
 TEST(ThreadsTest, ASingletonOutlivesTheFileTaskThatIsUsingIt) {
   static std::atomic<bool> destroyed = false;
   struct Counted {

@@ -199,12 +199,14 @@ class RenderNodeTest : public testing::Test, protected RenderOwner {
   void MarkRenderLayerDirty(int64_t id, const std::shared_ptr<RenderLayer>&) override {
     redrawn_.push_back(id);
   }
-  void UpdateRenderLayerProperties(int64_t, const std::shared_ptr<RenderLayer>&) override {}
+  void UpdateRenderLayerProperties(int64_t id, const std::shared_ptr<RenderLayer>&) override {
+    restyled_.push_back(id);
+  }
   bool IsDestroying() const override { return false; }
 
   Node root_, branch_, sibling_, leaf_;
   Skeleton inserted_;
-  std::vector<int64_t> redrawn_, moved_, destroyed_;
+  std::vector<int64_t> redrawn_, moved_, destroyed_, restyled_;
 };
 
 TEST_F(RenderNodeTest, ARefreshRecordsJustTheDirtyLayerAndClearsTheWayToIt) {
@@ -280,9 +282,30 @@ TEST_F(RenderNodeTest, ALayerMayOutliveItsNode) {
   sibling_.InsertChildNode(node.get(), 0);
   const std::shared_ptr<RenderLayer> layer = node->GetRootLayer();
   node.reset();
+  restyled_.clear();
   layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
   EXPECT_EQ(layer->parent(), nullptr);
+  EXPECT_THAT(restyled_, IsEmpty());
   EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+TEST_F(RenderNodeTest, EveryLayerOfTheStackReportsItsOwnChangesToTheOwner) {
+  restyled_.clear();
+  for (const auto& layer : {branch_.GetRootLayer(), branch_.GetCurrentLayer()}) {
+    layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+    layer->UpdateLayerProperties({.alpha = 0.5}, LayerProperty::kAlpha);
+  }
+  EXPECT_THAT(restyled_, ElementsAre(branch_.id(), branch_.GetCurrentLayer()->id()));
+
+  // A callback of the layer's own takes the node's place, and an empty one leaves nobody to tell.
+  RenderLayer& layer = *branch_.GetRootLayer();
+  int reports = 0;
+  layer.OnLayerPropertiesDirty([&] { ++reports; });
+  layer.UpdateLayerProperties({.alpha = 0.25}, LayerProperty::kAlpha);
+  layer.OnLayerPropertiesDirty(nullptr);
+  layer.UpdateLayerProperties({.alpha = 1}, LayerProperty::kAlpha);
+  EXPECT_EQ(reports, 1);
+  EXPECT_THAT(restyled_, ElementsAre(branch_.id(), branch_.GetCurrentLayer()->id()));
 }
 
 // Leaves that draw by their bounds alone, under one parent whose layers the platform has.

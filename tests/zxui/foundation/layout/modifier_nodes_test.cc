@@ -134,6 +134,22 @@ TEST_F(LayerNodeTest, ScrollingAContentLayerTouchesNoChild) {
   EXPECT_EQ(block("a").placements, 1);
 }
 
+TEST_F(LayerNodeTest, AChildsLayerFollowsEveryModifierOfItsParentThatMovesIt) {
+  const ZXMutableValue<double> outer(0), middle(0), inner(0), innermost(0);
+  Show([&] {
+    Column(
+        "list", [] { Block("a", 10, 10); },
+        Chain(Shift(outer), Shift(middle), Shift(inner), Shift(innermost)));
+  });
+  // Each shift moves the child by its own amount, however far out it is.
+  double step = 0, total = 0;
+  for (const auto* shift : {&outer, &middle, &inner, &innermost}) {
+    shift->Set(++step);
+    total += step;
+    EXPECT_THAT(DrawnRects(), ElementsAre(Rect(total, 0, total + 10, 10))) << "shift " << step;
+  }
+}
+
 const ModifierLocal<int> kNumber(std::make_shared<int>(-1));
 
 // Notes the number that it is offered, and offers its own.
@@ -361,6 +377,50 @@ TEST_F(PlacementTest, CoordinatesThatNobodyHeardAtFirstAreHeardOnceSomebodyJoins
   EXPECT_THAT(staying.Take(), ElementsAre("measured 8.000000", "placed at 0.000000"));
   EXPECT_THAT(following.Take(), IsEmpty());
   inset->RemoveLayoutListener(&staying);
+}
+
+// A follower hears the first placement after it joins, and after that only those that move what it
+// follows, whether or not a listener hears the others.
+TEST_F(PlacementTest, AFollowerHearsOfMovesAlone) {
+  ZXMutableValue<double> shift{0.0};
+  ZXMutableValue<double> room{1.0};
+  std::shared_ptr<LayoutCoordinates> content;
+  Show([&] {
+    Column("outer", [&] {
+      Column(
+          "a", [] {},
+          Chain(Shift(shift), Inset(room),
+                std::make_unique<OnSelfPlacedModifierElement>(
+                    [&](const auto& placed) { content = placed; })));
+    });
+  });
+  const std::shared_ptr<LayoutCoordinates> inset = content->ParentCoordinates();
+  const std::shared_ptr<LayoutCoordinates> view = node("a").coordinates();
+  Watcher follows_inset, follows_view, listener;
+  inset->AddFollower(&follows_inset);
+  view->AddFollower(&follows_view);
+
+  const auto step = [&](ZXMutableValue<double>& value, double to) {
+    value.Set(to);
+    Settle();
+    return std::vector<std::vector<std::string>>{follows_inset.Take(), follows_view.Take()};
+  };
+  using Heard = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(step(room, 2.0), (Heard{{"placed at 0.000000"}, {"placed at 0.000000"}}));
+  EXPECT_EQ(step(room, 3.0), (Heard{{}, {}}));
+  EXPECT_EQ(step(shift, 5.0), (Heard{{"placed at 5.000000"}, {}}));
+  view->AddLayoutListener(&listener);
+  EXPECT_EQ(step(room, 4.0), (Heard{{}, {}}));
+  EXPECT_THAT(listener.Take(), ElementsAre("measured 8.000000", "placed at 0.000000"));
+  view->RemoveLayoutListener(&listener);
+  // One that joins late is told of the next placement, and so is the one that was there.
+  Watcher joins_late;
+  inset->AddFollower(&joins_late);
+  EXPECT_EQ(step(room, 5.0), (Heard{{"placed at 5.000000"}, {}}));
+  EXPECT_THAT(joins_late.Take(), ElementsAre("placed at 5.000000"));
+  inset->RemoveFollower(&joins_late);
+  inset->RemoveFollower(&follows_inset);
+  view->RemoveFollower(&follows_view);
 }
 
 // A view's position is relative to its parent's content, wherever the view is put.

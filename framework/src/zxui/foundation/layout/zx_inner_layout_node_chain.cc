@@ -7,17 +7,30 @@
 
 namespace zxui {
 
-void InnerLayoutNodeChain::Then(std::unique_ptr<Node> node) {
-  if (head_ && !current_) {
+void InnerLayoutNodeChain::Builder::Then(std::unique_ptr<Node> node) {
+  if (chain_.head_ && !last_) {
     KLOG(kError) << "error:only can current_node is type of ModifierNode call this function, "
                     "please check";
     return;
   }
-  if (!first_measurable_) first_measurable_ = node->AsMeasurableNode();
-  if (ModifierNode* last = std::exchange(current_, node->AsModifierNode())) {
+  MeasurableNode* const measurable = node->AsMeasurableNode();
+  ModifierNode* const modifier = node->AsModifierNode();
+  if (!chain_.first_measurable_) chain_.first_measurable_ = measurable;
+  if (ModifierNode* last = std::exchange(last_, modifier)) {
     last->SetNext(std::move(node));
   } else {
-    head_ = std::move(node);
+    chain_.head_ = std::move(node);
+  }
+  // Every node since the last measurable one, that one included, measures through this one.
+  if (measurable) {
+    for (ModifierNode* waiting = awaiting_measurable_; waiting && waiting != modifier;) {
+      waiting->SetNextMeasurableNode(measurable);
+      Node* next = waiting->next();
+      waiting = next ? next->AsModifierNode() : nullptr;
+    }
+    awaiting_measurable_ = modifier;
+  } else if (!awaiting_measurable_) {
+    awaiting_measurable_ = modifier;
   }
 }
 

@@ -21,10 +21,11 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
                                      bool owns_layer, const MeasurableNode* parent)
     : MeasurableNode(parent),
       layout_node_(layout_node),
-      render_node_(render_node),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {
   render_node->GetCurrentLayer()->draw_chain().Add(this);
 }
+
+RenderNode* LayoutContentNode::render_node() const { return layout_node_->render_node_; }
 
 Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
 
@@ -35,7 +36,7 @@ Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
 
   const bool resized =
       !has_measure_result() || !HasSize(result, measured_width(), measured_height());
-  if (resized && !render_node_->IsVirtual()) render_node_->GetCurrentLayer()->MarkAsDirty();
+  if (resized && !render_node()->IsVirtual()) render_node()->GetCurrentLayer()->MarkAsDirty();
   if (tight && !HasSize(result, constraints.min_width, constraints.min_height)) {
     KLOG(kError) << "error:some measure flow must be wrong here, please check!";
   }
@@ -50,14 +51,14 @@ double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double
 void LayoutContentNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
   // The measure has already dealt with a new size.
-  position_in_layer_.Update(*render_node_->GetCurrentLayer(), *coordinates(), ZXPSize::Zero());
+  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *coordinates(), ZXPSize::Zero());
   layout_node_->PlaceContent(coordinates());
   PlaceChildren(0, 0);
 }
 
 void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   const DrawBounds own = DrawBoundsOf(*coordinates(), bounds);
-  render_node_->Draw(canvas, own.rect);
+  render_node()->Draw(canvas, own.rect);
   next(own);
 }
 

@@ -26,7 +26,7 @@ class LayoutContentNode final : public MeasurableNode,
 
   Owner* GetOwner() const override;
   // Tells the listeners of the content's coordinates that it has been placed.
-  void NotifyPlaced() { OnPlaced(*coordinates()); }
+  void NotifyPlaced() { OnPlaced(); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   Variant GetInspectorInfo() const override;
@@ -36,8 +36,10 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
+  // The view's render node, which its layout node holds.
+  RenderNode* render_node() const;
+
   LayoutNode* layout_node_;
-  RenderNode* render_node_;
   LayerClaim claim_;
   AreaInLayer position_in_layer_;
 };

@@ -11,18 +11,28 @@
 namespace zxui {
 
 LayoutCoordinatesOwner::LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner)
-    : coordinates_(LayoutCoordinates::Create()), parent_owner_(parent_owner) {
-  coordinates_->SetOwner(this);
+    : parent_owner_(parent_owner) {}
+
+LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { DisownCoordinates(); }
+
+void LayoutCoordinatesOwner::CreateCoordinates() const {
+  coordinates_ = LayoutCoordinates::Create();
+  // Only the coordinates write what the owner hears.
+  coordinates_->SetOwner(const_cast<LayoutCoordinatesOwner*>(this));
 }
 
-LayoutCoordinatesOwner::~LayoutCoordinatesOwner() { coordinates_->ClearOwner(); }
-
-void LayoutCoordinatesOwner::OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const {
-  if (measures_heard_) coordinates.DispatchMeasured(size);
+void LayoutCoordinatesOwner::DisownCoordinates() const {
+  if (coordinates_) coordinates_->ClearOwner();
 }
 
-void LayoutCoordinatesOwner::OnPlaced(LayoutCoordinates& coordinates) const {
-  if (placements_heard_) coordinates.DispatchPlaced();
+// Only coordinates that were made can have listeners.
+void LayoutCoordinatesOwner::OnMeasured(ZXPSize size) const {
+  if (measures_heard_) coordinates_->DispatchMeasured(size);
+}
+
+void LayoutCoordinatesOwner::OnPlaced() const {
+  if (!placements_heard_ || (!placements_listened_ && followers_told_)) return;
+  coordinates_->DispatchPlaced();
 }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
@@ -38,6 +48,8 @@ void LayoutCoordinates::UpdateOwnersHearing() const {
   if (!owner_) return;
   owner_->measures_heard_ = measure_listeners_ > 0;
   owner_->placements_heard_ = !listeners_.empty() || (followers_ && followers_->list.size() > 0);
+  owner_->placements_listened_ = !listeners_.empty();
+  if (!followers_ || !followers_->known_position) owner_->followers_told_ = false;
 }
 
 const LayoutCoordinates* LayoutCoordinates::parent() const {
@@ -101,8 +113,9 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
   if (ancestor == this) return local;
-  for (const LayoutCoordinatesOwner* level = owner_; level && level->coordinates_.get() != ancestor;
-       level = level->parent_owner_) {
+  // An owner whose coordinates were never made is no ancestor that a caller can name.
+  for (const LayoutCoordinatesOwner* level = owner_; level; level = level->parent_owner_) {
+    if (ancestor && level->coordinates_.get() == ancestor) break;
     local = level->LocalToParent(local);
   }
   return local;
@@ -147,7 +160,9 @@ void LayoutCoordinates::RemoveLayoutListener(LayoutListener* listener) {
 }
 
 void LayoutCoordinates::AddFollower(LayoutListener* follower) {
+  if (!follower) return;
   if (!followers_) followers_ = std::make_unique<Followers>();
+  if (follower->RunsClientCode()) client_followers_ = true;
   followers_->list.Insert(follower);
   followers_->known_position.reset();
   UpdateOwnersHearing();
@@ -186,20 +201,24 @@ void LayoutCoordinates::DispatchMeasured(ZXPSize size) {
 
 void LayoutCoordinates::DispatchPlaced() {
   if (listeners_.empty() && !followers_) return;
-  // Listeners of the toolkit's own leave the owner, and its reference to these coordinates, alone.
-  if (!followers_ && !client_listeners_ && owner_) {
-    Dispatch(owner_->coordinates_,
-             [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
+  // Listeners and followers of the toolkit's own leave the owner, and its reference to these
+  // coordinates, alone: no reference needs to be taken while they are told.
+  if (owner_ && !client_listeners_ && (!followers_ || !client_followers_)) {
+    TellPlaced(owner_->coordinates_);
     return;
   }
   // A listener may destroy the owner, and with it these coordinates.
-  const std::shared_ptr<LayoutCoordinates> self = KeepAlive();
+  TellPlaced(KeepAlive());
+}
+
+void LayoutCoordinates::TellPlaced(const std::shared_ptr<LayoutCoordinates>& self) {
   if (!listeners_.empty()) {
     Dispatch(self, [](LayoutListener& listener, const auto& placed) { listener.OnPlaced(placed); });
   }
   if (!followers_ || !owner_) return;
 
   const Offset position = PositionInParent();
+  owner_->followers_told_ = true;
   if (std::exchange(followers_->known_position, position) == position) return;
   for (size_t i = 0; i < followers_->list.size(); ++i) followers_->list[i]->OnPlaced(self);
 }

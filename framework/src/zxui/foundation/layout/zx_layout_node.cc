@@ -8,6 +8,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "zxui/foundation/layout/zx_layout_content_node.h"
+#include "zxui/foundation/layout/zx_layout_node_rarities.h"
 #include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 #include "zxui/foundation/layout/zx_position_awareness.h"
 
@@ -19,9 +20,8 @@ LayoutNode::LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* ren
       traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
       weak_slot_(WeakRef::AcquireSlot(this)),
       render_node_(render_node),
-      measure_policy_(measure_policy),
-      provider_head_(this, nullptr),
-      tag_(std::move(tag)) {
+      measure_policy_(measure_policy) {
+  if (!tag.empty()) EnsureRarities().tag = std::move(tag);
   ObserveParentDataProperties();
   ConstructLayoutChain();
   ConstructModifierLocalChain();
@@ -31,12 +31,28 @@ LayoutNode::LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* ren
 
 LayoutNode::~LayoutNode() {
   WeakRef::ReleaseSlot(weak_slot_);
-  coordinates()->ClearOwner();
+  DisownCoordinates();
   if (Owner* owner = std::exchange(owner_, nullptr)) owner->OnLayoutNodeDetached(this);
   if (parent_) parent_->UnlinkChild(this);
   for (LayoutNode* child : children_) child->SetParent(nullptr);
   // As it goes, one element may still set the value that drives another.
   for (const auto& element : modifier_.elements()) element->property().UnObserve();
+  // The parent data must hear no change while the rest of the node goes.
+  if (rarities_) rarities_->parent_data_sources.clear();
+}
+
+LayoutNode::Rarities& LayoutNode::EnsureRarities() {
+  if (!rarities_) rarities_ = std::make_unique<Rarities>();
+  return *rarities_;
+}
+
+const std::string& LayoutNode::tag_name() const {
+  static const std::string kNoTag;
+  return rarities_ ? rarities_->tag : kNoTag;
+}
+
+ModifierLocalProviderNode* LayoutNode::provider_head() {
+  return rarities_ ? rarities_->provider_head.get() : nullptr;
 }
 
 bool LayoutNode::SetTrait(Trait trait, bool value) {
@@ -55,7 +71,12 @@ void LayoutNode::SetParent(LayoutNode* parent) {
 }
 
 ModifierLocalProviderNode* LayoutNode::parent_provider_tail() const {
-  return parent_ ? parent_->provider_tail_ : nullptr;
+  for (const LayoutNode* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor->rarities_ && ancestor->rarities_->provider_tail) {
+      return ancestor->rarities_->provider_tail;
+    }
+  }
+  return nullptr;
 }
 
 void LayoutNode::InsertChildNode(LayoutNode* child, int index) {
@@ -109,7 +130,7 @@ void LayoutNode::UpdateDepthAndPropagate(int32_t depth) {
 template <typename Visit>
 bool LayoutNode::ForEachProvider(Visit visit) {
   const WeakRef self(this);
-  for (ModifierLocalProviderNode* node = &provider_head_; node; node = node->next()) {
+  for (ModifierLocalProviderNode* node = provider_head(); node; node = node->next()) {
     visit(*node);
     if (self.expired()) return false;
   }

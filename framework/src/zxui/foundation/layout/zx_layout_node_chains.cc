@@ -17,6 +17,7 @@
 #include "zxui/foundation/layout/zx_draw_modifier_node.h"
 #include "zxui/foundation/layout/zx_layer_modifier_node.h"
 #include "zxui/foundation/layout/zx_layout_content_node.h"
+#include "zxui/foundation/layout/zx_layout_node_rarities.h"
 #include "zxui/foundation/layout/zx_modifier_node.h"
 
 namespace zxui {
@@ -25,7 +26,7 @@ namespace zxui {
 class LayoutNode::ChainBuilder {
  public:
   explicit ChainBuilder(LayoutNode& node)
-      : node_(node), render_node_(*node.render_node_), current_(&node) {}
+      : node_(node), render_node_(*node.render_node_), chain_(node.inner_chain_), current_(&node) {}
 
   void Add(ModifierElement& element) {
     if (element.HasFlag(ModifierElement::kLayoutAware)) AddListener(element);
@@ -124,7 +125,7 @@ class LayoutNode::ChainBuilder {
     auto draw_node = std::make_unique<DrawModifierNode>(element, top_layer());
     pending_.push_back(draw_node.get());
     pending_draw_nodes_.push_back(draw_node.get());
-    node_.inner_chain_.Then(std::move(draw_node));
+    chain_.Then(std::move(draw_node));
     no_inner_node_yet_ = false;
     virtual_render_ = false;
   }
@@ -132,7 +133,7 @@ class LayoutNode::ChainBuilder {
   template <typename Node>
   Node* AppendMeasurable(std::unique_ptr<Node> node) {
     Node* appended = node.get();
-    node_.inner_chain_.Then(std::move(node));
+    chain_.Then(std::move(node));
     current_ = appended;
     for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
@@ -144,6 +145,7 @@ class LayoutNode::ChainBuilder {
 
   LayoutNode& node_;
   RenderNode& render_node_;
+  InnerLayoutNodeChain::Builder chain_;
   // What the position of the next measurable node is relative to, and who waits to listen to it.
   const MeasurableNode* current_;
   base::SmallVector<LayoutCoordinates::LayoutListener*, 4> pending_;
@@ -163,8 +165,11 @@ void LayoutNode::ConstructLayoutChain() {
   content_node_ = builder.Finish();
 
   RenderLayer& base_layer = *render_node_->GetRootLayer();
-  if (!base_layer.IsOwned())
+  if (!base_layer.IsOwned()) {
     base_layer_coordinates_ = base_layer.coordinates(base_layer.OwnsLayer());
+    // The layer follows these coordinates from the mount on; made now, they lie beside the chain.
+    coordinates();
+  }
 }
 
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
@@ -175,8 +180,9 @@ void LayoutNode::ObserveParentDataProperties() {
   };
   const auto observe = [this](ModifierElement& element) {
     if (element.property().IsStateless()) return;
-    parent_data_sources_.push_back(element.ObtainProperty());
-    parent_data_sources_.back().AsObserver([this, name = element.name()](const Variant& value) {
+    auto& sources = EnsureRarities().parent_data_sources;
+    sources.push_back(element.ObtainProperty());
+    sources.back().AsObserver([this, name = element.name()](const Variant& value) {
       parent_data_.Set(name, value);
       layout_parameters_ = LayoutParameters::From(parent_data_);
       OnLayoutPropertyChanged();
@@ -215,20 +221,30 @@ Variant LayoutNode::GetParentData() const {
 
 // An element's consumer side comes before its provider side, so it never sees its own value.
 void LayoutNode::ConstructModifierLocalChain() {
+  ModifierLocalProviderNode* tail = nullptr;
+  // The chain starts with a link without a provider, for the consumers before the first provider.
+  const auto ensure_chain = [&] {
+    if (tail) return;
+    Rarities& rarities = EnsureRarities();
+    rarities.provider_head = std::make_unique<ModifierLocalProviderNode>(this, nullptr);
+    tail = rarities.provider_tail = rarities.provider_head.get();
+  };
   for (const auto& element : modifier_.elements()) {
     if (element->HasFlag(ModifierElement::kModifierLocalConsumer)) {
+      ensure_chain();
       if (auto* consumer = dynamic_cast<ModifierLocalConsumer*>(element.get())) {
-        provider_tail_->AddConsumer({provider_tail_, consumer});
+        tail->AddConsumer({tail, consumer});
       } else {
         KLOG(kError) << "null consumer";
       }
     }
     if (element->HasFlag(ModifierElement::kModifierLocalProvider)) {
+      ensure_chain();
       auto* provider = dynamic_cast<ModifierLocalProvider*>(element.get());
       if (!provider) KLOG(kError) << "null provider";
-      provider_tail_->SetNext(std::make_unique<ModifierLocalProviderNode>(this, provider));
-      provider_tail_->next()->SetPrev(provider_tail_);
-      provider_tail_ = provider_tail_->next();
+      tail->SetNext(std::make_unique<ModifierLocalProviderNode>(this, provider));
+      tail->next()->SetPrev(tail);
+      tail = rarities_->provider_tail = tail->next();
     }
   }
 }

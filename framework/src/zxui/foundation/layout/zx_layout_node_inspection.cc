@@ -72,7 +72,7 @@ Variant LayoutNode::GetInspectorInfo() const {
 
 const std::string& LayoutNode::GetDiagnosticsInfo() const {
   std::ostringstream text;
-  text << this << '#' << tag_;
+  text << this << '#' << tag_name();
   if (const auto* view = dynamic_cast<const Inspectable*>(measure_policy_)) {
     text << '#' << view->GetDiagnosticsInfo();
   }

@@ -20,13 +20,13 @@ ZXPSize MeasurableNode::GetSize() const { return {measured_width(), measured_hei
 
 void MeasurableNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
-  OnPlaced(*coordinates());
+  OnPlaced();
   PlaceChildren(0, 0);
 }
 
-void MeasurableNode::SetMeasureResult(MeasureResult result) {
+void MeasurableNode::SetMeasureResult(MeasureResult&& result) {
   measure_result_ = std::move(result);
-  OnMeasured(*coordinates(), GetSize());
+  OnMeasured(GetSize());
 }
 
 void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constraints) {

@@ -8,16 +8,6 @@
 
 namespace zxui {
 
-void ModifierNode::SetNext(std::unique_ptr<Node> next) {
-  if (MeasurableNode* measurable = next->AsMeasurableNode()) {
-    for (ModifierNode* node = this; node && !node->next_measurable_node_; node = node->prev_) {
-      node->next_measurable_node_ = measurable;
-    }
-  }
-  if (ModifierNode* modifier = next->AsModifierNode()) modifier->prev_ = this;
-  next_ = std::move(next);
-}
-
 Variant ModifierNode::GetInspectorInfo() const {
   Variant record = IdentityRecord(*this);
   record.Set("element", ElementRecord(*element_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
 #include "framework/zxui/foundation/layout/zx_measurable_node.h"
@@ -17,7 +18,9 @@ class ModifierNode : public InnerLayoutNodeChain::Node {
   Node* next() const { return next_.get(); }
   // The nearest measurable node further in, however many draw nodes lie between.
   MeasurableNode* next_measurable_node() const { return next_measurable_node_; }
-  void SetNext(std::unique_ptr<Node> next);
+  void SetNext(std::unique_ptr<Node> next) { next_ = std::move(next); }
+  // Set by the chain once the node further in is appended.
+  void SetNextMeasurableNode(MeasurableNode* node) { next_measurable_node_ = node; }
 
   ModifierNode* AsModifierNode() final { return this; }
   Variant GetInspectorInfo() const override;
@@ -33,7 +36,6 @@ class ModifierNode : public InnerLayoutNodeChain::Node {
 
  private:
   ModifierElement* element_;
-  ModifierNode* prev_ = nullptr;
   MeasurableNode* next_measurable_node_ = nullptr;
   std::unique_ptr<Node> next_;
 };

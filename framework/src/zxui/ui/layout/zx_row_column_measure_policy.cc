@@ -38,17 +38,19 @@ AlignmentHandle AlignmentFrom(const Variant& value) { return Alignment::From(val
 }  // namespace
 
 void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
-                         const AlignmentHandle& default_alignment,
+                         std::vector<AlignmentHandle>& alignments,
                          std::vector<MeasurableChild>& children) {
   children.clear();
   children.reserve(measurables.Size());
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
     const LayoutParameters parameters = child->GetLayoutParameters();
     const LinearLayoutParameters& linear = parameters.*orientation.parameters;
-    const Variant& alignment = parameters.alignments().*orientation.alignment;
-    children.push_back({position, child,
-                        alignment.IsNull() ? default_alignment : AlignmentFrom(alignment),
-                        linear.weight, linear.priority});
+    uint32_t own = 0;
+    if (const Variant& given = parameters.alignments().*orientation.alignment; !given.IsNull()) {
+      own = static_cast<uint32_t>(alignments.size());
+      alignments.push_back(AlignmentFrom(given));
+    }
+    children.push_back({position, child, own, linear.weight, linear.priority});
   });
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
     std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
@@ -57,6 +59,7 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
 
 struct RowColumnMeasurePolicy::Scratch {
   std::vector<MeasurableChild> children;
+  std::vector<AlignmentHandle> alignments;  // The container's, then those that children give.
   std::vector<double> main_sizes;
   std::vector<double> positions;
 };
@@ -80,7 +83,8 @@ std::unique_ptr<RowColumnMeasurePolicy::Scratch> RowColumnMeasurePolicy::BorrowS
 void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
   constexpr size_t kLargestKept = 4096;
   if (scratch->children.capacity() > kLargestKept) return;
-  scratch->children.clear();  // holds pointers to the children and their alignments
+  scratch->children.clear();  // holds pointers to the children
+  scratch->alignments.clear();
   ScratchPool().push_back(std::move(scratch));
 }
 
@@ -92,7 +96,8 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
       arrangement_(Arrangement::From(arrangement)),
       scratch_(BorrowScratch()),
       children_(scratch_->children) {
-  MeasurableChild::Of(children, orientation, AlignmentFrom(default_alignment), scratch_->children);
+  scratch_->alignments.push_back(AlignmentFrom(default_alignment));
+  MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
   if (children_.size() > 1) {
     gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
   }
@@ -139,7 +144,7 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
   for (const MeasurableChild& child : children_) {
     PositionedChild& slot = placed[child.position];
-    slot.offset = child.alignment.Align(slot.size(), size);
+    slot.offset = scratch_->alignments[child.alignment].Align(slot.size(), size);
     (horizontal_ ? slot.offset.x : slot.offset.y) += positions[child.position];
   }
   return LayoutChildren(size, std::move(placed));

@@ -24,13 +24,14 @@ struct LayoutOrientationPolicy {
 // A child of a row or a column, with what it says about itself.
 struct MeasurableChild {
   // Fills `children` in the order in which they are measured: by ascending priority, then by
-  // position.
+  // position. `alignments` holds the container's own alignment first, and receives those that
+  // children give, so that the others share it without a copy.
   static void Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
-                 const AlignmentHandle& default_alignment, std::vector<MeasurableChild>& children);
+                 std::vector<AlignmentHandle>& alignments, std::vector<MeasurableChild>& children);
 
   size_t position;
   Measurable* measurable;
-  AlignmentHandle alignment;  // across the main axis
+  uint32_t alignment;  // across the main axis, in the list of alignments
   double weight;
   int32_t priority;
 };

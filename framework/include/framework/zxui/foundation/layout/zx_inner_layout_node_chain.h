@@ -24,8 +24,20 @@ class InnerLayoutNodeChain final : public Measurable, public Inspectable {
     virtual MeasurableNode* AsMeasurableNode() { return nullptr; }
   };
 
-  // Appends `node`. Only a modifier node can be followed by another node.
-  void Then(std::unique_ptr<Node> node);
+  // Fills an empty chain, outermost node first. It holds what only the building needs.
+  class Builder {
+   public:
+    explicit Builder(InnerLayoutNodeChain& chain) : chain_(chain) {}
+
+    // Appends `node`. Only a modifier node can be followed by another node.
+    void Then(std::unique_ptr<Node> node);
+
+   private:
+    InnerLayoutNodeChain& chain_;
+    ModifierNode* last_ = nullptr;
+    // The first of the nodes at the end that have yet to learn their next measurable node.
+    ModifierNode* awaiting_measurable_ = nullptr;
+  };
 
   void MountNodes();
   void UnmountNodes();
@@ -42,7 +54,6 @@ class InnerLayoutNodeChain final : public Measurable, public Inspectable {
   void ForEachNode(Visit visit) const;
 
   std::unique_ptr<Node> head_;
-  ModifierNode* current_ = nullptr;
   MeasurableNode* first_measurable_ = nullptr;
 };
 

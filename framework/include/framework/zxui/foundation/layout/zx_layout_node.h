@@ -45,7 +45,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
              MeasurePolicy* measure_policy, ModifierObject&& modifier);
   ~LayoutNode() override;
 
-  const std::string& tag_name() const { return tag_; }
+  const std::string& tag_name() const;
   LayoutNodeTraits traits() const { return traits_; }
   bool IsRoot() const { return Has(Trait::kRoot); }
   // Whether the base render layer clips its content.
@@ -77,9 +77,11 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
 
   ModifierTreeNodeChain* modifier_tree() { return &modifier_tree_; }
   const ModifierTreeNodeChain* modifier_tree() const { return &modifier_tree_; }
-  // Never null; the first link has no provider.
-  ModifierLocalProviderNode* provider_head() { return &provider_head_; }
-  // Where look-ups that leave this node go on; null without a parent.
+  // The first link has no provider. Null for a node without modifier-local consumers or providers,
+  // whose look-ups go straight to its ancestors.
+  ModifierLocalProviderNode* provider_head();
+  // Where look-ups that leave this node go on: the last link of the nearest ancestor that has a
+  // chain; null if none has.
   ModifierLocalProviderNode* parent_provider_tail() const;
 
   // --- Requests.
@@ -153,6 +155,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   friend class LayoutContentNode;
   class ChainBuilder;
   struct PositionAwareness;
+  struct Rarities;
 
   // How far the news of a set kNeedsMeasure has travelled.
   enum class Mark : uint8_t {
@@ -176,6 +179,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // Returns whether that was a change.
   bool SetTrait(Trait trait, bool value);
 
+  // Made on first use.
+  Rarities& EnsureRarities();
   void ObserveParentDataProperties();
   void ConstructLayoutChain();
   void ConstructModifierLocalChain();
@@ -268,12 +273,10 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
 
   // What a pass does not read.
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
-  ModifierLocalProviderNode provider_head_;
-  ModifierLocalProviderNode* provider_tail_ = &provider_head_;
   ModifierTreeNodeChain modifier_tree_;
   Variant parent_data_;
-  std::vector<ZXObservableObject> parent_data_sources_;
-  std::string tag_;
+  // What most nodes have none of: a tag, observed parent data, modifier locals. Null without any.
+  std::unique_ptr<Rarities> rarities_;
 };
 
 }  // namespace zxui

@@ -39,7 +39,7 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   virtual void PerformPlaceAt(double x, double y);
 
   // Stores the result and tells the listeners its size.
-  void SetMeasureResult(MeasureResult result);
+  void SetMeasureResult(MeasureResult&& result);
   // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
   void MeasureAround(Measurable& inner, const Constraints& constraints);
   void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }

@@ -41,11 +41,11 @@ Constraints Constraints::CoerceIn(const Constraints& other) const {
           std::max(std::min(max_height, other.max_height), other.min_height)};
 }
 
-bool Constraints::IsTight() const {
+bool Constraints::IsTightWithinTolerance() const {
   return !DiffersNoticeably(min_width, max_width) && !DiffersNoticeably(min_height, max_height);
 }
 
-bool Constraints::IsEqual(const Constraints& other) const {
+bool Constraints::IsEqualWithinTolerance(const Constraints& other) const {
   return !DiffersNoticeably(min_width, other.min_width) &&
          !DiffersNoticeably(max_width, other.max_width) &&
          !DiffersNoticeably(min_height, other.min_height) &&

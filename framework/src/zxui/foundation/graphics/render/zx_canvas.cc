@@ -19,7 +19,8 @@ Canvas::~Canvas() = default;
 template <typename Params>
 void Canvas::AddDisplayListOp(Params params) {
   display_list_.reserve(kTypicalOpCount);
-  display_list_.push_back({std::move(params)});
+  // Built in its place: a moved operation would visit its variant twice more.
+  display_list_.emplace_back(std::move(params));
 }
 
 void Canvas::DrawRect(const Paint& paint, Rect rect) {

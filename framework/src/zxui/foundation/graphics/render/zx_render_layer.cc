@@ -1,7 +1,9 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 
 #include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 
 namespace zxui {
 
@@ -51,14 +53,15 @@ void RenderLayer::RequestRefresh() {
 }
 
 void RenderLayer::JoinStaleChildren() {
-  if (!parent_ || !node_ || index_in_stale_children_ != kNotListed) return;
-  index_in_stale_children_ = parent_->stale_children_.size();
-  parent_->stale_children_.push_back(this);
+  if (!parent_ || !node_ || !is_base_ || index_in_stale_children_ != kNotListed) return;
+  std::vector<RenderLayer*>& siblings = parent_->EnsureRecording().stale_children;
+  index_in_stale_children_ = static_cast<uint32_t>(siblings.size());
+  siblings.push_back(this);
 }
 
 void RenderLayer::LeaveStaleChildren() {
   if (index_in_stale_children_ == kNotListed) return;
-  std::vector<RenderLayer*>& siblings = parent_->stale_children_;
+  std::vector<RenderLayer*>& siblings = parent_->recording_->stale_children;
   RenderLayer* last = siblings.back();
   siblings[index_in_stale_children_] = last;
   last->index_in_stale_children_ = index_in_stale_children_;
@@ -67,7 +70,8 @@ void RenderLayer::LeaveStaleChildren() {
 }
 
 void RenderLayer::OnLayerPropertiesDirty(std::function<void()> callback) {
-  on_properties_dirty_ = std::move(callback);
+  reports_to_node_ = false;
+  if (callback || recording_) EnsureRecording().on_properties_dirty = std::move(callback);
 }
 
 RenderLayerOwnerToken* RenderLayer::OwnsLayer() {
@@ -81,6 +85,16 @@ RenderLayerOwnerToken* RenderLayer::OwnsLayer() {
 
 RenderLayerCoordinates* RenderLayer::coordinates(RenderLayerOwnerToken* token) {
   return token == &owner_token_ ? &coordinates_ : nullptr;
+}
+
+RenderLayer::Recording& RenderLayer::EnsureRecording() {
+  if (!recording_) recording_ = std::make_unique<Recording>();
+  return *recording_;
+}
+
+const std::vector<DisplayListOp>& RenderLayer::display_list() const {
+  static const std::vector<DisplayListOp> kNothing;
+  return recording_ ? recording_->canvas.display_list() : kNothing;
 }
 
 RenderLayer::Appearance& RenderLayer::EnsureAppearance() {
@@ -108,7 +122,12 @@ void RenderLayer::OnCoordinatesChanged() { MarkPropertiesDirty(); }
 
 void RenderLayer::MarkPropertiesDirty() {
   properties_dirty_ = true;
-  if (const auto callback = on_properties_dirty_) callback();
+  if (reports_to_node_) {
+    if (node_) node_->SendLayerProperties(*this);
+  } else if (recording_ && recording_->on_properties_dirty) {
+    const auto callback = recording_->on_properties_dirty;
+    callback();
+  }
 }
 
 void RenderLayer::ReScalarize() {
@@ -124,26 +143,32 @@ ScalarizedLayerProperties RenderLayer::scalarized_properties() const {
           .outline = OutlineData(Rect::FromSize(size))};
 }
 
+// A layer that has recorded nothing yet, and records nothing now, needs no canvas.
 void RenderLayer::UpdateDisplayList() {
-  canvas_.Reset();
-  if (draw_chain_.IsEmpty()) return;
-  if (const auto& layout = coordinates_.layout_coordinates()) draw_chain_.Draw(canvas_, *layout);
-  canvas_.ReleaseUnusedRoom();
+  if (draw_chain_.IsEmpty()) {
+    if (recording_) recording_->canvas.Reset();
+    return;
+  }
+  Canvas& canvas = EnsureRecording().canvas;
+  canvas.Reset();
+  if (const auto& layout = coordinates_.layout_coordinates()) draw_chain_.Draw(canvas, *layout);
+  canvas.ReleaseUnusedRoom();
 }
 
 void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
-  canvas_.Reset();
+  Canvas& canvas = EnsureRecording().canvas;
+  canvas.Reset();
   if (draw_chain_.IsEmpty()) {
-    if (children_end) children_end(canvas_);
+    if (children_end) children_end(canvas);
   } else if (const auto& layout = coordinates_.layout_coordinates()) {
-    draw_chain_.Draw(canvas_, *layout, Offset(), children_end);
+    draw_chain_.Draw(canvas, *layout, Offset(), children_end);
   }
-  canvas_.ReleaseUnusedRoom();
+  canvas.ReleaseUnusedRoom();
 }
 
 Variant RenderLayer::GetInspectorInfo(Offset& origin) const {
   const Rect& bounds = bounds_in_parent();
-  Variant info = canvas_.ToVariant();
+  Variant info = recording_ ? recording_->canvas.ToVariant() : Canvas().ToVariant();
   info.Set("display_rect", bounds.Translate(origin).ToVariant());
   info.Set("bounds_in_parent", bounds.ToVariant());
   info.Set("dirty", dirty_);

@@ -6,9 +6,6 @@
 
 namespace zxui {
 
-// The content of the parent, and one layout modifier around that.
-constexpr size_t kTypicalAncestorCount = 2;
-
 RenderLayerCoordinates::~RenderLayerCoordinates() { Detach(); }
 
 void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinates) {
@@ -24,19 +21,34 @@ void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinat
   if (parents == layout_coordinates_) return;
   for (auto ancestor = layout_coordinates_->ParentCoordinates(); ancestor && ancestor != parents;
        ancestor = ancestor->ParentCoordinates()) {
-    ancestor->AddFollower(this);
-    watched_ancestors_.reserve(kTypicalAncestorCount);
-    watched_ancestors_.push_back(ancestor);
+    Watch(ancestor);
   }
+}
+
+void RenderLayerCoordinates::Watch(const std::shared_ptr<LayoutCoordinates>& ancestor) {
+  ancestor->AddFollower(this);
+  if (near_ancestor_count_ < kNearAncestors) {
+    near_ancestors_[near_ancestor_count_++] = ancestor;
+    return;
+  }
+  if (!far_ancestors_)
+    far_ancestors_ = std::make_unique<std::vector<std::weak_ptr<LayoutCoordinates>>>();
+  far_ancestors_->push_back(ancestor);
 }
 
 void RenderLayerCoordinates::Detach() {
   if (layout_coordinates_) layout_coordinates_->RemoveLayoutListener(this);
   layout_coordinates_.reset();
-  for (const auto& watched : watched_ancestors_) {
+  const auto leave = [this](std::weak_ptr<LayoutCoordinates>& watched) {
     if (const auto ancestor = watched.lock()) ancestor->RemoveFollower(this);
+    watched.reset();
+  };
+  for (size_t i = 0; i < near_ancestor_count_; ++i) leave(near_ancestors_[i]);
+  near_ancestor_count_ = 0;
+  if (far_ancestors_) {
+    for (auto& watched : *far_ancestors_) leave(watched);
+    far_ancestors_.reset();
   }
-  watched_ancestors_.clear();
 }
 
 // Kept out of line, so that the read that draws and placements make of the coordinates stays a

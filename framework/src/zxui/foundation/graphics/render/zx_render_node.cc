@@ -11,7 +11,7 @@ namespace zxui {
 
 RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
   ConstructNewRenderLayer();
-  GetRootLayer()->node_ = this;
+  GetRootLayer()->is_base_ = true;
 }
 
 // Layers can outlive their node in the owner's queues, and nodes die in any order, so nothing may
@@ -35,7 +35,8 @@ void RenderNode::ConstructNewRenderLayer() {
   // The children that record into the top layer move to the new one.
   if (folded_children_ > 0) GetCurrentLayer()->MarkAsDirty();
   auto layer = std::make_shared<RenderLayer>();
-  layer->OnLayerPropertiesDirty([this, changed = layer.get()] { SendLayerProperties(*changed); });
+  layer->node_ = this;
+  layer->reports_to_node_ = true;
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
   for (RenderNode* child : children_) child->GetRootLayer()->SetParent(layer.get());
   layers_.push_back(std::move(layer));
@@ -158,7 +159,7 @@ void RenderNode::UnfoldChildrenFrom(size_t first) {
                                 static_cast<int>(i - first));
     }
   }
-  folded_children_ = first;
+  folded_children_ = static_cast<uint32_t>(first);
   GetCurrentLayer()->MarkAsDirty();
 }
 
@@ -326,7 +327,11 @@ void RenderNode::RecordInto(Canvas& canvas) {
 
 bool RenderNode::RefreshChildren() {
   RenderLayer& top = *GetCurrentLayer();
-  std::vector<RenderLayer*>& stale = top.stale_children_;
+  if (!top.recording_) {
+    top.MarkDescendantsDirty(false);
+    return true;
+  }
+  std::vector<RenderLayer*>& stale = top.recording_->stale_children;
   // Backwards, so that whatever joins the list meanwhile waits for the next refresh.
   for (size_t i = stale.size(); i > 0; i = std::min(i - 1, stale.size())) {
     RenderLayer* child = stale[i - 1];

@@ -38,9 +38,15 @@ struct Constraints {
     return min_width <= width && width <= max_width && min_height <= height && height <= max_height;
   }
   // Whether only one size is allowed, and whether two constraints are the same. Both overlook
-  // differences of a millionth.
-  bool IsTight() const;
-  bool IsEqual(const Constraints& other) const;
+  // differences of a millionth. Every measure asks them, so equal values are settled in line.
+  bool IsTight() const {
+    return (min_width == max_width && min_height == max_height) || IsTightWithinTolerance();
+  }
+  bool IsEqual(const Constraints& other) const {
+    return (min_width == other.min_width && max_width == other.max_width &&
+            min_height == other.min_height && max_height == other.max_height) ||
+           IsEqualWithinTolerance(other);
+  }
 
   // The variant form is {"min_width", "max_width", "min_height", "max_height"}.
   static Constraints From(const Variant& variant);
@@ -52,6 +58,10 @@ struct Constraints {
   double max_width = 0;
   double min_height = 0;
   double max_height = 0;
+
+ private:
+  bool IsTightWithinTolerance() const;
+  bool IsEqualWithinTolerance(const Constraints& other) const;
 };
 
 }  // namespace zxui

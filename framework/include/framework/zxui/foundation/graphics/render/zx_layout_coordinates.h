@@ -23,15 +23,19 @@ class LayoutCoordinatesOwner {
   LayoutCoordinatesOwner& operator=(const LayoutCoordinatesOwner&) = delete;
   virtual ~LayoutCoordinatesOwner();
 
-  // The same object for the life of the owner.
-  const std::shared_ptr<LayoutCoordinates>& coordinates() const { return coordinates_; }
+  // The same object for the life of the owner, made when it is first asked for.
+  const std::shared_ptr<LayoutCoordinates>& coordinates() const {
+    if (!coordinates_) [[unlikely]]
+      CreateCoordinates();
+    return coordinates_;
+  }
   // The owner of the tree; null while not attached to a view root.
   virtual Owner* GetOwner() const = 0;
   virtual ZXPSize GetSize() const = 0;
   // The owner whose coordinates the position is relative to; null at the root.
   const LayoutCoordinatesOwner* parent_owner() const { return parent_owner_; }
   LayoutCoordinates* GetParentCoordinates() const {
-    return parent_owner_ ? parent_owner_->coordinates_.get() : nullptr;
+    return parent_owner_ ? parent_owner_->coordinates().get() : nullptr;
   }
   Offset LocalToParent(Offset local) const { return local + position_; }
   Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
@@ -41,24 +45,38 @@ class LayoutCoordinatesOwner {
 
   // Relative to the parent coordinates.
   Offset position() const { return position_; }
-  void SetPosition(double x, double y) { position_ = {x, y}; }
+  void SetPosition(double x, double y) {
+    const Offset position{x, y};
+    if (position == position_) return;
+    position_ = position;
+    followers_told_ = false;
+  }
   void SetParentOwner(const LayoutCoordinatesOwner* parent) { parent_owner_ = parent; }
 
-  // Tell the listeners of `coordinates`, which must be this owner's. Coordinates that nobody hears
-  // are not visited, so that a pass does not touch them.
-  void OnMeasured(LayoutCoordinates& coordinates, ZXPSize size) const;
-  void OnPlaced(LayoutCoordinates& coordinates) const;
+  // Tell the listeners of the coordinates. Coordinates that nobody hears, or that nobody has asked
+  // for, are not visited, so that a pass does not touch them.
+  void OnMeasured(ZXPSize size) const;
+  void OnPlaced() const;
+  // The coordinates, if made, go on without an owner.
+  void DisownCoordinates() const;
 
  private:
   friend class LayoutCoordinates;
 
-  std::shared_ptr<LayoutCoordinates> coordinates_;
+  void CreateCoordinates() const;
+
+  // Most owners' coordinates are never asked for: those of a layout modifier inside a view.
+  mutable std::shared_ptr<LayoutCoordinates> coordinates_;
   Offset position_;
   const LayoutCoordinatesOwner* parent_owner_;
-  // Kept up to date by the coordinates: whether they have listeners that hear measures, and
-  // whether they have listeners or followers at all.
+  // Kept up to date by the coordinates: whether they have listeners that hear measures, whether
+  // they have listeners or followers at all, and whether they have listeners.
   bool measures_heard_ = false;
   bool placements_heard_ = false;
+  bool placements_listened_ = false;
+  // Whether the followers have been told of the present position, so that a placement which keeps
+  // it, and which no listener hears, need not visit the coordinates.
+  bool followers_told_ = false;
 };
 
 // Says where a placed thing is and converts points between its own space and those of its
@@ -142,14 +160,17 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   void Dispatch(const std::shared_ptr<LayoutCoordinates>& self, Notify notify);
   // Tells the owner whether anybody listens.
   void UpdateOwnersHearing() const;
+  // Tells the listeners, and the followers if the position has changed, that the owner was placed.
+  void TellPlaced(const std::shared_ptr<LayoutCoordinates>& self);
 
   LayoutCoordinatesOwner* owner_ = nullptr;
   base::SmallVector<LayoutListener*, 1> listeners_;  // Null for one removed during a dispatch.
   std::unique_ptr<Followers> followers_;
   uint16_t dispatch_depth_ = 0;
-  bool vacated_ = false;           // A listener has left during a dispatch, and left a null.
-  bool client_listeners_ = false;  // Whether one of `listeners_` may run client code.
-  int measure_listeners_ = 0;      // Those of `listeners_` that hear measures.
+  bool vacated_ : 1 = false;           // A listener has left during a dispatch, and left a null.
+  bool client_listeners_ : 1 = false;  // Whether one of `listeners_` may run client code.
+  bool client_followers_ : 1 = false;  // Whether a follower, present or past, may run client code.
+  int measure_listeners_ = 0;          // Those of `listeners_` that hear measures.
 };
 
 }  // namespace zxui

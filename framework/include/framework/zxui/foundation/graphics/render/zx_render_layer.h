@@ -44,7 +44,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Whether the properties or the bounds changed since they were last sent.
   bool IsPropertiesDirty() const { return properties_dirty_; }
   void MarkPropertiesAsClean() { properties_dirty_ = false; }
-  // Sets the one function that is called after each such change.
+  // Sets the one function that is called after each such change. A node's layers tell the node
+  // until this replaces that.
   void OnLayerPropertiesDirty(std::function<void()> callback);
 
   // Claims the right to position the layer. Only the first caller gets a token; others get null.
@@ -67,7 +68,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   ScalarizedLayerProperties scalarized_properties() const;
 
   DrawChain& draw_chain() { return draw_chain_; }
-  Canvas& canvas() { return canvas_; }
+  Canvas& canvas() { return EnsureRecording().canvas; }
   // Records the draw chain anew.
   void UpdateDisplayList();
   // The same, with `children_end` recorded where the child layers go.
@@ -75,7 +76,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Whether what the layer draws is recorded into its parent's display list instead of its own.
   // Marking such a layer dirty marks its parent.
   bool RecordsIntoParent() const { return records_into_parent_; }
-  const std::vector<DisplayListOp>& display_list() const { return canvas_.display_list(); }
+  const std::vector<DisplayListOp>& display_list() const;
 
   // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
   Variant GetInspectorInfo(Offset& origin) const;
@@ -85,10 +86,20 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   friend class RenderNode;
 
   struct Appearance;
+  // What only a layer that records, one with child layers or one with a callback of its own
+  // needs. A leaf that records into its parent's layer has none of them.
+  struct Recording {
+    Canvas canvas;
+    // The base layers below this one that have something to refresh, in no order, so that a
+    // refresh need not visit their clean siblings.
+    std::vector<RenderLayer*> stale_children;
+    std::function<void()> on_properties_dirty;
+  };
 
-  static constexpr size_t kNotListed = SIZE_MAX;
+  static constexpr uint32_t kNotListed = UINT32_MAX;
 
   Appearance& EnsureAppearance();
+  Recording& EnsureRecording();
   void OnCoordinatesChanged();
   void MarkPropertiesDirty();
   void RequestRefresh();
@@ -96,11 +107,10 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   void LeaveStaleChildren();
 
   RenderLayer* parent_ = nullptr;
-  RenderNode* node_ = nullptr;  // Set only on the base layer of a node.
-  // The base layers below this one that have something to refresh, in no order, so that a refresh
-  // need not visit their clean siblings.
-  std::vector<RenderLayer*> stale_children_;
-  size_t index_in_stale_children_ = kNotListed;
+  RenderNode* node_ = nullptr;  // Whose stack holds the layer; null once that is gone.
+  uint32_t index_in_stale_children_ = kNotListed;
+  bool is_base_ = false;          // The bottom of its node's stack.
+  bool reports_to_node_ = false;  // Rather than to a callback of its own.
   bool dirty_ = true;
   bool properties_dirty_ = true;
   bool descendants_dirty_ = true;
@@ -109,9 +119,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;
-  std::function<void()> on_properties_dirty_;
+  std::unique_ptr<Recording> recording_;
   RenderLayerCoordinates coordinates_{this};
-  Canvas canvas_;
   DrawChain draw_chain_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,12 +41,19 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
   bool RunsClientCode() const override { return false; }
 
  private:
+  // The content of the parent, and one layout modifier around that.
+  static constexpr size_t kNearAncestors = 2;
+
   void ReportMissingCoordinates() const;
+  void Watch(const std::shared_ptr<LayoutCoordinates>& ancestor);
 
   RenderLayer* layer_;
   std::shared_ptr<LayoutCoordinates> layout_coordinates_;
-  std::vector<std::weak_ptr<LayoutCoordinates>> watched_ancestors_;
+  // The ancestors that it follows. Most layers follow a few, which take no list of their own.
+  std::array<std::weak_ptr<LayoutCoordinates>, kNearAncestors> near_ancestors_;
+  std::unique_ptr<std::vector<std::weak_ptr<LayoutCoordinates>>> far_ancestors_;
   Rect bounds_in_parent_;
+  uint8_t near_ancestor_count_ = 0;
   bool placed_ = false;
 };
 

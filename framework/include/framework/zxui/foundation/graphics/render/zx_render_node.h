@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ class RenderNode {
   Variant GetInspectorInfo(Offset& origin) const;
 
  private:
+  friend class RenderLayer;
+
   // The base layer and those above it. Most views have one layer, which takes no list.
   class LayerStack {
    public:
@@ -107,27 +110,27 @@ class RenderNode {
     };
 
     const std::shared_ptr<RenderLayer>& front() const { return base_; }
-    const std::shared_ptr<RenderLayer>& back() const {
-      return upper_.empty() ? base_ : upper_.back();
-    }
+    const std::shared_ptr<RenderLayer>& back() const { return upper_ ? upper_->back() : base_; }
     const std::shared_ptr<RenderLayer>& operator[](size_t i) const {
-      return i == 0 ? base_ : upper_[i - 1];
+      return i == 0 ? base_ : (*upper_)[i - 1];
     }
-    size_t size() const { return base_ ? 1 + upper_.size() : 0; }
+    size_t size() const { return base_ ? 1 + (upper_ ? upper_->size() : 0) : 0; }
     bool empty() const { return !base_; }
     void push_back(std::shared_ptr<RenderLayer> layer) {
-      if (base_) {
-        upper_.push_back(std::move(layer));
-      } else {
+      if (!base_) {
         base_ = std::move(layer);
+        return;
       }
+      if (!upper_) upper_ = std::make_unique<std::vector<std::shared_ptr<RenderLayer>>>();
+      upper_->push_back(std::move(layer));
     }
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, size()}; }
 
    private:
     std::shared_ptr<RenderLayer> base_;
-    std::vector<std::shared_ptr<RenderLayer>> upper_;
+    // Null until a layer is pushed on the base one, which few views do.
+    std::unique_ptr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
   };
 
   void UnlinkChild(RenderNode* child);
@@ -161,7 +164,7 @@ class RenderNode {
   bool may_fold_ = false;
   bool folded_ = false;
   // The children that record into the top layer: always the first ones.
-  size_t folded_children_ = 0;
+  uint32_t folded_children_ = 0;
 };
 
 }  // namespace zxui

@@ -257,13 +257,15 @@ void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF or
   // boxes that record into it costs one test when the area lies beside all of them.
   const bool replays = !instructions.empty() &&
                        (content.changes_painter || Meets(inner_region, content.drawn_rect, origin));
-  if (replays) Replay(instructions.first(children_index), painter, inner_region, origin);
+  // Without anything that changes the painter, every instruction is a plain fill.
+  const auto replay = content.changes_painter ? Replay : LayerFillInstruction::InvokeAll;
+  if (replays) replay(instructions.first(children_index), painter, inner_region, origin);
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner_region, origin);
   } else {
     DrawChildren(painter, inner_region, origin);
   }
-  if (replays) Replay(instructions.subspan(children_index), painter, inner_region, origin);
+  if (replays) replay(instructions.subspan(children_index), painter, inner_region, origin);
 }
 
 void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin) {

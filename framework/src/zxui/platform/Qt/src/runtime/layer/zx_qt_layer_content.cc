@@ -27,7 +27,10 @@ int ToQtAngle(double degrees) { return static_cast<int>(-degrees * 16); }
 // where things will land without a painter.
 class Converter {
  public:
-  explicit Converter(int64_t layer_id) : layer_id_(layer_id) {}
+  // `operations` is about how many instructions the list makes, which then need not grow.
+  Converter(int64_t layer_id, size_t operations) : layer_id_(layer_id) {
+    content_.instructions.reserve(operations);
+  }
 
   ZXQtLayerContent Finish() && {
     (*this)(DisplayListOp::DrawChildren{});
@@ -221,15 +224,15 @@ class Converter {
   ZXQtLayerContent content_;
   QTransform transform_;
   std::vector<SavedState> saves_;
-  // The fills drawn in the layer's own frame.
-  base::SmallVector<LayerFillInstruction*, 8> plain_fills_;
+  // The fills drawn in the layer's own frame: those of a row of boxes fit.
+  base::SmallVector<LayerFillInstruction*, 32> plain_fills_;
   bool children_met_ = false;
 };
 
 }  // namespace
 
 ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t layer_id) {
-  Converter converter(layer_id);
+  Converter converter(layer_id, display_list.size());
   for (const DisplayListOp& op : display_list) std::visit(converter, op.params);
   return std::move(converter).Finish();
 }

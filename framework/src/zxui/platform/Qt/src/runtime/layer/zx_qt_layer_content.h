@@ -47,10 +47,17 @@ inline bool SoftensEdges(const QTransform& transform) {
 
 inline QRectF Grown(const QRectF& rect, double by) { return rect.adjusted(-by, -by, by, by); }
 
-// The smallest rectangle around both, where a rectangle without area counts as nothing.
+// The smallest rectangle around both, where a rectangle without area counts as nothing. Both are
+// normalized then, so this is `a | b` without Qt's call and its cases for negative sizes, which
+// every extent and every fill of a layer goes through.
 inline QRectF Unite(const QRectF& a, const QRectF& b) {
   if (!b.isValid()) return a;
-  return a.isValid() ? a | b : b;
+  if (!a.isValid()) return b;
+  const double left = qMin(a.x(), b.x());
+  const double top = qMin(a.y(), b.y());
+  const double right = qMax(a.x() + a.width(), b.x() + b.width());
+  const double bottom = qMax(a.y() + a.height(), b.y() + b.height());
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace zxui

@@ -1,6 +1,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetricsF>
 
@@ -203,6 +204,34 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
   painter->fillRect(target, QColor::fromRgba(color_));
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
+}
+
+// Fills leave the painter as they found it, so what each of them asks of it is asked once.
+void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
+                                     QPainter* painter, const QRegion& region, QPointF offset) {
+  if (fills.empty()) return;
+  const QRectF area(region.boundingRect());
+  const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
+  const bool clips = painter->hasClipping();
+  const QTransform to_device = painter->deviceTransform();
+  bool blends_over = false;
+  for (const auto& instruction : fills) {
+    const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
+    const QRectF target = fill.rect_.translated(offset);
+    if (fill.skips_outside_ && (target.left() >= area.right() || target.right() <= area.left() ||
+                                target.top() >= area.bottom() || target.bottom() <= area.top())) {
+      continue;
+    }
+    if (!std::exchange(blends_over, true) &&
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+      painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    const bool smooth =
+        (was_smooth || fill.anti_alias_ || clips) && !CoversWholePixels(to_device, target);
+    if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
+    painter->fillRect(target, QColor::fromRgba(fill.color_));
+    if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
+  }
 }
 
 LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect)

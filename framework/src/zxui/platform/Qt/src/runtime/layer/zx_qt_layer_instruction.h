@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <QFont>
 #include <QPainter>
@@ -122,6 +123,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
 
   LayerFillInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  // Paints `fills`, which must all be plain fills, as one Invoke after the other would.
+  static void InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
+                        QPainter* painter, const QRegion& region, QPointF offset);
   // Lets the fill pass over a region that it does not touch, which is right only where the
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
