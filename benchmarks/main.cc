@@ -39,11 +39,17 @@ bool CheckPictures() {
   return false;
 }
 
-void PrintHeap() {
-  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit 6), of a widget: %.2f KiB\n",
-              HeapPerBox() / kKiB, HeapPerWidgetBox() / kKiB);
+// The heap of a box is the same on every run, so unlike the times it has a limit that fails.
+bool CheckHeap() {
+  constexpr double kLimitKiB = 4;
+  const double per_box_kib = HeapPerBox() / kKiB;
+  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit %g), of a widget: %.2f KiB\n",
+              per_box_kib, kLimitKiB, HeapPerWidgetBox() / kKiB);
   std::printf("heap gained by scrolling through the list again: %.0f bytes\n",
               HeapGrowthOfSecondScroll());
+  if (per_box_kib <= kLimitKiB) return true;
+  std::fputs("A box keeps more heap than its limit.\n", stderr);
+  return false;
 }
 
 // Only the two sides of one workload take turns. Ten thousand widgets leave a heap full of holes,
@@ -61,8 +67,7 @@ bool Run() {
   Report report;
   if (benchmark::GetBenchmarkFilter().empty()) {
     RunOneByOne(workloads, report);
-    if (!CheckPictures()) return false;
-    PrintHeap();
+    if (!CheckPictures() || !CheckHeap()) return false;
   } else {
     // A filtered run is most often a profile, which should hold nothing else.
     std::ranges::for_each(workloads, Register);

@@ -26,7 +26,9 @@ TEST(LifetimeTest, NestedScopesSeeTheirObjectDestroyedByACallback) {
     inner_saw_it_gone = !inner;
   };
   const Lifetime::Scope outer(widget->lifetime);
-  widget->on_click();
+  // A copy, as the call destroys the stored one.
+  const auto on_click = widget->on_click;
+  on_click();
   EXPECT_TRUE(inner_saw_it_alive);
   EXPECT_TRUE(inner_saw_it_gone);
   EXPECT_FALSE(outer);
