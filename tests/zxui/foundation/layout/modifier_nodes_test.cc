@@ -323,6 +323,9 @@ TEST_F(PlacementTest, CoordinatesConvertBothWaysAndOutliveTheirView) {
   EXPECT_EQ(inner->PositionInWindow(), Offset(6, 31));
   EXPECT_EQ(inner->ScreenToLocal({107, 203}), Offset(1, 2));
   EXPECT_EQ(inner->LocalToAncestor(node("x").coordinates().get(), {}), Offset(1, 1));
+  // Coordinates that are no ancestor, owned or not, convert to the root.
+  EXPECT_EQ(inner->LocalToAncestor(LayoutCoordinates::Create().get(), {}), Offset(6, 1));
+  EXPECT_EQ(node("x").coordinates()->LocalToAncestor(inner.get(), {}), Offset(5, 0));
   EXPECT_EQ(inner->AncestorToLocal(node("moved").coordinates().get(), {6, 1}), Offset());
 
   Close();

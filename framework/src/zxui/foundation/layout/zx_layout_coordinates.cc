@@ -113,9 +113,11 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
   if (ancestor == this) return local;
-  // An owner whose coordinates were never made is no ancestor that a caller can name.
+  // The ancestor is known by its owner, which is the only one that holds it, so that the walk
+  // reads nothing of the level at which it stops. Coordinates without an owner are no level.
+  const LayoutCoordinatesOwner* const stop = ancestor ? ancestor->owner_ : nullptr;
   for (const LayoutCoordinatesOwner* level = owner_; level; level = level->parent_owner_) {
-    if (ancestor && level->coordinates_.get() == ancestor) break;
+    if (level == stop) break;
     local = level->LocalToParent(local);
   }
   return local;

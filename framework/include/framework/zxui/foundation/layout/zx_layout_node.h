@@ -242,7 +242,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // Everything below refers to these elements, and so is destroyed before them.
   ModifierObject modifier_;
 
-  // What measuring and placing read, together, so that a pass touches few cache lines a node.
+  // What measuring and placing read, together, so that a pass touches few cache lines a node:
+  // first what both passes read and write, then what only a measure reads.
   LayoutNodeTraits traits_;
   int32_t depth_ = kDetachedDepth;
   uint32_t measured_traversal_ = 0;
@@ -263,13 +264,13 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
   std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
-  base::PointerList<LayoutNode> children_;
-  Measurables measure_children_;
-  InnerLayoutNodeChain inner_chain_;
   LayoutContentNode* content_node_ = nullptr;
-  LayoutParameters layout_parameters_;  // Follows parent_data_.
-  Timing measure_timing_;
+  base::PointerList<LayoutNode> children_;
   Timing place_timing_;
+  Timing measure_timing_;
+  InnerLayoutNodeChain inner_chain_;
+  Measurables measure_children_;
+  LayoutParameters layout_parameters_;  // Follows parent_data_; read by the parent's measure.
 
   // What a pass does not read.
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.

@@ -50,8 +50,10 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   void AddMeasurementTo(Variant& record) const;
 
  private:
-  Constraints constraints_;
+  // The result first, beside the position: placing and drawing read it, and only measuring reads
+  // the constraints.
   MeasureResult measure_result_;
+  Constraints constraints_;
 };
 
 }  // namespace zxui
