@@ -58,7 +58,7 @@ BoxChildModifier BoxChildModifier::MatchParentSize(const ZXValue<bool>& match) &
 
 Box::Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::function<void()> content,
          ZXEnvironmentObject environment)
-    : ContentableNaturalView(embedded_view_context(), std::move(modifier), std::move(content),
+    : ContentableNaturalView(embedded_context(), std::move(modifier), std::move(content),
                              std::move(environment)) {
   SetProperty(kDefaultAlignment, alignment);
 }

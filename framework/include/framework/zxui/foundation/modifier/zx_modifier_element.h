@@ -124,12 +124,11 @@ class ModifierElementContext : public ZXContext {
  private:
   friend class ModifierElement;
 
-  template <typename Context>
-  friend class EmbeddedElementContext;
+  friend void MarkEmbedded(ModifierElementContext& context) { context.embedded_ = true; }
 
   ModifierElement::Type type_ = ModifierElement::kPlainElement;
   bool of_its_type_class_ = false;
-  // Kept inside its element by EmbeddedElementContext, which destroys it.
+  // Kept inside its element by ZXEmbeddedContext, which destroys it.
   bool embedded_ = false;
   uint64_t flags_ = 0;
   std::string name_;
@@ -140,27 +139,6 @@ class ModifierElementContext : public ZXContext {
 class DefaultModifierElementContext : public ModifierElementContext {
  public:
   ModifierElementContext* Clone() const override;
-};
-
-// Keeps an element's context inside the element, which then takes one allocation rather than two.
-// A concrete element derives from it before its element base, so that the context is made before
-// that base fills it in and outlives it:
-//
-//   class FillModifierElement : private EmbeddedElementContext<LayoutModifierElementContext>,
-//                               public LayoutModifierElement {
-//     FillModifierElement(...) : LayoutModifierElement("fill", ..., embedded_context()) {}
-template <typename Context>
-class EmbeddedElementContext {
- protected:
-  EmbeddedElementContext() { context_.embedded_ = true; }
-  EmbeddedElementContext(const EmbeddedElementContext&) = delete;
-  EmbeddedElementContext& operator=(const EmbeddedElementContext&) = delete;
-  ~EmbeddedElementContext() = default;
-
-  Context* embedded_context() { return &context_; }
-
- private:
-  Context context_;
 };
 
 }  // namespace zxui

@@ -37,3 +37,27 @@ class ZXContextObject {
  private:
   ZXContext* context_ = nullptr;
 };
+
+// Keeps a handle's context inside the handle, which then takes one allocation rather than two. A
+// handle class derives from it before its handle base, so that the context is made before that
+// base fills it in, and outlives it:
+//
+//   class Box : private ZXEmbeddedContext<ContentableNaturalViewContext>,
+//               public ContentableNaturalView {
+//     Box(...) : ContentableNaturalView(embedded_context(), ...) {}
+//
+// The handle base must not delete an embedded context: `MarkEmbedded(Context&)`, found next to the
+// context's class, marks it so.
+template <typename Context>
+class ZXEmbeddedContext {
+ protected:
+  ZXEmbeddedContext() { MarkEmbedded(context_); }
+  ZXEmbeddedContext(const ZXEmbeddedContext&) = delete;
+  ZXEmbeddedContext& operator=(const ZXEmbeddedContext&) = delete;
+  ~ZXEmbeddedContext() = default;
+
+  Context* embedded_context() { return &context_; }
+
+ private:
+  Context context_;
+};

@@ -64,8 +64,9 @@ struct ViewContext : ZXContext {
   bool base_called = false;  // by an override of `OnCreate` or `OnDestroy`
   bool hidden_event_sent = false;
   bool attached_event_sent = false;
-  // Kept inside its view by EmbeddedViewContext, which destroys it.
+  // Kept inside its view by ZXEmbeddedContext, which destroys it.
   bool embedded = false;
+  friend void MarkEmbedded(ViewContext& context) { context.embedded = true; }
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
   base::PointerList<View> children;       // owned
@@ -78,27 +79,6 @@ struct ViewContext : ZXContext {
   // Set while the traversal lasts during which the view was unmounted.
   base::WeakRef<Owner> left_traversal_of;
   base::Lifetime lifetime;
-};
-
-// Keeps a view's context inside the view, which then takes one allocation rather than two. A view
-// class derives from it before its view base, so that the context is made before that base fills
-// it in, and outlives it:
-//
-//   class Box : private EmbeddedViewContext<ContentableNaturalViewContext>,
-//               public ContentableNaturalView {
-//     Box(...) : ContentableNaturalView(embedded_view_context(), ...) {}
-template <typename Context>
-class EmbeddedViewContext {
- protected:
-  EmbeddedViewContext() { context_.embedded = true; }
-  EmbeddedViewContext(const EmbeddedViewContext&) = delete;
-  EmbeddedViewContext& operator=(const EmbeddedViewContext&) = delete;
-  ~EmbeddedViewContext() = default;
-
-  Context* embedded_view_context() { return &context_; }
-
- private:
-  Context context_;
 };
 
 struct NaturalViewContext : ViewContext {};

@@ -28,7 +28,7 @@ class BoxChildModifier : public ModifierT<BoxChildModifier> {
 };
 
 // Lays its children over each other, later ones on top, and is as large as the largest.
-class Box : private EmbeddedViewContext<ContentableNaturalViewContext>,
+class Box : private ZXEmbeddedContext<ContentableNaturalViewContext>,
             public ContentableNaturalView {
  public:
   Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::function<void()> content,

@@ -19,7 +19,7 @@ namespace {
 
 // Most parent data is given this way, one element to a value, and taken apart as soon as the view
 // is made.
-class ParentDataElement final : private EmbeddedElementContext<DefaultModifierElementContext>,
+class ParentDataElement final : private ZXEmbeddedContext<DefaultModifierElementContext>,
                                 public ParentDataModifierElement {
  public:
   ParentDataElement(const char* name, ZXObservableObject&& value)

@@ -7,7 +7,7 @@
 namespace zxui {
 
 // Paints a Background under the content.
-class BackgroundModifierElement : private EmbeddedElementContext<DrawBehindModifierElementContext>,
+class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierElementContext>,
                                   public DrawBehindModifierElement {
  public:
   explicit BackgroundModifierElement(ZXValue<Background> background);

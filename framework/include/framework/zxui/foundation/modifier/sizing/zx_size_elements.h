@@ -66,7 +66,7 @@ class SizeNegotiationModifierElement : public LayoutModifierElement {
 };
 
 // Fixes one axis or both at a fraction of the incoming maximum, even of an unbounded one.
-class FillModifierElement : private EmbeddedElementContext<LayoutModifierElementContext>,
+class FillModifierElement : private ZXEmbeddedContext<LayoutModifierElementContext>,
                             public LayoutModifierElement {
  public:
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
