@@ -36,6 +36,12 @@ class AreaInLayer {
   void LeaveToOther() { left_to_other_ = true; }
   bool IsLeftToOther() const { return left_to_other_; }
 
+  // Whether the area, with `size` in place of its own, is known and lies within `bounds`.
+  bool LiesWithin(const Rect& bounds) const { return LiesWithin(bounds, area_.size); }
+  bool LiesWithin(const Rect& bounds, ZXPSize size) const {
+    return known_ && bounds.Contains(Rect::FromOffsetAndSize(area_.position, size));
+  }
+
  private:
   struct Area {
     bool DiffersFrom(const Area& other) const {
