@@ -1,5 +1,6 @@
 // How a layout node is measured and placed, and when it skips either.
 
+#include <type_traits>
 #include <utility>
 
 #include "base/log.h"
@@ -65,7 +66,8 @@ Placeable LayoutNode::MakePlaceable() {
     node->PlaceAt(x, y);
     if (node->owner_) node->owner_->NotifySemanticsChange(node);
   };
-  static_assert(sizeof(place) <= 2 * sizeof(void*), "std::function would allocate");
+  static_assert(std::is_trivially_copyable_v<decltype(place)> && sizeof(place) <= 2 * sizeof(void*),
+                "a placeable would keep it on the heap");
   return {measured_width(), measured_height(), place};
 }
 
