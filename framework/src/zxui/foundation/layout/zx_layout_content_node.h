@@ -41,7 +41,7 @@ class LayoutContentNode final : public MeasurableNode,
 
   LayoutNode* layout_node_;
   LayerClaim claim_;
-  AreaInLayer position_in_layer_;
+  PositionInLayer position_in_layer_;
 };
 
 }  // namespace zxui
