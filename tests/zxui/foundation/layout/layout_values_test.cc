@@ -1,3 +1,7 @@
+#include <tuple>
+#include <utility>
+
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_window_insets.h"
 #include "layout_probes.h"
@@ -43,6 +47,39 @@ TEST(NegotiationTest, StandInsTakeTheNegotiatedSizeAndRefuseToBePlaced) {
   EXPECT_EQ(ZXPSize(placeable.GetWidth(), placeable.GetHeight()), ZXPSize(20, 50));
   placeable.PlaceAt(0, 0);
   EXPECT_THAT(log.Errors(), ElementsAre("MeasureNegotiation should not call PlaceAt()"));
+}
+
+// A child that gives one entry has it read as if it came in a map, whichever name it has.
+TEST(LayoutParametersTest, OneEntryReadsAsAMapOfIt) {
+  const auto fields = [](const LayoutParameters& parameters) {
+    const LayoutAlignments& alignments = parameters.alignments();
+    return std::tuple(parameters.row.weight, parameters.row.priority, parameters.column.weight,
+                      parameters.column.priority, parameters.grid_span_size,
+                      parameters.matches_parent_size, alignments.row, alignments.column,
+                      alignments.has_box, alignments.box);
+  };
+  const std::pair<const char*, Variant> entries[] = {
+      {"row.weight", 2.5},
+      {"row.priority", 3},
+      {"column.weight", 4},
+      {"column.measure_priority", 5},
+      {"grid.span_size", 2},
+      {"grid.span_size", "two"},
+      {"box.match_parent_size", true},
+      {"row.alignment", 1},
+      {"column.alignment", "end"},
+      {"box.alignment", Variant()},
+      {"box.alignment", 7},
+      {"gap", 9},
+  };
+  for (const auto& [key, value] : entries) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(fields(LayoutParameters::FromEntry(key, value)),
+              fields(LayoutParameters::From(VariantMap{{key, value}})));
+  }
+  EXPECT_EQ(LayoutParameters::FromEntry("row.weight", 2.5).row.weight, 2.5);
+  EXPECT_EQ(LayoutParameters::FromEntry("grid.span_size", "two").grid_span_size, 1u);
+  EXPECT_TRUE(LayoutParameters::FromEntry("box.alignment", Variant()).alignments().has_box);
 }
 
 TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {

@@ -18,7 +18,6 @@ class AreaInLayer {
   // The area is now of `size`, at the origin of `coordinates`. The first report to an attached
   // layer marks nothing, since such a layer has yet to be recorded.
   void Update(RenderLayer& layer, const LayoutCoordinates& coordinates, ZXPSize size) {
-    if (left_to_other_) return;
     if (!layer.coordinates().IsAttached()) {
       known_ = false;
       return;
@@ -30,11 +29,6 @@ class AreaInLayer {
     area_ = area;
     known_ = true;
   }
-
-  // Something else marks the layer for every change of this area from now on, and so reports to
-  // this one do nothing.
-  void LeaveToOther() { left_to_other_ = true; }
-  bool IsLeftToOther() const { return left_to_other_; }
 
  private:
   struct Area {
@@ -51,7 +45,6 @@ class AreaInLayer {
 
   Area area_;
   bool known_ = false;
-  bool left_to_other_ = false;
 };
 
 }  // namespace zxui

@@ -20,7 +20,9 @@ void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordi
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();
   coordinates_ = coordinates.get();
-  if (!area_.IsLeftToOther()) area_.Update(*render_layer_, *coordinates, coordinates->Size());
+  if (area_left_to_content_) return;
+  if (!area_) area_ = std::make_unique<AreaInLayer>();
+  area_->Update(*render_layer_, *coordinates, coordinates->Size());
 }
 
 }  // namespace zxui

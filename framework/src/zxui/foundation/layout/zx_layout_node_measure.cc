@@ -72,7 +72,7 @@ Placeable LayoutNode::MakePlaceable() {
 void LayoutNode::UpdateMeasureChildren() {
   const bool rebuild = std::exchange(children_dirty_, false);
   if (rebuild) measure_children_.Clear();
-  for (LayoutNode* child : children_) {
+  for (LayoutNode* child : children()) {
     if (child->IsGone()) continue;
     child->traits_.Set(Trait::kQueuedByParent);
     if (rebuild) measure_children_.Append(child);
@@ -117,7 +117,7 @@ void LayoutNode::PlaceChain(double x, double y) {
   const int64_t start = util::time::GetTickTimestampUsec();
   traits_.Set(Trait::kPlacing).Unset(Trait::kNeedsPlace);
   next_place_order_ = 0;
-  for (LayoutNode* child : children_) child->place_order_ = kNotPlaced;
+  for (LayoutNode* child : children()) child->place_order_ = kNotPlaced;
   MeasurableNode::PerformPlaceAt(x, y);
   traits_.Unset(Trait::kPlacing);
   place_timing_ = Timing::Since(start);
