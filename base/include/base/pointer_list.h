@@ -21,6 +21,7 @@ class PointerList {
   // Inserts before `index`; a negative index, or one past the end, appends.
   void Insert(T* item, int index = -1) {
     if (slots_.size() == slots_.capacity() || empty()) DropVacatedSlots();
+    if (slots_.size() == slots_.capacity()) slots_.reserve(GrownCapacity());
     if (index < 0 || static_cast<size_t>(index) >= size()) {
       slots_.push_back(item);
     } else {
@@ -73,6 +74,10 @@ class PointerList {
  private:
   bool HasIndex(int index) const { return index >= 0 && static_cast<size_t>(index) < size(); }
   auto SlotAt(int index) { return slots_.begin() + static_cast<std::ptrdiff_t>(first_) + index; }
+
+  // A heap block holds an odd number of pointers, the first one three: growing from nothing to
+  // three slots takes no more of the heap than one slot does, and each step after fills its block.
+  size_t GrownCapacity() const { return std::max<size_t>(3, 2 * slots_.capacity() + 1); }
 
   // Waits until half of the slots are vacant, which keeps insertion amortised constant.
   void DropVacatedSlots() {

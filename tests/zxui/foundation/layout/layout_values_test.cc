@@ -1,3 +1,7 @@
+#include <tuple>
+#include <utility>
+
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_window_insets.h"
 #include "layout_probes.h"
@@ -45,6 +49,39 @@ TEST(NegotiationTest, StandInsTakeTheNegotiatedSizeAndRefuseToBePlaced) {
   EXPECT_THAT(log.Errors(), ElementsAre("MeasureNegotiation should not call PlaceAt()"));
 }
 
+// A child that gives one entry has it read as if it came in a map, whichever name it has.
+TEST(LayoutParametersTest, OneEntryReadsAsAMapOfIt) {
+  const auto fields = [](const LayoutParameters& parameters) {
+    const LayoutAlignments& alignments = parameters.alignments();
+    return std::tuple(parameters.row.weight, parameters.row.priority, parameters.column.weight,
+                      parameters.column.priority, parameters.grid_span_size,
+                      parameters.matches_parent_size, alignments.row, alignments.column,
+                      alignments.has_box, alignments.box);
+  };
+  const std::pair<const char*, Variant> entries[] = {
+      {"row.weight", 2.5},
+      {"row.priority", 3},
+      {"column.weight", 4},
+      {"column.measure_priority", 5},
+      {"grid.span_size", 2},
+      {"grid.span_size", "two"},
+      {"box.match_parent_size", true},
+      {"row.alignment", 1},
+      {"column.alignment", "end"},
+      {"box.alignment", Variant()},
+      {"box.alignment", 7},
+      {"gap", 9},
+  };
+  for (const auto& [key, value] : entries) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(fields(LayoutParameters::FromEntry(key, value)),
+              fields(LayoutParameters::From(VariantMap{{key, value}})));
+  }
+  EXPECT_EQ(LayoutParameters::FromEntry("row.weight", 2.5).row.weight, 2.5);
+  EXPECT_EQ(LayoutParameters::FromEntry("grid.span_size", "two").grid_span_size, 1u);
+  EXPECT_TRUE(LayoutParameters::FromEntry("box.alignment", Variant()).alignments().has_box);
+}
+
 TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {
   const LogCapture log;
   Wrapping a, b, c;
@@ -57,6 +94,35 @@ TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {
               ElementsAre(&c, &a, &b, nullptr));
   EXPECT_THAT(log.Errors(), ElementsAre("waring:measurable already exist, please check!",
                                         "warning:invalid measurable index, please check!"));
+}
+
+TEST(PlaceableTest, CopiesAndMovesKeepEachPlaceFunctionAndReleaseItOnce) {
+  std::vector<Offset> placed;
+  const auto held_alive = std::make_shared<int>();
+  {
+    // One that a placeable keeps on the heap, for it holds a reference count, and one in line.
+    const auto record = [&placed, held_alive](double x, double y) { placed.push_back({x, y}); };
+    Placeable held(1, 2, record);
+    const Placeable in_line(3, 4, [&placed](double x, double y) { placed.push_back({-x, -y}); });
+    const Placeable copy = held;
+    const Placeable moved = std::move(held);
+    Placeable assigned(5, 6, record);
+    assigned = in_line;
+
+    EXPECT_TRUE(held.Empty());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(ZXPSize(moved.GetWidth(), moved.GetHeight()), ZXPSize(1, 2));
+    for (const Placeable* placeable :
+         std::array<const Placeable*, 4>{&copy, &moved, &in_line, &assigned}) {
+      placeable->PlaceAt(placeable->GetWidth(), placeable->GetHeight());
+    }
+    EXPECT_EQ(held_alive.use_count(), 4);  // `record`, `copy` and `moved`
+  }
+  EXPECT_EQ(held_alive.use_count(), 1);
+  EXPECT_THAT(placed, ElementsAre(Offset(1, 2), Offset(1, 2), Offset(-3, -4), Offset(-3, -4)));
+
+  EXPECT_TRUE(Placeable(1, 1, PlaceFunction()).Empty());
+  EXPECT_TRUE(Placeable(1, 1, static_cast<void (*)(double, double)>(nullptr)).Empty());
+  EXPECT_TRUE(Layout(1, 1, PlaceFunction()).IsEmpty());
 }
 
 TEST(MeasureResultTest, ACopiedPlaceFunctionKeepsTheChildsOffset) {

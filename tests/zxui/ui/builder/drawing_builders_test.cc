@@ -78,6 +78,35 @@ TEST_F(DrawingBuilderTest, ABoundColourRedrawsWithoutMeasuring) {
   EXPECT_EQ(block.measures, 1);
 }
 
+// A constant colour is taken as a plain fill from the start; it must keep the value that the
+// element shows and paint as a colour bound to it does.
+TEST_F(DrawingBuilderTest, AConstantColourPaintsAndReadsAsABoundOne) {
+  struct Seen {
+    Variant value;
+    std::vector<Op::DrawRect> fills;
+  };
+  const auto seen = [&](const ZXValue<Color>& color) {
+    ModifierObject chain = Modifier().Background(color);
+    Seen result{chain.elements().at(0)->property().Value(), {}};
+    ShowBlock(Modifier().Then(std::move(chain)));
+    result.fills = Drawn<Op::DrawRect>();
+    return result;
+  };
+  const ZXMutableValue<Color> red(kRed);
+  const Seen constant = seen(kRed);
+  const Seen bound = seen(red);
+  EXPECT_EQ(constant.value, Background(kRed).ToVariant());
+  EXPECT_EQ(constant.value, bound.value);
+  ASSERT_EQ(constant.fills.size(), 2u);
+  ASSERT_EQ(bound.fills.size(), 2u);
+  const Paint& paint = constant.fills[0].paint;
+  EXPECT_EQ(paint.fill_color(), kRed);
+  EXPECT_EQ(paint.style(), bound.fills[0].paint.style());
+  EXPECT_EQ(paint.anti_alias(), bound.fills[0].paint.anti_alias());
+  EXPECT_EQ(paint.shader(), nullptr);
+  EXPECT_EQ(constant.fills[0].rect, bound.fills[0].rect);
+}
+
 TEST_F(DrawingBuilderTest, ABoundBackgroundDrawsEveryKindOfValueItTakes) {
   const ZXMutableValue<Background> background{Background(kRed)};
   ShowBlock(Modifier().Background(background));

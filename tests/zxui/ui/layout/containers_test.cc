@@ -221,6 +221,23 @@ TEST_F(RowTest, AChildsLastWeightIsTheOneThatCounts) {
   EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 50, 15), At(50, 0, 50, 15)));
 }
 
+// A constant weight, which most children give, is laid out and reported as a changing one is, to
+// every reader and at every reading.
+TEST_F(RowTest, AConstantWeightIsReadLikeAChangingOne) {
+  SetConstraints({0, 100, 0, 100});
+  Show([&] {
+    ZXRow([&] {
+      Block("a", 0, 5, RowChildModifier().Weight(1.0));
+      Block("b", 0, 5, RowChildModifier().Weight(3.0));
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 25, 5), At(25, 0, 75, 5)));
+  const Variant weight(VariantMap{{"row.weight", 3.0}});
+  EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
+  EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
+  EXPECT_EQ(block("b").layout_node()->GetInspectorInfo()["parent_data"], weight);
+}
+
 // A container measured inside another keeps its own list of children, in its own order, through
 // passes that change what each one measures.
 TEST_F(RowTest, NestedContainersMeasureTheirOwnChildrenPassAfterPass) {

@@ -20,14 +20,16 @@ void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next
 bool DrawModifierNode::DrawsWithin(const Rect& bounds) const {
   if (!coordinates_) return true;
   if (!element<DrawModifierElement>().FillsWithinBounds()) return false;
-  return area_.IsLeftToOther() || area_.LiesWithin(bounds);
+  return area_left_to_content_ || (area_ && area_->LiesWithin(bounds));
 }
 
 void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();
   coordinates_ = coordinates.get();
-  if (!area_.IsLeftToOther()) area_.Update(*render_layer_, *coordinates, coordinates->Size());
+  if (area_left_to_content_) return;
+  if (!area_) area_ = std::make_unique<AreaInLayer>();
+  area_->Update(*render_layer_, *coordinates, coordinates->Size());
 }
 
 }  // namespace zxui

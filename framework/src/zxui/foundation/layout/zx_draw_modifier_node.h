@@ -20,7 +20,7 @@ class DrawModifierNode final : public ModifierNode,
 
   // For a node that paints over the content of its own layer: the content marks the layer for
   // every move and resize of the area that this node paints, so this node need not watch it.
-  void LeaveAreaToContent() { area_.LeaveToOther(); }
+  void LeaveAreaToContent() { area_left_to_content_ = true; }
   const RenderLayer* render_layer() const { return render_layer_; }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
@@ -32,7 +32,9 @@ class DrawModifierNode final : public ModifierNode,
  private:
   RenderLayer* render_layer_;
   const LayoutCoordinates* coordinates_ = nullptr;  // Null until the first placement.
-  AreaInLayer area_;
+  // Made at the first placement, unless the content watches the area, as it does for most nodes.
+  std::unique_ptr<AreaInLayer> area_;
+  bool area_left_to_content_ = false;
 };
 
 }  // namespace zxui

@@ -43,7 +43,7 @@ class LayoutContentNode final : public MeasurableNode,
 
   LayoutNode* layout_node_;
   LayerClaim claim_;
-  AreaInLayer position_in_layer_;
+  PositionInLayer position_in_layer_;
 };
 
 }  // namespace zxui

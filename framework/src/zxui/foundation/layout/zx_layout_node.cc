@@ -34,7 +34,7 @@ LayoutNode::~LayoutNode() {
   DisownCoordinates();
   if (Owner* owner = std::exchange(owner_, nullptr)) owner->OnLayoutNodeDetached(this);
   if (parent_) parent_->UnlinkChild(this);
-  for (LayoutNode* child : children_) child->SetParent(nullptr);
+  for (LayoutNode* child : children()) child->SetParent(nullptr);
   // As it goes, one element may still set the value that drives another.
   for (const auto& element : modifier_.elements()) element->property().UnObserve();
   // The parent data must hear no change while the rest of the node goes.
@@ -44,6 +44,11 @@ LayoutNode::~LayoutNode() {
 LayoutNode::Rarities& LayoutNode::EnsureRarities() {
   if (!rarities_) rarities_ = std::make_unique<Rarities>();
   return *rarities_;
+}
+
+const base::PointerList<LayoutNode>& LayoutNode::children() const {
+  static const base::PointerList<LayoutNode> kNone;
+  return children_ ? *children_ : kNone;
 }
 
 const std::string& LayoutNode::tag_name() const {
@@ -83,7 +88,8 @@ void LayoutNode::InsertChildNode(LayoutNode* child, int index) {
   if (child->parent_) child->parent_->RemoveChildNode(child, true);
   child->SetParent(this);
   child->UpdateDepthAndPropagate(depth_of_children());
-  children_.Insert(child, index);
+  if (!children_) children_ = std::make_unique<base::PointerList<LayoutNode>>();
+  children_->Insert(child, index);
   render_node_->InsertChildNode(child->render_node_, index);
   modifier_tree_.InsertChild(&child->modifier_tree_, index);
   AddPositionAwareChild(child, Trait::kInRootAware);
@@ -103,14 +109,14 @@ void LayoutNode::RemoveChildNode(LayoutNode* child, bool discard) {
 
 void LayoutNode::UnlinkChild(LayoutNode* child) {
   child->SetParent(nullptr);
-  children_.Remove(child);
+  if (children_) children_->Remove(child);
   children_dirty_ = true;
   RemovePositionAwareChild(child, Trait::kInRootAware);
   RemovePositionAwareChild(child, Trait::kOnScreenAware);
 }
 
 void LayoutNode::OnChildMoved(LayoutNode* child, int from, int to) {
-  children_.Move(child, from, to);
+  if (children_) children_->Move(child, from, to);
   render_node_->MoveChildNode(child->render_node_, from, to);
   modifier_tree_.MoveChild(&child->modifier_tree_, from, to);
   OnChildrenChanged();
@@ -124,7 +130,7 @@ void LayoutNode::OnChildrenChanged() {
 
 void LayoutNode::UpdateDepthAndPropagate(int32_t depth) {
   if (std::exchange(depth_, depth) == depth) return;
-  for (LayoutNode* child : children_) child->UpdateDepthAndPropagate(depth_of_children());
+  for (LayoutNode* child : children()) child->UpdateDepthAndPropagate(depth_of_children());
 }
 
 template <typename Visit>
@@ -206,7 +212,7 @@ bool LayoutNode::UpdateGone() {
 bool LayoutNode::DispatchAggregatedGone(bool parent_gone) {
   const bool gone = parent_gone || IsGone();
   if (!SetTrait(Trait::kGoneAggregated, gone)) return false;
-  for (LayoutNode* child : children_) child->DispatchAggregatedGone(gone);
+  for (LayoutNode* child : children()) child->DispatchAggregatedGone(gone);
   return true;
 }
 

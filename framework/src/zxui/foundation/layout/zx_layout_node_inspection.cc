@@ -43,17 +43,17 @@ Variant LayoutNode::GetPerformance(uint64_t since_ms, uint64_t min_cost_ms) cons
     record.Set(start_key, timing.start_ms);
     record.Set(cost_key, timing.cost_ms);
   };
-  report(measure_timing_, "measure_start_timing_millis", "measure_cost_millis");
-  report(place_timing_, "layout_start_timing_millis", "layout_cost_millis");
+  report(timings_.Get(Timings::kMeasure), "measure_start_timing_millis", "measure_cost_millis");
+  report(timings_.Get(Timings::kPlace), "layout_start_timing_millis", "layout_cost_millis");
 
   // Not `measure_children_`, which holds on to a removed child until the next measure.
-  VariantArray children;
-  for (const LayoutNode* child : children_) {
+  VariantArray records;
+  for (const LayoutNode* child : children()) {
     if (child->IsGone() || !child->has_measure_result()) continue;
     Variant child_record = child->GetPerformance(since_ms, min_cost_ms);
-    if (child_record.Size() > 0) children.push_back(std::move(child_record));
+    if (child_record.Size() > 0) records.push_back(std::move(child_record));
   }
-  if (!children.empty()) record.Set("children", std::move(children));
+  if (!records.empty()) record.Set("children", std::move(records));
   return record;
 }
 

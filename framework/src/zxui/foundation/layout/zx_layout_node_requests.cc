@@ -61,7 +61,7 @@ void LayoutNode::MarkDestroyed(bool destroyed) { SetTrait(Trait::kDestroyed, des
 void LayoutNode::ClearConstraints() {
   // Zeroing the last constraints would not do: a view that is given no room gets just those.
   if (SetTrait(Trait::kNeedsMeasure, true)) mark_ = Mark::kUnrequested;
-  for (LayoutNode* child : children_) child->ClearConstraints();
+  for (LayoutNode* child : children()) child->ClearConstraints();
 }
 
 bool LayoutNode::RequestRemeasure() {
@@ -135,7 +135,7 @@ void LayoutNode::RequestPass() {
 bool LayoutNode::RequestMeasureForDescendants() {
   if (!owner_) return false;
   const bool measures_children = Has(Trait::kNeedsMeasure);
-  for (LayoutNode* child : children_) {
+  for (LayoutNode* child : children()) {
     if (child->Has(Trait::kGoneAggregated)) continue;
     const bool needs_own_measure = child->Has(Trait::kNeedsMeasure) && !measures_children;
     if (needs_own_measure || child->Has(Trait::kNeedsPlace)) child->RequestPass();

@@ -32,11 +32,13 @@ DefaultNegotiationMeasurable DefaultNegotiationMeasurable::Wrap(Measurable* meas
 Measurables DefaultNegotiationMeasurable::Wrap(Measurables* measurables, NegotiationMode mode) {
   Measurables wrapped;
   if (!measurables) return wrapped;
-  // The list points into `stand_ins_`, which therefore must not grow.
-  wrapped.stand_ins_.reserve(measurables->Size());
-  wrapped.measurables_.Reserve(measurables->Size());
-  measurables->ForEach([&](Measurable* measurable) {
-    wrapped.Append(&wrapped.stand_ins_.emplace_back(Wrap(measurable, mode)));
+  const size_t count = measurables->Size();
+  if (count == 0) return wrapped;
+  wrapped.stand_ins_.reset(new DefaultNegotiationMeasurable[count]);
+  wrapped.measurables_.Reserve(count);
+  measurables->ForEachIndexed([&](size_t index, Measurable* measurable) {
+    wrapped.stand_ins_[index] = Wrap(measurable, mode);
+    wrapped.Append(&wrapped.stand_ins_[index]);
   });
   return wrapped;
 }

@@ -118,59 +118,98 @@ void ModifierTreeNode::TraverseAncestors(uint32_t mask,
   }
 }
 
+struct ModifierTreeNodeChain::Contents {
+  base::PointerList<ModifierTreeNodeChain> children;
+  NodePtr head;
+  NodePtr tail;
+  std::vector<std::function<bool()>> unmount_listeners;
+};
+
 ModifierTreeNodeChain::ModifierTreeNodeChain() = default;
 
 ModifierTreeNodeChain::~ModifierTreeNodeChain() {
   if (parent_) parent_->RemoveChild(this);
-  for (ModifierTreeNodeChain* child : children_) child->parent_ = nullptr;
-  for (NodePtr node = head_; node;) {
+  for (ModifierTreeNodeChain* child : children()) child->parent_ = nullptr;
+  for (NodePtr node = head(); node;) {
     NodePtr next = node->child();
     node->Detach();
     node = std::move(next);
   }
 }
 
-NodePtr ModifierTreeNodeChain::FirstOf(uint32_t mask) const { return FirstFrom(head_, mask); }
+ModifierTreeNodeChain::Contents& ModifierTreeNodeChain::EnsureContents() {
+  if (!contents_) contents_ = std::make_unique<Contents>();
+  return *contents_;
+}
+
+const base::PointerList<ModifierTreeNodeChain>& ModifierTreeNodeChain::children() const {
+  static const base::PointerList<ModifierTreeNodeChain> kNone;
+  return contents_ ? contents_->children : kNone;
+}
+
+const NodePtr& ModifierTreeNodeChain::head() const {
+  static const NodePtr kNone;
+  return contents_ ? contents_->head : kNone;
+}
+
+const NodePtr& ModifierTreeNodeChain::tail() const {
+  static const NodePtr kNone;
+  return contents_ ? contents_->tail : kNone;
+}
+
+bool ModifierTreeNodeChain::HasType(uint32_t mask) const {
+  const NodePtr& first = head();
+  return first && (first->aggregated_child_type_set() & mask);
+}
+
+NodePtr ModifierTreeNodeChain::FirstOf(uint32_t mask) const { return FirstFrom(head(), mask); }
 
 void ModifierTreeNodeChain::AppendNode(NodePtr node) {
-  node->SetParent(tail_);
-  if (!head_) head_ = node;
-  tail_ = std::move(node);
+  Contents& contents = EnsureContents();
+  node->SetParent(contents.tail);
+  if (!contents.head) contents.head = node;
+  contents.tail = std::move(node);
 }
 
 void ModifierTreeNodeChain::InsertChild(ModifierTreeNodeChain* child, int index) {
   child->parent_ = this;
-  children_.Insert(child, index);
+  EnsureContents().children.Insert(child, index);
 }
 
 void ModifierTreeNodeChain::MoveChild(ModifierTreeNodeChain* child, int from, int to) {
-  children_.Move(child, from, to);
+  if (contents_) contents_->children.Move(child, from, to);
 }
 
 void ModifierTreeNodeChain::RemoveChild(ModifierTreeNodeChain* child) {
-  if (children_.Remove(child)) child->parent_ = nullptr;
+  if (contents_ && contents_->children.Remove(child)) child->parent_ = nullptr;
 }
 
 void ModifierTreeNodeChain::AddUnmountListener(std::function<bool()> listener) {
-  if (listener) unmount_listeners_.push_back(std::move(listener));
+  if (listener) EnsureContents().unmount_listeners.push_back(std::move(listener));
 }
 
 void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
   if (layout_node_) KLOG(kError) << "chain is already mounted";
   layout_node_ = layout_node;
   // The nodes stay attached from one mount to the next.
-  if (!head_ || head_->IsMounted()) return;
-  for (NodePtr node = head_; node; node = node->child()) node->Attach(this);
+  const NodePtr& first = head();
+  if (!first || first->IsMounted()) return;
+  for (NodePtr node = first; node; node = node->child()) node->Attach(this);
 }
 
 void ModifierTreeNodeChain::UnMount() {
   // A listener may add another, or free the view, so they run from a list of their own.
-  const LayoutNode::WeakRef view(layout_node_);
-  auto listeners = std::exchange(unmount_listeners_, {});
-  for (; !listeners.empty(); listeners.pop_back()) {
-    const bool stays = listeners.back()();
-    if (view.expired()) return;
-    if (stays) unmount_listeners_.insert(unmount_listeners_.begin(), std::move(listeners.back()));
+  if (contents_ && !contents_->unmount_listeners.empty()) {
+    const LayoutNode::WeakRef view(layout_node_);
+    auto listeners = std::exchange(contents_->unmount_listeners, {});
+    for (; !listeners.empty(); listeners.pop_back()) {
+      const bool stays = listeners.back()();
+      if (view.expired()) return;
+      if (stays) {
+        auto& kept = contents_->unmount_listeners;
+        kept.insert(kept.begin(), std::move(listeners.back()));
+      }
+    }
   }
   if (!layout_node_) KLOG(kError) << "chain is not mounted";
   layout_node_ = nullptr;

@@ -102,7 +102,7 @@ ZXObservableProperties::ZXObservableProperties(ZXContext* context)
     : ZXContextObject(context ? context : new Context) {}
 
 static_assert(sizeof(Context) == ZXEmbeddedObservableProperties::kStateSize &&
-              alignof(Context) <= alignof(std::max_align_t));
+              alignof(Context) <= alignof(void*));
 
 ZXEmbeddedObservableProperties::ZXEmbeddedObservableProperties()
     : ZXObservableProperties(WithoutContext()) {

@@ -37,7 +37,10 @@ ElementPtr MakeBackground(const ZXValue<Background>& background) {
   return std::make_unique<BackgroundModifierElement>(background);
 }
 
-ElementPtr MakeBackground(const ZXValue<Color>& color) { return BackgroundOf(color); }
+ElementPtr MakeBackground(const ZXValue<Color>& color) {
+  if (!color.IsStateless()) return BackgroundOf(color);
+  return std::make_unique<BackgroundModifierElement>(color.SnapshotValue());
+}
 
 ElementPtr MakeBackground(const ZXValue<Color>& color, const ZXValue<Shape>& shape) {
   return BackgroundOf(color, shape);

@@ -57,7 +57,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // --- The tree. The render nodes and the modifier-tree chains follow its changes.
 
   LayoutNode* parent() const { return parent_; }
-  const base::PointerList<LayoutNode>& children() const { return children_; }
+  const base::PointerList<LayoutNode>& children() const;
   int32_t depth() const { return depth_; }
   // Null while not mounted.
   Owner* GetOwner() const override { return owner_; }
@@ -175,6 +175,20 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
     static Timing Since(int64_t start_us);
   };
 
+  // The last measure's and placement's timings. A cost is kept in 32 bits, which no pass outlasts,
+  // so that the two take three words.
+  class Timings {
+   public:
+    enum Pass : uint8_t { kMeasure, kPlace };
+
+    Timing Get(Pass pass) const { return {start_ms_[pass], cost_ms_[pass]}; }
+    void Set(Pass pass, Timing timing);
+
+   private:
+    uint64_t start_ms_[2] = {};
+    uint32_t cost_ms_[2] = {};
+  };
+
   bool Has(Trait trait) const { return traits_.Check(trait); }
   // Returns whether that was a change.
   bool SetTrait(Trait trait, bool value);
@@ -259,23 +273,29 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
   Mark mark_ = Mark::kComplete;
+  // `parent_data_` is the value of the entry named `parent_data_name_`, not a map.
+  mutable bool parent_data_is_entry_ = false;
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
   std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
   LayoutContentNode* content_node_ = nullptr;
-  base::PointerList<LayoutNode> children_;
-  Timing place_timing_;
-  Timing measure_timing_;
+  // Made for the first child, as most nodes are leaves.
+  std::unique_ptr<base::PointerList<LayoutNode>> children_;
+  Timings timings_;
   InnerLayoutNodeChain inner_chain_;
+  // A policy may build content while it measures and then measure it with this same list.
   Measurables measure_children_;
   LayoutParameters layout_parameters_;  // Follows parent_data_; read by the parent's measure.
 
   // What a pass does not read.
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   ModifierTreeNodeChain modifier_tree_;
-  Variant parent_data_;
+  // Most nodes that give their parent anything give one constant entry, which is kept as its name
+  // and value until somebody asks for the map; otherwise the map. Null without parent data.
+  mutable std::string parent_data_name_;
+  mutable Variant parent_data_;
   // What most nodes have none of: a tag, observed parent data, modifier locals. Null without any.
   std::unique_ptr<Rarities> rarities_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/variant.h"
 
@@ -41,6 +42,8 @@ struct LayoutAlignments {
 // it from each child.
 struct LayoutParameters {
   static LayoutParameters From(const Variant& parent_data);
+  // Those of parent data that holds this entry alone.
+  static LayoutParameters FromEntry(std::string_view key, const Variant& value);
 
   // The given alignments, or none.
   const LayoutAlignments& alignments() const;

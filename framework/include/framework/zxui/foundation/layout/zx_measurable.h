@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/pointer_list.h"
@@ -51,11 +52,12 @@ class DefaultNegotiationMeasurable final : public Measurable {
   Placeable Measure(const Constraints& constraints) override;
 
  private:
+  DefaultNegotiationMeasurable() = default;
   DefaultNegotiationMeasurable(Measurable* measurable, NegotiationMode mode)
       : measurable_(measurable), mode_(mode) {}
 
-  Measurable* measurable_;
-  NegotiationMode mode_;
+  Measurable* measurable_ = nullptr;
+  NegotiationMode mode_{};
 };
 
 // Answers a negotiation with the size that `measure` gives when the asked axis is unbounded and the
@@ -116,7 +118,8 @@ class Measurables {
   friend class DefaultNegotiationMeasurable;
 
   base::PointerList<Measurable> measurables_;
-  std::vector<DefaultNegotiationMeasurable> stand_ins_;
+  // Only a list of stand-ins has them; every other list keeps just the pointer.
+  std::unique_ptr<DefaultNegotiationMeasurable[]> stand_ins_;
 };
 
 }  // namespace zxui

@@ -129,12 +129,13 @@ class ModifierTreeNodeChain {
   // Null while not mounted.
   LayoutNode* layout_node() const { return layout_node_; }
   ModifierTreeNodeChain* parent() const { return parent_; }
-  const base::PointerList<ModifierTreeNodeChain>& children() const { return children_; }
-  const std::shared_ptr<ModifierTreeNode>& head() const { return head_; }
-  const std::shared_ptr<ModifierTreeNode>& tail() const { return tail_; }
+  const base::PointerList<ModifierTreeNodeChain>& children() const;
+  // Empty in a chain without nodes.
+  const std::shared_ptr<ModifierTreeNode>& head() const;
+  const std::shared_ptr<ModifierTreeNode>& tail() const;
 
   // Whether the chain holds a node whose type is in `mask`.
-  bool HasType(uint32_t mask) const { return head_ && (head_->aggregated_child_type_set() & mask); }
+  bool HasType(uint32_t mask) const;
   // The outermost such node, or empty.
   std::shared_ptr<ModifierTreeNode> FirstOf(uint32_t mask) const;
 
@@ -152,12 +153,14 @@ class ModifierTreeNodeChain {
   void UnMount();
 
  private:
+  // What the chains of leaves without tree nodes, most chains, do without: children, nodes and
+  // listeners to unmounting. Made on first use.
+  struct Contents;
+  Contents& EnsureContents();
+
   LayoutNode* layout_node_ = nullptr;
   ModifierTreeNodeChain* parent_ = nullptr;
-  base::PointerList<ModifierTreeNodeChain> children_;
-  std::shared_ptr<ModifierTreeNode> head_;
-  std::shared_ptr<ModifierTreeNode> tail_;
-  std::vector<std::function<bool()>> unmount_listeners_;
+  std::unique_ptr<Contents> contents_;
 };
 
 // What an element with the flag kModifierTreeNode must be.

@@ -11,14 +11,18 @@ namespace {
 constexpr double kHairlineWidth = 1;
 constexpr uint8_t kOpaque = 0xFF;
 
-Paint FillPaint(const Background& background, const Rect& bounds) {
+Paint FillPaint(Color color) {
   Paint paint;
   paint.SetAntiAlias(true);
-  if (background.brush) {
-    background.brush->ApplyTo(bounds, paint);
-  } else {
-    paint.SetFillColor(background.color);
-  }
+  paint.SetFillColor(color);
+  return paint;
+}
+
+Paint FillPaint(const Background& background, const Rect& bounds) {
+  if (!background.brush) return FillPaint(background.color);
+  Paint paint;
+  paint.SetAntiAlias(true);
+  background.brush->ApplyTo(bounds, paint);
   return paint;
 }
 
@@ -84,9 +88,15 @@ class BorderPainter {
 BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> background)
     : DrawBehindModifierElement("background", std::move(background), embedded_context()) {}
 
+BackgroundModifierElement::BackgroundModifierElement(Color color)
+    : BackgroundModifierElement(ZXValue<Background>(Background(color))) {
+  reading_ = Reading::kPlainColor;
+  plain_color_ = color;
+}
+
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
   if (reading_ == Reading::kPlainColor) {
-    canvas.DrawRect(FillPaint(Background(plain_color_), bounds), bounds);
+    canvas.DrawRect(FillPaint(plain_color_), bounds);
     return;
   }
   const Background background = Background::From(property().Value());

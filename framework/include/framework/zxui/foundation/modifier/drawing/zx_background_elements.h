@@ -11,6 +11,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
                                   public DrawBehindModifierElement {
  public:
   explicit BackgroundModifierElement(ZXValue<Background> background);
+  // A constant fill of `color` alone, which is known to be plain without reading it back.
+  explicit BackgroundModifierElement(Color color);
 
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override { reading_ = Reading::kUnread; }
