@@ -416,6 +416,50 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
   }
 }
 
+// Fills that lie side by side hide the background together only where they meet on whole device
+// pixels: a pixel that two edges halve shows some of what lay beneath each.
+TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutUnderFillsSideBySideThatMeetOnWholePixels) {
+  struct Case {
+    const char* name;
+    double first_width;
+    Color first;
+    Color second;
+  };
+  const Case cases[] = {
+      {"meeting on a pixel", 20, Color::Red(), Color::Blue()},
+      {"meeting between pixels", 20.5, Color::Red(), Color::Blue()},
+      {"translucent", 20, Color(0x800000FF), Color(0x80FF0000)},
+  };
+  for (const Case& test : cases) {
+    const ZXMutableValue<Color> color(test.first);
+    ZXQtViewRoot window_root;
+    window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root}, [&] {
+      Stack(
+          "",
+          [&] {
+            ZXRow(RowModifier(), [&] {
+              ZXBox(BoxModifier().Size(test.first_width, 20).Background(color.AsValue()));
+              ZXBox(BoxModifier().Size(40 - test.first_width, 20).Background(color.AsValue()));
+              ZXBox(BoxModifier().Size(10, 20).Background(Color::White()));
+            });
+          },
+          At(30, 20));
+    }));
+    ASSERT_TRUE(ShowOnGreen(window_root)) << test.name;
+    const auto screen = [&] {
+      Settle();
+      return window_root.screen()->grabWindow(window_root.winId()).toImage();
+    };
+    screen();
+    color.Set(test.second);
+    screen();
+    color.Set(test.first);
+    const QImage changed = screen();
+    window_root.update();
+    EXPECT_TRUE(changed == screen()) << test.name << " shows what a full repaint does not";
+  }
+}
+
 TEST_F(PaintingTest, RemovedReorderedAndHiddenChildrenLeaveNothingBehind) {
   BlockView* red = nullptr;
   BlockView* blue = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "base/log.h"
@@ -72,7 +73,8 @@ Placeable LayoutNode::MakePlaceable() {
     node->PlaceAt(x, y);
     if (node->owner_) node->owner_->NotifySemanticsChange(node);
   };
-  static_assert(sizeof(place) <= 2 * sizeof(void*), "std::function would allocate");
+  static_assert(std::is_trivially_copyable_v<decltype(place)> && sizeof(place) <= 2 * sizeof(void*),
+                "a placeable would keep it on the heap");
   return {measured_width(), measured_height(), place};
 }
 
