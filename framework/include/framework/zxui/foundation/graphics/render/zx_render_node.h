@@ -141,6 +141,7 @@ class RenderNode {
     std::unique_ptr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
   };
 
+  const base::PointerList<RenderNode>& children() const;
   void UnlinkChild(RenderNode* child);
   void Fold();
   void LeaveParentLayer();
@@ -167,7 +168,8 @@ class RenderNode {
   RenderOwner* previous_owner_ = nullptr;
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
-  base::PointerList<RenderNode> children_;
+  // Made for the first child, as most nodes are leaves.
+  std::unique_ptr<base::PointerList<RenderNode>> child_list_;
   LayerStack layers_;
   bool hidden_ = false;
   bool is_virtual_ = false;
