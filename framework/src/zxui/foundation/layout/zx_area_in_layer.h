@@ -38,6 +38,14 @@ class PlaceInLayer {
     known_ = true;
   }
 
+  // Whether the place is known and lies within `bounds` with `size`, or with its own size.
+  bool LiesWithin(const Rect& bounds, ZXPSize size) const {
+    return known_ && bounds.Contains(Rect::FromOffsetAndSize(position_, size));
+  }
+  bool LiesWithin(const Rect& bounds) const requires std::is_same_v<Size, ZXPSize> {
+    return LiesWithin(bounds, size_);
+  }
+
  private:
   bool DiffersFrom(Offset position, Size size) const {
     if (DiffersNoticeably(position.x, position_.x) || DiffersNoticeably(position.y, position_.y)) {

@@ -62,6 +62,10 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
   next(own);
 }
 
+bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
+  return render_node()->DrawsNothingOfItsOwn() && position_in_layer_.LiesWithin(bounds, GetSize());
+}
+
 Variant LayoutContentNode::GetInspectorInfo() const {
   Variant record = IdentityRecord(*this);
   AddMeasurementTo(record);

@@ -29,6 +29,8 @@ class LayoutContentNode final : public MeasurableNode,
   void NotifyPlaced() { OnPlaced(); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
+  // Answers for the draw nodes over it too, which draw where it lies.
+  bool DrawsWithin(const Rect& bounds) const override;
   Variant GetInspectorInfo() const override;
 
  private:

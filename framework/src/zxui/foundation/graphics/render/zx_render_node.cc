@@ -296,23 +296,59 @@ bool RenderNode::IsReadyToRefresh() const {
   return true;
 }
 
+// The platform knows the extent of a layer that draws within its bounds, and needs its display
+// list only to paint it, which most layers of a long scrolled list never are. Its first reader
+// records it, with nothing changed since, or it would be dirty again.
 void RenderNode::RefreshOwnLayers() {
   for (const auto& layer : layers_) {
     if (layer->IsDirty()) {
-      if (layer == GetCurrentLayer() && folded_children_ > 0) {
-        const auto end = [this](Canvas& canvas) {
-          RecordFoldedChildren(canvas);
-          canvas.DrawChildrenLayer();
-        };
-        layer->UpdateDisplayList(std::cref(end));
+      if (layer->out_of_sight_ && DrawsWithinBounds(*layer)) {
+        layer->awaits_recording_ = true;
       } else {
-        layer->UpdateDisplayList();
+        Record(*layer);
       }
       if (owner_) owner_->MarkRenderLayerDirty(layer->id(), layer);
     }
     layer->MarkAsClean();
     if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);
   }
+}
+
+void RenderNode::Record(RenderLayer& layer) {
+  if (&layer == GetCurrentLayer().get() && folded_children_ > 0) {
+    const auto end = [this](Canvas& canvas) {
+      RecordFoldedChildren(canvas);
+      canvas.DrawChildrenLayer();
+    };
+    layer.UpdateDisplayList(std::cref(end));
+  } else {
+    layer.UpdateDisplayList();
+  }
+}
+
+void RenderNode::RecordAwaitedLayers() {
+  for (const auto& layer : layers_) layer->RecordIfAwaited();
+}
+
+// Each part is checked where it was placed: a layout modifier may move what a node draws beyond
+// the bounds, and a view that records into its parent may lie beyond the parent.
+bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
+  if (!layer.coordinates().IsAttached()) return false;
+  const Rect bounds = Rect::FromSize(layer.coordinates().layout_coordinates()->Size());
+  if (!layer.draw_chain_.DrawsWithin(bounds)) return false;
+  if (&layer != GetCurrentLayer().get()) return true;
+  for (size_t i = 0; i < folded_children_; ++i) {
+    const RenderNode& child = *children()[i];
+    const RenderLayer& base = *child.GetRootLayer();
+    const RenderLayerCoordinates& coordinates = base.coordinates();
+    // As RecordInto, which records nothing of these.
+    if (child.hidden_ || child.is_virtual_ || !coordinates.IsPlaced() || !coordinates.IsAttached())
+      continue;
+    // RecordInto draws it at the top left corner of its bounds.
+    const Offset corner = base.bounds_in_parent().TopLeft();
+    if (!base.draw_chain_.DrawsWithin(bounds.Translate(-corner.x, -corner.y))) return false;
+  }
+  return true;
 }
 
 void RenderNode::RecordFoldedChildren(Canvas& canvas) {
