@@ -405,8 +405,8 @@ bool ZXQtViewRoot::LayersCover() {
   return *layers_cover_;
 }
 
-// A repaint inside one box is most often all under its fill. Off whole device pixels, the edge of a
-// fill may cover a pixel of the area only in part.
+// A repaint inside one box is most often all under its fill, and a whole window under the fills of
+// its rows. Off whole device pixels, the edge of a fill may cover a pixel of the area only in part.
 bool ZXQtViewRoot::LayersHide(const QRegion& region, const QPainter& painter) {
   constexpr int kMaxSearchedRects = 4;
   const QTransform& to_device = painter.deviceTransform();
@@ -416,8 +416,9 @@ bool ZXQtViewRoot::LayersHide(const QRegion& region, const QPainter& painter) {
       !whole(to_device.dy())) {
     return false;
   }
+  const QPointF device_scale(to_device.m11(), to_device.m22());
   return std::ranges::all_of(
-      region, [this](const QRect& rect) { return layer_root_->Covers(QRectF(rect)); });
+      region, [&](const QRect& rect) { return layer_root_->Covers(QRectF(rect), device_scale); });
 }
 
 // Qt paints nothing under a widget that paints every pixel of it.

@@ -41,6 +41,8 @@ class ILayerInstruction {
   virtual void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const = 0;
   // Whether it leaves nothing of `area` to be seen beneath it, in the coordinates it draws in.
   virtual bool Hides(const QRectF& /*area*/) const { return false; }
+  // All that it leaves nothing to be seen beneath, if that is a rectangle.
+  virtual std::optional<QRectF> OpaqueRect() const { return std::nullopt; }
 };
 
 // Whether `inner` lies within `outer`, both normalized; without the call that `QRectF::contains`
@@ -135,6 +137,10 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
 
   bool Hides(const QRectF& area) const override {
     return qAlpha(color_) == 255 && Encloses(rect_, area);
+  }
+  std::optional<QRectF> OpaqueRect() const override {
+    if (qAlpha(color_) != 255) return std::nullopt;
+    return rect_;
   }
 
  private:

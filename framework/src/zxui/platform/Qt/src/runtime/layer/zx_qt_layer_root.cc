@@ -4,11 +4,14 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <QPainter>
 
 #include "base/log.h"
+#include "base/small_vector.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_capturable_helper.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
@@ -130,6 +133,7 @@ ZXQtLayer& ZXQtLayerRoot::MakeLayer(const RenderLayerSkeletonNode& node,
         layer.sub_layers_.back()->RemoveFromParent();
       }
       ReplaceContent(layer, {});
+      layer.StopAwaitingContent();
       layer.info_ = {};
       layer.InvalidateChildrenExtent();
     }
@@ -164,6 +168,12 @@ void ZXQtLayerRoot::EraseLayerInfoRecursively(ZXQtLayer& layer) {
 void ZXQtLayerRoot::ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content) {
   if (paint_depth_ > 0) retired_contents_.push_back(std::move(layer.info_.content));
   layer.info_.content = std::move(content);
+}
+
+void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
+  if (!layer.info_.content.Refill(display_list)) {
+    ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
+  }
 }
 
 // The old and the new area of a changed layer cover its whole subtree, so only the topmost changed
@@ -216,9 +226,19 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
+    item.layer->NoteOutOfSight(!layer->MayBeInSight());
+    // A paint under way may be using the content, which must then be replaced at once. A layer
+    // that awaits recording draws within its bounds, and records no client code's drawing.
+    if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
+      layer->AwaitContent(item.layer->weak_from_this());
+      return;
+    }
+    layer->StopAwaitingContent();
     const DisplayList& display_list = item.layer->display_list();
-    if (paint_depth_ > 0 || !layer->info_.content.Refill(display_list)) {
+    if (paint_depth_ > 0) {
       ReplaceContent(*layer, ZXQtLayerContent::From(display_list, layer->id_));
+    } else {
+      Fill(*layer, display_list);
     }
   });
 }
@@ -343,7 +363,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
 // nothing over it or under it but the widget's own background.
 std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
   const ZXQtLayerInfo& info = frame.info_;
-  if (!info.clip_rect.isValid() || !info.content.instructions.empty()) return {};
+  if (!info.clip_rect.isValid() || !frame.content().instructions.empty()) return {};
   if (info.offscreen_children || info.content.children_transform || !AddsAtMostAClip(info)) {
     return {};
   }
@@ -357,7 +377,7 @@ std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
     if (!layer->parent_ || layer->hidden_) return {};
     const ZXQtLayer& parent = *layer->parent_;
     const ZXQtLayerInfo& around = parent.info_;
-    if (around.offscreen_children || around.content.children_transform) return {};
+    if (around.offscreen_children || parent.content().children_transform) return {};
     const QPointF origin = parent.Offset() + around.bounds.topLeft();
     // A clip around the area leaves it as it is.
     if (!AddsAtMostAClip(around)) return {};
@@ -373,6 +393,9 @@ std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
 void ZXQtLayerRoot::SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties) {
   if (properties.global_key != layer.info_.global_key) ReleaseCaptureKey(layer);
   layer.info_.UpdateProperties(properties);
+  // The render layer records within its bounds as they are when it is read.
+  if (layer.awaits_content_)
+    layer.info_.content.drawn_rect = QRectF(QPointF(), layer.info_.bounds.size());
   if (layer.parent_) RetainCaptureKey(layer);
 }
 
@@ -423,7 +446,7 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
   QPointF origin;
   for (const ZXQtLayer* layer = this;; layer = layer->sub_layers_.front()) {
     const ZXQtLayerInfo& info = layer->info_;
-    if (layer->hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+    if (layer->hidden_ || info.effects || info.offscreen_children || layer->content().compositor) {
       return false;
     }
     origin += info.bounds.topLeft();
@@ -437,15 +460,91 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
   }
 }
 
-bool ZXQtLayerRoot::Covers(const QRectF& area) {
-  return !area.isEmpty() && Encloses(Extent(), area) && Covers(*this, area);
+namespace {
+
+// A search for what covers an area gives up, and lets what lies beneath be painted, after this
+// many layers.
+constexpr int kMaxCoverVisits = 4096;
+// An edge this close to a device pixel's edge counts as lying on it.
+constexpr double kPixelSlack = 1e-6;
+// A row of boxes, or a column of rows.
+constexpr size_t kTypicalSpanCount = 32;
+
+// Pieces that cover an area together, each a span along one axis of it that it covers across the
+// whole of the other, in device pixels.
+class JoinedSpans {
+ public:
+  // Whole device pixels along the axis, from `start` up to `end`.
+  struct Span {
+    double start;
+    double end;
+  };
+
+  // `offset` takes the coordinates of the pieces to the root's, and `scale` those to device pixels.
+  JoinedSpans(bool across, double offset, double scale)
+      : across_(across), offset_(offset), scale_(scale) {}
+
+  // The whole device pixels along the axis that `rect` covers, if it reaches over all of `area`
+  // across the axis; empty otherwise.
+  Span Inside(const QRectF& rect, const QRectF& area) const {
+    const bool spans = across_ ? rect.top() <= area.top() && area.bottom() <= rect.bottom()
+                               : rect.left() <= area.left() && area.right() <= rect.right();
+    if (!spans) return {};
+    return {std::ceil(ToDevice(Start(rect)) - kPixelSlack),
+            std::floor(ToDevice(End(rect)) + kPixelSlack)};
+  }
+  void Add(Span pixels) {
+    if (pixels.start < pixels.end) spans_.push_back(pixels);
+  }
+  // `pixels` back in the coordinates of the pieces, as a band of `area`.
+  QRectF Band(Span pixels, const QRectF& area) const {
+    const double start = pixels.start / scale_ - offset_;
+    const double end = pixels.end / scale_ - offset_;
+    return across_ ? QRectF(start, area.top(), end - start, area.height())
+                   : QRectF(area.left(), start, area.width(), end - start);
+  }
+
+  // Whether the spans leave no device pixel of `area` uncovered. Two pieces that meet off the pixel
+  // grid would each cover the pixel that they share only in part, so each counts only for the
+  // whole pixels that it covers.
+  bool Cover(const QRectF& area) {
+    if (!std::ranges::is_sorted(spans_, {}, &Span::start))
+      std::ranges::sort(spans_, {}, &Span::start);
+    double reached = std::floor(ToDevice(Start(area)) + kPixelSlack);
+    const double goal = std::ceil(ToDevice(End(area)) - kPixelSlack);
+    for (const auto& [start, end] : spans_) {
+      if (start > reached) return false;
+      reached = std::max(reached, end);
+      if (reached >= goal) return true;
+    }
+    return false;
+  }
+
+ private:
+  double Start(const QRectF& rect) const { return across_ ? rect.left() : rect.top(); }
+  double End(const QRectF& rect) const { return across_ ? rect.right() : rect.bottom(); }
+  double ToDevice(double at) const { return (at + offset_) * scale_; }
+
+  bool across_;
+  double offset_;
+  double scale_;
+  base::SmallVector<Span, kTypicalSpanCount> spans_;
+};
+
+}  // namespace
+
+bool ZXQtLayerRoot::Covers(const QRectF& area, QPointF device_scale) {
+  if (area.isEmpty() || !Encloses(Extent(), area)) return false;
+  if (Covers(*this, area)) return true;
+  CoverSearch search{device_scale, kMaxCoverVisits};
+  return search.JoinsPieces() && CoversTogether(*this, area, QPointF(), search);
 }
 
 // An opaque fill overwrites whatever was painted under it, whichever layer painted that, so the
 // search goes down every sub layer that could hold such a fill, not only the first.
 bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
   const ZXQtLayerInfo& info = layer.info_;
-  if (layer.hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+  if (layer.hidden_ || info.effects || info.offscreen_children || layer.content().compositor) {
     return false;
   }
   const QRectF local = area.translated(-info.bounds.topLeft());
@@ -461,6 +560,65 @@ bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
   for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
     ZXQtLayer& sub_layer = *layer.sub_layers_[i];
     if (Encloses(sub_layer.Extent(), local) && Covers(sub_layer, local)) return true;
+  }
+  return false;
+}
+
+// Where no one fill or sub layer covers the area, those that lie side by side may cover it
+// together, as the boxes of a row cover the row and the rows cover their column. This search
+// follows the one above, which has found no such fill or sub layer, and changes nothing of the
+// painter on its way.
+bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF origin,
+                                   CoverSearch& search) {
+  if (--search.visits_left < 0) return false;
+  const ZXQtLayerInfo& info = layer.info_;
+  const ZXQtLayerContent& content = info.content;
+  if (layer.hidden_ || info.effects || info.offscreen_children || content.compositor ||
+      content.changes_painter) {
+    return false;
+  }
+  const QRectF local = area.translated(-info.bounds.topLeft());
+  const QPointF layer_origin = origin + info.bounds.topLeft();
+  const bool searches_sub_layers =
+      !content.children_transform && !layer.sub_layers_.empty() &&
+      (!info.clip_children || Encloses(QRectF(QPointF(), info.bounds.size()), local));
+  size_t first = 0;
+  size_t end = 0;
+  if (searches_sub_layers) {
+    const auto near = layer.SubLayersNear(local);
+    first = near.first;
+    end = std::min(near.second, layer.sub_layers_.size());
+  }
+  // One that reaches over all of the area may hold pieces that cover it.
+  for (size_t i = end; i-- > first;) {
+    ZXQtLayer& sub_layer = *layer.sub_layers_[i];
+    if (Encloses(sub_layer.Extent(), local) &&
+        CoversTogether(sub_layer, local, layer_origin, search)) {
+      return true;
+    }
+  }
+  const QPointF scale = search.device_scale;
+  for (const bool across : {true, false}) {
+    JoinedSpans spans(across, across ? layer_origin.x() : layer_origin.y(),
+                      across ? scale.x() : scale.y());
+    // Each fill overwrites what was painted beneath it, before the sub layers or after them.
+    for (const ZXQtLayerInstruction& instruction : content.instructions) {
+      if (const std::optional<QRectF> opaque = instruction->OpaqueRect()) {
+        spans.Add(spans.Inside(*opaque, local));
+      }
+    }
+    for (size_t i = first; i < end && search.visits_left > 0; ++i) {
+      ZXQtLayer& sub_layer = *layer.sub_layers_[i];
+      if (Encloses(sub_layer.Extent(), local)) continue;
+      const JoinedSpans::Span pixels = spans.Inside(sub_layer.Extent(), local);
+      if (pixels.start >= pixels.end) continue;
+      const QRectF band = spans.Band(pixels, local).intersected(local);
+      if (band.isEmpty()) continue;
+      if (Covers(sub_layer, band) || CoversTogether(sub_layer, band, layer_origin, search)) {
+        spans.Add(pixels);
+      }
+    }
+    if (spans.Cover(local)) return true;
   }
   return false;
 }

@@ -53,7 +53,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   bool Hides(const QRectF& area) const;
   // Whether an opaque fill anywhere in the tree, unmoved, unclipped and unblended, paints over all
   // of `area`, so that nothing painted there before it shows, the widget's background included.
-  bool Covers(const QRectF& area);
+  // Given the device pixels to a unit along each axis, which must be whole, fills that lie side by
+  // side may cover the area together.
+  bool Covers(const QRectF& area, QPointF device_scale = {});
   // Whether the changes since the last call may have changed what `Hides` says. Only a change of
   // the tree, or of a layer that the root reaches through first sub layers alone, can.
   bool TakeCoverMayHaveChanged() { return std::exchange(cover_may_have_changed_, false); }
@@ -80,14 +82,25 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void Perform(const RenderLayerOperation::Destroy& destroy);
 
   ZXQtLayer* Find(int64_t id);
-  // `area` is in the coordinates of the layer's parent.
+  struct CoverSearch {
+    bool JoinsPieces() const { return device_scale.x() > 0 && device_scale.y() > 0; }
+
+    QPointF device_scale;
+    int visits_left;
+  };
+  // `area` is in the coordinates of the layer's parent, whose origin lies at `origin` in the
+  // root's.
   static bool Covers(ZXQtLayer& layer, const QRectF& area);
+  static bool CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF origin,
+                             CoverSearch& search);
   ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);
   ZXQtLayer& MakeLayer(const RenderLayerSkeletonNode& node, std::vector<int64_t>& orphans);
   void DetachLayer(ZXQtLayer& layer);
   void DestroyLayer(ZXQtLayer& layer);
   void EraseLayerInfoRecursively(ZXQtLayer& layer);
   void ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content);
+  // Gives the layer the content of `display_list`, in place where the kinds of its fills allow.
+  void Fill(ZXQtLayer& layer, const DisplayList& display_list);
 
   template <typename Update, typename Change>
   void ApplyBatch(std::span<const Update> updates, Change change);
