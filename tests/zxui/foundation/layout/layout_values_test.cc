@@ -96,6 +96,35 @@ TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {
                                         "warning:invalid measurable index, please check!"));
 }
 
+TEST(PlaceableTest, CopiesAndMovesKeepEachPlaceFunctionAndReleaseItOnce) {
+  std::vector<Offset> placed;
+  const auto held_alive = std::make_shared<int>();
+  {
+    // One that a placeable keeps on the heap, for it holds a reference count, and one in line.
+    const auto record = [&placed, held_alive](double x, double y) { placed.push_back({x, y}); };
+    Placeable held(1, 2, record);
+    const Placeable in_line(3, 4, [&placed](double x, double y) { placed.push_back({-x, -y}); });
+    const Placeable copy = held;
+    const Placeable moved = std::move(held);
+    Placeable assigned(5, 6, record);
+    assigned = in_line;
+
+    EXPECT_TRUE(held.Empty());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(ZXPSize(moved.GetWidth(), moved.GetHeight()), ZXPSize(1, 2));
+    for (const Placeable* placeable :
+         std::array<const Placeable*, 4>{&copy, &moved, &in_line, &assigned}) {
+      placeable->PlaceAt(placeable->GetWidth(), placeable->GetHeight());
+    }
+    EXPECT_EQ(held_alive.use_count(), 4);  // `record`, `copy` and `moved`
+  }
+  EXPECT_EQ(held_alive.use_count(), 1);
+  EXPECT_THAT(placed, ElementsAre(Offset(1, 2), Offset(1, 2), Offset(-3, -4), Offset(-3, -4)));
+
+  EXPECT_TRUE(Placeable(1, 1, PlaceFunction()).Empty());
+  EXPECT_TRUE(Placeable(1, 1, static_cast<void (*)(double, double)>(nullptr)).Empty());
+  EXPECT_TRUE(Layout(1, 1, PlaceFunction()).IsEmpty());
+}
+
 TEST(MeasureResultTest, ACopiedPlaceFunctionKeepsTheChildsOffset) {
   Offset placed;
   const Placeable child(1, 1, [&](double x, double y) { placed = {x, y}; });

@@ -381,6 +381,7 @@ TEST_P(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName)
 TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   const std::string names[] = {"b",
                                "a",
+                               std::string(22, 'x'),
                                std::string(23, 'x'),
                                std::string(24, 'x'),
                                std::string(25, 'x'),
@@ -403,9 +404,9 @@ TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
     EXPECT_EQ(properties_->GetPropertiesValues().Get(names[i]), Variant(i)) << names[i];
   }
   EXPECT_FALSE(properties_->HasProperty(std::string(23, 'x') + "y"));
-  EXPECT_EQ(properties_->RemoveProperty(names[5]).Value(), Variant(5));
-  EXPECT_FALSE(properties_->HasProperty(names[5]));
-  EXPECT_FALSE(properties_->RemoveProperty(names[5]));
+  EXPECT_EQ(properties_->RemoveProperty(names[6]).Value(), Variant(6));
+  EXPECT_FALSE(properties_->HasProperty(names[6]));
+  EXPECT_FALSE(properties_->RemoveProperty(names[6]));
 }
 
 // A name may be marked before a property of that name is bound; it is replayed once it is.

@@ -14,7 +14,9 @@
 #include "framework/zxui/platform/Qt/zx_qt_capture.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "probe_widget.h"
@@ -227,6 +229,109 @@ TEST_F(PaintingTest, PlainBoxesThatAResizeMovesLeaveNothingBehind) {
     EXPECT_EQ(Pixel({3 * box, 10}), Qt::yellow) << width;
     EXPECT_TRUE(EqualsFullRepaint()) << width;
   }
+}
+
+// Sixty rows of ten weighted boxes in a scroll view that fills the root, which shows fifteen of
+// them. A row that has not been painted since a resize records its boxes only once it is.
+class ScrolledGridTest : public PaintingTest {
+ protected:
+  static constexpr int kRows = 60;
+  static constexpr int kRowHeight = 20;
+  static constexpr int kBoxesPerRow = 10;
+  static constexpr int kWheelStep = 120;
+
+  static QRgb ColorAt(int row, int column) { return qRgb(row * 4, column * 24, 128); }
+
+  // From `first_row` on. The first box of `reaching_row` is taller than the row by `reach`, and
+  // stands on the row's bottom edge.
+  void ShowGrid(int first_row = 0, int reaching_row = -1, double reach = 0) {
+    rows_.clear();
+    Show([&] {
+      ZXVerticalScrollView(ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever),
+                           [&] {
+                             ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+                               for (int row = first_row; row < kRows; ++row) {
+                                 AddRow(row, row == reaching_row ? reach : 0);
+                               }
+                             });
+                           });
+    });
+  }
+
+  void AddRow(int row, double reach) {
+    rows_.push_back(&ZXRow(RowModifier().Height(Dp(kRowHeight)).FillMaxWidth(), [&] {
+      for (int column = 0; column < kBoxesPerRow; ++column) {
+        BoxModifier box = BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight();
+        if (reach != 0 && column == 0) {
+          box = std::move(box)
+                    .WrapContentHeight(Alignment::Bottom(), /*unbounded=*/true)
+                    .Height(Dp(kRowHeight + reach));
+        }
+        ZXBox(std::move(box).Background(Color(ColorAt(row, column))));
+      }
+    }));
+  }
+
+  // The display list of a row's layer, as the inspector shows it.
+  static Variant DisplayListOf(const View& row) {
+    return row.GetInspectorInfo().Get("render_node").Get("layers").At(0).Get("layer_info");
+  }
+
+  std::vector<View*> rows_;
+};
+
+// Rows that a resize leaves out of sight come into it as they would have been painted at once: as
+// in a tree that shows them from the start.
+TEST_F(ScrolledGridTest, RowsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenShownAtOnce) {
+  // A notch of the wheel towards the user scrolls down by 120, six rows.
+  constexpr int kNotches = 5;
+  constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
+  for (const int width : {316, 260}) {
+    ShowGrid();
+    ResizeRoot({width, kRootSize.height()});
+    for (int step = 0; step < kNotches; ++step) {
+      Wheel({width / 2, 100}, {0, -kWheelStep});
+      ASSERT_TRUE(EqualsFullRepaint()) << width << " " << step;
+    }
+    const QImage scrolled = Screen();
+    EXPECT_EQ(Pixel({width - 2, 5}), QColor(ColorAt(kScrolledRows, kBoxesPerRow - 1))) << width;
+
+    ShowGrid(kScrolledRows);
+    ResizeRoot({width, kRootSize.height()});
+    EXPECT_EQ(scrolled, Screen()) << width;
+  }
+}
+
+// A reader of a layer that has not been painted since it changed sees all that it draws.
+TEST_F(ScrolledGridTest, TheDisplayListOfARowOutOfSightHoldsAllOfItsBoxesWhereTheyAre) {
+  ShowGrid();
+  constexpr int kWidth = 300;
+  ResizeRoot({kWidth, kRootSize.height()});
+  const Variant info = DisplayListOf(*rows_[kRows - 1]);
+  EXPECT_FALSE(info.GetBoolean("dirty"));
+  const Variant list = info.Get("display_list");
+  ASSERT_EQ(list.Size(), kBoxesPerRow + 1u);
+  for (int column = 0; column < kBoxesPerRow; ++column) {
+    const Variant op = list.At(column);
+    EXPECT_EQ(op.GetString("op_type"), "DrawRect") << column;
+    EXPECT_EQ(Rect::From(op.Get("op_params").Get("rect")),
+              Rect(column * 30.0, 0, (column + 1) * 30.0, kRowHeight))
+        << column;
+  }
+  EXPECT_EQ(list.At(kBoxesPerRow).GetString("op_type"), "DrawChildren");
+}
+
+// A row whose box reaches above it comes into sight before its bounds do, and is painted there.
+TEST_F(ScrolledGridTest, ARowThatDrawsBeyondItsBoundsIsPaintedWhereItDraws) {
+  // After a notch of the wheel, the row lies 20 below the bottom edge, and its box 20 above it.
+  constexpr int kReachingRow = (kWheelStep + kRootSize.height() + 20) / kRowHeight;
+  constexpr int kReach = 60;
+  ShowGrid(0, kReachingRow, kReach);
+  ResizeRoot({300, kRootSize.height()});
+  Wheel({150, 100}, {0, -kWheelStep});
+  EXPECT_EQ(Pixel({10, kRootSize.height() - 30}), QColor(ColorAt(kReachingRow, 0)));
+  EXPECT_EQ(Pixel({40, kRootSize.height() - 30}), QColor(ColorAt(kReachingRow - 3, 1)));
+  EXPECT_TRUE(EqualsFullRepaint());
 }
 
 // A list of 300 differently coloured items, in a root that Qt takes to be opaque.

@@ -139,6 +139,21 @@ TEST_F(LayoutElementTest, FillTakesAFractionOfTheMaximum) {
   EXPECT_THAT(Passed(Modifier().FillMaxSize(), {0, 300, 0, 100}), ElementsAre(300, 300, 100, 100));
 }
 
+TEST_F(LayoutElementTest, ASizeFollowsItsBoundLengthAndKeepsAConstantOne) {
+  const ZXMutableValue<Dp> width(Dp(30));
+  const ModifierObject bound = Modifier().Width(width);
+  const ModifierObject constant = Modifier().Height(40);
+  for (const auto& [next, max] :
+       {std::pair{30.0, 80.0}, {50.0, 80.0}, {50.0, 45.0}, {20.0, 80.0}}) {
+    width.Set(Dp(next));
+    const Constraints in(10, max, 20, max);
+    const double expected = std::min(next, max);
+    EXPECT_THAT(Passed(bound, in), ElementsAre(expected, expected, 20, max)) << next;
+    const double height = std::min(40.0, max);
+    EXPECT_THAT(Passed(constant, in), ElementsAre(10, max, height, height)) << max;
+  }
+}
+
 TEST_F(LayoutElementTest, FillFollowsItsFractionFromOneMeasureToTheNext) {
   const ZXMutableValue<double> fraction(0.5);
   const ModifierObject chain = Modifier().FillMaxWidth(fraction);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 
@@ -12,39 +14,57 @@ inline DrawChain::DrawNode::DrawBounds DrawBoundsOf(const LayoutCoordinates& nod
   return {&node, Rect::FromOffsetAndSize(origin, node.Size())};
 }
 
+// What a place in a layer has without a size: only its position is watched.
+struct NoSize {};
+
 // Remembers where in a layer something draws, and has the layer recorded again when that changes.
-class AreaInLayer {
+// `Size` is ZXPSize for an area, or NoSize for a position alone.
+template <typename Size>
+class PlaceInLayer {
  public:
-  // The area is now of `size`, at the origin of `coordinates`. The first report to an attached
+  // The place is now of `size`, at the origin of `coordinates`. The first report to an attached
   // layer marks nothing, since such a layer has yet to be recorded.
-  void Update(RenderLayer& layer, const LayoutCoordinates& coordinates, ZXPSize size) {
+  void Update(RenderLayer& layer, const LayoutCoordinates& coordinates, Size size = {}) {
     if (!layer.coordinates().IsAttached()) {
       known_ = false;
       return;
     }
     const LayoutCoordinates* layer_origin = layer.coordinates().layout_coordinates().get();
-    const Area area{coordinates.LocalToAncestor(layer_origin, {}), size};
-    if (known_ && !area.DiffersFrom(area_)) return;
+    const Offset position = coordinates.LocalToAncestor(layer_origin, {});
+    if (known_ && !DiffersFrom(position, size)) return;
     if (known_) layer.MarkAsDirty();
-    area_ = area;
+    position_ = position;
+    size_ = size;
     known_ = true;
   }
 
+  // Whether the place is known and lies within `bounds` with `size`, or with its own size.
+  bool LiesWithin(const Rect& bounds, ZXPSize size) const {
+    return known_ && bounds.Contains(Rect::FromOffsetAndSize(position_, size));
+  }
+  bool LiesWithin(const Rect& bounds) const requires std::is_same_v<Size, ZXPSize> {
+    return LiesWithin(bounds, size_);
+  }
+
  private:
-  struct Area {
-    bool DiffersFrom(const Area& other) const {
-      return DiffersNoticeably(position.x, other.position.x) ||
-             DiffersNoticeably(position.y, other.position.y) ||
-             DiffersNoticeably(size.width, other.size.width) ||
-             DiffersNoticeably(size.height, other.size.height);
+  bool DiffersFrom(Offset position, Size size) const {
+    if (DiffersNoticeably(position.x, position_.x) || DiffersNoticeably(position.y, position_.y)) {
+      return true;
     }
+    if constexpr (std::is_same_v<Size, NoSize>) {
+      return false;
+    } else {
+      return DiffersNoticeably(size.width, size_.width) ||
+             DiffersNoticeably(size.height, size_.height);
+    }
+  }
 
-    Offset position;
-    ZXPSize size;
-  };
-
-  Area area_;
+  Offset position_;
+  [[no_unique_address]] Size size_;
   bool known_ = false;
 };
+
+using AreaInLayer = PlaceInLayer<ZXPSize>;
+using PositionInLayer = PlaceInLayer<NoSize>;
 
 }  // namespace zxui

@@ -16,6 +16,13 @@ void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next
                                                  [&](Canvas&, Rect, const Variant&) { next(own); });
 }
 
+// Over the content, the node draws where the content lies, which the content answers for.
+bool DrawModifierNode::DrawsWithin(const Rect& bounds) const {
+  if (!coordinates_) return true;
+  if (!element<DrawModifierElement>().FillsWithinBounds()) return false;
+  return area_left_to_content_ || (area_ && area_->LiesWithin(bounds));
+}
+
 void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();

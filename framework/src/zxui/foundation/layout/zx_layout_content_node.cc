@@ -51,7 +51,7 @@ double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double
 void LayoutContentNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
   // The measure has already dealt with a new size.
-  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *coordinates(), ZXPSize::Zero());
+  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *coordinates());
   layout_node_->PlaceContent(coordinates());
   PlaceChildren(0, 0);
 }
@@ -60,6 +60,10 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
   const DrawBounds own = DrawBoundsOf(*coordinates(), bounds);
   render_node()->Draw(canvas, own.rect);
   next(own);
+}
+
+bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
+  return render_node()->DrawsNothingOfItsOwn() && position_in_layer_.LiesWithin(bounds, GetSize());
 }
 
 Variant LayoutContentNode::GetInspectorInfo() const {

@@ -29,6 +29,8 @@ class LayoutContentNode final : public MeasurableNode,
   void NotifyPlaced() { OnPlaced(); }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
+  // Answers for the draw nodes over it too, which draw where it lies.
+  bool DrawsWithin(const Rect& bounds) const override;
   Variant GetInspectorInfo() const override;
 
  private:
@@ -41,7 +43,7 @@ class LayoutContentNode final : public MeasurableNode,
 
   LayoutNode* layout_node_;
   LayerClaim claim_;
-  AreaInLayer position_in_layer_;
+  PositionInLayer position_in_layer_;
 };
 
 }  // namespace zxui

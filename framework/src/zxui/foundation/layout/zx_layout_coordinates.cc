@@ -25,15 +25,11 @@ void LayoutCoordinatesOwner::DisownCoordinates() const {
   if (coordinates_) coordinates_->ClearOwner();
 }
 
-// Only coordinates that were made can have listeners.
-void LayoutCoordinatesOwner::OnMeasured(ZXPSize size) const {
-  if (measures_heard_) coordinates_->DispatchMeasured(size);
+void LayoutCoordinatesOwner::DispatchMeasured(ZXPSize size) const {
+  coordinates_->DispatchMeasured(size);
 }
 
-void LayoutCoordinatesOwner::OnPlaced() const {
-  if (!placements_heard_ || (!placements_listened_ && followers_told_)) return;
-  coordinates_->DispatchPlaced();
-}
+void LayoutCoordinatesOwner::DispatchPlaced() const { coordinates_->DispatchPlaced(); }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
   return std::make_shared<LayoutCoordinates>();

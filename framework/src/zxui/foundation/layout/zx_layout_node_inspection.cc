@@ -43,8 +43,8 @@ Variant LayoutNode::GetPerformance(uint64_t since_ms, uint64_t min_cost_ms) cons
     record.Set(start_key, timing.start_ms);
     record.Set(cost_key, timing.cost_ms);
   };
-  report(measure_timing_, "measure_start_timing_millis", "measure_cost_millis");
-  report(place_timing_, "layout_start_timing_millis", "layout_cost_millis");
+  report(timings_.Get(Timings::kMeasure), "measure_start_timing_millis", "measure_cost_millis");
+  report(timings_.Get(Timings::kPlace), "layout_start_timing_millis", "layout_cost_millis");
 
   // Not `measure_children_`, which holds on to a removed child until the next measure.
   VariantArray records;

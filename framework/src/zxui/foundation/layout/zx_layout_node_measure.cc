@@ -1,5 +1,8 @@
 // How a layout node is measured and placed, and when it skips either.
 
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "base/log.h"
@@ -17,6 +20,11 @@ LayoutNode::Timing LayoutNode::Timing::Since(int64_t start_us) {
   const int64_t cost_us = util::time::GetTickTimestampUsec() - start_us;
   return {static_cast<uint64_t>(start_us / kUsecPerMsec),
           static_cast<uint64_t>(cost_us > 0 ? cost_us / kUsecPerMsec : 0)};
+}
+
+void LayoutNode::Timings::Set(Pass pass, Timing timing) {
+  start_ms_[pass] = timing.start_ms;
+  cost_ms_[pass] = static_cast<uint32_t>(std::min<uint64_t>(timing.cost_ms, UINT32_MAX));
 }
 
 bool LayoutNode::RemeasureIfNeeded() {
@@ -52,7 +60,7 @@ void LayoutNode::MeasureChain(const Constraints& constraints) {
   MeasureAround(inner_chain_, constraints);
   traits_.Unset(Trait::kMeasuring).Set(Trait::kNeedsPlace);
   if (owner_) measured_traversal_ = owner_->traversal_count();
-  measure_timing_ = Timing::Since(start);
+  timings_.Set(Timings::kMeasure, Timing::Since(start));
 }
 
 Placeable LayoutNode::MakePlaceable() {
@@ -65,7 +73,8 @@ Placeable LayoutNode::MakePlaceable() {
     node->PlaceAt(x, y);
     if (node->owner_) node->owner_->NotifySemanticsChange(node);
   };
-  static_assert(sizeof(place) <= 2 * sizeof(void*), "std::function would allocate");
+  static_assert(std::is_trivially_copyable_v<decltype(place)> && sizeof(place) <= 2 * sizeof(void*),
+                "a placeable would keep it on the heap");
   return {measured_width(), measured_height(), place};
 }
 
@@ -120,7 +129,7 @@ void LayoutNode::PlaceChain(double x, double y) {
   for (LayoutNode* child : children()) child->place_order_ = kNotPlaced;
   MeasurableNode::PerformPlaceAt(x, y);
   traits_.Unset(Trait::kPlacing);
-  place_timing_ = Timing::Since(start);
+  timings_.Set(Timings::kPlace, Timing::Since(start));
 }
 
 void LayoutNode::PlaceContent(const std::shared_ptr<LayoutCoordinates>& content) {

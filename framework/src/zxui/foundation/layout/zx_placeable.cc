@@ -2,6 +2,33 @@
 
 namespace zxui {
 
+void PlaceAction::PlaceHeld(const Data& data, double x, double y) { held(data)->Place(x, y); }
+
+PlaceAction::PlaceAction(PlaceFunction function) {
+  if (function) Hold(std::make_unique<HeldCallable<PlaceFunction>>(std::move(function)));
+}
+
+PlaceAction::PlaceAction(const PlaceAction& other) : step_(other.step_) {
+  if (step_ == &PlaceHeld) {
+    Hold(held(other.data_)->Clone());
+  } else {
+    std::memcpy(data_, other.data_, sizeof(data_));
+  }
+}
+
+PlaceAction& PlaceAction::operator=(const PlaceAction& other) {
+  if (this != &other) *this = PlaceAction(other);
+  return *this;
+}
+
+PlaceAction& PlaceAction::operator=(PlaceAction&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  step_ = std::exchange(other.step_, nullptr);
+  std::memcpy(data_, other.data_, sizeof(data_));
+  return *this;
+}
+
 void Placeables::Add(Placeable placeable) { placeables_.push_back(std::move(placeable)); }
 
 void Placeables::Set(size_t index, Placeable placeable) {

@@ -1,5 +1,6 @@
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,18 +16,23 @@
 namespace {
 
 // A property's name. The names that views use are short, yet many are longer than a string keeps
-// in itself; these are kept in place, in as much room as a string takes, which saves every such
-// view an allocation.
+// in itself; these are kept in place, in less room than a string takes, which saves every such
+// view an allocation and keeps each entry of a set within a smaller block of the heap.
 class PropertyName {
  public:
-  explicit PropertyName(std::string_view name) : size_(name.size()) {
-    char* chars = chars_;
-    if (!IsInline()) {
-      chars = new char[size_ + 1];
-      std::memcpy(chars_, &chars, sizeof(chars));
+  explicit PropertyName(std::string_view name) {
+    char* chars = bytes_;
+    if (name.size() > kInlineCapacity) {
+      chars = new char[name.size() + 1];
+      const size_t size = name.size();
+      std::memcpy(bytes_, &chars, sizeof(chars));
+      std::memcpy(bytes_ + sizeof(chars), &size, sizeof(size));
+      inline_size_ = kOnHeap;
+    } else {
+      inline_size_ = static_cast<uint8_t>(name.size());
     }
-    name.copy(chars, size_);
-    chars[size_] = '\0';
+    name.copy(chars, name.size());
+    chars[name.size()] = '\0';
   }
   PropertyName(const PropertyName&) = delete;
   PropertyName& operator=(const PropertyName&) = delete;
@@ -34,22 +40,32 @@ class PropertyName {
     if (!IsInline()) delete[] HeapChars();
   }
 
-  const char* c_str() const { return IsInline() ? chars_ : HeapChars(); }
-  std::string_view view() const { return {c_str(), size_}; }
+  const char* c_str() const { return IsInline() ? bytes_ : HeapChars(); }
+  std::string_view view() const { return {c_str(), size()}; }
 
  private:
-  bool IsInline() const { return size_ < sizeof(chars_); }
-  // A longer name keeps its address in the room of the short ones.
+  // The longest name kept in place, which leaves room for its terminator and its size.
+  static constexpr size_t kInlineCapacity = 22;
+  static constexpr uint8_t kOnHeap = UINT8_MAX;
+
+  bool IsInline() const { return inline_size_ != kOnHeap; }
+  size_t size() const {
+    if (IsInline()) return inline_size_;
+    size_t size;
+    std::memcpy(&size, bytes_ + sizeof(char*), sizeof(size));
+    return size;
+  }
+  // A longer name keeps its address and its size in the room of the short ones.
   char* HeapChars() const {
     char* chars;
-    std::memcpy(&chars, chars_, sizeof(chars));
+    std::memcpy(&chars, bytes_, sizeof(chars));
     return chars;
   }
 
-  size_t size_;
-  char chars_[24];
+  char bytes_[kInlineCapacity + 1];
+  uint8_t inline_size_;
 };
-static_assert(sizeof(PropertyName) == sizeof(std::string));
+static_assert(sizeof(PropertyName) == 24);
 
 // Orders names byte by byte, and finds them by any string.
 struct NameOrder {
@@ -102,7 +118,7 @@ ZXObservableProperties::ZXObservableProperties(ZXContext* context)
     : ZXContextObject(context ? context : new Context) {}
 
 static_assert(sizeof(Context) == ZXEmbeddedObservableProperties::kStateSize &&
-              alignof(Context) <= alignof(std::max_align_t));
+              alignof(Context) <= alignof(void*));
 
 ZXEmbeddedObservableProperties::ZXEmbeddedObservableProperties()
     : ZXObservableProperties(WithoutContext()) {

@@ -171,6 +171,7 @@ Owner* View::Unmount(bool discard) {
   ViewContext& context = view_context();
   Owner* const owner = context.owner;
   if (!owner) return nullptr;
+  context.render_node->RecordAwaitedLayers();
 
   const base::Lifetime::Scope alive(context.lifetime);
   const auto still_unmounting = [&] { return alive && context.owner; };

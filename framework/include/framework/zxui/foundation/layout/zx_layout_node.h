@@ -175,6 +175,20 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
     static Timing Since(int64_t start_us);
   };
 
+  // The last measure's and placement's timings. A cost is kept in 32 bits, which no pass outlasts,
+  // so that the two take three words.
+  class Timings {
+   public:
+    enum Pass : uint8_t { kMeasure, kPlace };
+
+    Timing Get(Pass pass) const { return {start_ms_[pass], cost_ms_[pass]}; }
+    void Set(Pass pass, Timing timing);
+
+   private:
+    uint64_t start_ms_[2] = {};
+    uint32_t cost_ms_[2] = {};
+  };
+
   bool Has(Trait trait) const { return traits_.Check(trait); }
   // Returns whether that was a change.
   bool SetTrait(Trait trait, bool value);
@@ -269,8 +283,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   LayoutContentNode* content_node_ = nullptr;
   // Made for the first child, as most nodes are leaves.
   std::unique_ptr<base::PointerList<LayoutNode>> children_;
-  Timing place_timing_;
-  Timing measure_timing_;
+  Timings timings_;
   InnerLayoutNodeChain inner_chain_;
   // A policy may build content while it measures and then measure it with this same list.
   Measurables measure_children_;

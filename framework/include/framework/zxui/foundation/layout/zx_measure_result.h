@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <utility>
+
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
 #include "framework/zxui/foundation/layout/zx_placeable.h"
 
@@ -10,28 +13,43 @@ namespace zxui {
 class MeasureResult {
  public:
   MeasureResult() = default;
-  MeasureResult(double width, double height, PlaceFunction place);
+  MeasureResult(double width, double height, PlaceAction place);
   MeasureResult(double width, double height, Placeable child, Offset child_offset);
 
   double GetWidth() const { return width_; }
   double GetHeight() const { return height_; }
   // True without a place function.
-  bool IsEmpty() const { return !children_place_func_; }
+  bool IsEmpty() const { return !children_place_; }
 
   PlaceFunction GetChildrenPlaceFunc() const;
   // (x, y) is the origin of whatever was measured. Logs an error when empty.
-  void PlaceChildren(double x, double y) const;
+  void PlaceChildren(double x, double y) const {
+    if (IsEmpty()) [[unlikely]] {
+      ReportEmpty();
+      return;
+    }
+    children_place_(x + children_offset_.x, y + children_offset_.y);
+  }
 
  private:
+  static void ReportEmpty();
+
   double width_ = 0;
   double height_ = 0;
-  PlaceFunction children_place_func_;
+  PlaceAction children_place_;
   Offset children_offset_;
 };
 
 // A result of the given size. `place` is called with the origin, relative to which it places the
 // children; it may be called many times, long after the measure.
 MeasureResult Layout(double width, double height, PlaceFunction place);
+// The same with any other callable, which a small one that is plain data keeps in line.
+template <typename Callable>
+requires std::constructible_from<PlaceAction, Callable&&> MeasureResult Layout(double width,
+                                                                               double height,
+                                                                               Callable&& place) {
+  return {width, height, PlaceAction(std::forward<Callable>(place))};
+}
 
 // A result that places one child at a fixed offset from the origin. Unlike a place function that
 // captures the child, it allocates nothing.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,13 +15,107 @@ namespace zxui {
 // Places something with its top-left corner at (x, y), in pixels.
 using PlaceFunction = std::function<void(double x, double y)>;
 
+// What a placeable or a measure result calls to place. A small callable that can be copied as
+// plain bytes, such as the toolkit's own placing of a node, is kept in line and is copied, moved
+// and destroyed without a call; any other one is kept on the heap, as a function would keep it.
+class PlaceAction {
+ public:
+  PlaceAction() = default;
+  // Empty for an empty function.
+  PlaceAction(PlaceFunction function);  // NOLINT(google-explicit-constructor)
+  // Empty for a null function pointer.
+  template <typename Callable>
+  requires(!std::same_as<std::decay_t<Callable>, PlaceFunction> &&
+           !std::same_as<std::decay_t<Callable>, PlaceAction> &&
+           std::invocable<const std::decay_t<Callable>&, double, double>)
+      PlaceAction(Callable&& callable);  // NOLINT(google-explicit-constructor)
+
+  PlaceAction(const PlaceAction& other);
+  PlaceAction(PlaceAction&& other) noexcept : step_(std::exchange(other.step_, nullptr)) {
+    std::memcpy(data_, other.data_, sizeof(data_));
+  }
+  PlaceAction& operator=(const PlaceAction& other);
+  PlaceAction& operator=(PlaceAction&& other) noexcept;
+  ~PlaceAction() { Release(); }
+
+  explicit operator bool() const { return step_ != nullptr; }
+  // Must not be empty.
+  void operator()(double x, double y) const { step_(data_, x, y); }
+
+ private:
+  using Data = std::byte[2 * sizeof(void*)];
+  using Step = void (*)(const Data& data, double x, double y);
+
+  // A callable on the heap, for those that cannot be kept in line.
+  struct Held {
+    virtual ~Held() = default;
+    virtual void Place(double x, double y) const = 0;
+    virtual std::unique_ptr<Held> Clone() const = 0;
+  };
+  template <typename Callable>
+  struct HeldCallable final : Held {
+    explicit HeldCallable(Callable held) : callable(std::move(held)) {}
+    void Place(double x, double y) const override { callable(x, y); }
+    std::unique_ptr<Held> Clone() const override {
+      return std::make_unique<HeldCallable>(callable);
+    }
+    Callable callable;
+  };
+
+  template <typename Callable>
+  static constexpr bool kInLine =
+      sizeof(Callable) <= sizeof(Data) &&
+      alignof(Callable) <= alignof(void*) && std::is_trivially_copyable_v<Callable>;
+
+  template <typename Callable>
+  static void PlaceInLine(const Data& data, double x, double y) {
+    (*std::launder(reinterpret_cast<const Callable*>(&data)))(x, y);
+  }
+  // Out of line, so that every module compares with the same address.
+  static void PlaceHeld(const Data& data, double x, double y);
+  static Held* held(const Data& data) {
+    Held* pointer;
+    std::memcpy(&pointer, &data, sizeof(pointer));
+    return pointer;
+  }
+  void Hold(std::unique_ptr<Held> callable) {
+    Held* pointer = callable.release();
+    std::memcpy(data_, &pointer, sizeof(pointer));
+    step_ = &PlaceHeld;
+  }
+  void Release() {
+    if (step_ == &PlaceHeld) delete held(data_);
+  }
+
+  Step step_ = nullptr;
+  alignas(void*) Data data_ = {};
+};
+
+template <typename Callable>
+requires(!std::same_as<std::decay_t<Callable>, PlaceFunction> &&
+         !std::same_as<std::decay_t<Callable>, PlaceAction> &&
+         std::invocable<const std::decay_t<Callable>&, double, double>)
+    PlaceAction::PlaceAction(Callable&& callable) {
+  using Decayed = std::decay_t<Callable>;
+  // A function named as such is never null; a pointer to one may be.
+  if constexpr (std::is_pointer_v<std::remove_cvref_t<Callable>>) {
+    if (!callable) return;
+  }
+  if constexpr (kInLine<Decayed>) {
+    ::new (static_cast<void*>(&data_)) Decayed(std::forward<Callable>(callable));
+    step_ = &PlaceInLine<Decayed>;
+  } else {
+    Hold(std::make_unique<HeldCallable<Decayed>>(std::forward<Callable>(callable)));
+  }
+}
+
 // A measured child: the size it took, and the means to place it once the parent knows where. A
 // plain value; capture it in the parent's place function.
 class Placeable {
  public:
   // An empty slot of size zero.
   Placeable() = default;
-  Placeable(double width, double height, PlaceFunction place)
+  Placeable(double width, double height, PlaceAction place)
       : width_(width), height_(height), place_(std::move(place)) {}
 
   double GetWidth() const { return width_; }
@@ -34,7 +133,7 @@ class Placeable {
 
   double width_ = 0;
   double height_ = 0;
-  PlaceFunction place_;
+  PlaceAction place_;
 };
 
 // The placeables of a layout's children, by child index. Indices must be below Count().

@@ -50,6 +50,10 @@ class DrawModifierElement : public ModifierElement {
   // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
   // that it may draw into a layer that its view shares with others.
   virtual bool DrawsByBoundsAlone() const { return false; }
+  // Whether the element, with the value that it last drew, paints only plain fills inside the
+  // bounds that it is given, and its content inside them too. Until it has drawn a value, it does
+  // not.
+  virtual bool FillsWithinBounds() const { return false; }
 
  protected:
   // For a subclass that paints around its content by DrawAround; it owns `context`.

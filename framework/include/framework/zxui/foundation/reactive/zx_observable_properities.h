@@ -67,5 +67,6 @@ class ZXEmbeddedObservableProperties final : public ZXObservableProperties {
   static constexpr size_t kStateSize = 72;
 
  private:
-  alignas(std::max_align_t) std::byte state_[kStateSize];
+  // The state is aligned as its pointers are, which leaves a view no padding to carry.
+  alignas(void*) std::byte state_[kStateSize];
 };

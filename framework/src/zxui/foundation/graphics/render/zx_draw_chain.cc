@@ -16,6 +16,13 @@ void DrawChain::Draw(Canvas& canvas, const LayoutCoordinates& coordinates, Offse
   DrawFrom(0, canvas, {&coordinates, Rect::FromOffsetAndSize(origin, coordinates.Size())}, end);
 }
 
+bool DrawChain::DrawsWithin(const Rect& bounds) const {
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (!nodes_[i]->DrawsWithin(bounds)) return false;
+  }
+  return true;
+}
+
 void DrawChain::DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,
                          const End& end) const {
   if (index == nodes_.size()) {

@@ -92,8 +92,25 @@ RenderLayer::Recording& RenderLayer::EnsureRecording() {
   return *recording_;
 }
 
+// What its node records depends on nothing that changed since the refresh, or the layer would be
+// dirty again; the node is gone only with the nodes of its draw chain, and then nothing is
+// recorded.
+void RenderLayer::RecordIfAwaited() const {
+  if (!awaits_recording_) return;
+  // A layer is only ever made by its node, never as a const object.
+  auto& self = const_cast<RenderLayer&>(*this);
+  self.awaits_recording_ = false;
+  if (node_) node_->Record(self);
+}
+
+Canvas& RenderLayer::canvas() {
+  RecordIfAwaited();
+  return EnsureRecording().canvas;
+}
+
 const std::vector<DisplayListOp>& RenderLayer::display_list() const {
   static const std::vector<DisplayListOp> kNothing;
+  RecordIfAwaited();
   return recording_ ? recording_->canvas.display_list() : kNothing;
 }
 
@@ -145,6 +162,7 @@ ScalarizedLayerProperties RenderLayer::scalarized_properties() const {
 
 // A layer that has recorded nothing yet, and records nothing now, needs no canvas.
 void RenderLayer::UpdateDisplayList() {
+  awaits_recording_ = false;
   if (draw_chain_.IsEmpty()) {
     if (recording_) recording_->canvas.Reset();
     return;
@@ -156,6 +174,7 @@ void RenderLayer::UpdateDisplayList() {
 }
 
 void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
+  awaits_recording_ = false;
   Canvas& canvas = EnsureRecording().canvas;
   canvas.Reset();
   if (draw_chain_.IsEmpty()) {
@@ -168,6 +187,7 @@ void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
 
 Variant RenderLayer::GetInspectorInfo(Offset& origin) const {
   const Rect& bounds = bounds_in_parent();
+  RecordIfAwaited();
   Variant info = recording_ ? recording_->canvas.ToVariant() : Canvas().ToVariant();
   info.Set("display_rect", bounds.Translate(origin).ToVariant());
   info.Set("bounds_in_parent", bounds.ToVariant());

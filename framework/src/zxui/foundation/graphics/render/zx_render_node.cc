@@ -18,7 +18,7 @@ RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
 // be left pointing here.
 RenderNode::~RenderNode() {
   if (parent_) parent_->UnlinkChild(this);
-  for (RenderNode* child : children_) {
+  for (RenderNode* child : children()) {
     child->LeaveParentLayer();
     child->parent_ = nullptr;
     child->GetRootLayer()->SetParent(nullptr);
@@ -30,6 +30,11 @@ RenderNode::~RenderNode() {
   }
 }
 
+const base::PointerList<RenderNode>& RenderNode::children() const {
+  static const base::PointerList<RenderNode> kNone;
+  return child_list_ ? *child_list_ : kNone;
+}
+
 void RenderNode::ConstructNewRenderLayer() {
   UnfoldFromParent();
   // The children that record into the top layer move to the new one.
@@ -38,7 +43,7 @@ void RenderNode::ConstructNewRenderLayer() {
   layer->node_ = this;
   layer->reports_to_node_ = true;
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
-  for (RenderNode* child : children_) child->GetRootLayer()->SetParent(layer.get());
+  for (RenderNode* child : children()) child->GetRootLayer()->SetParent(layer.get());
   layers_.push_back(std::move(layer));
 }
 
@@ -59,7 +64,7 @@ void RenderNode::Mount(RenderOwner* owner) {
 
 void RenderNode::MountSubtree(RenderOwner* owner) {
   Mount(owner);
-  for (RenderNode* child : children_) child->MountSubtree(owner);
+  for (RenderNode* child : children()) child->MountSubtree(owner);
 }
 
 RenderOwner* RenderNode::Unmount() {
@@ -90,13 +95,14 @@ void RenderNode::InsertChildNode(RenderNode* child, int index) {
 
   if (child->parent_) child->parent_->UnlinkChild(child);
   UnfoldFromParent();
-  const bool appends = index < 0 || static_cast<size_t>(index) >= children_.size();
-  const size_t position = appends ? children_.size() : static_cast<size_t>(index);
-  const bool folds = child->may_fold_ && child->children_.empty() && child->layers_.size() == 1 &&
+  const bool appends = index < 0 || static_cast<size_t>(index) >= children().size();
+  const size_t position = appends ? children().size() : static_cast<size_t>(index);
+  const bool folds = child->may_fold_ && child->children().empty() && child->layers_.size() == 1 &&
                      !child->layer_tree_constructed_ && position <= folded_children_;
   // The platform paints the child layers after all that the top layer records.
   if (!folds) UnfoldChildrenFrom(position);
-  children_.Insert(child, index);
+  if (!child_list_) child_list_ = std::make_unique<base::PointerList<RenderNode>>();
+  child_list_->Insert(child, index);
   child->parent_ = this;
   if (folds) {
     child->Fold();
@@ -152,7 +158,7 @@ void RenderNode::LeaveParentLayer() {
 void RenderNode::UnfoldChildrenFrom(size_t first) {
   if (first >= folded_children_) return;
   for (size_t i = first; i < folded_children_; ++i) {
-    RenderNode& child = *children_[i];
+    RenderNode& child = *children()[i];
     child.Unfold();
     if (owner_ && layer_tree_constructed_) {
       owner_->InsertRenderLayer(GetCurrentLayer()->id(), child.ConstructLayerTree(),
@@ -165,20 +171,20 @@ void RenderNode::UnfoldChildrenFrom(size_t first) {
 
 void RenderNode::UnfoldFromParent() {
   if (!folded_ || !parent_) return;
-  const int index = parent_->children_.IndexOf(this);
+  const int index = parent_->children().IndexOf(this);
   if (index >= 0) parent_->UnfoldChildrenFrom(static_cast<size_t>(index));
 }
 
 void RenderNode::MoveChildNode(RenderNode* child, int from, int to) {
-  const int count = static_cast<int>(children_.size());
+  const int count = static_cast<int>(children().size());
   if (std::min(from, to) < 0 || std::max(from, to) >= count || from == to ||
-      children_[from] != child) {
+      children()[from] != child) {
     KLOG(kError) << "warning:invalid child node index, please check!";
     return;
   }
   // Only a run from the first child records into the top layer, which a move could break.
   UnfoldChildrenFrom(static_cast<size_t>(std::min(from, to)));
-  children_.Move(child, from, to);
+  child_list_->Move(child, from, to);
   GiveUpKeptLayers();
   if (owner_ && layer_tree_constructed_) {
     const int folded = static_cast<int>(folded_children_);
@@ -195,7 +201,7 @@ void RenderNode::RemoveChildNode(RenderNode* child, bool discard) {
 
   RenderOwner* owner = child->Unmount();
   if (!owner) return child->MarkLayerTreeDetached(true);
-  for (RenderNode* grandchild : child->children_) grandchild->Unmount();
+  for (RenderNode* grandchild : child->children()) grandchild->Unmount();
   if (was_folded) return;
   if (!layer_tree_constructed_ || owner->IsDestroying()) discard = true;
   if (layer_tree_constructed_)
@@ -211,7 +217,7 @@ void RenderNode::UnlinkChild(RenderNode* child) {
   }
   child->parent_ = nullptr;
   child->GetRootLayer()->SetParent(nullptr);
-  children_.Remove(child);
+  if (child_list_) child_list_->Remove(child);
 }
 
 void RenderNode::MarkHidden(bool hidden) {
@@ -228,7 +234,7 @@ void RenderNode::MarkHidden(bool hidden) {
 
 void RenderNode::MarkSubtreeDirty() {
   for (const auto& layer : layers_) layer->MarkAsDirty();
-  for (RenderNode* child : children_) child->MarkSubtreeDirty();
+  for (RenderNode* child : children()) child->MarkSubtreeDirty();
 }
 
 void RenderNode::SetVirtual(bool is_virtual) {
@@ -253,9 +259,9 @@ RenderLayerSkeletonNode RenderNode::ConstructLayerTree() {
     top->children.push_back({layers_[i]->id(), flags, {}});
     top = &top->children.back();
   }
-  top->children.reserve(children_.size() - folded_children_);
-  for (size_t i = folded_children_; i < children_.size(); ++i) {
-    top->children.push_back(children_[i]->ConstructLayerTree());
+  top->children.reserve(children().size() - folded_children_);
+  for (size_t i = folded_children_; i < children().size(); ++i) {
+    top->children.push_back(children()[i]->ConstructLayerTree());
   }
   return root;
 }
@@ -263,7 +269,7 @@ RenderLayerSkeletonNode RenderNode::ConstructLayerTree() {
 void RenderNode::MarkLayerTreeDetached(bool recursive) {
   layer_tree_constructed_ = false;
   if (!recursive) return;
-  for (RenderNode* child : children_) child->MarkLayerTreeDetached(true);
+  for (RenderNode* child : children()) child->MarkLayerTreeDetached(true);
 }
 
 void RenderNode::Draw(const Rect& area) { Draw(GetCurrentLayer()->canvas(), area); }
@@ -290,17 +296,16 @@ bool RenderNode::IsReadyToRefresh() const {
   return true;
 }
 
+// The platform knows the extent of a layer that draws within its bounds, and needs its display
+// list only to paint it, which most layers of a long scrolled list never are. Its first reader
+// records it, with nothing changed since, or it would be dirty again.
 void RenderNode::RefreshOwnLayers() {
   for (const auto& layer : layers_) {
     if (layer->IsDirty()) {
-      if (layer == GetCurrentLayer() && folded_children_ > 0) {
-        const auto end = [this](Canvas& canvas) {
-          RecordFoldedChildren(canvas);
-          canvas.DrawChildrenLayer();
-        };
-        layer->UpdateDisplayList(std::cref(end));
+      if (layer->out_of_sight_ && DrawsWithinBounds(*layer)) {
+        layer->awaits_recording_ = true;
       } else {
-        layer->UpdateDisplayList();
+        Record(*layer);
       }
       if (owner_) owner_->MarkRenderLayerDirty(layer->id(), layer);
     }
@@ -309,8 +314,45 @@ void RenderNode::RefreshOwnLayers() {
   }
 }
 
+void RenderNode::Record(RenderLayer& layer) {
+  if (&layer == GetCurrentLayer().get() && folded_children_ > 0) {
+    const auto end = [this](Canvas& canvas) {
+      RecordFoldedChildren(canvas);
+      canvas.DrawChildrenLayer();
+    };
+    layer.UpdateDisplayList(std::cref(end));
+  } else {
+    layer.UpdateDisplayList();
+  }
+}
+
+void RenderNode::RecordAwaitedLayers() {
+  for (const auto& layer : layers_) layer->RecordIfAwaited();
+}
+
+// Each part is checked where it was placed: a layout modifier may move what a node draws beyond
+// the bounds, and a view that records into its parent may lie beyond the parent.
+bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
+  if (!layer.coordinates().IsAttached()) return false;
+  const Rect bounds = Rect::FromSize(layer.coordinates().layout_coordinates()->Size());
+  if (!layer.draw_chain_.DrawsWithin(bounds)) return false;
+  if (&layer != GetCurrentLayer().get()) return true;
+  for (size_t i = 0; i < folded_children_; ++i) {
+    const RenderNode& child = *children_[i];
+    const RenderLayer& base = *child.GetRootLayer();
+    const RenderLayerCoordinates& coordinates = base.coordinates();
+    // As RecordInto, which records nothing of these.
+    if (child.hidden_ || child.is_virtual_ || !coordinates.IsPlaced() || !coordinates.IsAttached())
+      continue;
+    // RecordInto draws it at the top left corner of its bounds.
+    const Offset corner = base.bounds_in_parent().TopLeft();
+    if (!base.draw_chain_.DrawsWithin(bounds.Translate(-corner.x, -corner.y))) return false;
+  }
+  return true;
+}
+
 void RenderNode::RecordFoldedChildren(Canvas& canvas) {
-  for (size_t i = 0; i < folded_children_; ++i) children_[i]->RecordInto(canvas);
+  for (size_t i = 0; i < folded_children_; ++i) children()[i]->RecordInto(canvas);
 }
 
 // At the place of its layer, where the platform would have painted it. Only a node whose drawing

@@ -28,8 +28,15 @@ double NegotiateWithin(Dp min, Dp max, Measurable* measurable, NegotiationMode m
 SizeModifierElement::SizeModifierElement(ZXValue<SizeRange> range, bool enforce_incoming)
     : LayoutModifierElement("size", std::move(range)), enforce_incoming_(enforce_incoming) {}
 
+SizeRange SizeModifierElement::CurrentRange() {
+  if (constant_range_) return *constant_range_;
+  const SizeRange range = SizeRange::From(property().Value());
+  if (property().IsStateless()) constant_range_ = range;
+  return range;
+}
+
 MeasureResult SizeModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
-  const auto [min, max] = SizeRange::From(property().Value());
+  const auto [min, max] = CurrentRange();
   const Constraints wanted(
       PixelsOr(min.width, incoming.min_width), PixelsOr(max.width, incoming.max_width),
       PixelsOr(min.height, incoming.min_height), PixelsOr(max.height, incoming.max_height));
@@ -44,7 +51,7 @@ MeasureResult SizeModifierElement::Measure(Measurable* measurable, const Constra
 
 double SizeModifierElement::MeasureNegotiation(Measurable* measurable, NegotiationMode mode,
                                                double size) {
-  const auto [min, max] = SizeRange::From(property().Value());
+  const auto [min, max] = CurrentRange();
   if (AsksForWidth(mode)) return NegotiateWithin(min.width, max.width, measurable, mode, size);
   if (AsksForHeight(mode)) return NegotiateWithin(min.height, max.height, measurable, mode, size);
   KLOG(kError) << "Error:Unexpect mode here, please check!";

@@ -27,6 +27,9 @@ class DrawChain {
     // `next` draws the rest of the chain: draw before calling it to be behind, and after to be in
     // front. Not calling it leaves the rest out.
     virtual void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) = 0;
+    // Whether all that the node draws itself, where it was placed last, lies within `bounds`, the
+    // rectangle of its layer in the layer's own coordinates.
+    virtual bool DrawsWithin(const Rect& /*bounds*/) const { return false; }
   };
 
   // The node is not owned, and must live as long as the chain is drawn.
@@ -43,6 +46,9 @@ class DrawChain {
   // one records nothing there.
   void Draw(Canvas& canvas, const LayoutCoordinates& coordinates, Offset origin,
             const End& end) const;
+  // Whether all that the nodes record lies within `bounds`, the rectangle of the layer in its own
+  // coordinates, known without recording it.
+  bool DrawsWithin(const Rect& bounds) const;
 
  private:
   void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,

@@ -54,9 +54,14 @@ class LayoutCoordinatesOwner {
   void SetParentOwner(const LayoutCoordinatesOwner* parent) { parent_owner_ = parent; }
 
   // Tell the listeners of the coordinates. Coordinates that nobody hears, or that nobody has asked
-  // for, are not visited, so that a pass does not touch them.
-  void OnMeasured(ZXPSize size) const;
-  void OnPlaced() const;
+  // for, are not visited, so that a pass does not touch them; the test is made in line, as most
+  // measures and placements end with it.
+  void OnMeasured(ZXPSize size) const {
+    if (measures_heard_) DispatchMeasured(size);
+  }
+  void OnPlaced() const {
+    if (placements_heard_ && (placements_listened_ || !followers_told_)) DispatchPlaced();
+  }
   // The coordinates, if made, go on without an owner.
   void DisownCoordinates() const;
 
@@ -64,6 +69,9 @@ class LayoutCoordinatesOwner {
   friend class LayoutCoordinates;
 
   void CreateCoordinates() const;
+  // Only coordinates that were made can have listeners.
+  void DispatchMeasured(ZXPSize size) const;
+  void DispatchPlaced() const;
 
   // Most owners' coordinates are never asked for: those of a layout modifier inside a view.
   mutable std::shared_ptr<LayoutCoordinates> coordinates_;

@@ -68,7 +68,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   ScalarizedLayerProperties scalarized_properties() const;
 
   DrawChain& draw_chain() { return draw_chain_; }
-  Canvas& canvas() { return EnsureRecording().canvas; }
+  Canvas& canvas();
   // Records the draw chain anew.
   void UpdateDisplayList();
   // The same, with `children_end` recorded where the child layers go.
@@ -77,6 +77,13 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // Marking such a layer dirty marks its parent.
   bool RecordsIntoParent() const { return records_into_parent_; }
   const std::vector<DisplayListOp>& display_list() const;
+  // Whether the layer was refreshed without recording, because it was out of sight and draws
+  // nothing beyond its bounds. Its display list is recorded when it is first read, through
+  // display_list(), canvas() or the inspector, as the refresh would have recorded it. Such a layer
+  // is not dirty.
+  bool AwaitsRecording() const { return awaits_recording_; }
+  // The platform's guess whether the layer lies out of sight, for the refreshes that follow.
+  void NoteOutOfSight(bool out_of_sight) { out_of_sight_ = out_of_sight; }
 
   // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
   Variant GetInspectorInfo(Offset& origin) const;
@@ -100,6 +107,7 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
 
   Appearance& EnsureAppearance();
   Recording& EnsureRecording();
+  void RecordIfAwaited() const;
   void OnCoordinatesChanged();
   void MarkPropertiesDirty();
   void RequestRefresh();
@@ -116,6 +124,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   bool descendants_dirty_ = true;
   bool owned_ = false;
   bool records_into_parent_ = false;
+  bool awaits_recording_ = false;
+  bool out_of_sight_ = false;
   RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;

@@ -71,6 +71,10 @@ class RenderNode {
   // Has no effect on a node whose view draws something itself.
   void SetVirtual(bool is_virtual);
   bool IsVirtual() const { return is_virtual_; }
+  // Whether Draw records nothing.
+  bool DrawsNothingOfItsOwn() const {
+    return is_virtual_ || !drawer_ || drawer_->IsVirtualRender();
+  }
 
   // Describes this subtree for the platform. From then on changes to it go to the owner.
   RenderLayerSkeletonNode ConstructLayerTree();
@@ -82,8 +86,12 @@ class RenderNode {
   void Draw(const Rect& area);
   void Draw(Canvas& canvas, const Rect& area);
   // Records the dirty layers of this subtree and hands them to the owner. Returns false if some
-  // must wait because they are not mounted or placed yet.
+  // must wait because they are not mounted or placed yet. A layer that draws nothing beyond its
+  // bounds is handed over without recording, and records when its display list is first read.
   bool RefreshLayer();
+  // Records the layers that await it now, while all that they draw is still in place: before the
+  // node's view leaves its tree.
+  void RecordAwaitedLayers();
 
   // Describes the node, whose parent is at `origin`, and moves `origin` to its top layer.
   Variant GetInspectorInfo(Offset& origin) const;
@@ -133,6 +141,7 @@ class RenderNode {
     std::unique_ptr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
   };
 
+  const base::PointerList<RenderNode>& children() const;
   void UnlinkChild(RenderNode* child);
   void Fold();
   void LeaveParentLayer();
@@ -149,13 +158,18 @@ class RenderNode {
   void SendLayerProperties(RenderLayer& layer);
   bool IsReadyToRefresh() const;
   void RefreshOwnLayers();
+  // Records `layer`, one of this node's, as a refresh does.
+  void Record(RenderLayer& layer);
+  // Whether all that `layer` records, with what records into it, lies within its bounds.
+  bool DrawsWithinBounds(const RenderLayer& layer) const;
   bool RefreshChildren();
 
   RenderOwner* owner_ = nullptr;
   RenderOwner* previous_owner_ = nullptr;
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
-  base::PointerList<RenderNode> children_;
+  // Made for the first child, as most nodes are leaves.
+  std::unique_ptr<base::PointerList<RenderNode>> child_list_;
   LayerStack layers_;
   bool hidden_ = false;
   bool is_virtual_ = false;

@@ -17,6 +17,7 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override { reading_ = Reading::kUnread; }
   bool DrawsByBoundsAlone() const override { return true; }
+  bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
 
  private:
   // What the value has been found to be since it last changed. Only a plain colour is kept, which

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_size.h"
@@ -24,6 +25,10 @@ class SizeModifierElement : public LayoutModifierElement {
   double MeasureNegotiation(Measurable* measurable, NegotiationMode mode, double size) override;
 
  private:
+  ZXClosedRange<ZXDSize> CurrentRange();
+
+  // A constant range, once it has been read: measures run far more often than a range changes.
+  std::optional<ZXClosedRange<ZXDSize>> constant_range_;
   bool enforce_incoming_;
 };
 

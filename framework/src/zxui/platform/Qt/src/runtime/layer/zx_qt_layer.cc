@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 
@@ -218,9 +219,53 @@ void ZXQtLayer::InvalidateChildrenExtent() {
   }
 }
 
+// Only clips take a layer out of sight, so a transform on the way is taken to keep it in sight.
+// The bounds stand for all that the layer draws.
+bool ZXQtLayer::MayBeInSight() const {
+  QRectF rect = info_.bounds;
+  for (const ZXQtLayer* layer = parent_; layer && layer != root_; layer = layer->parent_) {
+    if (!rect.isValid()) return false;
+    const ZXQtLayerInfo& info = layer->info_;
+    if (info.content.children_transform || (info.effects && !info.effects->transform.isIdentity()))
+      return true;
+    if (info.clip_children) rect &= QRectF({}, info.bounds.size());
+    rect.translate(info.bounds.topLeft());
+  }
+  return rect.isValid();
+}
+
+const ZXQtLayerContent& ZXQtLayer::content() const {
+  // Converting changes no extent, so every reader, const or not, may do it.
+  if (awaits_content_) const_cast<ZXQtLayer*>(this)->TakeAwaitedContent();
+  return info_.content;
+}
+
+// Neither the fills that the render layer records nor the sub layers depend on a transform, and the
+// fills lie within the bounds, so the extent is what it will be with them.
+void ZXQtLayer::AwaitContent(std::weak_ptr<RenderLayer> source) {
+  awaited_content_ = std::move(source);
+  awaits_content_ = true;
+  info_.content.children_transform.reset();
+  info_.content.drawn_rect = QRectF(QPointF(), info_.bounds.size());
+}
+
+void ZXQtLayer::StopAwaitingContent() {
+  awaits_content_ = false;
+  awaited_content_.reset();
+}
+
+// The content that waits is in no paint's use, so it may take new fills in place even while one
+// runs.
+void ZXQtLayer::TakeAwaitedContent() {
+  const std::shared_ptr<RenderLayer> source = awaited_content_.lock();
+  StopAwaitingContent();
+  static const DisplayList kNothing;
+  root_->Fill(*this, source ? source->display_list() : kNothing);
+}
+
 void ZXQtLayer::Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force) {
   if (!Touches(region, Extent().translated(offset))) return;
-  if (info_.content.compositor && !force) return;
+  if (content().compositor && !force) return;
 
   const QPointF origin = offset + info_.bounds.topLeft();
   const bool leaves_painter_alone =
@@ -242,7 +287,7 @@ void ZXQtLayer::Draw(QPainter* painter, const QRegion& region, QPointF offset, b
 // A native view may have this layer changed or removed while it is drawn. The root keeps the old
 // layer and the old instructions alive until the paint is over.
 void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF origin) {
-  const ZXQtLayerContent& content = info_.content;
+  const ZXQtLayerContent& content = this->content();
   const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
   const size_t children_index = content.children_index;
   std::optional<QRegion> unmapped;
@@ -313,7 +358,7 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF o
 
 void ZXQtLayer::PlaceNativeViews() {
   const QPointF origin = Offset() + info_.bounds.topLeft();
-  for (const auto& instruction : std::span(info_.content.instructions)) {
+  for (const auto& instruction : std::span(content().instructions)) {
     if (instruction->type() != LayerInstructionType::kNative) continue;
     static_cast<const LayerNativeInstruction&>(*instruction).Place(origin);
   }

@@ -12,6 +12,7 @@
 
 namespace zxui {
 
+class RenderLayer;
 class ZXQtLayerRoot;
 
 // The Qt side of one render layer: a node of the tree that a `ZXQtLayerRoot` owns and changes.
@@ -25,7 +26,11 @@ class ZXQtLayer {
   ZXQtLayer& operator=(const ZXQtLayer&) = delete;
 
   int64_t id() const { return id_; }
+  // Its content is read through content().
   const ZXQtLayerInfo& info() const { return info_; }
+  // What the layer draws. One whose render layer awaited recording converts it when it is first
+  // read; until then the layer's extent is its bounds, beyond which it draws nothing.
+  const ZXQtLayerContent& content() const;
   // In drawing order.
   const std::vector<ZXQtLayer*>& sub_layers() const { return sub_layers_; }
 
@@ -64,6 +69,14 @@ class ZXQtLayer {
   void DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin);
   void DrawChildren(QPainter* painter, const QRegion& region, QPointF origin);
   void PlaceNativeViews();
+  // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
+  // properties have been updated. A guess for the next changes, which only makes recording later
+  // or sooner.
+  bool MayBeInSight() const;
+  // Lets the content wait until it is read, from `source`, which draws within the bounds.
+  void AwaitContent(std::weak_ptr<RenderLayer> source);
+  void StopAwaitingContent();
+  void TakeAwaitedContent();
 
   int64_t id_;
   ZXQtLayerRoot* root_;
@@ -73,7 +86,9 @@ class ZXQtLayer {
   bool changed_ = false;          // Part of the update that is being applied.
   bool views_on_screen_ = false;  // The root watches where its native views go.
   bool unpainted_ = false;        // Shown since the root last painted; noted by it.
+  bool awaits_content_ = false;
   QRectF extent_;
+  std::weak_ptr<RenderLayer> awaited_content_;
 
   ZXQtLayerInfo info_;
   std::vector<ZXQtLayer*> sub_layers_;

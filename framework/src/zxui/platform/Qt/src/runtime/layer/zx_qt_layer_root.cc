@@ -133,6 +133,7 @@ ZXQtLayer& ZXQtLayerRoot::MakeLayer(const RenderLayerSkeletonNode& node,
         layer.sub_layers_.back()->RemoveFromParent();
       }
       ReplaceContent(layer, {});
+      layer.StopAwaitingContent();
       layer.info_ = {};
       layer.InvalidateChildrenExtent();
     }
@@ -167,6 +168,12 @@ void ZXQtLayerRoot::EraseLayerInfoRecursively(ZXQtLayer& layer) {
 void ZXQtLayerRoot::ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content) {
   if (paint_depth_ > 0) retired_contents_.push_back(std::move(layer.info_.content));
   layer.info_.content = std::move(content);
+}
+
+void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
+  if (!layer.info_.content.Refill(display_list)) {
+    ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
+  }
 }
 
 // The old and the new area of a changed layer cover its whole subtree, so only the topmost changed
@@ -219,9 +226,19 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
+    item.layer->NoteOutOfSight(!layer->MayBeInSight());
+    // A paint under way may be using the content, which must then be replaced at once. A layer
+    // that awaits recording draws within its bounds, and records no client code's drawing.
+    if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
+      layer->AwaitContent(item.layer->weak_from_this());
+      return;
+    }
+    layer->StopAwaitingContent();
     const DisplayList& display_list = item.layer->display_list();
-    if (paint_depth_ > 0 || !layer->info_.content.Refill(display_list)) {
+    if (paint_depth_ > 0) {
       ReplaceContent(*layer, ZXQtLayerContent::From(display_list, layer->id_));
+    } else {
+      Fill(*layer, display_list);
     }
   });
 }
@@ -346,7 +363,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
 // nothing over it or under it but the widget's own background.
 std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
   const ZXQtLayerInfo& info = frame.info_;
-  if (!info.clip_rect.isValid() || !info.content.instructions.empty()) return {};
+  if (!info.clip_rect.isValid() || !frame.content().instructions.empty()) return {};
   if (info.offscreen_children || info.content.children_transform || !AddsAtMostAClip(info)) {
     return {};
   }
@@ -360,7 +377,7 @@ std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
     if (!layer->parent_ || layer->hidden_) return {};
     const ZXQtLayer& parent = *layer->parent_;
     const ZXQtLayerInfo& around = parent.info_;
-    if (around.offscreen_children || around.content.children_transform) return {};
+    if (around.offscreen_children || parent.content().children_transform) return {};
     const QPointF origin = parent.Offset() + around.bounds.topLeft();
     // A clip around the area leaves it as it is.
     if (!AddsAtMostAClip(around)) return {};
@@ -376,6 +393,9 @@ std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
 void ZXQtLayerRoot::SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties) {
   if (properties.global_key != layer.info_.global_key) ReleaseCaptureKey(layer);
   layer.info_.UpdateProperties(properties);
+  // The render layer records within its bounds as they are when it is read.
+  if (layer.awaits_content_)
+    layer.info_.content.drawn_rect = QRectF(QPointF(), layer.info_.bounds.size());
   if (layer.parent_) RetainCaptureKey(layer);
 }
 
@@ -426,7 +446,7 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
   QPointF origin;
   for (const ZXQtLayer* layer = this;; layer = layer->sub_layers_.front()) {
     const ZXQtLayerInfo& info = layer->info_;
-    if (layer->hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+    if (layer->hidden_ || info.effects || info.offscreen_children || layer->content().compositor) {
       return false;
     }
     origin += info.bounds.topLeft();
@@ -524,7 +544,7 @@ bool ZXQtLayerRoot::Covers(const QRectF& area, QPointF device_scale) {
 // search goes down every sub layer that could hold such a fill, not only the first.
 bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
   const ZXQtLayerInfo& info = layer.info_;
-  if (layer.hidden_ || info.effects || info.offscreen_children || info.content.compositor) {
+  if (layer.hidden_ || info.effects || info.offscreen_children || layer.content().compositor) {
     return false;
   }
   const QRectF local = area.translated(-info.bounds.topLeft());

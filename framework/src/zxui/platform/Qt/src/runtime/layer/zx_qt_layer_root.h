@@ -99,6 +99,8 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void DestroyLayer(ZXQtLayer& layer);
   void EraseLayerInfoRecursively(ZXQtLayer& layer);
   void ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content);
+  // Gives the layer the content of `display_list`, in place where the kinds of its fills allow.
+  void Fill(ZXQtLayer& layer, const DisplayList& display_list);
 
   template <typename Update, typename Change>
   void ApplyBatch(std::span<const Update> updates, Change change);
