@@ -338,7 +338,7 @@ bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
   if (!layer.draw_chain_.DrawsWithin(bounds)) return false;
   if (&layer != GetCurrentLayer().get()) return true;
   for (size_t i = 0; i < folded_children_; ++i) {
-    const RenderNode& child = *children_[i];
+    const RenderNode& child = *children()[i];
     const RenderLayer& base = *child.GetRootLayer();
     const RenderLayerCoordinates& coordinates = base.coordinates();
     // As RecordInto, which records nothing of these.
