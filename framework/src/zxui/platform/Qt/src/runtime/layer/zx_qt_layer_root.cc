@@ -578,7 +578,7 @@ bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF
                                    CoverSearch& search) {
   if (--search.visits_left < 0) return false;
   const ZXQtLayerInfo& info = layer.info_;
-  const ZXQtLayerContent& content = info.content;
+  const ZXQtLayerContent& content = layer.content();
   if (layer.hidden_ || info.effects || info.offscreen_children || content.compositor ||
       content.changes_painter) {
     return false;
