@@ -318,6 +318,24 @@ TEST_F(ColumnTest, ItIsARowOnItsSideWithKeysOfItsOwn) {
   EXPECT_EQ(Negotiate(NegotiationMode::kMaxWidth, 100), 40);
 }
 
+TEST_F(ColumnTest, FollowsABoundAlignmentAndKeepsAConstantArrangement) {
+  SetConstraints({100, 100, 0, 100});
+  const ZXMutableValue<Alignment::Horizontal> alignment(Alignment::Start());
+  Show([&] {
+    ZXColumn(Arrangement::Top(4), alignment, [] {
+      Block("a", 10, 10);
+      Block("b", 20, 10);
+    });
+  });
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 10, 10), At(0, 14, 20, 10)));
+
+  alignment.Set(Alignment::End());
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(90, 0, 10, 10), At(80, 14, 20, 10)));
+  block("a").Resize({10, 20});
+  Settle();
+  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(90, 0, 10, 20), At(80, 24, 20, 10)));
+}
+
 TEST_F(ColumnTest, ABoundPriorityDecidesWhoGetsWhatIsLeft) {
   SetConstraints({0, 100, 0, 100});
   const ZXMutableValue<int> priority(1);

@@ -21,14 +21,6 @@ PlaceAction& PlaceAction::operator=(const PlaceAction& other) {
   return *this;
 }
 
-PlaceAction& PlaceAction::operator=(PlaceAction&& other) noexcept {
-  if (this == &other) return *this;
-  Release();
-  step_ = std::exchange(other.step_, nullptr);
-  std::memcpy(data_, other.data_, sizeof(data_));
-  return *this;
-}
-
 void Placeables::Add(Placeable placeable) { placeables_.push_back(std::move(placeable)); }
 
 void Placeables::Set(size_t index, Placeable placeable) {

@@ -48,8 +48,15 @@ Column::Column(const ZXValue<Arrangement>& arrangement,
 }
 
 RowColumnMeasurePolicy Column::PolicyFor(const Measurables& children) const {
-  return {kColumn, children, GetProperty(RowColumnMeasurePolicy::kArrangement).Value(),
-          GetProperty(RowColumnMeasurePolicy::kDefaultAlignment).Value()};
+  using Policy = RowColumnMeasurePolicy;
+  return {
+      kColumn, children,
+      Policy::ReadProperty(
+          constant_arrangement_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
+          Arrangement::From),
+      Policy::ReadProperty(
+          constant_alignment_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
+          Alignment::From)};
 }
 
 MeasureResult Column::PerformMeasure(Measurables* children, const Constraints& constraints) {

@@ -47,8 +47,15 @@ Row::Row(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Verti
 }
 
 RowColumnMeasurePolicy Row::PolicyFor(const Measurables& children) const {
-  return {kRow, children, GetProperty(RowColumnMeasurePolicy::kArrangement).Value(),
-          GetProperty(RowColumnMeasurePolicy::kDefaultAlignment).Value()};
+  using Policy = RowColumnMeasurePolicy;
+  return {
+      kRow, children,
+      Policy::ReadProperty(
+          constant_arrangement_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
+          Arrangement::From),
+      Policy::ReadProperty(
+          constant_alignment_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
+          Alignment::From)};
 }
 
 MeasureResult Row::PerformMeasure(Measurables* children, const Constraints& constraints) {

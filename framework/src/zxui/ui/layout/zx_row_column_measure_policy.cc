@@ -90,13 +90,13 @@ void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
 
 RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation,
                                                const Measurables& children,
-                                               const Variant& arrangement,
-                                               const Variant& default_alignment)
+                                               const Arrangement& arrangement,
+                                               const AlignmentHandle& default_alignment)
     : horizontal_(orientation.horizontal),
-      arrangement_(Arrangement::From(arrangement)),
+      arrangement_(arrangement),
       scratch_(BorrowScratch()),
       children_(scratch_->children) {
-  scratch_->alignments.push_back(AlignmentFrom(default_alignment));
+  scratch_->alignments.push_back(default_alignment);
   MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
   if (children_.size() > 1) {
     gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();

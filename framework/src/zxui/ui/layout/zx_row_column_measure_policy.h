@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_arrangement.h"
 #include "framework/zxui/foundation/layout/zx_measurable.h"
+#include "framework/zxui/foundation/reactive/zx_observable_object.h"
 
 namespace zxui {
 
@@ -46,7 +48,18 @@ class RowColumnMeasurePolicy {
 
   // Takes the values of those properties.
   RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation, const Measurables& children,
-                         const Variant& arrangement, const Variant& default_alignment);
+                         const Arrangement& arrangement, const AlignmentHandle& default_alignment);
+
+  // What `read` makes of the value of `property()`, kept in `kept` once it is read if the property
+  // is a constant: a container measures far more often than its properties change.
+  template <typename T, typename Property, typename Read>
+  static T ReadProperty(std::optional<T>& kept, Property property, Read read) {
+    if (kept) return *kept;
+    const ZXObservableObject& observable = property();
+    T value = read(observable.Value());
+    if (observable.IsStateless()) kept = value;
+    return value;
+  }
   ~RowColumnMeasurePolicy();
   RowColumnMeasurePolicy(const RowColumnMeasurePolicy&) = delete;
   RowColumnMeasurePolicy& operator=(const RowColumnMeasurePolicy&) = delete;

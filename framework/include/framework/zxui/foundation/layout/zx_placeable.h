@@ -35,7 +35,13 @@ class PlaceAction {
     std::memcpy(data_, other.data_, sizeof(data_));
   }
   PlaceAction& operator=(const PlaceAction& other);
-  PlaceAction& operator=(PlaceAction&& other) noexcept;
+  PlaceAction& operator=(PlaceAction&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    step_ = std::exchange(other.step_, nullptr);
+    std::memcpy(data_, other.data_, sizeof(data_));
+    return *this;
+  }
   ~PlaceAction() { Release(); }
 
   explicit operator bool() const { return step_ != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_arrangement.h"
@@ -44,6 +45,10 @@ class Column : public ContentableNaturalView {
 
  private:
   RowColumnMeasurePolicy PolicyFor(const Measurables& children) const;
+
+  // The arrangement and the alignment, once read, when they are constants.
+  mutable std::optional<Arrangement> constant_arrangement_;
+  mutable std::optional<AlignmentHandle> constant_alignment_;
 };
 
 }  // namespace zxui

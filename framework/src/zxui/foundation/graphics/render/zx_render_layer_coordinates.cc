@@ -80,9 +80,13 @@ void RenderLayerCoordinates::OnPlaced(const std::shared_ptr<LayoutCoordinates>& 
 
   Offset position;
   if (const RenderLayer* parent = layer_->parent()) {
-    const LayoutCoordinates* parents = parent->coordinates().layout_coordinates().get();
-    if (!parents) return;
-    position = layout_coordinates_->LocalToAncestor(parents, {});
+    // Every placement of every layer comes here, so the read stays in line.
+    const RenderLayerCoordinates& around = parent->coordinates();
+    if (!around.layout_coordinates_) [[unlikely]] {
+      around.ReportMissingCoordinates();
+      return;
+    }
+    position = layout_coordinates_->LocalToAncestor(around.layout_coordinates_.get(), {});
   }
   SetBounds(Rect::FromOffsetAndSize(position, layout_coordinates_->Size()));
 }

@@ -234,12 +234,6 @@ bool ZXQtLayer::MayBeInSight() const {
   return rect.isValid();
 }
 
-const ZXQtLayerContent& ZXQtLayer::content() const {
-  // Converting changes no extent, so every reader, const or not, may do it.
-  if (awaits_content_) const_cast<ZXQtLayer*>(this)->TakeAwaitedContent();
-  return info_.content;
-}
-
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the
 // fills lie within the bounds, so the extent is what it will be with them.
 void ZXQtLayer::AwaitContent(std::weak_ptr<RenderLayer> source) {
@@ -247,11 +241,6 @@ void ZXQtLayer::AwaitContent(std::weak_ptr<RenderLayer> source) {
   awaits_content_ = true;
   info_.content.children_transform.reset();
   info_.content.drawn_rect = QRectF(QPointF(), info_.bounds.size());
-}
-
-void ZXQtLayer::StopAwaitingContent() {
-  awaits_content_ = false;
-  awaited_content_.reset();
 }
 
 // The content that waits is in no paint's use, so it may take new fills in place even while one

@@ -30,7 +30,12 @@ class ZXQtLayer {
   const ZXQtLayerInfo& info() const { return info_; }
   // What the layer draws. One whose render layer awaited recording converts it when it is first
   // read; until then the layer's extent is its bounds, beyond which it draws nothing.
-  const ZXQtLayerContent& content() const;
+  const ZXQtLayerContent& content() const {
+    // Converting changes no extent, so every reader, const or not, may do it.
+    if (awaits_content_) [[unlikely]]
+      const_cast<ZXQtLayer*>(this)->TakeAwaitedContent();
+    return info_.content;
+  }
   // In drawing order.
   const std::vector<ZXQtLayer*>& sub_layers() const { return sub_layers_; }
 
@@ -75,7 +80,11 @@ class ZXQtLayer {
   bool MayBeInSight() const;
   // Lets the content wait until it is read, from `source`, which draws within the bounds.
   void AwaitContent(std::weak_ptr<RenderLayer> source);
-  void StopAwaitingContent();
+  void StopAwaitingContent() {
+    if (!awaits_content_) return;
+    awaits_content_ = false;
+    awaited_content_.reset();
+  }
   void TakeAwaitedContent();
 
   int64_t id_;

@@ -224,9 +224,15 @@ void ZXQtLayerRoot::UpdateLayerInfos(
   ApplyBatch(items, [this](ZXQtLayer* layer, const auto& item) {
     if (!layer) return;
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
+    // A layer that stays where it was, as one that changes its colour, is where it was seen.
+    const QRectF bounds = ToQRectF(properties.bounds);
+    const QRectF& old = layer->info_.bounds;
+    // Exactly, unlike QRectF's own comparison.
+    const bool moves = bounds.x() != old.x() || bounds.y() != old.y() ||
+                       bounds.width() != old.width() || bounds.height() != old.height();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
-    item.layer->NoteOutOfSight(!layer->MayBeInSight());
+    if (moves) item.layer->NoteOutOfSight(!layer->MayBeInSight());
     // A paint under way may be using the content, which must then be replaced at once. A layer
     // that awaits recording draws within its bounds, and records no client code's drawing.
     if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
@@ -572,7 +578,7 @@ bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF
                                    CoverSearch& search) {
   if (--search.visits_left < 0) return false;
   const ZXQtLayerInfo& info = layer.info_;
-  const ZXQtLayerContent& content = info.content;
+  const ZXQtLayerContent& content = layer.content();
   if (layer.hidden_ || info.effects || info.offscreen_children || content.compositor ||
       content.changes_painter) {
     return false;
