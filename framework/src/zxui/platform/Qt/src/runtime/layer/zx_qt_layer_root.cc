@@ -232,7 +232,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
                        bounds.width() != old.width() || bounds.height() != old.height();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
-    if (moves) item.layer->NoteOutOfSight(!layer->MayBeInSight());
+    if (moves) moved_layers_.push_back({layer, item.layer});
     // A paint under way may be using the content, which must then be replaced at once. A layer
     // that awaits recording draws within its bounds, and records no client code's drawing.
     if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
@@ -247,6 +247,9 @@ void ZXQtLayerRoot::UpdateLayerInfos(
       Fill(*layer, display_list);
     }
   });
+  // Once the whole batch is in, as a layer may come before the ancestor that clips it.
+  for (const auto& [layer, source] : moved_layers_) source->NoteOutOfSight(!layer->MayBeInSight());
+  moved_layers_.clear();
 }
 
 void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates) {

@@ -135,6 +135,8 @@ class ZXQtLayerRoot : public ZXQtLayer {
     QRectF old_extent;
   };
   std::vector<Changed> changed_layers_;
+  // The layers of an update that moved, with the render layers that they show.
+  std::vector<std::pair<ZXQtLayer*, RenderLayer*>> moved_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;
