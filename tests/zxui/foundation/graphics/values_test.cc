@@ -202,6 +202,29 @@ TEST(BrushTest, AShaderIsKeptWhileTheRectangleStays) {
   EXPECT_NE(Applied(brush, {0, 0, 5, 5}).shader(), first.shader());
 }
 
+TEST(PaintTest, CopiesKeepTheirOwnShaderEffectAndTextStyle) {
+  const Paint gradient = Applied(Brush::VerticalGradient({1, 2}));
+  const Shader* const shader = gradient.shader();
+  ASSERT_NE(shader, nullptr);
+
+  Paint copy = gradient;
+  copy.SetPathEffect(std::make_shared<DashPathEffect>(std::vector<double>{4, 2}, 0));
+  copy.SetTextStyle(SpanStyle().Color(Color::Blue()));
+  copy.SetShader(nullptr);
+  EXPECT_EQ(gradient.shader(), shader);
+  EXPECT_EQ(gradient.path_effect(), nullptr);
+  EXPECT_EQ(gradient.text_style(), nullptr);
+  EXPECT_EQ(copy.shader(), nullptr);
+  EXPECT_NE(copy.path_effect(), nullptr);
+  EXPECT_EQ(copy.text_style()->color(), Color::Blue());
+
+  Paint second = copy;
+  second.SetTextStyle(SpanStyle().Color(Color::Red()));
+  EXPECT_EQ(copy.text_style()->color(), Color::Blue());
+  EXPECT_EQ(second.text_style()->color(), Color::Red());
+  EXPECT_EQ(Paint().SetShader(nullptr).ToVariant(), Paint().ToVariant());
+}
+
 TEST(BrushTest, DashesFollowTheDensityAndColourOnlyTheStroke) {
   const Brush brush = Brush::Dashed(Color::Red(), {4, 2});
   const auto intervals_at = [&](double scale) {

@@ -87,6 +87,22 @@ TEST(HostTest, CopyWithTakesTheElementsOfAnotherHostButNotItsSettings) {
   EXPECT_EQ(LabelModifier().Label("own").CopyWith(LabelModifier().Label("other")).label(), "own");
 }
 
+// Dropped contexts are handed to later builders: each comes out empty, builders alive together
+// never share one, and a host's larger context is never given the memory of a plain one.
+TEST(HostTest, ContextsThatBuildersDropStartAgainEmpty) {
+  for (int round = 0; round < 3; ++round) {
+    std::ignore = ModifierObject(Modifier().Padding(1).Width(2));
+    Modifier first = Modifier().Height(3);
+    Modifier second = Modifier();
+    EXPECT_THAT(Names(std::move(second)), IsEmpty());
+    std::ignore = ModifierObject(Modifier().Padding(4));
+    LabelModifier label = LabelModifier().Label(std::string(200, 'x')).Padding(5);
+    EXPECT_THAT(Names(std::move(first)), ElementsAre("size"));
+    EXPECT_EQ(label.label(), std::string(200, 'x'));
+    EXPECT_THAT(Names(std::move(label)), ElementsAre("tag_name", "padding"));
+  }
+}
+
 // The hosts that the focus builders make have no builder kinds, but join and hand over alike.
 TEST(HostTest, TheFocusTargetHostsJoinAndHandOverLikeEveryHost) {
   const auto kinds = [](const ModifierObject& chain) {

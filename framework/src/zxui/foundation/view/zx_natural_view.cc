@@ -44,7 +44,7 @@ ContentableNaturalView::ContentableNaturalView(ContentableNaturalViewContext* co
                                                std::function<void()> content,
                                                ZXEnvironmentObject environment)
     : NaturalView(context, ViewTraits::kContentable, std::move(modifier), std::move(environment)) {
-  context->content = std::move(content);
+  if (content) context->content = std::make_unique<std::function<void()>>(std::move(content));
 }
 
 void ContentableNaturalView::OnCreate() {
@@ -61,9 +61,10 @@ void ContentableNaturalView::PerformConstructContent() {
 void ContentableNaturalView::ConstructContentView() {
   // The content may free this view, and the context that holds the function, while it runs.
   auto& context = static_cast<ContentableNaturalViewContext&>(view_context());
-  std::function<void()> content = std::move(context.content);
+  if (!context.content) return;
+  std::unique_ptr<std::function<void()>> content = std::move(context.content);
   const base::Lifetime::Scope alive(context.lifetime);
-  ConstructContent(content);
+  ConstructContent(*content);
   if (alive) context.content = std::move(content);
 }
 

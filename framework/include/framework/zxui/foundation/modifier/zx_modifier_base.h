@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +12,12 @@ namespace zxui {
 // The state of a modifier builder: the chain being built. A host with settings of its own extends
 // it, and they travel with the chain from call to call.
 class ModifierContext : public ZXContext {
+ public:
+  // Nearly every view's builder makes a context and drops it once the view has its chain, so each
+  // thread keeps the last plain one freed for the next. A larger context of a host uses the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
  private:
   friend class ModifierBase;
 

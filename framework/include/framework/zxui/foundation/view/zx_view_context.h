@@ -86,7 +86,8 @@ struct NaturalViewContext : ViewContext {};
 struct LeafNaturalViewContext : NaturalViewContext {};
 
 struct ContentableNaturalViewContext : NaturalViewContext {
-  std::function<void()> content;
+  // Null without content: most views of this kind are boxes that hold nothing.
+  std::unique_ptr<std::function<void()>> content;
 };
 
 struct SingleChildNaturalViewContext : ContentableNaturalViewContext {};

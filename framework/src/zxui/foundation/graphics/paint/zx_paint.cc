@@ -7,6 +7,13 @@
 
 namespace zxui {
 
+Paint::Extras& Paint::WritableExtras() {
+  auto copy = extras_ ? std::make_shared<Extras>(*extras_) : std::make_shared<Extras>();
+  Extras& writable = *copy;
+  extras_ = std::move(copy);
+  return writable;
+}
+
 Paint& Paint::SetStyle(Style style) {
   style_ = style;
   return *this;
@@ -48,12 +55,14 @@ Paint& Paint::SetAntiAlias(bool anti_alias) {
 }
 
 Paint& Paint::SetShader(std::shared_ptr<const Shader> shader) {
-  shader_ = std::move(shader);
+  if (!shader && !extras_) return *this;
+  WritableExtras().shader = std::move(shader);
   return *this;
 }
 
 Paint& Paint::SetPathEffect(std::shared_ptr<const PathEffect> effect) {
-  path_effect_ = std::move(effect);
+  if (!effect && !extras_) return *this;
+  WritableExtras().path_effect = std::move(effect);
   return *this;
 }
 
@@ -66,7 +75,7 @@ Paint& Paint::SetTextStyle(const SpanStyle& style) {
     if (!style.font_size()->isSp()) KLOG(kError) << "only support sp";
     kept->FontSize(*style.font_size());
   }
-  text_style_ = std::move(kept);
+  WritableExtras().text_style = std::move(kept);
   return *this;
 }
 
@@ -76,9 +85,9 @@ Variant Paint::ToVariant() const {
                             {"join_style", join_style_},
                             {"blend_mode", blend_mode_},
                             {"anti_alias", anti_alias_}};
-  if (text_style_) form.Set("text_style", text_style_->ToVariant());
-  if (shader_) form.Set("shader", shader_->ToVariant());
-  if (path_effect_) form.Set("path_effect", path_effect_->ToVariant());
+  if (const SpanStyle* style = text_style()) form.Set("text_style", style->ToVariant());
+  if (const Shader* kept = shader()) form.Set("shader", kept->ToVariant());
+  if (const PathEffect* effect = path_effect()) form.Set("path_effect", effect->ToVariant());
   if (style_ != Style::kStroke) form.Set("fill_color", fill_color_.argb());
   if (style_ != Style::kFill) {
     form.Set("stroke_color", stroke_color_.argb());

@@ -249,10 +249,11 @@ RenderLayerSkeletonNode RenderNode::ConstructLayerTree() {
 
   // Only the base layer is ever shown or hidden; the others go with it.
   RenderLayerSkeletonNode root{GetRootLayer()->id(), hidden_ ? flags | kHidden : flags, {}};
-  if (std::exchange(layer_tree_constructed_, true)) {
+  if (layer_tree_constructed_) {
     root.flags |= kAlreadyConstructed;
     return root;
   }
+  layer_tree_constructed_ = true;
 
   RenderLayerSkeletonNode* top = &root;
   for (size_t i = 1; i < layers_.size(); ++i) {

@@ -44,14 +44,24 @@ class Paint {
   double stroke_width() const { return stroke_width_; }
   bool anti_alias() const { return anti_alias_; }
   // Each is null unless it was set.
-  const Shader* shader() const { return shader_.get(); }
-  const PathEffect* path_effect() const { return path_effect_.get(); }
-  const SpanStyle* text_style() const { return text_style_.get(); }
+  const Shader* shader() const { return extras_ ? extras_->shader.get() : nullptr; }
+  const PathEffect* path_effect() const { return extras_ ? extras_->path_effect.get() : nullptr; }
+  const SpanStyle* text_style() const { return extras_ ? extras_->text_style.get() : nullptr; }
 
   // A description for the inspector.
   Variant ToVariant() const;
 
  private:
+  // What few paints have, shared between copies: a plain paint is small, and so is every recorded
+  // drawing that holds one.
+  struct Extras {
+    std::shared_ptr<const Shader> shader;
+    std::shared_ptr<const PathEffect> path_effect;
+    std::shared_ptr<const SpanStyle> text_style;
+  };
+  // A copy of the extras for this paint alone to write.
+  Extras& WritableExtras();
+
   Style style_ = Style::kFill;
   Cap cap_ = Cap::kFlat;
   JoinStyle join_style_ = JoinStyle::kMiter;
@@ -60,9 +70,7 @@ class Paint {
   Color fill_color_;
   Color stroke_color_;
   double stroke_width_ = 0;
-  std::shared_ptr<const Shader> shader_;
-  std::shared_ptr<const PathEffect> path_effect_;
-  std::shared_ptr<const SpanStyle> text_style_;
+  std::shared_ptr<const Extras> extras_;
 };
 
 }  // namespace zxui

@@ -171,12 +171,13 @@ class RenderNode {
   // Made for the first child, as most nodes are leaves.
   std::unique_ptr<base::PointerList<RenderNode>> child_list_;
   LayerStack layers_;
-  bool hidden_ = false;
-  bool is_virtual_ = false;
-  bool requires_compose_view_ = false;
-  bool layer_tree_constructed_ = false;
-  bool may_fold_ = false;
-  bool folded_ = false;
+  // One byte of flags, so that every view's node leaves the count beside them in its last word.
+  bool hidden_ : 1 = false;
+  bool is_virtual_ : 1 = false;
+  bool requires_compose_view_ : 1 = false;
+  bool layer_tree_constructed_ : 1 = false;
+  bool may_fold_ : 1 = false;
+  bool folded_ : 1 = false;
   // The children that record into the top layer: always the first ones.
   uint32_t folded_children_ = 0;
 };
