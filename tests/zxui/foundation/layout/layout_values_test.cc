@@ -6,6 +6,7 @@
 #include "framework/zxui/foundation/modifier/zx_window_insets.h"
 #include "layout_probes.h"
 #include "support/log_capture.h"
+#include "zxui/ui/layout/zx_row_column_measure_policy.h"
 
 namespace kelmar::test {
 namespace {
@@ -80,6 +81,61 @@ TEST(LayoutParametersTest, OneEntryReadsAsAMapOfIt) {
   EXPECT_EQ(LayoutParameters::FromEntry("row.weight", 2.5).row.weight, 2.5);
   EXPECT_EQ(LayoutParameters::FromEntry("grid.span_size", "two").grid_span_size, 1u);
   EXPECT_TRUE(LayoutParameters::FromEntry("box.alignment", Variant()).alignments().has_box);
+}
+
+// A child that keeps no parameters of its own, and gives them only as parent data.
+struct Weighted : Measurable {
+  explicit Weighted(Variant data) : data(std::move(data)) {}
+  Variant GetParentData() const override { return data; }
+  double MeasureNegotiation(NegotiationMode, double) override { return 10; }
+  Placeable Measure(const Constraints& constraints) override {
+    const double width = constraints.min_width > 0 ? constraints.min_width : 10;
+    return {width, 10, [this](double x, double) { left = x; }};
+  }
+  Variant data;
+  double left = -1;
+};
+
+// A row reads the weight, priority and alignment of a child that keeps none from its parent data,
+// and through a stand-in alike.
+TEST(LayoutParametersTest, ChildrenWithoutKeptParametersAreReadFromTheirParentData) {
+  constexpr LayoutOrientationPolicy kRow{.horizontal = true,
+                                         .alignment_key = kRowLayoutKeys.alignment,
+                                         .weight_key = kRowLayoutKeys.weight,
+                                         .priority_key = kRowLayoutKeys.priority,
+                                         .parameters = &LayoutParameters::row,
+                                         .alignment = &LayoutAlignments::row};
+  Weighted children[] = {Weighted(VariantMap{{"row.weight", 1.0}}),
+                         Weighted(VariantMap{{"row.weight", 3.0}, {"row.priority", 2}}),
+                         Weighted(VariantMap{{"row.alignment", 1}})};
+  Measurables measurables;
+  for (Weighted& child : children) {
+    EXPECT_EQ(child.KeptLayoutParameters(), nullptr);
+    measurables.Append(&child);
+  }
+  const Measurables stand_ins =
+      DefaultNegotiationMeasurable::Wrap(&measurables, NegotiationMode::kMaxWidth);
+  EXPECT_EQ(stand_ins.Get(1)->ReadLayoutParameters(
+                [](const LayoutParameters& parameters) { return parameters.row.priority; }),
+            2);
+
+  std::vector<AlignmentHandle> alignments{Alignment::From(Variant())};
+  std::vector<MeasurableChild> read;
+  MeasurableChild::Of(stand_ins, kRow, alignments, read);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(alignments.size(), 2u);
+  const auto fields = [](const MeasurableChild& child) {
+    return std::tuple(child.position, child.weight, child.priority, child.alignment);
+  };
+  EXPECT_EQ(fields(read[0]), std::tuple(0u, 1.0, 0, 0u));
+  EXPECT_EQ(fields(read[1]), std::tuple(2u, 0.0, 0, 1u));
+  EXPECT_EQ(fields(read[2]), std::tuple(1u, 3.0, 2, 0u));
+
+  const RowColumnMeasurePolicy row(kRow, measurables, Arrangement(), Alignment::From(Variant()));
+  row.PerformMeasure({0, 90, 0, 50}).PlaceChildren(0, 0);
+  EXPECT_EQ(children[0].left, 0);
+  EXPECT_EQ(children[1].left, 20);
+  EXPECT_EQ(children[2].left, 80);
 }
 
 TEST(MeasurablesTest, RefusesDuplicatesAndImpossibleMoves) {

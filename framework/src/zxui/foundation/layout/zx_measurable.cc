@@ -55,6 +55,10 @@ LayoutParameters DefaultNegotiationMeasurable::GetLayoutParameters() const {
   return measurable_->GetLayoutParameters();
 }
 
+const LayoutParameters* DefaultNegotiationMeasurable::KeptLayoutParameters() const {
+  return measurable_->KeptLayoutParameters();
+}
+
 double DefaultNegotiationMeasurable::MeasureNegotiation(NegotiationMode mode, double size) {
   return measurable_->MeasureNegotiation(mode, size);
 }

@@ -27,10 +27,11 @@ std::vector<BoxChild> ReadChildren(const Measurables& measurables, const Alignme
   std::vector<BoxChild> children;
   children.reserve(measurables.Size());
   measurables.ForEach([&](Measurable* child) {
-    const LayoutParameters parameters = child->GetLayoutParameters();
-    const LayoutAlignments& alignments = parameters.alignments();
-    children.push_back({child, alignments.has_box ? Alignment::From(alignments.box) : by_default,
-                        parameters.matches_parent_size});
+    child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
+      const LayoutAlignments& alignments = parameters.alignments();
+      children.push_back({child, alignments.has_box ? Alignment::From(alignments.box) : by_default,
+                          parameters.matches_parent_size});
+    });
   });
   return children;
 }

@@ -63,7 +63,8 @@ class GridMeasurePolicy {
   double HeightLeft() const { return std::max(constraints_.max_height - used_height_, 0.0); }
 
   void Add(Measurable* child) {
-    const uint32_t span = child->GetLayoutParameters().grid_span_size;
+    const uint32_t span = child->ReadLayoutParameters(
+        [](const LayoutParameters& parameters) { return parameters.grid_span_size; });
     if (span_sum_ + span > settings_.span_count) CloseRow();
     row_.push_back({child, span * constraints_.max_width / settings_.span_count});
     span_sum_ += span;

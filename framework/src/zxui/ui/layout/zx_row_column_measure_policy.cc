@@ -43,14 +43,15 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
   children.clear();
   children.reserve(measurables.Size());
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
-    const LayoutParameters parameters = child->GetLayoutParameters();
-    const LinearLayoutParameters& linear = parameters.*orientation.parameters;
-    uint32_t own = 0;
-    if (const Variant& given = parameters.alignments().*orientation.alignment; !given.IsNull()) {
-      own = static_cast<uint32_t>(alignments.size());
-      alignments.push_back(AlignmentFrom(given));
-    }
-    children.push_back({position, child, own, linear.weight, linear.priority});
+    child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
+      const LinearLayoutParameters& linear = parameters.*orientation.parameters;
+      uint32_t own = 0;
+      if (const Variant& given = parameters.alignments().*orientation.alignment; !given.IsNull()) {
+        own = static_cast<uint32_t>(alignments.size());
+        alignments.push_back(AlignmentFrom(given));
+      }
+      children.push_back({position, child, own, linear.weight, linear.priority});
+    });
   });
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
     std::ranges::stable_sort(children, {}, &MeasurableChild::priority);

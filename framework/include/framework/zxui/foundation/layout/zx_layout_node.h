@@ -108,6 +108,7 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
 
   Variant GetParentData() const override;
   LayoutParameters GetLayoutParameters() const override { return layout_parameters_; }
+  const LayoutParameters* KeptLayoutParameters() const override { return &layout_parameters_; }
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
 

@@ -26,6 +26,21 @@ class Measurable {
   virtual Variant GetParentData() const = 0;
   // The parameters of rows, columns and boxes within the parent data.
   virtual LayoutParameters GetLayoutParameters() const;
+  // The same parameters where the child keeps them, to be read in place by a measure that reads
+  // every child; null when the child works them out on each call.
+  virtual const LayoutParameters* KeptLayoutParameters() const { return nullptr; }
+  // Calls read(const LayoutParameters&) with the kept parameters, or with a copy, and returns what
+  // it returns.
+  template <typename Read>
+  decltype(auto) ReadLayoutParameters(Read&& read) const {
+    const LayoutParameters* parameters = KeptLayoutParameters();
+    LayoutParameters worked_out;
+    if (!parameters) {
+      worked_out = GetLayoutParameters();
+      parameters = &worked_out;
+    }
+    return read(*parameters);
+  }
   // The size that the child would take on the axis of `mode` if the other axis were `size`.
   virtual double MeasureNegotiation(NegotiationMode mode, double size) = 0;
   virtual Placeable Measure(const Constraints& constraints) = 0;
@@ -48,6 +63,7 @@ class DefaultNegotiationMeasurable final : public Measurable {
 
   Variant GetParentData() const override;
   LayoutParameters GetLayoutParameters() const override;
+  const LayoutParameters* KeptLayoutParameters() const override;
   double MeasureNegotiation(NegotiationMode mode, double size) override;
   Placeable Measure(const Constraints& constraints) override;
 
