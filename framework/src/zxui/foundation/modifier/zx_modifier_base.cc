@@ -27,7 +27,7 @@ void ModifierContext::operator delete(void* memory, std::size_t size) noexcept {
                                             std::memory_order_relaxed)) {
     return;
   }
-  ::operator delete(memory, size);
+  ::operator delete(memory);
 }
 
 ModifierBase::ModifierBase() : ModifierBase(new ModifierContext) {}
