@@ -64,6 +64,28 @@ class PaintingTest : public QtViewTest {
     return WaitUntil([&] { return window_root.windowHandle()->isExposed(); });
   }
 
+  // Shows `content` at (30, 20) in a window root on green, changes `color` from `first` to
+  // `second` and back, and expects the repaint of the change to show what a full repaint shows.
+  void ExpectRecolouringRepaintsAsAWhole(const char* name, const ZXMutableValue<Color>& color,
+                                         Color first, Color second,
+                                         const std::function<void()>& content) {
+    ZXQtViewRoot window_root;
+    window_root.SetViewRoot(
+        &ZXViewRoot({.native_view_root = &window_root}, [&] { Stack("", content, At(30, 20)); }));
+    ASSERT_TRUE(ShowOnGreen(window_root)) << name;
+    const auto screen = [&] {
+      Settle();
+      return window_root.screen()->grabWindow(window_root.winId()).toImage();
+    };
+    screen();
+    color.Set(second);
+    screen();
+    color.Set(first);
+    const QImage changed = screen();
+    window_root.update();
+    EXPECT_TRUE(changed == screen()) << name << " shows what a full repaint does not";
+  }
+
   std::pair<CaptureResult, QImage> Capture(const LayerGlobalKey& key, const char* format) {
     Settle();
     std::optional<std::pair<CaptureResult, QImage>> answer;
@@ -497,27 +519,9 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
   };
   for (const Case& test : cases) {
     const ZXMutableValue<Color> color(test.first);
-    ZXQtViewRoot window_root;
-    window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root}, [&] {
-      Stack(
-          "",
-          [&] {
-            ZXBox(BoxModifier().Then(test.modifier()).Size(40, 20).Background(color.AsValue()));
-          },
-          At(30, 20));
-    }));
-    ASSERT_TRUE(ShowOnGreen(window_root)) << test.name;
-    const auto screen = [&] {
-      Settle();
-      return window_root.screen()->grabWindow(window_root.winId()).toImage();
-    };
-    screen();
-    color.Set(test.second);
-    screen();
-    color.Set(test.first);
-    const QImage changed = screen();
-    window_root.update();
-    EXPECT_TRUE(changed == screen()) << test.name << " shows what a full repaint does not";
+    ExpectRecolouringRepaintsAsAWhole(test.name, color, test.first, test.second, [&] {
+      ZXBox(BoxModifier().Then(test.modifier()).Size(40, 20).Background(color.AsValue()));
+    });
   }
 }
 
@@ -537,31 +541,13 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutUnderFillsSideBySideThatMe
   };
   for (const Case& test : cases) {
     const ZXMutableValue<Color> color(test.first);
-    ZXQtViewRoot window_root;
-    window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root}, [&] {
-      Stack(
-          "",
-          [&] {
-            ZXRow(RowModifier(), [&] {
-              ZXBox(BoxModifier().Size(test.first_width, 20).Background(color.AsValue()));
-              ZXBox(BoxModifier().Size(40 - test.first_width, 20).Background(color.AsValue()));
-              ZXBox(BoxModifier().Size(10, 20).Background(Color::White()));
-            });
-          },
-          At(30, 20));
-    }));
-    ASSERT_TRUE(ShowOnGreen(window_root)) << test.name;
-    const auto screen = [&] {
-      Settle();
-      return window_root.screen()->grabWindow(window_root.winId()).toImage();
-    };
-    screen();
-    color.Set(test.second);
-    screen();
-    color.Set(test.first);
-    const QImage changed = screen();
-    window_root.update();
-    EXPECT_TRUE(changed == screen()) << test.name << " shows what a full repaint does not";
+    ExpectRecolouringRepaintsAsAWhole(test.name, color, test.first, test.second, [&] {
+      ZXRow(RowModifier(), [&] {
+        ZXBox(BoxModifier().Size(test.first_width, 20).Background(color.AsValue()));
+        ZXBox(BoxModifier().Size(40 - test.first_width, 20).Background(color.AsValue()));
+        ZXBox(BoxModifier().Size(10, 20).Background(Color::White()));
+      });
+    });
   }
 }
 
