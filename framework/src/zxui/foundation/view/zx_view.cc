@@ -44,6 +44,20 @@ ViewContextRarities& ViewContext::Rarities() {
   return *rarities;
 }
 
+const base::PointerList<View>& ViewContext::children() const {
+  static const base::PointerList<View> kNone;
+  return child_list ? *child_list : kNone;
+}
+
+base::PointerList<View>& ViewContext::EnsureChildren() {
+  if (!child_list) child_list = std::make_unique<base::PointerList<View>>();
+  return *child_list;
+}
+
+Owner* ViewContext::LeftTraversalOf() const {
+  return rarities ? rarities->left_traversal_of.get() : nullptr;
+}
+
 View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
            ZXEnvironmentObject environment)
     : ZXContextObject(context) {
@@ -181,7 +195,10 @@ Owner* View::Unmount(bool discard) {
   if (!still_unmounting()) return owner;
 
   context.owner = nullptr;
-  context.left_traversal_of = owner->WhileTraversing();
+  // Most views leave no traversal, and make no rarities for the mark.
+  if (base::WeakRef<Owner> traversal = owner->WhileTraversing(); traversal || context.rarities) {
+    context.Rarities().left_traversal_of = std::move(traversal);
+  }
   context.properties.Pause();
   context.layout_node->Unmount();
   if (!alive) return owner;
@@ -255,7 +272,7 @@ void View::OnDestroy() {
   while (View* child = GetChildAt(0)) {
     Free(child, false);
     // The child takes itself off the list, unless an override of `OnChildRemoved` swallows that.
-    if (GetChildAt(0) == child) context.children.Remove(child);
+    if (GetChildAt(0) == child) context.EnsureChildren().Remove(child);
   }
 }
 
@@ -272,12 +289,14 @@ void View::Free(View* view, bool release_layers) {
   base::WeakRef<Owner> left_around;
   for (const View* around = view; around && !around->owner() && !left_around;
        around = around->GetParentView()) {
-    left_around = around->view_context().left_traversal_of;
+    if (const auto& rarities = around->view_context().rarities) {
+      left_around = rarities->left_traversal_of;
+    }
   }
   view->PerformDestroy(release_layers);
   std::unique_ptr<View> released(view);
   // The traversal that the view left may be in the middle of measuring, placing or drawing it.
-  Owner* owner = view->view_context().left_traversal_of.get();
+  Owner* owner = view->view_context().LeftTraversalOf();
   if (!owner) owner = left_around.get();
   if (owner) owner->DeleteAfterTraversal(std::move(released));
 }

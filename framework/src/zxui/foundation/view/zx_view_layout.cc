@@ -99,7 +99,7 @@ Variant View::GetInspectorInfo() const {
   Variant semantics = context.layout_node->GetSemanticsProperties();
   semantics.Set("tag_name", tag_name());
   VariantArray children;
-  for (const View* child : context.children) children.push_back(child->GetInspectorInfo());
+  for (const View* child : context.children()) children.push_back(child->GetInspectorInfo());
   Offset origin;
   return VariantMap{
       {"ref", reinterpret_cast<intptr_t>(this)},
