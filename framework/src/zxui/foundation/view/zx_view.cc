@@ -99,10 +99,10 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
 
 void View::ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modifier) {
   ViewContext& context = view_context();
-  context.render_node = std::make_unique<RenderNode>(this);
+  context.render_node.SetDrawer(this);
   context.layout_node =
       std::make_unique<LayoutNode>(std::move(tag_name), MakeLayoutTrait(context.traits),
-                                   context.render_node.get(), this, std::move(modifier));
+                                   &context.render_node, this, std::move(modifier));
 }
 
 void View::PerformCreate() {
@@ -164,7 +164,7 @@ void View::Mount(Owner* owner) {
   const auto still_mounting = [&] { return alive && context.owner == owner; };
   context.traits.Set(ViewTraits::kMounting);
   context.owner = owner;
-  context.render_node->Mount(owner);
+  context.render_node.Mount(owner);
   context.layout_node->Mount(owner);
   if (still_mounting()) BindTransitions();
   if (still_mounting()) OnMount();
@@ -185,7 +185,7 @@ Owner* View::Unmount(bool discard) {
   ViewContext& context = view_context();
   Owner* const owner = context.owner;
   if (!owner) return nullptr;
-  context.render_node->RecordAwaitedLayers();
+  context.render_node.RecordAwaitedLayers();
 
   const base::Lifetime::Scope alive(context.lifetime);
   const auto still_unmounting = [&] { return alive && context.owner; };
@@ -202,7 +202,7 @@ Owner* View::Unmount(bool discard) {
   context.properties.Pause();
   context.layout_node->Unmount();
   if (!alive) return owner;
-  context.render_node->Unmount();
+  context.render_node.Unmount();
   UnbindTransitions(false);
   if (alive) OnUnmount();
   if (!alive) return owner;
@@ -240,7 +240,7 @@ void View::PerformDestroy(bool release_layers) {
     OnDispose();
   }
   context.layout_node->MarkDestroyed(true);
-  if (release_layers && !context.owner) context.render_node->Destroy();
+  if (release_layers && !context.owner) context.render_node.Destroy();
 
   context.base_called = false;
   OnDestroy();
@@ -306,7 +306,7 @@ void View::ConstructLayerTree() {
     KLOG(kError) << "error:only root view can call this function, please check!";
     return;
   }
-  if (owner()) owner()->ConstructLayerTree(view_context().render_node->ConstructLayerTree());
+  if (owner()) owner()->ConstructLayerTree(view_context().render_node.ConstructLayerTree());
 }
 
 Owner* View::owner() const { return view_context().owner; }

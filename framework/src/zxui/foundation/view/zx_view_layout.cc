@@ -51,12 +51,12 @@ void View::UpdateMeasureChildren() { layout_node()->UpdateMeasureChildren(); }
 
 void View::ClearConstraints() { layout_node()->ClearConstraints(); }
 
-void View::RefreshLayer() { view_context().render_node->RefreshLayer(); }
+void View::RefreshLayer() { view_context().render_node.RefreshLayer(); }
 
 void View::MarkMaintainSize(bool maintain) { layout_node()->MarkMaintainSize(maintain); }
 
 void View::MarkRequiredComposeView(bool required) {
-  view_context().render_node->MarkRequiredComposeView(required);
+  view_context().render_node.MarkRequiredComposeView(required);
 }
 
 void View::MarkHidden(bool hidden) {
@@ -108,7 +108,7 @@ Variant View::GetInspectorInfo() const {
                     : base::TypeName(typeid(*this))},
       {"traits", context.traits.AsUint32()},
       {"layout_node", context.layout_node->GetInspectorInfo()},
-      {"render_node", context.render_node->GetInspectorInfo(origin)},
+      {"render_node", context.render_node.GetInspectorInfo(origin)},
       {"properties", context.properties.GetInspectorInfo()},
       {"semantics_properties", std::move(semantics)},
       {"focus_node", context.layout_node->GetFocusInspectorInfo()},

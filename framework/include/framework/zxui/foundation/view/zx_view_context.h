@@ -9,6 +9,7 @@
 
 #include "base/lifetime.h"
 #include "base/pointer_list.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 #include "framework/zxui/foundation/reactive/zx_environment_object.h"
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
@@ -27,7 +28,6 @@ class LayoutNode;
 class NativeView;
 class Owner;
 class PostedTasks;
-class RenderNode;
 class Transition;
 class View;
 
@@ -81,7 +81,8 @@ struct ViewContext : ZXContext {
   std::unique_ptr<EventEmitter> emitter;                // made for the first listener
   ZXEnvironmentObject environment;
   ZXEmbeddedObservableProperties properties;
-  std::unique_ptr<RenderNode> render_node;
+  // Kept in line, as every view has one; its view becomes its drawer once it is constructed.
+  RenderNode render_node{nullptr};
   std::unique_ptr<LayoutNode> layout_node;
   std::unique_ptr<ViewContextRarities> rarities;  // null until one of them is needed
   base::Lifetime lifetime;
