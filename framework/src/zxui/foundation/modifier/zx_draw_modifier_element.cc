@@ -2,8 +2,14 @@
 
 #include <utility>
 
+#include "base/scoped.h"
+
 namespace zxui {
 namespace {
+
+// The content of the innermost DrawWithValueIgnoringContent under way. Drawing runs on the GUI
+// thread alone.
+const DrawFunction* g_value_ignoring_content = nullptr;
 
 template <typename Base>
 class SimpleDrawContext : public Base {
@@ -63,6 +69,12 @@ void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
   if (!IsContextNull()) DrawAround(canvas, bounds, content);
 }
 
+void DrawModifierElement::DrawWithValueIgnoringContent(Canvas& canvas, Rect bounds,
+                                                       const DrawFunction& content) {
+  const base::ScopedValue<const DrawFunction*> ignoring(g_value_ignoring_content, &content);
+  DrawWithContent(canvas, bounds, content);
+}
+
 void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) {
   if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
     draw(canvas, bounds, content);
@@ -73,7 +85,7 @@ void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunc
 
 const Variant& DrawModifierElement::ValueFor(const DrawFunction& content) const {
   static const Variant kUnread;
-  if (IsPropertyDeferred() && content.target<ValueIgnoringContent>()) return kUnread;
+  if (&content == g_value_ignoring_content && IsPropertyDeferred()) return kUnread;
   return property().Value();
 }
 
