@@ -2,14 +2,8 @@
 
 #include <utility>
 
-#include "base/scoped.h"
-
 namespace zxui {
 namespace {
-
-// The content of the innermost DrawWithValueIgnoringContent under way. Drawing runs on the GUI
-// thread alone.
-const DrawFunction* g_value_ignoring_content = nullptr;
 
 template <typename Base>
 class SimpleDrawContext : public Base {
@@ -66,27 +60,28 @@ DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& 
 
 void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
                                           const DrawFunction& content) {
-  if (!IsContextNull()) DrawAround(canvas, bounds, content);
+  if (IsContextNull()) return;
+  // Any other content may read the value, which is made for it.
+  if (IsPropertyDeferred()) property();
+  DrawAround(canvas, bounds, content);
 }
 
 void DrawModifierElement::DrawWithValueIgnoringContent(Canvas& canvas, Rect bounds,
                                                        const DrawFunction& content) {
-  const base::ScopedValue<const DrawFunction*> ignoring(g_value_ignoring_content, &content);
-  DrawWithContent(canvas, bounds, content);
+  if (!IsContextNull()) DrawAround(canvas, bounds, content);
 }
 
 void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) {
   if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
     draw(canvas, bounds, content);
   } else {
-    content(canvas, bounds, ValueFor(content));
+    content(canvas, bounds, ValueForContent());
   }
 }
 
-const Variant& DrawModifierElement::ValueFor(const DrawFunction& content) const {
+const Variant& DrawModifierElement::ValueForContent() const {
   static const Variant kUnread;
-  if (&content == g_value_ignoring_content && IsPropertyDeferred()) return kUnread;
-  return property().Value();
+  return IsPropertyDeferred() ? kUnread : property().Value();
 }
 
 DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
@@ -97,7 +92,7 @@ DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObserva
 
 void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
-  content(canvas, bounds, ValueFor(content));
+  content(canvas, bounds, ValueForContent());
   Draw(canvas, bounds);
 }
 
@@ -110,7 +105,7 @@ DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObserva
 void DrawBehindModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
   Draw(canvas, bounds);
-  content(canvas, bounds, ValueFor(content));
+  content(canvas, bounds, ValueForContent());
 }
 
 SimpleDrawBeforeModifierElement::SimpleDrawBeforeModifierElement(const char* name,

@@ -67,8 +67,9 @@ class DrawModifierElement : public ModifierElement {
   // made with.
   virtual void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content);
 
-  // The current value, as `content` is to be given it.
-  const Variant& ValueFor(const DrawFunction& content) const;
+  // The current value, as the content is given it. A value that is still to be made is not, as
+  // only a content that ignores it can be drawn before it is made.
+  const Variant& ValueForContent() const;
 };
 
 // Paints in front of the content.
