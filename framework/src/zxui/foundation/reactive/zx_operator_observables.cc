@@ -65,13 +65,12 @@ void ZXOperatorObservable::OnParentObservableValueChanged(const Variant& value) 
 
 ZXMapperObservable::ZXMapperObservable(Node parent, Mapper mapper)
     : ZXOperatorObservable({std::move(parent)},
-                           [this](const Variant& value) { TakeChange(value); }),
+                           [this](const Variant& value) {
+                             if (!CatchUp(Parent().Version())) return Publish();
+                             const Variant result = mapper_(value);
+                             UpdateAndPublish(result);
+                           }),
       mapper_(std::move(mapper)) {}
-
-void ZXMapperObservable::TakeChange(const Variant& value) {
-  if (CatchUp(Parent().Version())) Update(mapper_(value));
-  Publish();
-}
 
 Variant ZXMapperObservable::InitialValue() {
   const Variant source = Parent().Value();

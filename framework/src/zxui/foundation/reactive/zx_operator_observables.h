@@ -143,6 +143,15 @@ class ZXOperatorObservable : public ZXChildObservable {
   void Publish() {
     if (std::exchange(unpublished_, false)) NotifyInLine(Variant(*result_));
   }
+  // `Update` and `Publish` in one. A result that counts as changed is passed on as it is, which
+  // spares a copy: the caller's variant outlives the walk.
+  void UpdateAndPublish(const Variant& result) {
+    if (result_ && FastEquals(*result_, result)) return Publish();
+    result_ = result;
+    ++version_;
+    unpublished_ = false;
+    NotifyInLine(result);
+  }
 
  private:
   void OnParentObservableValueChanged(const Variant& value) final;
@@ -165,8 +174,6 @@ class ZXMapperObservable final : public ZXOperatorObservable {
  private:
   Variant InitialValue() override;
   void Recompute(const Variant* pushed) override;
-  // What the parent pushes, with the mapping in line.
-  void TakeChange(const Variant& value);
 
   const Mapper mapper_;
 };
