@@ -2,6 +2,7 @@
 
 #include "framework/zxui/foundation/view/zx_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
@@ -84,14 +85,19 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
     return element->type() == ModifierElement::kPropertyElement;
   };
   std::string tag_name;
-  for (const auto& element : modifier.ObtainElements(is_property)) {
-    const std::string& name = element->name();
-    if (name == "tag_name") {
-      tag_name = element->property().ValueAsStr();
-    } else if (name == "name" && (!context.rarities || context.rarities->class_name.empty())) {
-      context.Rarities().class_name = element->property().ValueAsStr();
-    } else {
-      SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
+  // Most views are given no property, and then have nothing to take out of their chain.
+  const bool has_properties = std::ranges::any_of(
+      modifier.elements(), [&](const auto& element) { return is_property(element.get()); });
+  if (has_properties) {
+    for (const auto& element : modifier.ObtainElements(is_property)) {
+      const std::string& name = element->name();
+      if (name == "tag_name") {
+        tag_name = element->property().ValueAsStr();
+      } else if (name == "name" && (!context.rarities || context.rarities->class_name.empty())) {
+        context.Rarities().class_name = element->property().ValueAsStr();
+      } else {
+        SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
+      }
     }
   }
   ConstructViewFromParams(std::move(tag_name), std::move(modifier));
