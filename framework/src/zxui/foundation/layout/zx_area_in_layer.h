@@ -22,9 +22,11 @@ struct NoSize {};
 template <typename Size>
 class PlaceInLayer {
  public:
-  // The place is now of `size`, at the origin of `coordinates`. The first report to an attached
-  // layer marks nothing, since such a layer has yet to be recorded.
-  void Update(RenderLayer& layer, const LayoutCoordinates& coordinates, Size size = {}) {
+  // The place is now of `size`, at the origin of `coordinates`: LayoutCoordinates, or the owner of
+  // those, which spares a pass the coordinates themselves. The first report to an attached layer
+  // marks nothing, since such a layer has yet to be recorded.
+  template <typename Coordinates>
+  void Update(RenderLayer& layer, const Coordinates& coordinates, Size size = {}) {
     if (!layer.coordinates().IsAttached()) {
       known_ = false;
       return;

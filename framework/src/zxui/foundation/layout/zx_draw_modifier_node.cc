@@ -12,8 +12,9 @@ DrawModifierNode::DrawModifierNode(DrawModifierElement* element, RenderLayer* la
 void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   if (!coordinates_) return next(bounds);
   const DrawBounds own = DrawBoundsOf(*coordinates_, bounds);
+  const auto rest = [&](Canvas&, Rect) { next(own); };
   element<DrawModifierElement>().DrawWithContent(canvas, own.rect,
-                                                 [&](Canvas&, Rect, const Variant&) { next(own); });
+                                                 ValueIgnoringContent::Calling(rest));
 }
 
 // Over the content, the node draws where the content lies, which the content answers for.
@@ -27,7 +28,12 @@ void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordi
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();
   coordinates_ = coordinates.get();
-  if (area_left_to_content_) return;
+  if (area_left_to_content_) {
+    // The content watches the area from now on, and the coordinates last as long as the chain, so
+    // no later placement has anything to tell this node.
+    coordinates->RemoveLayoutListener(this);
+    return;
+  }
   if (!area_) area_ = std::make_unique<AreaInLayer>();
   area_->Update(*render_layer_, *coordinates, coordinates->Size());
 }

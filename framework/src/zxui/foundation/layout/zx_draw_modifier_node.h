@@ -19,7 +19,8 @@ class DrawModifierNode final : public ModifierNode,
   DrawModifierNode(DrawModifierElement* element, RenderLayer* layer);
 
   // For a node that paints over the content of its own layer: the content marks the layer for
-  // every move and resize of the area that this node paints, so this node need not watch it.
+  // every move and resize of the area that this node paints, so this node need not watch it, and
+  // stops listening once it has been placed.
   void LeaveAreaToContent() { area_left_to_content_ = true; }
   const RenderLayer* render_layer() const { return render_layer_; }
 

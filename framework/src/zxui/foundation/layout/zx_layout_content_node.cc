@@ -51,7 +51,7 @@ double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double
 void LayoutContentNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
   // The measure has already dealt with a new size.
-  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *coordinates());
+  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *this);
   layout_node_->PlaceContent(coordinates());
   PlaceChildren(0, 0);
 }

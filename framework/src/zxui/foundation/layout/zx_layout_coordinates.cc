@@ -108,11 +108,16 @@ Offset LayoutCoordinates::LocalToRoot(Offset local) const {
 }
 
 Offset LayoutCoordinates::LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const {
-  if (ancestor == this) return local;
+  if (ancestor == this || !owner_) return local;
+  return owner_->LocalToAncestor(ancestor, local);
+}
+
+Offset LayoutCoordinatesOwner::LocalToAncestor(const LayoutCoordinates* ancestor,
+                                               Offset local) const {
   // The ancestor is known by its owner, which is the only one that holds it, so that the walk
   // reads nothing of the level at which it stops. Coordinates without an owner are no level.
   const LayoutCoordinatesOwner* const stop = ancestor ? ancestor->owner_ : nullptr;
-  for (const LayoutCoordinatesOwner* level = owner_; level; level = level->parent_owner_) {
+  for (const LayoutCoordinatesOwner* level = this; level; level = level->parent_owner_) {
     if (level == stop) break;
     local = level->LocalToParent(local);
   }

@@ -39,6 +39,8 @@ class LayoutCoordinatesOwner {
   }
   Offset LocalToParent(Offset local) const { return local + position_; }
   Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
+  // As LayoutCoordinates::LocalToAncestor() of these coordinates, without making or reading them.
+  Offset LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const;
 
  protected:
   explicit LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner = nullptr);
@@ -155,6 +157,8 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
   void DispatchPlaced();
 
  private:
+  friend class LayoutCoordinatesOwner;
+
   struct Followers {
     base::PointerList<LayoutListener> list;
     std::optional<Offset> known_position;  // Empty if one of them has not been told any.
