@@ -21,11 +21,10 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
                                      bool owns_layer, const MeasurableNode* parent)
     : MeasurableNode(parent),
       layout_node_(layout_node),
+      render_node_(render_node),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {
   render_node->GetCurrentLayer()->draw_chain().Add(this);
 }
-
-RenderNode* LayoutContentNode::render_node() const { return layout_node_->render_node_; }
 
 Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
 
@@ -63,7 +62,15 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
 }
 
 bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
-  return render_node()->DrawsNothingOfItsOwn() && position_in_layer_.LiesWithin(bounds, GetSize());
+  return render_node()->DrawsNothingOfItsOwn() && AreaLiesWithin(bounds);
+}
+
+DrawChain::DrawNode::Reach LayoutContentNode::DrawReach() const {
+  return render_node()->DrawsNothingOfItsOwn() ? Reach::kContent : Reach::kAnywhere;
+}
+
+bool LayoutContentNode::AreaLiesWithin(const Rect& bounds) const {
+  return position_in_layer_.LiesWithin(bounds, GetSize());
 }
 
 Variant LayoutContentNode::GetInspectorInfo() const {

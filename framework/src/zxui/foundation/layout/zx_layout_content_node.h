@@ -31,6 +31,8 @@ class LayoutContentNode final : public MeasurableNode,
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   // Answers for the draw nodes over it too, which draw where it lies.
   bool DrawsWithin(const Rect& bounds) const override;
+  Reach DrawReach() const override;
+  bool AreaLiesWithin(const Rect& bounds) const override;
   Variant GetInspectorInfo() const override;
 
  private:
@@ -38,10 +40,12 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
-  // The view's render node, which its layout node holds.
-  RenderNode* render_node() const;
+  // The view's render node, which its layout node holds too. Kept here, where a question about
+  // what the layer draws finds it without reading the layout node.
+  RenderNode* render_node() const { return render_node_; }
 
   LayoutNode* layout_node_;
+  RenderNode* render_node_;
   LayerClaim claim_;
   PositionInLayer position_in_layer_;
 };
