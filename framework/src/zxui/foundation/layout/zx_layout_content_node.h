@@ -40,12 +40,13 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
-  // The view's render node, which its layout node holds too. Kept here, where a question about
-  // what the layer draws finds it without reading the layout node.
-  RenderNode* render_node() const { return render_node_; }
+  // The view's render node, which its layout node holds and which outlives this node.
+  RenderNode* render_node() const { return layer_->node(); }
 
   LayoutNode* layout_node_;
-  RenderNode* render_node_;
+  // The top layer of the view, into which this node draws; it stays the top for the node's life.
+  // Kept here, so that measuring and placing find it without reading the render node.
+  RenderLayer* layer_;
   LayerClaim claim_;
   PositionInLayer position_in_layer_;
 };

@@ -30,6 +30,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // The name by which the owner and the platform know the layer.
   int64_t id() const { return reinterpret_cast<int64_t>(this); }
   RenderLayer* parent() const { return parent_; }
+  // The node whose stack holds the layer; null once that is gone.
+  RenderNode* node() const { return node_; }
   // kNoLayerId without a parent.
   int64_t parent_id() const;
   void SetParent(RenderLayer* parent);
