@@ -180,6 +180,30 @@ TEST(OperatorTest, MapIsLazyAndDropsUnchangedResults) {
   EXPECT_THAT(tens.seen, ElementsAre(1, 2));
 }
 
+TEST(OperatorTest, AMappedValueReadBeforeItHearsOfAChangeReportsItOnce) {
+  const ZXMutableValue<int> source(1);
+  std::optional<History<int>> doubled;
+  std::vector<int> read;
+  // This observer of the source comes before the mapped value and reads it.
+  ZXValue<int> reader = source;
+  reader.AsObserver([&](int) { read.push_back(doubled->value.SnapshotValue()); });
+  doubled.emplace(source.Map([](int n) { return 2 * n; }));
+  for (const int n : {2, 3, 3}) source.Set(n);
+  EXPECT_THAT(read, ElementsAre(4, 6));
+  EXPECT_THAT(doubled->seen, ElementsAre(2, 4, 6));
+}
+
+TEST(OperatorTest, AMappedValueCorrectedByItsObserverEndsWithTheCorrection) {
+  const ZXMutableValue<int> source(0);
+  const ZXValue<int> doubled = source.Map([](int n) { return 2 * n; });
+  ZXValue<int> limiter = doubled;
+  limiter.AsObserver([&](int value) { source.SetIfNotEqual(std::min(value, 20) / 2); });
+  const History<int> after_the_limiter(doubled);
+  source.Set(50);
+  EXPECT_THAT(after_the_limiter.seen, ElementsAre(0, 20, 20));
+  EXPECT_EQ(doubled.SnapshotValue(), 20);
+}
+
 TEST(OperatorTest, FilterKeepsTheLastAcceptedValue) {
   const ZXMutableValue<int> source(1);
   const History<int> even(source.Filter([](int n) { return n % 2 == 0; }));

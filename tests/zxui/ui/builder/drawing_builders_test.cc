@@ -2,6 +2,7 @@
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "framework/zxui/foundation/interaction/zx_interaction_source.h"
 #include "framework/zxui/foundation/modifier/drawing/zx_indication.h"
+#include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
@@ -105,6 +106,36 @@ TEST_F(DrawingBuilderTest, AConstantColourPaintsAndReadsAsABoundOne) {
   EXPECT_EQ(paint.anti_alias(), bound.fills[0].paint.anti_alias());
   EXPECT_EQ(paint.shader(), nullptr);
   EXPECT_EQ(constant.fills[0].rect, bound.fills[0].rect);
+}
+
+// A constant colour makes its value only when somebody reads it, which drawing does not; every
+// reader after a draw must still find the background.
+TEST_F(DrawingBuilderTest, AConstantColourIsReadAsItsBackgroundAfterItIsDrawn) {
+  const auto in_inspector = [](const BlockView& block, DrawModifierElement&) {
+    const Variant records = block.GetInspectorInfo().Get("layout_node").Get("modifiers");
+    for (size_t i = 0; i < records.Size(); ++i) {
+      if (records.At(i).Get("property").Has("color")) return records.At(i).Get("property");
+    }
+    return Variant();
+  };
+  const auto by_a_content = [](const BlockView&, DrawModifierElement& element) {
+    Canvas canvas;
+    Variant given;
+    element.DrawWithContent(canvas, Rect(0, 0, 10, 10),
+                            [&](Canvas&, Rect, const Variant& value) { given = value; });
+    return given;
+  };
+  const auto as_property = [](const BlockView&, DrawModifierElement& element) {
+    return element.property().Value();
+  };
+  using Reader = std::function<Variant(const BlockView&, DrawModifierElement&)>;
+  for (const Reader& read : {Reader(in_inspector), Reader(by_a_content), Reader(as_property)}) {
+    ModifierObject chain = Modifier().Background(kRed);
+    auto& element = static_cast<DrawModifierElement&>(*chain.elements().at(0));
+    const BlockView& block = ShowBlock(Modifier().Then(std::move(chain)));
+    ASSERT_THAT(RectFills(), ElementsAre(kRed, Color::Black()));
+    EXPECT_EQ(read(block, element), Background(kRed).ToVariant());
+  }
 }
 
 TEST_F(DrawingBuilderTest, ABoundBackgroundDrawsEveryKindOfValueItTakes) {

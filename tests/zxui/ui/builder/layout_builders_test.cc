@@ -1,4 +1,6 @@
 #include <limits>
+#include <list>
+#include <vector>
 
 #include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
@@ -151,6 +153,35 @@ TEST_F(LayoutElementTest, ASizeFollowsItsBoundLengthAndKeepsAConstantOne) {
     EXPECT_THAT(Passed(bound, in), ElementsAre(expected, expected, 20, max)) << next;
     const double height = std::min(40.0, max);
     EXPECT_THAT(Passed(constant, in), ElementsAre(10, max, height, height)) << max;
+  }
+}
+
+// A constant range stays typed until its variant is read; each form of size must read and measure
+// as the same size bound to a value does.
+TEST_F(LayoutElementTest, AConstantSizeReadsAndMeasuresAsABoundOne) {
+  std::list<ZXMutableValue<Dp>> lengths;
+  std::list<ZXMutableValue<ZXDSize>> sizes;
+  const auto bound = [&](Dp length) { return lengths.emplace_back(length).AsValue(); };
+  const auto bound_size = [&](ZXDSize size) { return sizes.emplace_back(size).AsValue(); };
+  const ZXDSize small{Dp(10), Dp(20)};
+  const ZXDSize large{Dp(30), Dp(40)};
+  const auto chains = [&](auto length, auto size) {
+    std::vector<ModifierObject> made;
+    made.push_back(Modifier().Width(length(Dp(30))));
+    made.push_back(Modifier().RequiredHeight(length(Dp(45))));
+    made.push_back(Modifier().SizeIn(length(Dp(5)), length(Dp(6)), length(Dp(50)), length(Dp(60))));
+    made.push_back(Modifier().RequiredSizeIn(size(small), size(large)));
+    return made;
+  };
+  const std::vector<ModifierObject> constants =
+      chains([](Dp d) { return ZXValue<Dp>(d); }, [](ZXDSize s) { return ZXValue<ZXDSize>(s); });
+  const std::vector<ModifierObject> bounds = chains(bound, bound_size);
+  for (size_t i = 0; i < constants.size(); ++i) {
+    const Constraints in(0, 80, 0, 80);
+    EXPECT_EQ(Passed(constants[i], in), Passed(bounds[i], in)) << i;
+    EXPECT_EQ(Only(constants[i]).property().Value(), Only(bounds[i]).property().Value()) << i;
+    // Once read, the constant still measures by its range.
+    EXPECT_EQ(Passed(constants[i], in), Passed(bounds[i], in)) << i;
   }
 }
 

@@ -36,7 +36,7 @@ LayoutNode::~LayoutNode() {
   if (parent_) parent_->UnlinkChild(this);
   for (LayoutNode* child : children()) child->SetParent(nullptr);
   // As it goes, one element may still set the value that drives another.
-  for (const auto& element : modifier_.elements()) element->property().UnObserve();
+  for (const auto& element : modifier_.elements()) element->UnObserveProperty();
   // The parent data must hear no change while the rest of the node goes.
   if (rarities_) rarities_->parent_data_sources.clear();
 }

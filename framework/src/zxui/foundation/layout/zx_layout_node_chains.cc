@@ -118,7 +118,7 @@ class LayoutNode::ChainBuilder {
   }
 
   void AddNodeFor(DrawModifierElement* element) {
-    if (!element->property().IsStateless() || !element->DrawsByBoundsAlone()) {
+    if (!element->IsPropertyStateless() || !element->DrawsByBoundsAlone()) {
       needs_isolation_ = true;
     }
     node_.ObserveDrawModifierProperty(element, top_layer());

@@ -27,7 +27,7 @@ void LayoutNode::Invalidate() {
 }
 
 void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool place_only) {
-  if (element->property().IsStateless()) return;
+  if (element->IsPropertyStateless()) return;
   element->property().AsObserver([this, place_only](const Variant&) {
     if (!place_only) return OnLayoutPropertyChanged();
     if (SetTrait(Trait::kNeedsPlace, true)) RequestPass();
@@ -35,7 +35,7 @@ void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool pl
 }
 
 void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer) {
-  if (element->property().IsStateless()) return;
+  if (element->IsPropertyStateless()) return;
   element->property().AsObserver([this, element, layer](const Variant&) {
     element->OnValueChanged();
     layer->OnDrawValueChanged();

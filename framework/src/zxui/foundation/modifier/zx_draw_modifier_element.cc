@@ -67,8 +67,14 @@ void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunc
   if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
     draw(canvas, bounds, content);
   } else {
-    content(canvas, bounds, property().Value());
+    content(canvas, bounds, ValueFor(content));
   }
+}
+
+const Variant& DrawModifierElement::ValueFor(const DrawFunction& content) const {
+  static const Variant kUnread;
+  if (IsPropertyDeferred() && content.target<ValueIgnoringContent>()) return kUnread;
+  return property().Value();
 }
 
 DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
@@ -79,7 +85,7 @@ DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObserva
 
 void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
-  content(canvas, bounds, property().Value());
+  content(canvas, bounds, ValueFor(content));
   Draw(canvas, bounds);
 }
 
@@ -92,7 +98,7 @@ DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObserva
 void DrawBehindModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
   Draw(canvas, bounds);
-  content(canvas, bounds, property().Value());
+  content(canvas, bounds, ValueFor(content));
 }
 
 SimpleDrawBeforeModifierElement::SimpleDrawBeforeModifierElement(const char* name,

@@ -31,10 +31,8 @@ void ModifierContext::operator delete(void* memory, std::size_t size) noexcept {
 }
 
 ModifierBase::ModifierBase() : ModifierBase(new ModifierContext) {}
-ModifierBase::ModifierBase(ModifierContext* context) : ZXContextObject(context) {}
 ModifierBase::ModifierBase(ModifierBase&& other) noexcept = default;
 ModifierBase& ModifierBase::operator=(ModifierBase&& other) noexcept = default;
-ModifierBase::~ModifierBase() = default;
 
 ModifierContext* ModifierBase::modifier_context() const { return GetContext<ModifierContext>(); }
 

@@ -65,17 +65,46 @@ bool ModifierElement::HasFlag(uint64_t flags) const {
 
 const std::string& ModifierElement::name() const { return base_context()->name_; }
 
-ZXObservableObject& ModifierElement::property() { return base_context()->property_; }
+ZXObservableObject& ModifierElement::property() {
+  ModifierElementContext& data = *base_context();
+  if (data.property_deferred_) [[unlikely]] {
+    data.property_deferred_ = false;
+    data.property_ = ZXObservableObject(DeferredPropertyValue());
+  }
+  return data.property_;
+}
 
-const ZXObservableObject& ModifierElement::property() const { return base_context()->property_; }
+// Making a deferred property changes nothing that a reader can tell, but what it reads.
+const ZXObservableObject& ModifierElement::property() const {
+  return const_cast<ModifierElement*>(this)->property();
+}
 
 ZXObservableObject ModifierElement::ObtainProperty() { return std::move(property()); }
+
+bool ModifierElement::IsPropertyStateless() const {
+  const ModifierElementContext& data = *base_context();
+  return data.property_deferred_ || data.property_.IsStateless();
+}
+
+void ModifierElement::UnObserveProperty() {
+  ModifierElementContext& data = *base_context();
+  if (!data.property_deferred_) data.property_.UnObserve();
+}
+
+bool ModifierElement::IsPropertyDeferred() const { return base_context()->property_deferred_; }
+
+void ModifierElement::DeferProperty() {
+  ModifierElementContext& data = *base_context();
+  data.property_ = ZXObservableObject();
+  data.property_deferred_ = true;
+}
 
 std::unique_ptr<ModifierElement> ModifierElement::Clone() const {
   if (type() != kPropertyElement) {
     KLOG(kError) << "Clone is only supported on property modifier element";
     return nullptr;
   }
+  property();  // A copy takes the property as it is read.
   ModifierElementContext* copy = base_context()->Clone();
   return std::unique_ptr<ModifierElement>(copy ? new PropertyModifierElement(copy) : nullptr);
 }

@@ -8,8 +8,9 @@
 namespace zxui {
 namespace {
 
-// Most chains fit, which saves growing the list call by call.
-constexpr size_t kTypicalChainLength = 4;
+// Most chains fit, which saves growing the list call by call. Three slots fill the smallest block
+// of the heap, which a fourth would take the next size up for.
+constexpr size_t kTypicalChainLength = 3;
 
 }  // namespace
 

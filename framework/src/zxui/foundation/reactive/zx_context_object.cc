@@ -5,8 +5,6 @@ ZXContextObject& ZXContextObject::operator=(ZXContextObject&& other) noexcept {
   return *this;
 }
 
-ZXContextObject::~ZXContextObject() { delete context_; }
-
 void ZXContextObject::ResetContext(ZXContext* context) {
   if (context != context_) delete std::exchange(context_, context);
 }

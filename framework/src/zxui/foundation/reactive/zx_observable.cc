@@ -28,18 +28,7 @@ void ZXObservable::Replay(uint64_t id) {
   observers_.Visit(id, [this](const Observer& observer) { observer(Variant(Value())); });
 }
 
-void ZXObservable::NotifyObservers(const Variant& value) {
-  const uint64_t this_notification = ++notification_count_;
-  // The walk ends if an observer destroys the node, so `this` is alive in each visit.
-  observers_.ForEach([&](const Observer& observer) {
-    if (notification_count_ == this_notification) {
-      observer(value);
-    } else {
-      // An earlier observer changed the node again; the outdated value must not come last.
-      observer(Variant(Value()));
-    }
-  });
-}
+void ZXObservable::NotifyObservers(const Variant& value) { NotifyInLine(value); }
 
 bool ZXObservable::FastEqualsOfKind(const Variant& a, const Variant& b, unsigned depth) {
   const auto cheap_to_compare = [&] {

@@ -7,14 +7,17 @@
 using framework::ObserverIdOf;
 
 ZXChildObservable::ZXChildObservable(std::vector<Node> parents) : parents_(std::move(parents)) {
+  ObserveParents([this](const Variant& value) {
+    const Busy busy(*this);
+    OnParentObservableValueChanged(value);
+  });
+}
+
+void ZXChildObservable::ObserveParents(const Observer& callback) {
   for (const Node& parent : parents_) {
     if (!parent->CanChange()) continue;
-    // A parent that is listed twice is observed once.
     parent->UnObserve(ObserverIdOf(this));
-    parent->Observe(ObserverIdOf(this), [this](const Variant& value) {
-      const Busy busy(*this);
-      OnParentObservableValueChanged(value);
-    });
+    parent->Observe(ObserverIdOf(this), callback);
   }
 }
 
@@ -37,45 +40,37 @@ uint64_t ZXChildObservable::ParentVersions() const {
 }
 
 const Variant& ZXOperatorObservable::Value() {
-  Refresh(nullptr);
+  Refresh();
   return *result_;
 }
 
 uint64_t ZXOperatorObservable::Version() {
-  Refresh(nullptr);
+  Refresh();
   return version_;
 }
 
-void ZXOperatorObservable::Refresh(const Variant* pushed) {
-  const uint64_t parent_versions = ParentVersions();
-  if (result_ && parent_versions == parent_versions_) return;
-  parent_versions_ = parent_versions;
-  if (!result_ && !pushed) {
-    result_ = InitialValue();
+void ZXOperatorObservable::Refresh() {
+  if (!CatchUp(ParentVersions())) return;
+  if (result_) {
+    Recompute(nullptr);
   } else {
-    Recompute(pushed);
+    result_ = InitialValue();
   }
 }
 
 void ZXOperatorObservable::OnParentObservableValueChanged(const Variant& value) {
-  // A node below may have read the new result already; its observers still hear of it once.
-  Refresh(&value);
-  if (!std::exchange(unpublished_, false)) return;
-  NotifyObservers(Variant(*result_));
-}
-
-void ZXOperatorObservable::Update(Variant result) {
-  if (!result_ || !FastEquals(*result_, result)) Replace(std::move(result));
-}
-
-void ZXOperatorObservable::Replace(Variant&& result) {
-  result_ = std::move(result);
-  ++version_;
-  unpublished_ = true;
+  if (CatchUp(ParentVersions())) Recompute(&value);
+  Publish();
 }
 
 ZXMapperObservable::ZXMapperObservable(Node parent, Mapper mapper)
-    : ZXOperatorObservable({std::move(parent)}), mapper_(std::move(mapper)) {}
+    : ZXOperatorObservable({std::move(parent)},
+                           [this](const Variant& value) {
+                             if (!CatchUp(Parent().Version())) return Publish();
+                             const Variant result = mapper_(value);
+                             UpdateAndPublish(result);
+                           }),
+      mapper_(std::move(mapper)) {}
 
 Variant ZXMapperObservable::InitialValue() {
   const Variant source = Parent().Value();

@@ -27,7 +27,17 @@ class ZXChildObservable : public ZXObservable {
   ~ZXChildObservable() override;
 
  protected:
+  // Hears of the parents' changes through `OnParentObservableValueChanged`.
   explicit ZXChildObservable(std::vector<Node> parents);
+  // Hears of them through `on_change(const Variant&)` instead, which a node of a known kind gives
+  // to handle a change in line rather than behind a virtual call.
+  template <typename OnChange>
+  ZXChildObservable(std::vector<Node> parents, OnChange on_change) : parents_(std::move(parents)) {
+    ObserveParents([this, on_change = std::move(on_change)](const Variant& value) {
+      const Busy busy(*this);
+      on_change(value);
+    });
+  }
 
   virtual void OnParentObservableValueChanged(const Variant& value) = 0;
 
@@ -37,6 +47,9 @@ class ZXChildObservable : public ZXObservable {
   uint64_t ParentVersions() const;
 
  private:
+  // A parent that is listed twice is observed once.
+  void ObserveParents(const Observer& callback);
+
   // A change reaches a node through a client's functions, which may let go of the node's last
   // handle. The node then outlives its owners until the change has passed, without the cost of a
   // reference count on every change.
@@ -109,12 +122,40 @@ class ZXOperatorObservable : public ZXChildObservable {
   virtual void Recompute(const Variant* pushed) = 0;
 
   // Keeps the result unless it counts as changed.
-  void Update(Variant result);
-  void Replace(Variant&& result);
+  void Update(Variant result) {
+    if (!result_ || !FastEquals(*result_, result)) Replace(std::move(result));
+  }
+  void Replace(Variant&& result) {
+    result_ = std::move(result);
+    ++version_;
+    unpublished_ = true;
+  }
+
+  // Whether the result is behind the parents, whose versions add up to `parent_versions`. It then
+  // counts as caught up, and the caller works it out.
+  bool CatchUp(uint64_t parent_versions) {
+    if (result_ && parent_versions == parent_versions_) return false;
+    parent_versions_ = parent_versions;
+    return true;
+  }
+  // Tells the observers of a result that they have not heard of. A node below may have read it
+  // already; its observers still hear of it once.
+  void Publish() {
+    if (std::exchange(unpublished_, false)) NotifyInLine(Variant(*result_));
+  }
+  // `Update` and `Publish` in one. A result that counts as changed is passed on as it is, which
+  // spares a copy: the caller's variant outlives the walk.
+  void UpdateAndPublish(const Variant& result) {
+    if (result_ && FastEquals(*result_, result)) return Publish();
+    result_ = result;
+    ++version_;
+    unpublished_ = false;
+    NotifyInLine(result);
+  }
 
  private:
   void OnParentObservableValueChanged(const Variant& value) final;
-  void Refresh(const Variant* pushed);
+  void Refresh();
 
   std::optional<Variant> result_;
   uint64_t parent_versions_ = 0;

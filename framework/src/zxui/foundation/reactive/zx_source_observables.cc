@@ -13,7 +13,7 @@ ZXProxyObservable::ZXProxyObservable(std::weak_ptr<framework::Observable> cell)
                   [this, cell = source.get()](const Variant& value, const Variant& old_value) {
                     // An earlier observer of the cell may have set it again, so `value` can be out
                     // of date.
-                    if (!FastEquals(value, old_value)) NotifyObservers(Variant(cell->Value()));
+                    if (!FastEquals(value, old_value)) NotifyInLine(Variant(cell->Value()));
                   });
 }
 

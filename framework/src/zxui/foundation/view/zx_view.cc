@@ -2,6 +2,7 @@
 
 #include "framework/zxui/foundation/view/zx_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
@@ -44,6 +45,20 @@ ViewContextRarities& ViewContext::Rarities() {
   return *rarities;
 }
 
+const base::PointerList<View>& ViewContext::children() const {
+  static const base::PointerList<View> kNone;
+  return child_list ? *child_list : kNone;
+}
+
+base::PointerList<View>& ViewContext::EnsureChildren() {
+  if (!child_list) child_list = std::make_unique<base::PointerList<View>>();
+  return *child_list;
+}
+
+Owner* ViewContext::LeftTraversalOf() const {
+  return rarities ? rarities->left_traversal_of.get() : nullptr;
+}
+
 View::View(ViewContext* context, ViewTraits traits, ModifierObject&& modifier,
            ZXEnvironmentObject environment)
     : ZXContextObject(context) {
@@ -70,14 +85,19 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
     return element->type() == ModifierElement::kPropertyElement;
   };
   std::string tag_name;
-  for (const auto& element : modifier.ObtainElements(is_property)) {
-    const std::string& name = element->name();
-    if (name == "tag_name") {
-      tag_name = element->property().ValueAsStr();
-    } else if (name == "name" && (!context.rarities || context.rarities->class_name.empty())) {
-      context.Rarities().class_name = element->property().ValueAsStr();
-    } else {
-      SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
+  // Most views are given no property, and then have nothing to take out of their chain.
+  const bool has_properties = std::ranges::any_of(
+      modifier.elements(), [&](const auto& element) { return is_property(element.get()); });
+  if (has_properties) {
+    for (const auto& element : modifier.ObtainElements(is_property)) {
+      const std::string& name = element->name();
+      if (name == "tag_name") {
+        tag_name = element->property().ValueAsStr();
+      } else if (name == "name" && (!context.rarities || context.rarities->class_name.empty())) {
+        context.Rarities().class_name = element->property().ValueAsStr();
+      } else {
+        SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
+      }
     }
   }
   ConstructViewFromParams(std::move(tag_name), std::move(modifier));
@@ -85,10 +105,10 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
 
 void View::ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modifier) {
   ViewContext& context = view_context();
-  context.render_node = std::make_unique<RenderNode>(this);
+  context.render_node.SetDrawer(this);
   context.layout_node =
       std::make_unique<LayoutNode>(std::move(tag_name), MakeLayoutTrait(context.traits),
-                                   context.render_node.get(), this, std::move(modifier));
+                                   &context.render_node, this, std::move(modifier));
 }
 
 void View::PerformCreate() {
@@ -150,7 +170,7 @@ void View::Mount(Owner* owner) {
   const auto still_mounting = [&] { return alive && context.owner == owner; };
   context.traits.Set(ViewTraits::kMounting);
   context.owner = owner;
-  context.render_node->Mount(owner);
+  context.render_node.Mount(owner);
   context.layout_node->Mount(owner);
   if (still_mounting()) BindTransitions();
   if (still_mounting()) OnMount();
@@ -171,7 +191,7 @@ Owner* View::Unmount(bool discard) {
   ViewContext& context = view_context();
   Owner* const owner = context.owner;
   if (!owner) return nullptr;
-  context.render_node->RecordAwaitedLayers();
+  context.render_node.RecordAwaitedLayers();
 
   const base::Lifetime::Scope alive(context.lifetime);
   const auto still_unmounting = [&] { return alive && context.owner; };
@@ -181,11 +201,14 @@ Owner* View::Unmount(bool discard) {
   if (!still_unmounting()) return owner;
 
   context.owner = nullptr;
-  context.left_traversal_of = owner->WhileTraversing();
+  // Most views leave no traversal, and make no rarities for the mark.
+  if (base::WeakRef<Owner> traversal = owner->WhileTraversing(); traversal || context.rarities) {
+    context.Rarities().left_traversal_of = std::move(traversal);
+  }
   context.properties.Pause();
   context.layout_node->Unmount();
   if (!alive) return owner;
-  context.render_node->Unmount();
+  context.render_node.Unmount();
   UnbindTransitions(false);
   if (alive) OnUnmount();
   if (!alive) return owner;
@@ -223,7 +246,7 @@ void View::PerformDestroy(bool release_layers) {
     OnDispose();
   }
   context.layout_node->MarkDestroyed(true);
-  if (release_layers && !context.owner) context.render_node->Destroy();
+  if (release_layers && !context.owner) context.render_node.Destroy();
 
   context.base_called = false;
   OnDestroy();
@@ -255,7 +278,7 @@ void View::OnDestroy() {
   while (View* child = GetChildAt(0)) {
     Free(child, false);
     // The child takes itself off the list, unless an override of `OnChildRemoved` swallows that.
-    if (GetChildAt(0) == child) context.children.Remove(child);
+    if (GetChildAt(0) == child) context.EnsureChildren().Remove(child);
   }
 }
 
@@ -272,12 +295,14 @@ void View::Free(View* view, bool release_layers) {
   base::WeakRef<Owner> left_around;
   for (const View* around = view; around && !around->owner() && !left_around;
        around = around->GetParentView()) {
-    left_around = around->view_context().left_traversal_of;
+    if (const auto& rarities = around->view_context().rarities) {
+      left_around = rarities->left_traversal_of;
+    }
   }
   view->PerformDestroy(release_layers);
   std::unique_ptr<View> released(view);
   // The traversal that the view left may be in the middle of measuring, placing or drawing it.
-  Owner* owner = view->view_context().left_traversal_of.get();
+  Owner* owner = view->view_context().LeftTraversalOf();
   if (!owner) owner = left_around.get();
   if (owner) owner->DeleteAfterTraversal(std::move(released));
 }
@@ -287,7 +312,7 @@ void View::ConstructLayerTree() {
     KLOG(kError) << "error:only root view can call this function, please check!";
     return;
   }
-  if (owner()) owner()->ConstructLayerTree(view_context().render_node->ConstructLayerTree());
+  if (owner()) owner()->ConstructLayerTree(view_context().render_node.ConstructLayerTree());
 }
 
 Owner* View::owner() const { return view_context().owner; }

@@ -14,7 +14,7 @@ namespace zxui {
 
 View* View::GetParentView() const { return view_context().parent; }
 
-const base::PointerList<View>& View::GetChildren() const { return view_context().children; }
+const base::PointerList<View>& View::GetChildren() const { return view_context().children(); }
 
 uint32_t View::GetChildrenCount() const { return static_cast<uint32_t>(GetChildren().size()); }
 
@@ -56,8 +56,9 @@ void View::MoveTo(int index) {
 
 void View::OnChildInserted(View* child, bool mount, int index) {
   ViewContext& context = view_context();
-  if (index > std::ssize(context.children)) index = -1;
-  context.children.Insert(child, index);
+  base::PointerList<View>& children = context.EnsureChildren();
+  if (index > std::ssize(children)) index = -1;
+  children.Insert(child, index);
   CountNativeChildren(ConcreteView::GetDescendantNativeViewChildCount(child));
   context.layout_node->InsertChildNode(child->layout_node(), index);
 
@@ -69,7 +70,7 @@ void View::OnChildInserted(View* child, bool mount, int index) {
 
 void View::OnChildRemoved(View* child, bool discard) {
   ViewContext& context = view_context();
-  if (context.children.Remove(child)) {
+  if (context.child_list && context.child_list->Remove(child)) {
     CountNativeChildren(-ConcreteView::GetDescendantNativeViewChildCount(child));
     context.layout_node->RemoveChildNode(child->layout_node(), discard);
   }
@@ -77,7 +78,7 @@ void View::OnChildRemoved(View* child, bool discard) {
 }
 
 void View::OnChildMoved(View* child, int to) {
-  auto& children = view_context().children;
+  auto& children = view_context().EnsureChildren();
   if (to == -1) to = static_cast<int>(children.size()) - 1;
   if (to < 0 || to >= std::ssize(children)) {
     KLOG(kError) << "error:invalid to index, please check!";

@@ -51,12 +51,12 @@ void View::UpdateMeasureChildren() { layout_node()->UpdateMeasureChildren(); }
 
 void View::ClearConstraints() { layout_node()->ClearConstraints(); }
 
-void View::RefreshLayer() { view_context().render_node->RefreshLayer(); }
+void View::RefreshLayer() { view_context().render_node.RefreshLayer(); }
 
 void View::MarkMaintainSize(bool maintain) { layout_node()->MarkMaintainSize(maintain); }
 
 void View::MarkRequiredComposeView(bool required) {
-  view_context().render_node->MarkRequiredComposeView(required);
+  view_context().render_node.MarkRequiredComposeView(required);
 }
 
 void View::MarkHidden(bool hidden) {
@@ -99,7 +99,7 @@ Variant View::GetInspectorInfo() const {
   Variant semantics = context.layout_node->GetSemanticsProperties();
   semantics.Set("tag_name", tag_name());
   VariantArray children;
-  for (const View* child : context.children) children.push_back(child->GetInspectorInfo());
+  for (const View* child : context.children()) children.push_back(child->GetInspectorInfo());
   Offset origin;
   return VariantMap{
       {"ref", reinterpret_cast<intptr_t>(this)},
@@ -108,7 +108,7 @@ Variant View::GetInspectorInfo() const {
                     : base::TypeName(typeid(*this))},
       {"traits", context.traits.AsUint32()},
       {"layout_node", context.layout_node->GetInspectorInfo()},
-      {"render_node", context.render_node->GetInspectorInfo(origin)},
+      {"render_node", context.render_node.GetInspectorInfo(origin)},
       {"properties", context.properties.GetInspectorInfo()},
       {"semantics_properties", std::move(semantics)},
       {"focus_node", context.layout_node->GetFocusInspectorInfo()},

@@ -136,7 +136,7 @@ void ViewRoot::OnDependenciesChanged(const Variant& dependencies) {
   if (!tree_owner().UpdateDependencies(dependencies) || !self) return;
   ClearConstraints();
   // Borders and whatever else is drawn in dp change even where the size does not.
-  view_context().render_node->MarkSubtreeDirty();
+  view_context().render_node.MarkSubtreeDirty();
   MarkContentUpdate();
 }
 

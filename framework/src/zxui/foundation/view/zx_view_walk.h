@@ -11,13 +11,13 @@ namespace zxui {
 // Answers false when the parent itself was freed.
 template <typename Visit>
 bool ForEachChild(ViewContext& parent, Visit visit) {
-  if (parent.children.empty()) return true;
+  if (parent.children().empty()) return true;
   const auto alive = parent.lifetime.Watch();
-  for (size_t index = 0; index < parent.children.size();) {
-    View* child = parent.children[index];
+  for (size_t index = 0; index < parent.children().size();) {
+    View* child = parent.children()[index];
     visit(child);
     if (!alive) return false;
-    const bool in_place = index < parent.children.size() && parent.children[index] == child;
+    const bool in_place = index < parent.children().size() && parent.children()[index] == child;
     index = in_place ? index + 1 : 0;
   }
   return true;

@@ -25,6 +25,18 @@ ElementPtr SizeElement(ZXValue<SizeRange> range, bool enforce_incoming) {
   return std::make_unique<SizeModifierElement>(std::move(range), enforce_incoming);
 }
 
+// The range that `combiner` makes of the values. A constant one stays in its typed form.
+template <typename Combiner, typename... T>
+ElementPtr SizeElement(bool enforce_incoming, Combiner combiner, const ZXValue<T>&... values) {
+  if ((values.IsStateless() && ...)) {
+    return std::make_unique<SizeModifierElement>(combiner(values.SnapshotValue()...),
+                                                 enforce_incoming);
+  }
+  return SizeElement(Combine(combiner, values...), enforce_incoming);
+}
+
+SizeRange RangeBetween(const ZXDSize& min, const ZXDSize& max) { return {min, max}; }
+
 }  // namespace
 
 ElementPtr MakeSize(const ZXValue<SizeRange>& range, bool enforce_incoming) {
@@ -33,22 +45,21 @@ ElementPtr MakeSize(const ZXValue<SizeRange>& range, bool enforce_incoming) {
 
 ElementPtr MakeSize(const ZXValue<ZXDSize>& min, const ZXValue<ZXDSize>& max,
                     bool enforce_incoming) {
-  return SizeElement(CombineInto<SizeRange>(min, max), enforce_incoming);
+  return SizeElement(enforce_incoming, RangeBetween, min, max);
 }
 
 ElementPtr MakeSize(const ZXValue<Dp>& min_width, const ZXValue<Dp>& min_height,
                     const ZXValue<Dp>& max_width, const ZXValue<Dp>& max_height,
                     bool enforce_incoming) {
-  return SizeElement(Combine(RangeOf, min_width, min_height, max_width, max_height),
-                     enforce_incoming);
+  return SizeElement(enforce_incoming, RangeOf, min_width, min_height, max_width, max_height);
 }
 
 ElementPtr MakeWidth(const ZXValue<Dp>& min, const ZXValue<Dp>& max, bool enforce_incoming) {
-  return SizeElement(Combine(WidthRange, min, max), enforce_incoming);
+  return SizeElement(enforce_incoming, WidthRange, min, max);
 }
 
 ElementPtr MakeHeight(const ZXValue<Dp>& min, const ZXValue<Dp>& max, bool enforce_incoming) {
-  return SizeElement(Combine(HeightRange, min, max), enforce_incoming);
+  return SizeElement(enforce_incoming, HeightRange, min, max);
 }
 
 ElementPtr MakeWrapContent(const ZXValue<Alignment::Horizontal>& align,

@@ -71,6 +71,21 @@ double Column::PerformMeasureNegotiation(Measurables* children, NegotiationMode 
 
 using namespace zxui;
 
+namespace {
+
+// The defaults are made once: as variants they are maps, which every container would make again.
+const ZXValue<Arrangement>& StartArrangement() {
+  static const ZXValue<Arrangement> kStart = Arrangement::Start();
+  return kStart;
+}
+
+const ZXValue<Alignment::Horizontal>& DefaultAlignment() {
+  static const ZXValue<Alignment::Horizontal> kDefault = Alignment::Start();
+  return kDefault;
+}
+
+}  // namespace
+
 Column& ZXColumn(const ZXValue<Arrangement>& arrangement,
                  const ZXValue<Alignment::Horizontal>& alignment, ColumnModifier&& modifier,
                  std::function<void()> content, ZXEnvironmentObject environment) {
@@ -87,24 +102,24 @@ Column& ZXColumn(const ZXValue<Arrangement>& arrangement,
 
 Column& ZXColumn(const ZXValue<Arrangement>& arrangement, ColumnModifier&& modifier,
                  std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXColumn(arrangement, Alignment::Start(), std::move(modifier), std::move(content),
+  return ZXColumn(arrangement, DefaultAlignment(), std::move(modifier), std::move(content),
                   std::move(environment));
 }
 
 Column& ZXColumn(const ZXValue<Arrangement>& arrangement, std::function<void()> content,
                  ZXEnvironmentObject environment) {
-  return ZXColumn(arrangement, Alignment::Start(), ColumnModifier(), std::move(content),
+  return ZXColumn(arrangement, DefaultAlignment(), ColumnModifier(), std::move(content),
                   std::move(environment));
 }
 
 Column& ZXColumn(ColumnModifier&& modifier, std::function<void()> content,
                  ZXEnvironmentObject environment) {
-  return ZXColumn(Arrangement::Start(), Alignment::Start(), std::move(modifier), std::move(content),
+  return ZXColumn(StartArrangement(), DefaultAlignment(), std::move(modifier), std::move(content),
                   std::move(environment));
 }
 
 Column& ZXColumn(std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXColumn(Arrangement::Start(), Alignment::Start(), ColumnModifier(), std::move(content),
+  return ZXColumn(StartArrangement(), DefaultAlignment(), ColumnModifier(), std::move(content),
                   std::move(environment));
 }
 

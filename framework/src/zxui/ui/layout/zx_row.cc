@@ -70,6 +70,21 @@ double Row::PerformMeasureNegotiation(Measurables* children, NegotiationMode mod
 
 using namespace zxui;
 
+namespace {
+
+// The defaults are made once: as variants they are maps, which every container would make again.
+const ZXValue<Arrangement>& StartArrangement() {
+  static const ZXValue<Arrangement> kStart = Arrangement::Start();
+  return kStart;
+}
+
+const ZXValue<Alignment::Vertical>& DefaultAlignment() {
+  static const ZXValue<Alignment::Vertical> kDefault = Alignment::Top();
+  return kDefault;
+}
+
+}  // namespace
+
 Row& ZXRow(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Vertical>& alignment,
            RowModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
   return ZXMake<Row>(arrangement, alignment, std::move(modifier), std::move(content),
@@ -83,35 +98,35 @@ Row& ZXRow(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Ver
 
 Row& ZXRow(const ZXValue<Arrangement>& arrangement, RowModifier&& modifier,
            std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXRow(arrangement, Alignment::Top(), std::move(modifier), std::move(content),
+  return ZXRow(arrangement, DefaultAlignment(), std::move(modifier), std::move(content),
                std::move(environment));
 }
 
 Row& ZXRow(const ZXValue<Arrangement>& arrangement, std::function<void()> content,
            ZXEnvironmentObject environment) {
-  return ZXRow(arrangement, Alignment::Top(), RowModifier(), std::move(content),
+  return ZXRow(arrangement, DefaultAlignment(), RowModifier(), std::move(content),
                std::move(environment));
 }
 
 Row& ZXRow(const ZXValue<Alignment::Vertical>& alignment, RowModifier&& modifier,
            std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXRow(Arrangement::Start(), alignment, std::move(modifier), std::move(content),
+  return ZXRow(StartArrangement(), alignment, std::move(modifier), std::move(content),
                std::move(environment));
 }
 
 Row& ZXRow(const ZXValue<Alignment::Vertical>& alignment, std::function<void()> content,
            ZXEnvironmentObject environment) {
-  return ZXRow(Arrangement::Start(), alignment, RowModifier(), std::move(content),
+  return ZXRow(StartArrangement(), alignment, RowModifier(), std::move(content),
                std::move(environment));
 }
 
 Row& ZXRow(RowModifier&& modifier, std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXRow(Arrangement::Start(), Alignment::Top(), std::move(modifier), std::move(content),
+  return ZXRow(StartArrangement(), DefaultAlignment(), std::move(modifier), std::move(content),
                std::move(environment));
 }
 
 Row& ZXRow(std::function<void()> content, ZXEnvironmentObject environment) {
-  return ZXRow(Arrangement::Start(), Alignment::Top(), RowModifier(), std::move(content),
+  return ZXRow(StartArrangement(), DefaultAlignment(), RowModifier(), std::move(content),
                std::move(environment));
 }
 

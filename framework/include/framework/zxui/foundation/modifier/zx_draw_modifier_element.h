@@ -14,6 +14,30 @@ using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
 // Paints an element and calls `content`, at the right moment, to paint what lies inside it.
 using DrawWithContentFunction = std::function<void(Canvas&, Rect, const DrawFunction& content)>;
 
+// A content for DrawWithContent that ignores the value it is given, as a view's own draw chain
+// does, so that an element which keeps its constant value in a form of its own need not make the
+// variant for it. It refers to `draw`, which must outlive it.
+class ValueIgnoringContent {
+ public:
+  template <typename Draw>
+  static ValueIgnoringContent Calling(const Draw& draw) {
+    return ValueIgnoringContent(
+        [](const void* target, Canvas& canvas, Rect rect) {
+          (*static_cast<const Draw*>(target))(canvas, rect);
+        },
+        &draw);
+  }
+
+  void operator()(Canvas& canvas, Rect rect, const Variant&) const { call_(target_, canvas, rect); }
+
+ private:
+  using Call = void (*)(const void* target, Canvas& canvas, Rect rect);
+  ValueIgnoringContent(Call call, const void* target) : call_(call), target_(target) {}
+
+  Call call_;
+  const void* target_;
+};
+
 // The data of a DrawModifierElement; a subclass that keeps more extends it.
 class DrawModifierElementContext : public ModifierElementContext {
  public:
@@ -63,6 +87,9 @@ class DrawModifierElement : public ModifierElement {
   // Paints the element and calls `content`. By default through the function that the element was
   // made with.
   virtual void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content);
+
+  // The current value, as `content` is to be given it.
+  const Variant& ValueFor(const DrawFunction& content) const;
 };
 
 // Paints in front of the content.

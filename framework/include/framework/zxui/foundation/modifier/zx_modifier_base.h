@@ -31,10 +31,12 @@ class ModifierBase : public ZXContextObject {
   // Starts an empty chain in a plain ModifierContext.
   ModifierBase();
   // Takes ownership of `context`; null makes a spent builder without allocating.
-  explicit ModifierBase(ModifierContext* context);
+  explicit ModifierBase(ModifierContext* context) : ZXContextObject(context) {}
   ModifierBase(ModifierBase&& other) noexcept;
   ModifierBase& operator=(ModifierBase&& other) noexcept;
-  ~ModifierBase() override;
+  // In line, as is the constructor above, so that a host made and dropped by each builder call
+  // costs little more than the table pointers of its kinds.
+  ~ModifierBase() override = default;
 
   // Hands the chain over; the builder keeps its context, with an empty chain.
   operator ModifierObject() &&;  // NOLINT(google-explicit-constructor)

@@ -83,6 +83,11 @@ class ModifierElement : public ZXContextObject {
   const ZXObservableObject& property() const;
   // Moves the property out, leaving a handle without an observable.
   ZXObservableObject ObtainProperty();
+  // Whether the property is a constant, or there is none, and so never changes. Unlike reading the
+  // property, this does not make one that the element keeps in a form of its own.
+  bool IsPropertyStateless() const;
+  // Ends the property's subscription, if it has one.
+  void UnObserveProperty();
 
   // Only property elements can be cloned; any other logs an error and gives null.
   std::unique_ptr<ModifierElement> Clone() const;
@@ -93,6 +98,13 @@ class ModifierElement : public ZXContextObject {
   Context* element_context() const {
     return static_cast<Context*>(base_context());
   }
+
+  // For an element that keeps its constant value in fields of its own: its property is made of
+  // DeferredPropertyValue() when it is first read, and takes no heap until then.
+  void DeferProperty();
+  virtual Variant DeferredPropertyValue() const { return {}; }
+  // Whether the property is still to be made.
+  bool IsPropertyDeferred() const;
 
  private:
   friend class LayoutModifierElement;
@@ -130,6 +142,8 @@ class ModifierElementContext : public ZXContext {
   bool of_its_type_class_ = false;
   // Kept inside its element by ZXEmbeddedContext, which destroys it.
   bool embedded_ = false;
+  // The property is still to be made of the element's own fields.
+  bool property_deferred_ = false;
   uint64_t flags_ = 0;
   std::string name_;
   ZXObservableObject property_;

@@ -15,7 +15,9 @@ class ZXContextObject {
   explicit ZXContextObject(ZXContext* context) : context_(context) {}
   ZXContextObject(ZXContextObject&& other) noexcept : context_(other.MoveContext()) {}
   ZXContextObject& operator=(ZXContextObject&& other) noexcept;
-  virtual ~ZXContextObject();
+  // In line, so that a derived destructor that has already handed its context on is seen to call
+  // nothing.
+  virtual ~ZXContextObject() { delete context_; }
 
   // Gives the context to the caller, who then owns it, and leaves this handle empty.
   [[nodiscard]] ZXContext* MoveContext() { return std::exchange(context_, nullptr); }

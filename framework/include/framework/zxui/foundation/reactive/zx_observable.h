@@ -41,6 +41,20 @@ class ZXObservable {
   // Calls the observers in the order in which they subscribed. They may subscribe, unsubscribe,
   // change this node or destroy it, so pass a value that outlives all that, not a member.
   virtual void NotifyObservers(const Variant& value);
+  // What `NotifyObservers` does, in line, for a node that does not override it. Nothing of the
+  // node may be touched after it, since an observer may have destroyed the node.
+  void NotifyInLine(const Variant& value) {
+    const uint64_t this_notification = ++notification_count_;
+    // The walk ends if an observer destroys the node, so `this` is alive in each visit.
+    observers_.ForEach([&](const Observer& observer) {
+      if (notification_count_ == this_notification) {
+        observer(value);
+      } else {
+        // An earlier observer changed the node again; the outdated value must not come last.
+        observer(Variant(Value()));
+      }
+    });
+  }
 
   // An equality of bounded cost, for dropping values that did not change. Pointers, containers of
   // more than five entries and containers nested more than two deep always count as changed.

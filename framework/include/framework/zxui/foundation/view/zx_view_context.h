@@ -9,6 +9,7 @@
 
 #include "base/lifetime.h"
 #include "base/pointer_list.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 #include "framework/zxui/foundation/reactive/zx_environment_object.h"
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
@@ -27,7 +28,6 @@ class LayoutNode;
 class NativeView;
 class Owner;
 class PostedTasks;
-class RenderNode;
 class Transition;
 class View;
 
@@ -47,6 +47,8 @@ struct ViewContextRarities {
   std::vector<std::shared_ptr<Transition>> transitions;
   std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
   std::string class_name;
+  // Set while the traversal lasts during which the view was unmounted.
+  base::WeakRef<Owner> left_traversal_of;
 };
 
 // The state of a view. Each kind of view has a context of its own, derived from this one.
@@ -56,6 +58,12 @@ struct ViewContext : ZXContext {
 
   // Makes them if they are not there yet.
   ViewContextRarities& Rarities();
+
+  // Owned. The list is made for the first child, as most views are leaves, and then kept.
+  const base::PointerList<View>& children() const;
+  base::PointerList<View>& EnsureChildren();
+  // The traversal during which the view was unmounted, while it lasts; null otherwise.
+  Owner* LeftTraversalOf() const;
 
   Owner* owner = nullptr;
   View* parent = nullptr;
@@ -69,15 +77,14 @@ struct ViewContext : ZXContext {
   friend void MarkEmbedded(ViewContext& context) { context.embedded = true; }
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
-  base::PointerList<View> children;       // owned
-  std::unique_ptr<EventEmitter> emitter;  // made for the first listener
+  std::unique_ptr<base::PointerList<View>> child_list;  // see children()
+  std::unique_ptr<EventEmitter> emitter;                // made for the first listener
   ZXEnvironmentObject environment;
   ZXEmbeddedObservableProperties properties;
-  std::unique_ptr<RenderNode> render_node;
+  // Kept in line, as every view has one; its view becomes its drawer once it is constructed.
+  RenderNode render_node{nullptr};
   std::unique_ptr<LayoutNode> layout_node;
   std::unique_ptr<ViewContextRarities> rarities;  // null until one of them is needed
-  // Set while the traversal lasts during which the view was unmounted.
-  base::WeakRef<Owner> left_traversal_of;
   base::Lifetime lifetime;
 };
 

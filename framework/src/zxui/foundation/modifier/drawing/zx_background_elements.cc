@@ -88,10 +88,16 @@ class BorderPainter {
 BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> background)
     : DrawBehindModifierElement("background", std::move(background), embedded_context()) {}
 
+// Most boxes have a constant colour of their own, which would take a map of two allocations.
 BackgroundModifierElement::BackgroundModifierElement(Color color)
-    : BackgroundModifierElement(ZXValue<Background>(Background(color))) {
-  reading_ = Reading::kPlainColor;
-  plain_color_ = color;
+    : DrawBehindModifierElement("background", ZXObservableObject(), embedded_context()),
+      reading_(Reading::kPlainColor),
+      plain_color_(color) {
+  DeferProperty();
+}
+
+Variant BackgroundModifierElement::DeferredPropertyValue() const {
+  return Background(plain_color_).ToVariant();
 }
 
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {

@@ -28,6 +28,16 @@ double NegotiateWithin(Dp min, Dp max, Measurable* measurable, NegotiationMode m
 SizeModifierElement::SizeModifierElement(ZXValue<SizeRange> range, bool enforce_incoming)
     : LayoutModifierElement("size", std::move(range)), enforce_incoming_(enforce_incoming) {}
 
+// A range is a map of two maps, three allocations that most sizes would keep for nobody.
+SizeModifierElement::SizeModifierElement(const SizeRange& range, bool enforce_incoming)
+    : LayoutModifierElement("size", ZXObservableObject()),
+      constant_range_(range),
+      enforce_incoming_(enforce_incoming) {
+  DeferProperty();
+}
+
+Variant SizeModifierElement::DeferredPropertyValue() const { return constant_range_->ToVariant(); }
+
 SizeRange SizeModifierElement::CurrentRange() {
   if (constant_range_) return *constant_range_;
   const SizeRange range = SizeRange::From(property().Value());

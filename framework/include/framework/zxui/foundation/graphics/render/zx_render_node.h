@@ -32,6 +32,8 @@ class RenderNode {
  public:
   // Starts with one layer. `drawer` may be null.
   explicit RenderNode(RenderPolicy* drawer);
+  // For a node made before what draws it, as a view's is, in its state.
+  void SetDrawer(RenderPolicy* drawer) { drawer_ = drawer; }
   RenderNode(const RenderNode&) = delete;
   RenderNode& operator=(const RenderNode&) = delete;
   ~RenderNode();

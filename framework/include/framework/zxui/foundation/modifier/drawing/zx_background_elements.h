@@ -11,13 +11,17 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
                                   public DrawBehindModifierElement {
  public:
   explicit BackgroundModifierElement(ZXValue<Background> background);
-  // A constant fill of `color` alone, which is known to be plain without reading it back.
+  // A constant fill of `color` alone, which is known to be plain without reading it back. Its
+  // property is made when it is first read.
   explicit BackgroundModifierElement(Color color);
 
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override { reading_ = Reading::kUnread; }
   bool DrawsByBoundsAlone() const override { return true; }
   bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
+
+ protected:
+  Variant DeferredPropertyValue() const override;
 
  private:
   // What the value has been found to be since it last changed. Only a plain colour is kept, which

@@ -20,9 +20,14 @@ class SizeModifierElement : public LayoutModifierElement {
   // With `enforce_incoming` the range gives way to the incoming constraints. Without, it overrides
   // them, and the content is centred on the size that they allow.
   SizeModifierElement(ZXValue<ZXClosedRange<ZXDSize>> range, bool enforce_incoming);
+  // A constant range, whose property is made when it is first read.
+  SizeModifierElement(const ZXClosedRange<ZXDSize>& range, bool enforce_incoming);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
   double MeasureNegotiation(Measurable* measurable, NegotiationMode mode, double size) override;
+
+ protected:
+  Variant DeferredPropertyValue() const override;
 
  private:
   ZXClosedRange<ZXDSize> CurrentRange();

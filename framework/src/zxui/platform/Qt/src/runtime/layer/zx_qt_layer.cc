@@ -20,24 +20,29 @@ constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_
                             2 * QWIDGETSIZE_MAX);
 constexpr double kMaxOffscreenPixels = 1 << 25;
 
-// Every layer that a paint passes asks, so the common case is written out in line.
-bool Touches(const QRegion& region, const QRectF& rect) {
-  const QRectF area(region.boundingRect());
-  const QRectF extent = rect.normalized();
-  if (area.isEmpty() || extent.isEmpty() || extent.left() >= area.right() ||
-      area.left() >= extent.right() || extent.top() >= area.bottom() ||
-      area.top() >= extent.bottom()) {
-    return false;
-  }
-  return region.rectCount() == 1 || region.intersects((extent & area).toAlignedRect());
+// `QRectF::normalized` without the call, for the rectangles that already are.
+QRectF Normalized(const QRectF& rect) {
+  return rect.width() >= 0 && rect.height() >= 0 ? rect : rect.normalized();
 }
 
-// Whether `rect`, normalized and placed at `origin`, has any pixel in the bounds of `region`.
-bool Meets(const QRegion& region, const QRectF& rect, QPointF origin) {
-  const QRect area = region.boundingRect();
+// Every layer that a paint passes asks, so the common case is written out in line.
+bool Touches(const ZXQtLayer::PaintArea& area, const QRectF& rect) {
+  const QRectF& bounds = area.bounds;
+  const QRectF extent = Normalized(rect);
+  if (bounds.isEmpty() || extent.isEmpty() || extent.left() >= bounds.right() ||
+      bounds.left() >= extent.right() || extent.top() >= bounds.bottom() ||
+      bounds.top() >= extent.bottom()) {
+    return false;
+  }
+  return area.one_rect || area.region.intersects((extent & bounds).toAlignedRect());
+}
+
+// Whether `rect`, normalized and placed at `origin`, has any pixel in the bounds of `area`.
+bool Meets(const ZXQtLayer::PaintArea& area, const QRectF& rect, QPointF origin) {
+  const QRectF& bounds = area.bounds;
   const QRectF placed = rect.translated(origin);
-  return placed.left() < area.x() + area.width() && area.x() < placed.right() &&
-         placed.top() < area.y() + area.height() && area.y() < placed.bottom();
+  return placed.left() < bounds.right() && bounds.left() < placed.right() &&
+         placed.top() < bounds.bottom() && bounds.top() < placed.bottom();
 }
 
 // The area that `transform`, applied with its origin at `origin`, carries onto `region`.
@@ -252,36 +257,45 @@ void ZXQtLayer::TakeAwaitedContent() {
   root_->Fill(*this, source ? source->display_list() : kNothing);
 }
 
-void ZXQtLayer::Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force) {
-  if (!Touches(region, Extent().translated(offset))) return;
+void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, bool force) {
+  if (!Touches(area, Extent().translated(offset))) return;
   if (content().compositor && !force) return;
 
   const QPointF origin = offset + info_.bounds.topLeft();
   const bool leaves_painter_alone =
       !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
       painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-  if (leaves_painter_alone) return DrawContent(painter, region, origin);
+  if (leaves_painter_alone) return DrawContent(painter, area, origin);
 
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
-    Replay(effects->instructions, painter, region, offset);
-    DrawContent(painter, Unmap(region, effects->transform, offset), origin);
+    Replay(effects->instructions, painter, area.region, offset);
+    if (effects->transform.isIdentity()) {
+      DrawContent(painter, area, origin);
+    } else {
+      const QRegion unmapped = Unmap(area.region, effects->transform, offset);
+      DrawContent(painter, PaintArea(unmapped), origin);
+    }
   } else {
-    DrawContent(painter, region, origin);
+    DrawContent(painter, area, origin);
   }
   painter->restore();
 }
 
 // A native view may have this layer changed or removed while it is drawn. The root keeps the old
 // layer and the old instructions alive until the paint is over.
-void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF origin) {
+void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
   const ZXQtLayerContent& content = this->content();
   const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
   const size_t children_index = content.children_index;
   std::optional<QRegion> unmapped;
-  if (content.children_transform) unmapped = Unmap(region, *content.children_transform, origin);
-  const QRegion& inner_region = unmapped ? *unmapped : region;
+  std::optional<PaintArea> unmapped_area;
+  if (content.children_transform) {
+    unmapped = Unmap(area.region, *content.children_transform, origin);
+    unmapped_area.emplace(*unmapped);
+  }
+  const PaintArea& inner = unmapped_area ? *unmapped_area : area;
   if (content.has_native_view) {
     root_->WatchNativeViews(*this);
     ++root_->native_views_drawn_;
@@ -290,29 +304,35 @@ void ZXQtLayer::DrawContent(QPainter* painter, const QRegion& region, QPointF or
   // Plain fills leave the painter as it was and draw nothing outside their rectangles, so a row of
   // boxes that record into it costs one test when the area lies beside all of them.
   const bool replays = !instructions.empty() &&
-                       (content.changes_painter || Meets(inner_region, content.drawn_rect, origin));
+                       (content.changes_painter || Meets(inner, content.drawn_rect, origin));
   // Without anything that changes the painter, every instruction is a plain fill.
-  const auto replay = content.changes_painter ? Replay : LayerFillInstruction::InvokeAll;
-  if (replays) replay(instructions.first(children_index), painter, inner_region, origin);
+  const auto replay = [&](std::span<const ZXQtLayerInstruction> part) {
+    if (content.changes_painter) {
+      Replay(part, painter, inner.region, origin);
+    } else {
+      LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin);
+    }
+  };
+  if (replays) replay(instructions.first(children_index));
   if (info_.offscreen_children) {
-    DrawChildrenOffscreen(painter, inner_region, origin);
+    DrawChildrenOffscreen(painter, inner, origin);
   } else {
-    DrawChildren(painter, inner_region, origin);
+    DrawChildren(painter, inner, origin);
   }
-  if (replays) replay(instructions.subspan(children_index), painter, inner_region, origin);
+  if (replays) replay(instructions.subspan(children_index));
 }
 
-void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin) {
+void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin) {
   if (!children_extent_.isValid()) return;
   // The margins give smooth scaling the same neighbours whichever part is being repainted.
-  QRectF area = Grown(children_extent_.translated(origin), 1) & Grown(region.boundingRect(), 1);
+  QRectF drawn = Grown(children_extent_.translated(origin), 1) & Grown(area.bounds, 1);
   const double ratio = painter->device()->devicePixelRatio();
-  if (area.width() * area.height() * ratio * ratio > kMaxOffscreenPixels) {
-    area &= QRectF(painter->window());
+  if (drawn.width() * drawn.height() * ratio * ratio > kMaxOffscreenPixels) {
+    drawn &= QRectF(painter->window());
   }
   // Widgets are drawn on whole pixels of the pixmap's painter, so those must be the window's.
-  area = area.toAlignedRect();
-  const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+  drawn = drawn.toAlignedRect();
+  const QRect pixels = QRectF(drawn.topLeft() * ratio, drawn.size() * ratio).toAlignedRect();
   if (pixels.isEmpty()) return;
 
   const QPointF corner = QPointF(pixels.topLeft()) / ratio;
@@ -321,25 +341,28 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const QRegion& region, 
   {
     QPainter group_painter(&pixmap);
     group_painter.translate(-corner);
-    DrawChildren(&group_painter, Grown(area, 1).toAlignedRect(), origin);
+    const QRegion group_region(Grown(drawn, 1).toAlignedRect());
+    DrawChildren(&group_painter, PaintArea(group_region), origin);
   }
   // A widget's caret may have left colour on nothing.
   if (root_->native_views_drawn_ != native_views_before) ClampColorToCoverage(pixmap);
   root_->RestoreLayer(painter, std::move(pixmap), corner);
 }
 
-void ZXQtLayer::DrawChildren(QPainter* painter, const QRegion& region, QPointF origin) {
+void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   if (sub_layers_.empty()) return;
   std::optional<QRegion> clipped;
+  std::optional<PaintArea> clipped_area;
   if (info_.clip_children) {
     const QRectF clip(origin, info_.bounds.size());
     if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
-    clipped = region & (clip & QRectF(region.boundingRect())).toAlignedRect();
+    clipped = area.region & (clip & area.bounds).toAlignedRect();
+    clipped_area.emplace(*clipped);
   }
-  const QRegion& visible = clipped ? *clipped : region;
-  if (visible.isEmpty()) return;
+  const PaintArea& visible = clipped_area ? *clipped_area : area;
+  if (visible.bounds.isEmpty()) return;
 
-  const auto [first, last] = SubLayersNear(QRectF(visible.boundingRect()).translated(-origin));
+  const auto [first, last] = SubLayersNear(visible.bounds.translated(-origin));
   for (size_t i = first; i < last && i < sub_layers_.size(); ++i) {
     sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);
   }

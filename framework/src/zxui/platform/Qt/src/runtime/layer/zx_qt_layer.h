@@ -21,6 +21,15 @@ class ZXQtLayerRoot;
 // with one test, and moving a layer costs nothing for the layers below it.
 class ZXQtLayer {
  public:
+  // A region being painted, with the bounds that each layer on the way tests.
+  struct PaintArea {
+    explicit PaintArea(const QRegion& region)
+        : region(region), bounds(region.boundingRect()), one_rect(region.rectCount() <= 1) {}
+    const QRegion& region;
+    QRectF bounds;  // Empty when the region is.
+    bool one_rect;
+  };
+
   ZXQtLayer(int64_t id, ZXQtLayerRoot* root) : id_(id), root_(root) {}
   ZXQtLayer(const ZXQtLayer&) = delete;
   ZXQtLayer& operator=(const ZXQtLayer&) = delete;
@@ -69,10 +78,13 @@ class ZXQtLayer {
 
   // `region` and `offset`, the origin of the parent, are in the painter's coordinates. A
   // compositor layer is only painted with `force`.
-  void Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force);
-  void DrawContent(QPainter* painter, const QRegion& region, QPointF origin);
-  void DrawChildrenOffscreen(QPainter* painter, const QRegion& region, QPointF origin);
-  void DrawChildren(QPainter* painter, const QRegion& region, QPointF origin);
+  void Draw(QPainter* painter, const QRegion& region, QPointF offset, bool force) {
+    Draw(painter, PaintArea(region), offset, force);
+  }
+  void Draw(QPainter* painter, const PaintArea& area, QPointF offset, bool force);
+  void DrawContent(QPainter* painter, const PaintArea& area, QPointF origin);
+  void DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin);
+  void DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin);
   void PlaceNativeViews();
   // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
   // properties have been updated. A guess for the next changes, which only makes recording later

@@ -206,15 +206,14 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
 }
 
-// Fills leave the painter as they found it, so what each of them asks of it is asked once.
+// Fills leave the painter as they found it, so what each of them asks of it is asked once, when
+// the first of them is painted.
 void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
-                                     QPainter* painter, const QRegion& region, QPointF offset) {
-  if (fills.empty()) return;
-  const QRectF area(region.boundingRect());
-  const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
-  const bool clips = painter->hasClipping();
-  const QTransform to_device = painter->deviceTransform();
-  bool blends_over = false;
+                                     QPainter* painter, const QRectF& area, QPointF offset) {
+  bool asked = false;
+  bool was_smooth = false;
+  bool clips = false;
+  QTransform to_device;
   for (const auto& instruction : fills) {
     const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
     const QRectF target = fill.rect_.translated(offset);
@@ -222,9 +221,13 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
                                 target.top() >= area.bottom() || target.bottom() <= area.top())) {
       continue;
     }
-    if (!std::exchange(blends_over, true) &&
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
-      painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!std::exchange(asked, true)) {
+      if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+      }
+      was_smooth = painter->testRenderHint(QPainter::Antialiasing);
+      clips = painter->hasClipping();
+      to_device = painter->deviceTransform();
     }
     const bool smooth =
         (was_smooth || fill.anti_alias_ || clips) && !CoversWholePixels(to_device, target);
