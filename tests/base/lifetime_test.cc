@@ -67,5 +67,28 @@ TEST(LifetimeTest, ScopesThatHaveEndedAreForgotten) {
   EXPECT_FALSE(of_original);
 }
 
+// A watcher may outlive its object, and be copied, moved and assigned before and after; the last
+// one to go frees what they share (the address sanitizer reports it otherwise).
+TEST(LifetimeTest, WatchersAndTheirCopiesOutliveTheObjectAndSeeItGone) {
+  auto widget = std::make_unique<Widget>();
+  Lifetime::Watcher first = widget->lifetime.Watch();
+  Lifetime::Watcher copy = first;
+  const Lifetime::Watcher moved = std::move(copy);
+  EXPECT_TRUE(first && moved);
+  EXPECT_FALSE(copy);
+
+  widget->lifetime.Invalidate();
+  const Lifetime::Watcher later = widget->lifetime.Watch();
+  EXPECT_FALSE(first || moved);
+  EXPECT_TRUE(later);
+
+  Lifetime::Watcher assigned;
+  assigned = later;
+  first = assigned;
+  EXPECT_TRUE(first && assigned);
+  widget.reset();
+  EXPECT_FALSE(first || assigned || later);
+}
+
 }  // namespace
 }  // namespace base

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -12,18 +14,35 @@ namespace base {
 //   on_click();
 //   if (!alive) return;
 class Lifetime {
+  // What the object and its watchers share: whether it lives, and how many of them hold it. The
+  // count is atomic, as a watcher may be released on another thread, in a task that it guarded.
+  struct Token {
+    std::atomic<uint32_t> holders{1};  // the object and its watchers
+    std::atomic<bool> alive{true};
+  };
+
  public:
   // True for as long as the watched object lives; a default-constructed one is false.
   class Watcher {
    public:
     Watcher() = default;
-    explicit operator bool() const { return !token_.expired(); }
+    Watcher(const Watcher& other) : token_(other.token_) { Hold(token_); }
+    Watcher(Watcher&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
+    Watcher& operator=(Watcher other) noexcept {
+      std::swap(token_, other.token_);
+      return *this;
+    }
+    ~Watcher() { Release(token_); }
+
+    explicit operator bool() const {
+      return token_ && token_->alive.load(std::memory_order_acquire);
+    }
 
    private:
     friend class Lifetime;
-    explicit Watcher(const std::shared_ptr<char>& token) : token_(token) {}
+    explicit Watcher(Token* token) : token_(token) { Hold(token_); }
 
-    std::weak_ptr<char> token_;
+    Token* token_ = nullptr;
   };
 
   // Watches for as long as it is in scope, and allocates nothing: for a local around a call that
@@ -58,10 +77,13 @@ class Lifetime {
   // A copy is another object, with watchers of its own.
   Lifetime(const Lifetime&) {}
   Lifetime& operator=(const Lifetime&) { return *this; }
-  ~Lifetime() { EndScopes(); }
+  ~Lifetime() {
+    EndScopes();
+    EndToken();
+  }
 
   Watcher Watch() const {
-    if (!token_) token_ = std::make_shared<char>();
+    if (!token_) token_ = new Token;
     return Watcher(token_);
   }
 
@@ -75,18 +97,33 @@ class Lifetime {
 
   // Makes the watchers and scopes so far see the object as gone.
   void Invalidate() {
-    token_.reset();
+    EndToken();
     EndScopes();
   }
 
  private:
+  static void Hold(Token* token) {
+    if (token) token->holders.fetch_add(1, std::memory_order_relaxed);
+  }
+  // The last holder deletes the token.
+  static void Release(Token* token) {
+    if (token && token->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete token;
+  }
+
   void EndScopes() {
     for (Scope* scope = std::exchange(scopes_, nullptr); scope; scope = scope->next_) {
       scope->lifetime_ = nullptr;
     }
   }
+  void EndToken() {
+    Token* token = std::exchange(token_, nullptr);
+    if (!token) return;
+    token->alive.store(false, std::memory_order_release);
+    Release(token);
+  }
 
-  mutable std::shared_ptr<char> token_;
+  // Made for the first watcher; half the size of a shared pointer, as every view has a lifetime.
+  mutable Token* token_ = nullptr;
   // The innermost scope, which links to the one around it.
   mutable Scope* scopes_ = nullptr;
 };

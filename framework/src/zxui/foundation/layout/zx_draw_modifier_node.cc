@@ -12,9 +12,8 @@ DrawModifierNode::DrawModifierNode(DrawModifierElement* element, RenderLayer* la
 void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   if (!coordinates_) return next(bounds);
   const DrawBounds own = DrawBoundsOf(*coordinates_, bounds);
-  const auto rest = [&](Canvas&, Rect) { next(own); };
-  element<DrawModifierElement>().DrawWithContent(canvas, own.rect,
-                                                 ValueIgnoringContent::Calling(rest));
+  element<DrawModifierElement>().DrawWithValueIgnoringContent(
+      canvas, own.rect, [&](Canvas&, Rect, const Variant&) { next(own); });
 }
 
 // Over the content, the node draws where the content lies, which the content answers for.

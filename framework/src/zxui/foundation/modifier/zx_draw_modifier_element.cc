@@ -60,6 +60,14 @@ DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& 
 
 void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
                                           const DrawFunction& content) {
+  if (IsContextNull()) return;
+  // Any other content may read the value, which is made for it.
+  if (IsPropertyDeferred()) property();
+  DrawAround(canvas, bounds, content);
+}
+
+void DrawModifierElement::DrawWithValueIgnoringContent(Canvas& canvas, Rect bounds,
+                                                       const DrawFunction& content) {
   if (!IsContextNull()) DrawAround(canvas, bounds, content);
 }
 
@@ -67,14 +75,13 @@ void DrawModifierElement::DrawAround(Canvas& canvas, Rect bounds, const DrawFunc
   if (const auto& draw = element_context<DrawModifierElementContext>()->draw_with_content) {
     draw(canvas, bounds, content);
   } else {
-    content(canvas, bounds, ValueFor(content));
+    content(canvas, bounds, ValueForContent());
   }
 }
 
-const Variant& DrawModifierElement::ValueFor(const DrawFunction& content) const {
+const Variant& DrawModifierElement::ValueForContent() const {
   static const Variant kUnread;
-  if (IsPropertyDeferred() && content.target<ValueIgnoringContent>()) return kUnread;
-  return property().Value();
+  return IsPropertyDeferred() ? kUnread : property().Value();
 }
 
 DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
@@ -85,7 +92,7 @@ DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObserva
 
 void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
-  content(canvas, bounds, ValueFor(content));
+  content(canvas, bounds, ValueForContent());
   Draw(canvas, bounds);
 }
 
@@ -98,7 +105,7 @@ DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObserva
 void DrawBehindModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {
   Draw(canvas, bounds);
-  content(canvas, bounds, ValueFor(content));
+  content(canvas, bounds, ValueForContent());
 }
 
 SimpleDrawBeforeModifierElement::SimpleDrawBeforeModifierElement(const char* name,

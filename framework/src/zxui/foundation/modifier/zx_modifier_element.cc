@@ -91,8 +91,6 @@ void ModifierElement::UnObserveProperty() {
   if (!data.property_deferred_) data.property_.UnObserve();
 }
 
-bool ModifierElement::IsPropertyDeferred() const { return base_context()->property_deferred_; }
-
 void ModifierElement::DeferProperty() {
   ModifierElementContext& data = *base_context();
   data.property_ = ZXObservableObject();

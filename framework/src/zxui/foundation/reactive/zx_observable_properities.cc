@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
+#include <forward_list>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "base/lifetime.h"
@@ -67,13 +67,16 @@ class PropertyName {
 };
 static_assert(sizeof(PropertyName) == 24);
 
-// Orders names byte by byte, and finds them by any string.
-struct NameOrder {
-  using is_transparent = void;
-  static std::string_view View(std::string_view name) { return name; }
-  static std::string_view View(const PropertyName& name) { return name.view(); }
-  bool operator()(const auto& a, const auto& b) const { return View(a) < View(b); }
+// One property. A set keeps them in a list in the order of their names, byte by byte: views have
+// a few each, which a list finds as fast as a tree does, in a smaller node and a smaller set.
+struct PropertyEntry {
+  PropertyEntry(std::string_view name, ZXObservableObject&& value)
+      : name(name), value(std::move(value)) {}
+
+  PropertyName name;
+  ZXObservableObject value;
 };
+using PropertyList = std::forward_list<PropertyEntry>;
 
 // Every view has a set, and most never mark a name: what marking needs is made on first use.
 struct ZXObservablePropertiesDirtyNames {
@@ -84,7 +87,31 @@ struct ZXObservablePropertiesDirtyNames {
 
 struct ZXObservablePropertiesContext final : ZXContext {
   void Replay(std::string_view name) const {
-    if (const auto found = properties.find(name); found != properties.end()) found->second.Replay();
+    if (const ZXObservableObject* found = Find(name)) found->Replay();
+  }
+
+  const ZXObservableObject* Find(std::string_view name) const {
+    for (const PropertyEntry& entry : properties) {
+      const std::string_view at = entry.name.view();
+      if (at == name) return &entry.value;
+      if (at > name) break;
+    }
+    return nullptr;
+  }
+
+  // The entry after which `name` is or would be.
+  PropertyList::iterator PlaceOf(std::string_view name) {
+    auto before = properties.before_begin();
+    for (auto next = properties.begin(); next != properties.end() && next->name.view() < name;
+         ++next) {
+      before = next;
+    }
+    return before;
+  }
+  // Whether the entry after `before` is that of `name`.
+  bool Holds(PropertyList::iterator before, std::string_view name) const {
+    const auto at = std::next(before);
+    return at != properties.end() && at->name.view() == name;
   }
 
   ZXObservablePropertiesDirtyNames& Dirty() {
@@ -93,7 +120,7 @@ struct ZXObservablePropertiesContext final : ZXContext {
   }
   bool HasDirtyNames() const { return dirty && !dirty->names.empty(); }
 
-  std::map<PropertyName, ZXObservableObject, NameOrder> properties;
+  PropertyList properties;
   // Only ever reset with the context, so that a replay's watch stays true while the set lives.
   std::unique_ptr<ZXObservablePropertiesDirtyNames> dirty;
   bool paused = false;
@@ -140,15 +167,15 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
   if (callback && !(flags & kDeliverWhilePaused)) {
     callback = DeferWhilePaused(context, name, std::move(callback));
   }
-  auto found = context->properties.lower_bound(name);
-  if (found == context->properties.end() || found->first.view() != name) {
-    found = context->properties.emplace_hint(found, std::piecewise_construct,
-                                             std::forward_as_tuple(name),
-                                             std::forward_as_tuple(std::move(value)));
+  const auto before = context->PlaceOf(name);
+  PropertyList::iterator found;
+  if (context->Holds(before, name)) {
+    found = std::next(before);
+    found->value = std::move(value);
   } else {
-    found->second = std::move(value);
+    found = context->properties.emplace_after(before, name, std::move(value));
   }
-  ZXObservableObject& stored = found->second;
+  ZXObservableObject& stored = found->value;
   // Subscribing would turn a constant into a node of its own, for nothing to call.
   if (callback) {
     stored.AsObserver(std::move(callback), flags & kNotifyNow);
@@ -161,16 +188,17 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
 const ZXObservableObject* ZXObservableProperties::GetProperty(std::string_view name) const {
   const Context* context = GetContext<Context>();
   if (!context) return nullptr;
-  const auto found = context->properties.find(name);
-  return found == context->properties.end() ? nullptr : &found->second;
+  return context->Find(name);
 }
 
 ZXObservableObject ZXObservableProperties::RemoveProperty(std::string_view name) {
   Context* context = GetContext<Context>();
   if (!context) return {};
-  const auto found = context->properties.find(name);
-  if (found == context->properties.end()) return {};
-  return std::move(context->properties.extract(found).mapped());
+  const auto before = context->PlaceOf(name);
+  if (!context->Holds(before, name)) return {};
+  ZXObservableObject removed = std::move(std::next(before)->value);
+  context->properties.erase_after(before);
+  return removed;
 }
 
 void ZXObservableProperties::EnumProperties(

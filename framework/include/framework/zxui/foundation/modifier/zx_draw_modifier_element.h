@@ -14,30 +14,6 @@ using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
 // Paints an element and calls `content`, at the right moment, to paint what lies inside it.
 using DrawWithContentFunction = std::function<void(Canvas&, Rect, const DrawFunction& content)>;
 
-// A content for DrawWithContent that ignores the value it is given, as a view's own draw chain
-// does, so that an element which keeps its constant value in a form of its own need not make the
-// variant for it. It refers to `draw`, which must outlive it.
-class ValueIgnoringContent {
- public:
-  template <typename Draw>
-  static ValueIgnoringContent Calling(const Draw& draw) {
-    return ValueIgnoringContent(
-        [](const void* target, Canvas& canvas, Rect rect) {
-          (*static_cast<const Draw*>(target))(canvas, rect);
-        },
-        &draw);
-  }
-
-  void operator()(Canvas& canvas, Rect rect, const Variant&) const { call_(target_, canvas, rect); }
-
- private:
-  using Call = void (*)(const void* target, Canvas& canvas, Rect rect);
-  ValueIgnoringContent(Call call, const void* target) : call_(call), target_(target) {}
-
-  Call call_;
-  const void* target_;
-};
-
 // The data of a DrawModifierElement; a subclass that keeps more extends it.
 class DrawModifierElementContext : public ModifierElementContext {
  public:
@@ -66,6 +42,9 @@ class DrawModifierElement : public ModifierElement {
                       DrawModifierElementContext* context = nullptr);
 
   void DrawWithContent(Canvas& canvas, Rect bounds, const DrawFunction& content);
+  // The same for a content that ignores the value that it is given, as a view's own draw chain
+  // does: an element that keeps its constant value in a form of its own then makes no variant.
+  void DrawWithValueIgnoringContent(Canvas& canvas, Rect bounds, const DrawFunction& content);
 
   // Told by the view of each new value of the property, before it draws again. An element that
   // keeps what it read of the value forgets it here.
@@ -88,8 +67,9 @@ class DrawModifierElement : public ModifierElement {
   // made with.
   virtual void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content);
 
-  // The current value, as `content` is to be given it.
-  const Variant& ValueFor(const DrawFunction& content) const;
+  // The current value, as the content is given it. A value that is still to be made is not, as
+  // only a content that ignores it can be drawn before it is made.
+  const Variant& ValueForContent() const;
 };
 
 // Paints in front of the content.

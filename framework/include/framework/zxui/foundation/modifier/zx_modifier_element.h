@@ -155,4 +155,9 @@ class DefaultModifierElementContext : public ModifierElementContext {
   ModifierElementContext* Clone() const override;
 };
 
+// In line, as every draw of a draw element asks.
+inline bool ModifierElement::IsPropertyDeferred() const {
+  return element_context()->property_deferred_;
+}
+
 }  // namespace zxui
