@@ -165,9 +165,15 @@ void ZXQtLayer::RefreshChildrenExtent() {
 }
 
 void ZXQtLayer::IndexSubLayers() {
-  reaches_.clear();
   const size_t count = sub_layers_.size();
-  if (count < kMinIndexedSubLayers) return;
+  if (count < kMinIndexedSubLayers) {
+    index_.reset();
+    return;
+  }
+  // The list keeps its room for the next time.
+  if (!index_) index_ = std::make_unique<SubLayerIndex>();
+  SubLayerIndex& index = *index_;
+  index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
 
   // The axis on which more sub layers begin past the end of all those before them.
   int steps_down = 0;
@@ -182,40 +188,47 @@ void ZXQtLayer::IndexSubLayers() {
     }
     before = Unite(before, extent);
   }
-  reaches_across_ = steps_across > steps_down;
+  const bool across = index.across = steps_across > steps_down;
 
   // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
   constexpr double kNowhere = std::numeric_limits<double>::infinity();
-  reaches_.resize(count);
+  std::vector<Reach>& reaches = index.reaches;
+  reaches.resize(count);
   double greatest_end = -kNowhere;
   for (size_t i = 0; i < count; ++i) {
     const QRectF extent = sub_layers_[i]->Extent();
     if (extent.isValid()) {
-      greatest_end = std::max(greatest_end, reaches_across_ ? extent.right() : extent.bottom());
+      greatest_end = std::max(greatest_end, across ? extent.right() : extent.bottom());
     }
-    reaches_[i].greatest_end_to = greatest_end;
+    reaches[i].greatest_end_to = greatest_end;
   }
   double least_start = kNowhere;
   for (size_t i = count; i-- > 0;) {
     const QRectF extent = sub_layers_[i]->Extent();
     if (extent.isValid()) {
-      least_start = std::min(least_start, reaches_across_ ? extent.left() : extent.top());
+      least_start = std::min(least_start, across ? extent.left() : extent.top());
     }
-    reaches_[i].least_start_from = least_start;
+    reaches[i].least_start_from = least_start;
   }
 }
 
 std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
-  if (reaches_.empty()) return {0, sub_layers_.size()};
-  const double start = reaches_across_ ? rect.left() : rect.top();
-  const double end = reaches_across_ ? rect.right() : rect.bottom();
+  if (!index_) return {0, sub_layers_.size()};
+  SubLayerIndex& index = *index_;
+  const double start = index.across ? rect.left() : rect.top();
+  const double end = index.across ? rect.right() : rect.bottom();
+  if (start == index.last_start && end == index.last_end) return index.last_near;
   // Those before `first` end before the area, and those from `last` on start after it.
+  const std::vector<Reach>& reaches = index.reaches;
   const auto first = std::ranges::partition_point(
-      reaches_, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
+      reaches, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
   const auto last = std::ranges::partition_point(
-      reaches_, [end](const Reach& reach) { return reach.least_start_from < end; });
-  const size_t from = first - reaches_.begin();
-  return {from, std::max<size_t>(from, last - reaches_.begin())};
+      reaches, [end](const Reach& reach) { return reach.least_start_from < end; });
+  const size_t from = first - reaches.begin();
+  index.last_start = start;
+  index.last_end = end;
+  index.last_near = {from, std::max<size_t>(from, last - reaches.begin())};
+  return index.last_near;
 }
 
 void ZXQtLayer::InvalidateChildrenExtent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -122,11 +123,19 @@ class ZXQtLayer {
     double least_start_from;
     double greatest_end_to;
   };
+  struct SubLayerIndex {
+    std::vector<Reach> reaches;
+    bool across = false;  // Along x rather than y.
+    // The last look-up, which a paint most often repeats: the search for what covers its area
+    // asks for the same sub layers as the drawing.
+    double last_start = std::numeric_limits<double>::quiet_NaN();
+    double last_end = std::numeric_limits<double>::quiet_NaN();
+    std::pair<size_t, size_t> last_near;
+  };
   // The indices of the sub layers that may touch `rect`, in this layer's coordinates.
   std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const;
   void IndexSubLayers();
-  std::vector<Reach> reaches_;
-  bool reaches_across_ = false;  // Along x rather than y.
+  std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
 };
 
 }  // namespace zxui
