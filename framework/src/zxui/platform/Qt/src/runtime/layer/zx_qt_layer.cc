@@ -279,7 +279,13 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
       !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
       painter->compositionMode() == QPainter::CompositionMode_SourceOver;
   if (leaves_painter_alone) return DrawContent(painter, area, origin);
+  DrawWithOwnPainterState(painter, area, offset, origin);
+}
 
+// Out of line, as the other cases below, so that the common case keeps a small stack frame: a
+// paint runs deep in Qt's stack, where every line of a frame that is written misses the cache.
+void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
+                                        QPointF origin) {
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
@@ -296,19 +302,22 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
   painter->restore();
 }
 
+void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+  if (content().children_transform) return DrawTransformedContent(painter, area, origin);
+  DrawContentWithin(painter, area, origin);
+}
+
+void ZXQtLayer::DrawTransformedContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+  const QRegion unmapped = Unmap(area.region, *content().children_transform, origin);
+  DrawContentWithin(painter, PaintArea(unmapped), origin);
+}
+
 // A native view may have this layer changed or removed while it is drawn. The root keeps the old
 // layer and the old instructions alive until the paint is over.
-void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPointF origin) {
   const ZXQtLayerContent& content = this->content();
   const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
   const size_t children_index = content.children_index;
-  std::optional<QRegion> unmapped;
-  std::optional<PaintArea> unmapped_area;
-  if (content.children_transform) {
-    unmapped = Unmap(area.region, *content.children_transform, origin);
-    unmapped_area.emplace(*unmapped);
-  }
-  const PaintArea& inner = unmapped_area ? *unmapped_area : area;
   if (content.has_native_view) {
     root_->WatchNativeViews(*this);
     ++root_->native_views_drawn_;
@@ -364,17 +373,19 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, 
 
 void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   if (sub_layers_.empty()) return;
-  std::optional<QRegion> clipped;
-  std::optional<PaintArea> clipped_area;
-  if (info_.clip_children) {
-    const QRectF clip(origin, info_.bounds.size());
-    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
-    clipped = area.region & (clip & area.bounds).toAlignedRect();
-    clipped_area.emplace(*clipped);
-  }
-  const PaintArea& visible = clipped_area ? *clipped_area : area;
-  if (visible.bounds.isEmpty()) return;
+  if (info_.clip_children) return DrawClippedChildren(painter, area, origin);
+  DrawSubLayers(painter, area, origin);
+}
 
+void ZXQtLayer::DrawClippedChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
+  const QRectF clip(origin, info_.bounds.size());
+  if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
+  const QRegion clipped = area.region & (clip & area.bounds).toAlignedRect();
+  DrawSubLayers(painter, PaintArea(clipped), origin);
+}
+
+void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin) {
+  if (visible.bounds.isEmpty()) return;
   const auto [first, last] = SubLayersNear(visible.bounds.translated(-origin));
   for (size_t i = first; i < last && i < sub_layers_.size(); ++i) {
     sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);

@@ -83,9 +83,18 @@ class ZXQtLayer {
     Draw(painter, PaintArea(region), offset, force);
   }
   void Draw(QPainter* painter, const PaintArea& area, QPointF offset, bool force);
+  [[gnu::noinline]] void DrawWithOwnPainterState(QPainter* painter, const PaintArea& area,
+                                                 QPointF offset, QPointF origin);
   void DrawContent(QPainter* painter, const PaintArea& area, QPointF origin);
+  [[gnu::noinline]] void DrawTransformedContent(QPainter* painter, const PaintArea& area,
+                                                QPointF origin);
+  // `inner` is the area in the coordinates that the sub layers are painted in.
+  void DrawContentWithin(QPainter* painter, const PaintArea& inner, QPointF origin);
   void DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin);
   void DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin);
+  [[gnu::noinline]] void DrawClippedChildren(QPainter* painter, const PaintArea& area,
+                                             QPointF origin);
+  void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
   // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
   // properties have been updated. A guess for the next changes, which only makes recording later
