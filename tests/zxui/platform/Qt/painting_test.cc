@@ -901,8 +901,9 @@ TEST_F(PaintingTest, ANativeWidgetIsHeldToTheSizeItIsPlacedAt) {
   const ZXMutableValue<Dp> width(60);
   NativeLeaf* leaf = nullptr;
   Show([&] {
-    Stack("", [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Size(width, Dp(40))); },
-          Modifier().Padding(left, 0, 0, 0));
+    Stack(
+        "", [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Size(width, Dp(40))); },
+        Modifier().Padding(left, 0, 0, 0));
   });
   const auto placed = [&] {
     Settle();
