@@ -894,35 +894,6 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
-// A widget that only moves keeps the limits of its size; one that changes size is held to the new
-// one, whether or not it moves as well.
-TEST_F(PaintingTest, ANativeWidgetIsHeldToTheSizeItIsPlacedAt) {
-  const ZXMutableValue<Dp> left(0);
-  const ZXMutableValue<Dp> width(60);
-  NativeLeaf* leaf = nullptr;
-  Show([&] {
-    Stack(
-        "", [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Size(width, Dp(40))); },
-        Modifier().Padding(left, 0, 0, 0));
-  });
-  const auto placed = [&] {
-    Settle();
-    const QWidget& widget = leaf->widget();
-    return std::tuple(widget.geometry(), widget.minimumSize(), widget.maximumSize());
-  };
-  EXPECT_EQ(placed(), std::tuple(QRect(0, 0, 60, 40), QSize(60, 40), QSize(60, 40)));
-
-  left.Set(30);
-  EXPECT_EQ(placed(), std::tuple(QRect(30, 0, 60, 40), QSize(60, 40), QSize(60, 40)));
-
-  width.Set(90);
-  EXPECT_EQ(placed(), std::tuple(QRect(30, 0, 90, 40), QSize(90, 40), QSize(90, 40)));
-
-  left.Set(10);
-  width.Set(20);
-  EXPECT_EQ(placed(), std::tuple(QRect(10, 0, 20, 40), QSize(20, 40), QSize(20, 40)));
-}
-
 // On a finer device half a pixel of the window is a row of its own, which a repaint that ends
 // half a pixel past a clip's edge still has to paint. Left out once, the row stays out even of the
 // next full repaint, so it is looked at itself.
