@@ -423,6 +423,70 @@ TEST_F(SharedLayerTest, TheInspectorShowsWhatASharedLeafDrawsAsIfItHadItsOwnLaye
   EXPECT_EQ(display_list(a_), display_list(b_));
 }
 
+// What a view's chain answers about its reach: a node over the content, and the content itself,
+// which lies where the test puts it.
+struct ReachingNode : DrawChain::DrawNode {
+  explicit ReachingNode(Reach reaching) : reach(reaching) {}
+  void Draw(Canvas&, const DrawBounds& bounds, const Next& next) override { next(bounds); }
+  bool DrawsWithin(const Rect& bounds) const override {
+    return reach == Reach::kOverContent || (reach == Reach::kContent && AreaLiesWithin(bounds));
+  }
+  Reach DrawReach() const override { return reach; }
+  bool AreaLiesWithin(const Rect& bounds) const override { return bounds.Contains(area); }
+
+  Reach reach;
+  Rect area;
+};
+
+// Something of a size, placed at the origin of its parent.
+struct Sized : LayoutCoordinatesOwner {
+  explicit Sized(ZXPSize of) : size(of) {}
+  Owner* GetOwner() const override { return nullptr; }
+  ZXPSize GetSize() const override { return size; }
+  void Place(RenderNode& node) const {
+    RenderLayer& layer = *node.GetRootLayer();
+    layer.coordinates(layer.OwnsLayer())->Attach(coordinates());
+    coordinates()->DispatchPlaced();
+  }
+
+  ZXPSize size;
+};
+
+// A layer out of sight waits to be recorded while all that it and its shared leaves draw lies
+// within it. A leaf's chain that follows its content is then asked where the content lies, until a
+// value of its elements changes.
+TEST_F(SharedLayerTest, ALayerOutOfSightWaitsWhileItsLeavesDrawWithinIt) {
+  using enum DrawChain::DrawNode::Reach;
+  ReachingNode over(kOverContent);
+  ReachingNode content(kContent);
+  a_.GetRootLayer()->draw_chain().Add(&over);
+  a_.GetRootLayer()->draw_chain().Add(&content);
+  Node row;
+  row.Mount(this);
+  row.InsertChildNode(&a_, -1);
+  const Sized row_area({100, 20});
+  const Sized box_area({30, 20});
+  row_area.Place(row);
+  box_area.Place(a_);
+  row.ConstructLayerTree();
+  ASSERT_TRUE(a_.RecordsIntoParent());
+  RenderLayer& layer = *row.GetRootLayer();
+  layer.NoteOutOfSight(true);
+  const auto awaits_after_refresh = [&](Rect area) {
+    content.area = area;
+    layer.MarkAsDirty();
+    EXPECT_TRUE(row.RefreshLayer());
+    return layer.AwaitsRecording();
+  };
+
+  EXPECT_TRUE(awaits_after_refresh(Rect(0, 0, 30, 20)));
+  EXPECT_FALSE(awaits_after_refresh(Rect(0, 10, 30, 40)));
+  EXPECT_TRUE(awaits_after_refresh(Rect(70, 0, 100, 20)));
+  over.reach = kAnywhere;
+  a_.GetRootLayer()->OnDrawValueChanged();
+  EXPECT_FALSE(awaits_after_refresh(Rect(0, 0, 30, 20)));
+}
+
 TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {
   {
     Node gone;

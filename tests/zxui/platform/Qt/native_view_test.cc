@@ -52,6 +52,24 @@ TEST_F(NativeViewTest, ChildrenKeepTheirOrderAndWhetherTheyWereHidden) {
   EXPECT_THAT(parent.children(), ElementsAre(&a, &b, &c));
 }
 
+// Shown again while it was out of the tree, a child comes back as shown; one that was never hidden
+// carries nothing about it.
+TEST_F(NativeViewTest, AChildShownOutsideTheTreeComesBackShown) {
+  ProbeWidget parent;
+  QWidget elsewhere;
+  ProbeWidget& shown = Add(&parent, -1);
+  ProbeWidget& hidden = Add(&parent, -1);
+  hidden.SetHidden(true);
+  parent.RemoveChild(&hidden);
+  hidden.setParent(&elsewhere);
+  hidden.SetHidden(false);
+  parent.InsertChild(&hidden, -1);
+  EXPECT_FALSE(hidden.isHidden());
+
+  shown.SetHidden(false);
+  EXPECT_FALSE(shown.dynamicPropertyNames().contains(ProbeWidget::kRemovedHiddenProperty));
+}
+
 TEST_F(NativeViewTest, DestroyingAViewSparesTheNativeViewsInIt) {
   ProbeWidget& parent = Add(nullptr, -1);
   ProbeWidget& child = Add(&parent, -1);

@@ -187,6 +187,33 @@ TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
   }
 }
 
+// Among many children, the paint and the search for what covers its area look up those near it
+// once for both. A later repaint of the same area must find the child that has come into it since,
+// from out of sight, where its old place asked for no repaint.
+TEST_F(PaintingTest, ARepaintOfTheSameAreaFindsAChildThatHasComeIntoIt) {
+  constexpr int kTiles = 10;
+  constexpr double kSpacing = 20;
+  const ZXMutableValue<Dp> last_top(1000);
+  BlockView* first = nullptr;
+  Show([&] {
+    Stack("", [&] {
+      first = &Tile(Color::Red(), 30, 12);
+      for (int i = 1; i < kTiles - 1; ++i) {
+        Tile(Color::Blue(), 30, 12, Modifier().OffsetY(Dp(kSpacing * i)));
+      }
+      Tile(Color::Green(), 30, 12, Modifier().OffsetY(last_top));
+    });
+  });
+  TakeRepainted();
+  first->Recolor(Color::Black());
+  ASSERT_EQ(TakeRepainted(), QRegion(0, 0, 30, 12));
+
+  last_top.Set(0);
+  ASSERT_EQ(TakeRepainted(), QRegion(0, 0, 30, 12));
+  EXPECT_EQ(Pixel({5, 5}), Qt::green);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 constexpr int kItemHeight = 20;
 constexpr int kListWidth = 120;
 constexpr int kListHeight = 200;

@@ -21,6 +21,7 @@ class ProbeWidget : public QWidget, public zxui::ZXQtView {
   ProbeWidget() : ZXQtView(kKind) {}
 
   using ZXQtView::DispatchEvent;
+  using ZXQtView::kRemovedHiddenProperty;
   using ZXQtView::RegisterSetter;
   using ZXQtView::RenderInCompositor;
 

@@ -23,6 +23,12 @@ bool DrawModifierNode::DrawsWithin(const Rect& bounds) const {
   return area_left_to_content_ || (area_ && area_->LiesWithin(bounds));
 }
 
+DrawChain::DrawNode::Reach DrawModifierNode::DrawReach() const {
+  const bool over_content =
+      coordinates_ && area_left_to_content_ && element<DrawModifierElement>().FillsWithinBounds();
+  return over_content ? Reach::kOverContent : Reach::kAnywhere;
+}
+
 void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();

@@ -21,11 +21,10 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
                                      bool owns_layer, const MeasurableNode* parent)
     : MeasurableNode(parent),
       layout_node_(layout_node),
+      layer_(render_node->GetCurrentLayer().get()),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {
-  render_node->GetCurrentLayer()->draw_chain().Add(this);
+  layer_->draw_chain().Add(this);
 }
-
-RenderNode* LayoutContentNode::render_node() const { return layout_node_->render_node_; }
 
 Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
 
@@ -36,7 +35,7 @@ Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
 
   const bool resized =
       !has_measure_result() || !HasSize(result, measured_width(), measured_height());
-  if (resized && !render_node()->IsVirtual()) render_node()->GetCurrentLayer()->MarkAsDirty();
+  if (resized && !render_node()->IsVirtual()) layer_->MarkAsDirty();
   if (tight && !HasSize(result, constraints.min_width, constraints.min_height)) {
     KLOG(kError) << "error:some measure flow must be wrong here, please check!";
   }
@@ -51,7 +50,7 @@ double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double
 void LayoutContentNode::PerformPlaceAt(double x, double y) {
   SetPosition(x, y);
   // The measure has already dealt with a new size.
-  position_in_layer_.Update(*render_node()->GetCurrentLayer(), *this);
+  position_in_layer_.Update(*layer_, *this);
   layout_node_->PlaceContent(coordinates());
   PlaceChildren(0, 0);
 }
@@ -63,7 +62,15 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
 }
 
 bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
-  return render_node()->DrawsNothingOfItsOwn() && position_in_layer_.LiesWithin(bounds, GetSize());
+  return render_node()->DrawsNothingOfItsOwn() && AreaLiesWithin(bounds);
+}
+
+DrawChain::DrawNode::Reach LayoutContentNode::DrawReach() const {
+  return render_node()->DrawsNothingOfItsOwn() ? Reach::kContent : Reach::kAnywhere;
+}
+
+bool LayoutContentNode::AreaLiesWithin(const Rect& bounds) const {
+  return position_in_layer_.LiesWithin(bounds, GetSize());
 }
 
 Variant LayoutContentNode::GetInspectorInfo() const {

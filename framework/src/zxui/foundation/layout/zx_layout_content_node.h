@@ -31,6 +31,8 @@ class LayoutContentNode final : public MeasurableNode,
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   // Answers for the draw nodes over it too, which draw where it lies.
   bool DrawsWithin(const Rect& bounds) const override;
+  Reach DrawReach() const override;
+  bool AreaLiesWithin(const Rect& bounds) const override;
   Variant GetInspectorInfo() const override;
 
  private:
@@ -38,10 +40,13 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
-  // The view's render node, which its layout node holds.
-  RenderNode* render_node() const;
+  // The view's render node, which its layout node holds and which outlives this node.
+  RenderNode* render_node() const { return layer_->node(); }
 
   LayoutNode* layout_node_;
+  // The top layer of the view, into which this node draws; it stays the top for the node's life.
+  // Kept here, so that measuring and placing find it without reading the render node.
+  RenderLayer* layer_;
   LayerClaim claim_;
   PositionInLayer position_in_layer_;
 };

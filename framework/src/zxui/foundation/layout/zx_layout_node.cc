@@ -46,10 +46,7 @@ LayoutNode::Rarities& LayoutNode::EnsureRarities() {
   return *rarities_;
 }
 
-const base::PointerList<LayoutNode>& LayoutNode::children() const {
-  static const base::PointerList<LayoutNode> kNone;
-  return children_ ? *children_ : kNone;
-}
+constinit const base::PointerList<LayoutNode> LayoutNode::kNoChildren;
 
 const std::string& LayoutNode::tag_name() const {
   static const std::string kNoTag;

@@ -38,6 +38,7 @@ void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, Rende
   if (element->IsPropertyStateless()) return;
   element->property().AsObserver([this, element, layer](const Variant&) {
     element->OnValueChanged();
+    layer->OnDrawValueChanged();
     layer->MarkAsDirty();
     RequestPass();
   });

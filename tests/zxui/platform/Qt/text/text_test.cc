@@ -76,6 +76,30 @@ TEST_F(QtTextTest, IsAsWideAsItsWidestLineAndFollowsTextAndFont) {
   EXPECT_TRUE(InkOf(Screen()).isNull());
 }
 
+// A text's widget measures without limits of its own, so its place alone holds it to its size:
+// kept while it only moves, and changed with the size, whether or not it moves as well.
+TEST_F(QtTextTest, ItsWidgetIsHeldToTheSizeItIsPlacedAt) {
+  const ZXMutableValue<Dp> left(0);
+  const ZXMutableValue<Dp> width(60);
+  ShowText("Text", TextModifier().Padding(left, 0, 0, 0).Width(width).Height(20));
+  const auto placed = [&] {
+    Screen();
+    const QWidget& widget = *WidgetsOf("system.text").at(0);
+    return std::tuple(widget.geometry(), widget.minimumSize(), widget.maximumSize());
+  };
+  EXPECT_EQ(placed(), std::tuple(QRect(0, 0, 60, 20), QSize(60, 20), QSize(60, 20)));
+
+  left.Set(30);
+  EXPECT_EQ(placed(), std::tuple(QRect(30, 0, 60, 20), QSize(60, 20), QSize(60, 20)));
+
+  width.Set(90);
+  EXPECT_EQ(placed(), std::tuple(QRect(30, 0, 90, 20), QSize(90, 20), QSize(90, 20)));
+
+  left.Set(10);
+  width.Set(20);
+  EXPECT_EQ(placed(), std::tuple(QRect(10, 0, 20, 20), QSize(20, 20), QSize(20, 20)));
+}
+
 TEST_F(QtTextTest, WrapsBetweenWordsUnlessToldOtherwise) {
   const int width = WidthOf("aaa bb");
   ShowText("aaa bbb ccc", TextModifier().Width(width).LineHeight(20.7));

@@ -57,7 +57,9 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   // --- The tree. The render nodes and the modifier-tree chains follow its changes.
 
   LayoutNode* parent() const { return parent_; }
-  const base::PointerList<LayoutNode>& children() const;
+  const base::PointerList<LayoutNode>& children() const {
+    return children_ ? *children_ : kNoChildren;
+  }
   int32_t depth() const { return depth_; }
   // Null while not mounted.
   Owner* GetOwner() const override { return owner_; }
@@ -282,8 +284,9 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   MeasurePolicy* measure_policy_;
   std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
   LayoutContentNode* content_node_ = nullptr;
-  // Made for the first child, as most nodes are leaves.
+  // Made for the first child, as most nodes are leaves, which share this empty list.
   std::unique_ptr<base::PointerList<LayoutNode>> children_;
+  static const base::PointerList<LayoutNode> kNoChildren;
   Timings timings_;
   InnerLayoutNodeChain inner_chain_;
   // A policy may build content while it measures and then measure it with this same list.

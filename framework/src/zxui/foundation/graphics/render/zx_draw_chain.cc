@@ -23,6 +23,15 @@ bool DrawChain::DrawsWithin(const Rect& bounds) const {
   return true;
 }
 
+bool DrawChain::FollowsContent() const {
+  using enum DrawNode::Reach;
+  if (nodes_.size() == 0 || nodes_[nodes_.size() - 1]->DrawReach() != kContent) return false;
+  for (size_t i = 0; i + 1 < nodes_.size(); ++i) {
+    if (nodes_[i]->DrawReach() != kOverContent) return false;
+  }
+  return true;
+}
+
 void DrawChain::DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,
                          const End& end) const {
   if (index == nodes_.size()) {

@@ -336,7 +336,7 @@ void RenderNode::RecordAwaitedLayers() {
 bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
   if (!layer.coordinates().IsAttached()) return false;
   const Rect bounds = Rect::FromSize(layer.coordinates().layout_coordinates()->Size());
-  if (!layer.draw_chain_.DrawsWithin(bounds)) return false;
+  if (!ChainDrawsWithin(layer, bounds)) return false;
   if (&layer != GetCurrentLayer().get()) return true;
   for (size_t i = 0; i < folded_children_; ++i) {
     const RenderNode& child = *children()[i];
@@ -347,9 +347,20 @@ bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
       continue;
     // RecordInto draws it at the top left corner of its bounds.
     const Offset corner = base.bounds_in_parent().TopLeft();
-    if (!base.draw_chain_.DrawsWithin(bounds.Translate(-corner.x, -corner.y))) return false;
+    if (!ChainDrawsWithin(base, bounds.Translate(-corner.x, -corner.y))) return false;
   }
   return true;
+}
+
+// Most chains, such as that of a box with a plain background, follow their content, which a
+// refresh of the layers out of sight would otherwise ask each of their nodes about again.
+bool RenderNode::ChainDrawsWithin(const RenderLayer& layer, const Rect& bounds) {
+  const DrawChain& chain = layer.draw_chain_;
+  if (!layer.chain_follows_content_) {
+    if (!chain.FollowsContent()) return chain.DrawsWithin(bounds);
+    layer.chain_follows_content_ = true;
+  }
+  return chain.ContentLiesWithin(bounds);
 }
 
 void RenderNode::RecordFoldedChildren(Canvas& canvas) {

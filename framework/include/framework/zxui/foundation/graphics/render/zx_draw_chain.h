@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/small_vector.h"
@@ -30,6 +31,15 @@ class DrawChain {
     // Whether all that the node draws itself, where it was placed last, lies within `bounds`, the
     // rectangle of its layer in the layer's own coordinates.
     virtual bool DrawsWithin(const Rect& /*bounds*/) const { return false; }
+
+    // Where what the node draws can lie, as it last drew, until its element's value changes:
+    // anywhere; only over the area of the chain's content node, which comes last; or, for that
+    // node, only within its own area.
+    enum class Reach : uint8_t { kAnywhere, kOverContent, kContent };
+    virtual Reach DrawReach() const { return Reach::kAnywhere; }
+    // For a node of reach kContent: whether its area, where it was placed last, lies within
+    // `bounds`, which then answers DrawsWithin().
+    virtual bool AreaLiesWithin(const Rect& /*bounds*/) const { return false; }
   };
 
   // The node is not owned, and must live as long as the chain is drawn.
@@ -49,6 +59,14 @@ class DrawChain {
   // Whether all that the nodes record lies within `bounds`, the rectangle of the layer in its own
   // coordinates, known without recording it.
   bool DrawsWithin(const Rect& bounds) const;
+  // Whether every node but the last reaches only over the area of the last, the content, which
+  // draws only within it: DrawsWithin() then follows the content's area alone, through
+  // ContentLiesWithin(), until an element's value changes.
+  bool FollowsContent() const;
+  // Only for a chain that FollowsContent().
+  bool ContentLiesWithin(const Rect& bounds) const {
+    return nodes_[nodes_.size() - 1]->AreaLiesWithin(bounds);
+  }
 
  private:
   void DrawFrom(size_t index, Canvas& canvas, const DrawNode::DrawBounds& bounds,

@@ -30,6 +30,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // The name by which the owner and the platform know the layer.
   int64_t id() const { return reinterpret_cast<int64_t>(this); }
   RenderLayer* parent() const { return parent_; }
+  // The node whose stack holds the layer; null once that is gone.
+  RenderNode* node() const { return node_; }
   // kNoLayerId without a parent.
   int64_t parent_id() const;
   void SetParent(RenderLayer* parent);
@@ -67,7 +69,12 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   // The result of ReScalarize(), which must follow every change of the properties or the bounds.
   ScalarizedLayerProperties scalarized_properties() const;
 
-  DrawChain& draw_chain() { return draw_chain_; }
+  DrawChain& draw_chain() {
+    chain_follows_content_ = false;
+    return draw_chain_;
+  }
+  // An element of the draw chain has a new value, which may reach beyond what it last drew.
+  void OnDrawValueChanged() { chain_follows_content_ = false; }
   Canvas& canvas();
   // Records the draw chain anew.
   void UpdateDisplayList();
@@ -130,6 +137,9 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   bool awaits_recording_ : 1 = false;
   bool out_of_sight_ : 1 = false;
   bool coordinates_placed_ : 1 = false;  // Whether `coordinates_` was ever placed.
+  // The draw chain was found to follow its content (DrawChain::FollowsContent), which holds until
+  // the chain changes or an element's value does.
+  mutable bool chain_follows_content_ : 1 = false;
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;

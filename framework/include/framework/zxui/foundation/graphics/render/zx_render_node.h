@@ -164,6 +164,9 @@ class RenderNode {
   void Record(RenderLayer& layer);
   // Whether all that `layer` records, with what records into it, lies within its bounds.
   bool DrawsWithinBounds(const RenderLayer& layer) const;
+  // Whether the draw chain of `layer` draws within `bounds`; while it follows its content, the
+  // content's area alone answers, without a visit to the other nodes.
+  static bool ChainDrawsWithin(const RenderLayer& layer, const Rect& bounds);
   bool RefreshChildren();
 
   RenderOwner* owner_ = nullptr;

@@ -266,7 +266,10 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
   // The layers have had both places repainted already.
   const SilentWidget silent_widget(widget);
   const SilentWidget silent_parent(parent);
-  widget->setFixedSize(rect.size());
+  // Most placements only move the widget, whose limits already hold its size.
+  if (widget->minimumSize() != rect.size() || widget->maximumSize() != rect.size()) {
+    widget->setFixedSize(rect.size());
+  }
   widget->setGeometry(rect);
 }
 

@@ -46,7 +46,11 @@ void ZXQtView::SetHidden(bool hidden) {
   if (!hidden && !widget->parentWidget()) return;
   widget->setHidden(hidden);
   widget->setProperty(kHiddenProperty, hidden);
-  if (!hidden) widget->setProperty(kRemovedHiddenProperty, {});
+  // Clearing a property that was never set changes nothing, and Qt would look for its name among
+  // all the widget's declared ones first.
+  if (!hidden && widget->dynamicPropertyNames().contains(kRemovedHiddenProperty)) {
+    widget->setProperty(kRemovedHiddenProperty, {});
+  }
 }
 
 void ZXQtView::SetTooltip(const Variant* value) {

@@ -165,9 +165,15 @@ void ZXQtLayer::RefreshChildrenExtent() {
 }
 
 void ZXQtLayer::IndexSubLayers() {
-  reaches_.clear();
   const size_t count = sub_layers_.size();
-  if (count < kMinIndexedSubLayers) return;
+  if (count < kMinIndexedSubLayers) {
+    index_.reset();
+    return;
+  }
+  // The list keeps its room for the next time.
+  if (!index_) index_ = std::make_unique<SubLayerIndex>();
+  SubLayerIndex& index = *index_;
+  index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
 
   // The axis on which more sub layers begin past the end of all those before them.
   int steps_down = 0;
@@ -182,40 +188,47 @@ void ZXQtLayer::IndexSubLayers() {
     }
     before = Unite(before, extent);
   }
-  reaches_across_ = steps_across > steps_down;
+  const bool across = index.across = steps_across > steps_down;
 
   // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
   constexpr double kNowhere = std::numeric_limits<double>::infinity();
-  reaches_.resize(count);
+  std::vector<Reach>& reaches = index.reaches;
+  reaches.resize(count);
   double greatest_end = -kNowhere;
   for (size_t i = 0; i < count; ++i) {
     const QRectF extent = sub_layers_[i]->Extent();
     if (extent.isValid()) {
-      greatest_end = std::max(greatest_end, reaches_across_ ? extent.right() : extent.bottom());
+      greatest_end = std::max(greatest_end, across ? extent.right() : extent.bottom());
     }
-    reaches_[i].greatest_end_to = greatest_end;
+    reaches[i].greatest_end_to = greatest_end;
   }
   double least_start = kNowhere;
   for (size_t i = count; i-- > 0;) {
     const QRectF extent = sub_layers_[i]->Extent();
     if (extent.isValid()) {
-      least_start = std::min(least_start, reaches_across_ ? extent.left() : extent.top());
+      least_start = std::min(least_start, across ? extent.left() : extent.top());
     }
-    reaches_[i].least_start_from = least_start;
+    reaches[i].least_start_from = least_start;
   }
 }
 
 std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
-  if (reaches_.empty()) return {0, sub_layers_.size()};
-  const double start = reaches_across_ ? rect.left() : rect.top();
-  const double end = reaches_across_ ? rect.right() : rect.bottom();
+  if (!index_) return {0, sub_layers_.size()};
+  SubLayerIndex& index = *index_;
+  const double start = index.across ? rect.left() : rect.top();
+  const double end = index.across ? rect.right() : rect.bottom();
+  if (start == index.last_start && end == index.last_end) return index.last_near;
   // Those before `first` end before the area, and those from `last` on start after it.
+  const std::vector<Reach>& reaches = index.reaches;
   const auto first = std::ranges::partition_point(
-      reaches_, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
+      reaches, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
   const auto last = std::ranges::partition_point(
-      reaches_, [end](const Reach& reach) { return reach.least_start_from < end; });
-  const size_t from = first - reaches_.begin();
-  return {from, std::max<size_t>(from, last - reaches_.begin())};
+      reaches, [end](const Reach& reach) { return reach.least_start_from < end; });
+  const size_t from = first - reaches.begin();
+  index.last_start = start;
+  index.last_end = end;
+  index.last_near = {from, std::max<size_t>(from, last - reaches.begin())};
+  return index.last_near;
 }
 
 void ZXQtLayer::InvalidateChildrenExtent() {
@@ -266,7 +279,13 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
       !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
       painter->compositionMode() == QPainter::CompositionMode_SourceOver;
   if (leaves_painter_alone) return DrawContent(painter, area, origin);
+  DrawWithOwnPainterState(painter, area, offset, origin);
+}
 
+// Out of line, as the other cases below, so that the common case keeps a small stack frame: a
+// paint runs deep in Qt's stack, where every line of a frame that is written misses the cache.
+void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
+                                        QPointF origin) {
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
@@ -283,19 +302,22 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
   painter->restore();
 }
 
+void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+  if (content().children_transform) return DrawTransformedContent(painter, area, origin);
+  DrawContentWithin(painter, area, origin);
+}
+
+void ZXQtLayer::DrawTransformedContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+  const QRegion unmapped = Unmap(area.region, *content().children_transform, origin);
+  DrawContentWithin(painter, PaintArea(unmapped), origin);
+}
+
 // A native view may have this layer changed or removed while it is drawn. The root keeps the old
 // layer and the old instructions alive until the paint is over.
-void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
+void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPointF origin) {
   const ZXQtLayerContent& content = this->content();
   const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
   const size_t children_index = content.children_index;
-  std::optional<QRegion> unmapped;
-  std::optional<PaintArea> unmapped_area;
-  if (content.children_transform) {
-    unmapped = Unmap(area.region, *content.children_transform, origin);
-    unmapped_area.emplace(*unmapped);
-  }
-  const PaintArea& inner = unmapped_area ? *unmapped_area : area;
   if (content.has_native_view) {
     root_->WatchNativeViews(*this);
     ++root_->native_views_drawn_;
@@ -351,17 +373,19 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, 
 
 void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   if (sub_layers_.empty()) return;
-  std::optional<QRegion> clipped;
-  std::optional<PaintArea> clipped_area;
-  if (info_.clip_children) {
-    const QRectF clip(origin, info_.bounds.size());
-    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
-    clipped = area.region & (clip & area.bounds).toAlignedRect();
-    clipped_area.emplace(*clipped);
-  }
-  const PaintArea& visible = clipped_area ? *clipped_area : area;
-  if (visible.bounds.isEmpty()) return;
+  if (info_.clip_children) return DrawClippedChildren(painter, area, origin);
+  DrawSubLayers(painter, area, origin);
+}
 
+void ZXQtLayer::DrawClippedChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
+  const QRectF clip(origin, info_.bounds.size());
+  if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
+  const QRegion clipped = area.region & (clip & area.bounds).toAlignedRect();
+  DrawSubLayers(painter, PaintArea(clipped), origin);
+}
+
+void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin) {
+  if (visible.bounds.isEmpty()) return;
   const auto [first, last] = SubLayersNear(visible.bounds.translated(-origin));
   for (size_t i = first; i < last && i < sub_layers_.size(); ++i) {
     sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);

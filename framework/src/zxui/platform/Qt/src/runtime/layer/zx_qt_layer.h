@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -82,9 +83,18 @@ class ZXQtLayer {
     Draw(painter, PaintArea(region), offset, force);
   }
   void Draw(QPainter* painter, const PaintArea& area, QPointF offset, bool force);
+  [[gnu::noinline]] void DrawWithOwnPainterState(QPainter* painter, const PaintArea& area,
+                                                 QPointF offset, QPointF origin);
   void DrawContent(QPainter* painter, const PaintArea& area, QPointF origin);
+  [[gnu::noinline]] void DrawTransformedContent(QPainter* painter, const PaintArea& area,
+                                                QPointF origin);
+  // `inner` is the area in the coordinates that the sub layers are painted in.
+  void DrawContentWithin(QPainter* painter, const PaintArea& inner, QPointF origin);
   void DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin);
   void DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin);
+  [[gnu::noinline]] void DrawClippedChildren(QPainter* painter, const PaintArea& area,
+                                             QPointF origin);
+  void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
   // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
   // properties have been updated. A guess for the next changes, which only makes recording later
@@ -122,11 +132,19 @@ class ZXQtLayer {
     double least_start_from;
     double greatest_end_to;
   };
+  struct SubLayerIndex {
+    std::vector<Reach> reaches;
+    bool across = false;  // Along x rather than y.
+    // The last look-up, which a paint most often repeats: the search for what covers its area
+    // asks for the same sub layers as the drawing.
+    double last_start = std::numeric_limits<double>::quiet_NaN();
+    double last_end = std::numeric_limits<double>::quiet_NaN();
+    std::pair<size_t, size_t> last_near;
+  };
   // The indices of the sub layers that may touch `rect`, in this layer's coordinates.
   std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const;
   void IndexSubLayers();
-  std::vector<Reach> reaches_;
-  bool reaches_across_ = false;  // Along x rather than y.
+  std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
 };
 
 }  // namespace zxui

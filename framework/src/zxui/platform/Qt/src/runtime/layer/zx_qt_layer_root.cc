@@ -311,11 +311,19 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
   const std::optional<QRectF> area = ScrollableArea(frame);
   if (!area) return false;
 
+  // Each layer is looked up, and asked whether it only moves, once.
+  struct Moved {
+    ZXQtLayer* layer;
+    bool only_moves;
+  };
+  std::vector<Moved> moved;
+  moved.reserve(updates.size());
   std::optional<QPointF> delta;
   for (const LayerPropertiesUpdate& update : updates) {
-    const ZXQtLayer* layer = Find(update.layer_id);
+    ZXQtLayer* layer = Find(update.layer_id);
     if (!layer || layer->parent_ != &frame) return false;
-    if (!delta && layer->extent_.isValid() && OnlyMoves(*layer, *update.properties)) {
+    moved.push_back({layer, OnlyMoves(*layer, *update.properties)});
+    if (!delta && layer->extent_.isValid() && moved.back().only_moves) {
       delta = ToQRectF(update.properties->bounds).topLeft() - layer->info_.bounds.topLeft();
     }
   }
@@ -325,11 +333,10 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
     return false;
   }
 
-  std::vector<bool> moves(updates.size());
   for (size_t i = 0; i < updates.size(); ++i) {
-    ZXQtLayer& layer = *Find(updates[i].layer_id);
-    moves[i] =
-        OnlyMoves(layer, *updates[i].properties) &&
+    ZXQtLayer& layer = *moved[i].layer;
+    moved[i].only_moves =
+        moved[i].only_moves &&
         ToQRectF(updates[i].properties->bounds).topLeft() - layer.info_.bounds.topLeft() == *delta;
     layer.changed_ = true;
     NoteChanged(layer);
@@ -341,22 +348,23 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
     return !layer->changed_ && layer->Extent().intersects(local_area) &&
            std::ranges::find(shown_since_paint_, layer->id_) == shown_since_paint_.end();
   });
-  for (const LayerPropertiesUpdate& update : updates) Find(update.layer_id)->changed_ = false;
+  for (const Moved& entry : moved) entry.layer->changed_ = false;
   if (others_show) return false;
 
   // What was marked before showed in the old picture, and moves with it.
   const std::vector<QRectF> marked = dirty_rects_;
   for (const QRectF& rect : marked) MarkDirty(rect.translated(*delta) & *area);
   for (size_t i = 0; i < updates.size(); ++i) {
-    ZXQtLayer& layer = *Find(updates[i].layer_id);
-    if (!moves[i]) {
+    ZXQtLayer& layer = *moved[i].layer;
+    const bool moves = moved[i].only_moves;
+    if (!moves) {
       const QRectF old_rect = layer.ScreenRect();
       MarkDirty(old_rect);
       MarkDirty(old_rect.translated(*delta) & *area);
     }
     SetProperties(layer, *updates[i].properties);
     if (layer.UpdateExtent()) layers_moved_ = true;
-    if (!moves[i]) MarkDirty(layer.ScreenRect());
+    if (!moves) MarkDirty(layer.ScreenRect());
   }
   const QRect pixels = area->toRect();
   const QPoint distance = delta->toPoint();
