@@ -39,7 +39,9 @@ void RenderLayerCoordinates::Watch(const std::shared_ptr<LayoutCoordinates>& anc
 }
 
 void RenderLayerCoordinates::Detach() {
-  if (layout_coordinates_) layout_coordinates_->RemoveLayoutListener(this);
+  // Ancestors are followed only while the coordinates are.
+  if (!layout_coordinates_) return;
+  layout_coordinates_->RemoveLayoutListener(this);
   layout_coordinates_.reset();
   const auto leave = [this](std::weak_ptr<LayoutCoordinates>& watched) {
     if (const auto ancestor = watched.lock()) ancestor->RemoveFollower(this);
