@@ -35,11 +35,12 @@ class LayoutNode::ChainBuilder {
 
   LayoutContentNode* Finish() {
     // The content node marks its layer for any change of its place or size in it, and so for any
-    // change of the area of the draw nodes that paint over it in that layer.
+    // change of the area of the draw nodes that paint over it in that layer; the others watch
+    // their own.
     for (DrawModifierNode* draw_node : pending_draw_nodes_) {
-      if (draw_node->render_layer() == top_layer() && !content_layer_)
-        draw_node->LeaveAreaToContent();
+      if (draw_node->render_layer() != top_layer() || content_layer_) draw_node->WatchArea();
     }
+    pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     if (content_layer_) render_node_.ConstructNewRenderLayer();
     render_node_.SetVirtual(virtual_render_);
     // Whatever may change how the view is composed, or what it draws, keeps it in a layer of its
@@ -137,6 +138,8 @@ class LayoutNode::ChainBuilder {
     current_ = appended;
     for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
+    // Draw nodes over a node other than the content watch their area themselves.
+    for (DrawModifierNode* draw_node : pending_draw_nodes_) draw_node->WatchArea();
     pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     return appended;
   }
