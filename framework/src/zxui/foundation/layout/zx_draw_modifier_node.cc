@@ -9,6 +9,10 @@ DrawModifierNode::DrawModifierNode(DrawModifierElement* element, RenderLayer* la
   layer->draw_chain().Add(this);
 }
 
+void DrawModifierNode::WatchArea() {
+  if (!area_) area_ = std::make_unique<AreaInLayer>();
+}
+
 void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   if (!coordinates_) return next(bounds);
   const DrawBounds own = DrawBoundsOf(*coordinates_, bounds);

@@ -22,9 +22,7 @@ class DrawModifierNode final : public ModifierNode,
   // knows: the node watches the area that it paints at every placement. Without it the content
   // marks the layer for every move and resize of that area, and the node stops listening once it
   // has been placed.
-  void WatchArea() {
-    if (!area_) area_ = std::make_unique<AreaInLayer>();
-  }
+  void WatchArea();
   const RenderLayer* render_layer() const { return render_layer_; }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;

@@ -40,7 +40,6 @@ class LayoutNode::ChainBuilder {
     for (DrawModifierNode* draw_node : pending_draw_nodes_) {
       if (draw_node->render_layer() != top_layer() || content_layer_) draw_node->WatchArea();
     }
-    pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     if (content_layer_) render_node_.ConstructNewRenderLayer();
     render_node_.SetVirtual(virtual_render_);
     // Whatever may change how the view is composed, or what it draws, keeps it in a layer of its
@@ -97,6 +96,7 @@ class LayoutNode::ChainBuilder {
     }
     node_.ObserveLayoutModifierProperty(element,
                                         element->HasFlag(ModifierElement::kPlaceOnlyOnChange));
+    WatchPendingAreas();
     AppendMeasurable(std::make_unique<LayoutModifierNode>(element, &node_, current_));
     no_inner_node_yet_ = false;
   }
@@ -113,6 +113,7 @@ class LayoutNode::ChainBuilder {
     }
     layer_flags_ |= flags;
     needs_isolation_ = true;
+    WatchPendingAreas();
     AppendMeasurable(std::make_unique<LayerModifierNode>(element, top_layer(), needs_own_layer,
                                                          &node_, current_));
     virtual_render_ = false;
@@ -138,10 +139,13 @@ class LayoutNode::ChainBuilder {
     current_ = appended;
     for (auto* listener : pending_) current_->coordinates()->AddLayoutListener(listener);
     pending_.erase(pending_.begin(), pending_.end());
-    // Draw nodes over a node other than the content watch their area themselves.
-    for (DrawModifierNode* draw_node : pending_draw_nodes_) draw_node->WatchArea();
     pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     return appended;
+  }
+
+  // The draw nodes that paint over a node other than the content watch their area themselves.
+  void WatchPendingAreas() {
+    for (DrawModifierNode* draw_node : pending_draw_nodes_) draw_node->WatchArea();
   }
 
   RenderLayer* top_layer() const { return render_node_.GetCurrentLayer().get(); }
