@@ -42,7 +42,7 @@ void MeasureRequests::Withdraw(LayoutNode* node) {
 const std::vector<MeasureRequest>& MeasureRequests::Take() {
   // clear() would cost as much as the largest burst there has ever been.
   if (!taken_.empty()) taken_.erase(taken_.begin(), taken_.end());
-  taken_.swap(pending_);
+  if (!pending_.empty()) taken_.swap(pending_);
   taken_first_ = std::exchange(first_, {.node = nullptr});
   working_.clear();
   if (taken_first_.node) working_.push_back(taken_first_);
