@@ -25,10 +25,12 @@ void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinat
   }
 }
 
+// Attach watches ancestors that live, after Detach has emptied every slot.
 void RenderLayerCoordinates::Watch(const std::shared_ptr<LayoutCoordinates>& ancestor) {
   ancestor->AddFollower(this);
-  if (near_ancestor_count_ < kNearAncestors) {
-    near_ancestors_[near_ancestor_count_++] = ancestor;
+  for (std::weak_ptr<LayoutCoordinates>& near : near_ancestors_) {
+    if (!near.expired()) continue;
+    near = ancestor;
     return;
   }
   if (!far_ancestors_)
@@ -37,14 +39,15 @@ void RenderLayerCoordinates::Watch(const std::shared_ptr<LayoutCoordinates>& anc
 }
 
 void RenderLayerCoordinates::Detach() {
-  if (layout_coordinates_) layout_coordinates_->RemoveLayoutListener(this);
+  // Ancestors are followed only while the coordinates are.
+  if (!layout_coordinates_) return;
+  layout_coordinates_->RemoveLayoutListener(this);
   layout_coordinates_.reset();
   const auto leave = [this](std::weak_ptr<LayoutCoordinates>& watched) {
     if (const auto ancestor = watched.lock()) ancestor->RemoveFollower(this);
     watched.reset();
   };
-  for (size_t i = 0; i < near_ancestor_count_; ++i) leave(near_ancestors_[i]);
-  near_ancestor_count_ = 0;
+  for (std::weak_ptr<LayoutCoordinates>& near : near_ancestors_) leave(near);
   if (far_ancestors_) {
     for (auto& watched : *far_ancestors_) leave(watched);
     far_ancestors_.reset();
@@ -76,7 +79,7 @@ void RenderLayerCoordinates::SetBounds(const Rect& bounds) {
 
 void RenderLayerCoordinates::OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) {
   if (!IsAttached()) return;
-  if (changed == layout_coordinates_) placed_ = true;
+  if (changed == layout_coordinates_) layer_->coordinates_placed_ = true;
 
   Offset position;
   if (const RenderLayer* parent = layer_->parent()) {

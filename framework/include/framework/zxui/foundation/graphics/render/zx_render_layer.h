@@ -124,24 +124,30 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   RenderLayer* parent_ = nullptr;
   RenderNode* node_ = nullptr;  // Whose stack holds the layer; null once that is gone.
   uint32_t index_in_stale_children_ = kNotListed;
-  bool is_base_ = false;          // The bottom of its node's stack.
-  bool reports_to_node_ = false;  // Rather than to a callback of its own.
+  // The marks that each pass writes have a byte each. The others share one with the mark of
+  // `coordinates_`, so that all of them and the index take one word: every view has a layer, whose
+  // block of the heap that keeps one step of the allocator smaller.
   bool dirty_ = true;
   bool properties_dirty_ = true;
   bool descendants_dirty_ = true;
-  bool owned_ = false;
-  bool records_into_parent_ = false;
-  bool awaits_recording_ = false;
-  bool out_of_sight_ = false;
+  bool is_base_ : 1 = false;          // The bottom of its node's stack.
+  bool reports_to_node_ : 1 = false;  // Rather than to a callback of its own.
+  bool owned_ : 1 = false;
+  bool records_into_parent_ : 1 = false;
+  bool awaits_recording_ : 1 = false;
+  bool out_of_sight_ : 1 = false;
+  bool coordinates_placed_ : 1 = false;  // Whether `coordinates_` was ever placed.
   // The draw chain was found to follow its content (DrawChain::FollowsContent), which holds until
   // the chain changes or an element's value does.
-  mutable bool chain_follows_content_ = false;
-  RenderLayerOwnerToken owner_token_;
+  mutable bool chain_follows_content_ : 1 = false;
+  [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;
   std::unique_ptr<Recording> recording_;
   RenderLayerCoordinates coordinates_{this};
   DrawChain draw_chain_;
 };
+
+inline bool RenderLayerCoordinates::IsPlaced() const { return layer_->coordinates_placed_; }
 
 }  // namespace zxui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,8 +26,8 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
   void Detach();
 
   bool IsAttached() const { return layout_coordinates_ != nullptr; }
-  // Whether the layer was ever placed.
-  bool IsPlaced() const { return placed_; }
+  // Whether the layer was ever placed. The mark is kept in the layer (zx_render_layer.h).
+  bool IsPlaced() const;
   // Logs an error and is empty while detached.
   const std::shared_ptr<LayoutCoordinates>& layout_coordinates() const;
 
@@ -49,12 +48,11 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
 
   RenderLayer* layer_;
   std::shared_ptr<LayoutCoordinates> layout_coordinates_;
-  // The ancestors that it follows. Most layers follow a few, which take no list of their own.
+  // The ancestors that it follows. Most layers follow a few, which take no list of their own; the
+  // near ones are taken in order, so the first empty one is the next to take.
   std::array<std::weak_ptr<LayoutCoordinates>, kNearAncestors> near_ancestors_;
   std::unique_ptr<std::vector<std::weak_ptr<LayoutCoordinates>>> far_ancestors_;
   Rect bounds_in_parent_;
-  uint8_t near_ancestor_count_ = 0;
-  bool placed_ = false;
 };
 
 }  // namespace zxui
