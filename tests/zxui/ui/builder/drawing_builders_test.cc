@@ -108,9 +108,9 @@ TEST_F(DrawingBuilderTest, AConstantColourPaintsAndReadsAsABoundOne) {
   EXPECT_EQ(constant.fills[0].rect, bound.fills[0].rect);
 }
 
-// A constant colour makes its value only when somebody reads it, which drawing does not; every
-// reader after a draw must still find the background.
-TEST_F(DrawingBuilderTest, AConstantColourIsReadAsItsBackgroundAfterItIsDrawn) {
+// A plain colour, constant or bound, makes its value only when somebody reads it, which drawing
+// does not; every reader after a draw must still find the background, and a bound one its changes.
+TEST_F(DrawingBuilderTest, APlainColourIsReadAsItsBackgroundAfterItIsDrawn) {
   const auto in_inspector = [](const BlockView& block, DrawModifierElement&) {
     const Variant records = block.GetInspectorInfo().Get("layout_node").Get("modifiers");
     for (size_t i = 0; i < records.Size(); ++i) {
@@ -130,11 +130,32 @@ TEST_F(DrawingBuilderTest, AConstantColourIsReadAsItsBackgroundAfterItIsDrawn) {
   };
   using Reader = std::function<Variant(const BlockView&, DrawModifierElement&)>;
   for (const Reader& read : {Reader(in_inspector), Reader(by_a_content), Reader(as_property)}) {
-    ModifierObject chain = Modifier().Background(kRed);
-    auto& element = static_cast<DrawModifierElement&>(*chain.elements().at(0));
-    const BlockView& block = ShowBlock(Modifier().Then(std::move(chain)));
-    ASSERT_THAT(RectFills(), ElementsAre(kRed, Color::Black()));
-    EXPECT_EQ(read(block, element), Background(kRed).ToVariant());
+    const ZXMutableValue<Color> bound(kRed);
+    for (const ZXValue<Color>& color : {ZXValue<Color>(kRed), bound.AsValue()}) {
+      ModifierObject chain = Modifier().Background(color);
+      auto& element = static_cast<DrawModifierElement&>(*chain.elements().at(0));
+      const BlockView& block = ShowBlock(Modifier().Then(std::move(chain)));
+      ASSERT_THAT(RectFills(), ElementsAre(kRed, Color::Black()));
+      EXPECT_EQ(read(block, element), Background(kRed).ToVariant());
+      if (color.IsStateless()) continue;
+      // Once read, the bound one still follows its colour, in its paint and in what it reads.
+      bound.Set(kBlue);
+      EXPECT_THAT(RectFills(), ElementsAre(kBlue, Color::Black()));
+      EXPECT_EQ(read(block, element), Background(kBlue).ToVariant());
+    }
+  }
+}
+
+// A bound colour is read at each draw; a view shown before any read must paint every value.
+TEST_F(DrawingBuilderTest, ABoundColourPaintsEachValueWhetherOrNotItIsRead) {
+  const ZXMutableValue<Color> color(kRed);
+  ModifierObject chain = Modifier().Background(color);
+  color.Set(Color::Green());
+  ShowBlock(Modifier().Then(std::move(chain)));
+  EXPECT_THAT(RectFills(), ElementsAre(Color::Green(), Color::Black()));
+  for (const Color next : {kBlue, kRed, kRed}) {
+    color.Set(next);
+    EXPECT_THAT(RectFills(), ElementsAre(next, Color::Black()));
   }
 }
 

@@ -36,7 +36,7 @@ void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool pl
 
 void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, RenderLayer* layer) {
   if (element->IsPropertyStateless()) return;
-  element->property().AsObserver([this, element, layer](const Variant&) {
+  element->ObserveProperty([this, element, layer](const Variant&) {
     element->OnValueChanged();
     layer->OnDrawValueChanged();
     layer->MarkAsDirty();

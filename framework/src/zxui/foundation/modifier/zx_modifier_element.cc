@@ -66,12 +66,25 @@ bool ModifierElement::HasFlag(uint64_t flags) const {
 const std::string& ModifierElement::name() const { return base_context()->name_; }
 
 ZXObservableObject& ModifierElement::property() {
+  using enum ModifierElementContext::PropertyForm;
   ModifierElementContext& data = *base_context();
-  if (data.property_deferred_) [[unlikely]] {
-    data.property_deferred_ = false;
+  if (data.property_form_ == kOwn) [[likely]]
+    return data.property_;
+  if (data.property_form_ == kDeferred) {
+    data.property_form_ = kOwn;
     data.property_ = ZXObservableObject(DeferredPropertyValue());
+    return data.property_;
   }
-  return data.property_;
+  data.property_form_ = kMadeOfSource;
+  return PropertyMadeOf(data.property_);
+}
+
+ZXObservableObject& ModifierElement::PropertyMadeOf(const ZXObservableObject& /*source*/) {
+  return base_context()->property_;
+}
+
+const ZXObservableObject& ModifierElement::property_source() const {
+  return base_context()->property_;
 }
 
 // Making a deferred property changes nothing that a reader can tell, but what it reads.
@@ -83,18 +96,31 @@ ZXObservableObject ModifierElement::ObtainProperty() { return std::move(property
 
 bool ModifierElement::IsPropertyStateless() const {
   const ModifierElementContext& data = *base_context();
-  return data.property_deferred_ || data.property_.IsStateless();
+  return data.property_form_ == ModifierElementContext::PropertyForm::kDeferred ||
+         data.property_.IsStateless();
+}
+
+void ModifierElement::ObserveProperty(ZXObservableObject::Observer observer) {
+  base_context()->property_.AsObserver(std::move(observer));
 }
 
 void ModifierElement::UnObserveProperty() {
   ModifierElementContext& data = *base_context();
-  if (!data.property_deferred_) data.property_.UnObserve();
+  if (data.property_form_ != ModifierElementContext::PropertyForm::kDeferred) {
+    data.property_.UnObserve();
+  }
 }
 
 void ModifierElement::DeferProperty() {
   ModifierElementContext& data = *base_context();
   data.property_ = ZXObservableObject();
-  data.property_deferred_ = true;
+  data.property_form_ = ModifierElementContext::PropertyForm::kDeferred;
+}
+
+void ModifierElement::DeferPropertyOf(ZXObservableObject&& source) {
+  ModifierElementContext& data = *base_context();
+  data.property_ = std::move(source);
+  data.property_form_ = ModifierElementContext::PropertyForm::kSource;
 }
 
 std::unique_ptr<ModifierElement> ModifierElement::Clone() const {

@@ -12,10 +12,10 @@ namespace zxui {
 class MeasureRequests {
  public:
   // Replaces an earlier request of the node.
-  void Add(LayoutNode* node, int32_t depth) { pending_[node] = depth; }
+  void Add(LayoutNode* node, int32_t depth);
   // Drops the node's pending request and marks the one being worked on as invalid.
   void Withdraw(LayoutNode* node);
-  bool HasPending() const { return !pending_.empty(); }
+  bool HasPending() const { return first_.node || !pending_.empty(); }
 
   // Makes the pending requests the ones worked on, shallowest first.
   const std::vector<MeasureRequest>& Take();
@@ -23,8 +23,13 @@ class MeasureRequests {
  private:
   using Depths = std::unordered_map<LayoutNode*, int32_t>;
 
+  // Most traversals serve one request, which is kept here rather than in a node of the map. A node
+  // is here or in the map, never in both.
+  MeasureRequest first_{.node = nullptr};
   Depths pending_;
-  Depths taken_;  // A node has no depth any more when it is withdrawn; this is how it is found.
+  // A node has no depth any more when it is withdrawn; this is how it is found.
+  MeasureRequest taken_first_{.node = nullptr};
+  Depths taken_;
   std::vector<MeasureRequest> working_;
 };
 

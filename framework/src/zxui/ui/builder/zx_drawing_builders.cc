@@ -38,7 +38,7 @@ ElementPtr MakeBackground(const ZXValue<Background>& background) {
 }
 
 ElementPtr MakeBackground(const ZXValue<Color>& color) {
-  if (!color.IsStateless()) return BackgroundOf(color);
+  if (!color.IsStateless()) return BackgroundModifierElement::Following(color);
   return std::make_unique<BackgroundModifierElement>(color.SnapshotValue());
 }
 

@@ -86,6 +86,11 @@ class ModifierElement : public ZXContextObject {
   // Whether the property is a constant, or there is none, and so never changes. Unlike reading the
   // property, this does not make one that the element keeps in a form of its own.
   bool IsPropertyStateless() const;
+  // Subscribes to the changes of a property that is not stateless, in place of the earlier
+  // callback; UnObserveProperty ends it. Unlike reading the property, this does not make one that
+  // the element keeps in a form of its own, and `observer` may then be given the value that the
+  // property is made of.
+  void ObserveProperty(ZXObservableObject::Observer observer);
   // Ends the property's subscription, if it has one.
   void UnObserveProperty();
 
@@ -103,6 +108,14 @@ class ModifierElement : public ZXContextObject {
   // DeferredPropertyValue() when it is first read, and takes no heap until then.
   void DeferProperty();
   virtual Variant DeferredPropertyValue() const { return {}; }
+  // For an element that follows `source` and keeps what it reads of it in a form of its own: the
+  // property is made of the source by PropertyMadeOf() when it is first read, and the source is
+  // what ObserveProperty subscribes to.
+  void DeferPropertyOf(ZXObservableObject&& source);
+  // The property made of `source`, which the element keeps; asked at every read of the property.
+  virtual ZXObservableObject& PropertyMadeOf(const ZXObservableObject& source);
+  // The source that the element deferred its property with.
+  const ZXObservableObject& property_source() const;
   // Whether the property is still to be made.
   bool IsPropertyDeferred() const;
 
@@ -142,8 +155,10 @@ class ModifierElementContext : public ZXContext {
   bool of_its_type_class_ = false;
   // Kept inside its element by ZXEmbeddedContext, which destroys it.
   bool embedded_ = false;
-  // The property is still to be made of the element's own fields.
-  bool property_deferred_ = false;
+  // What `property_` holds: the property, or the source of one that the element keeps. From
+  // kDeferred on, the property is still to be made, of the element's own fields or of the source.
+  enum class PropertyForm : uint8_t { kOwn, kMadeOfSource, kDeferred, kSource };
+  PropertyForm property_form_ = PropertyForm::kOwn;
   uint64_t flags_ = 0;
   std::string name_;
   ZXObservableObject property_;
@@ -157,7 +172,7 @@ class DefaultModifierElementContext : public ModifierElementContext {
 
 // In line, as every draw of a draw element asks.
 inline bool ModifierElement::IsPropertyDeferred() const {
-  return element_context()->property_deferred_;
+  return element_context()->property_form_ >= ModifierElementContext::PropertyForm::kDeferred;
 }
 
 }  // namespace zxui

@@ -227,6 +227,8 @@ class ZXQtViewRoot : public QWidget,
   void RequestDraw();
   // Where the widget lies in the native window that its pixels are painted into.
   QPoint OriginInWindow() const;
+  // Qt's device pixel ratio, which the pass that LayOutAndPaint runs and its paint read once.
+  double PixelRatio() const;
   void FollowLayerChanges();
   void MovePixels(QRect area, QPoint delta);
   // Tells Qt whether the root paints every pixel itself, so that Qt need paint nothing beneath.
@@ -311,6 +313,8 @@ class ZXQtViewRoot : public QWidget,
   std::optional<bool> layers_cover_;  // until the layers or the size change
   // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
   std::optional<QRegion> repaint_after_pass_;
+  // The ratio meanwhile. Qt says nothing when it changes, so no other time keeps it.
+  std::optional<double> pass_pixel_ratio_;
   QRegion updates_pending_;    // What Qt has been asked to paint, and has not painted yet.
   QRegion repaint_with_pass_;  // Marked while a pass is awaited, which paints it.
 

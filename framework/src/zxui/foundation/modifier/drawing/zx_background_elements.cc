@@ -96,13 +96,37 @@ BackgroundModifierElement::BackgroundModifierElement(Color color)
   DeferProperty();
 }
 
+// A bound colour would otherwise be mapped into a background map at every change, and the map read
+// back at every draw.
+std::unique_ptr<BackgroundModifierElement> BackgroundModifierElement::Following(
+    const ZXValue<Color>& color) {
+  return std::unique_ptr<BackgroundModifierElement>(
+      new BackgroundModifierElement(FollowingColor(), color));
+}
+
+BackgroundModifierElement::BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color)
+    : DrawBehindModifierElement("background", ZXObservableObject(), embedded_context()),
+      reading_(Reading::kPlainColor),
+      follows_color_(true) {
+  DeferPropertyOf(color);
+}
+
 Variant BackgroundModifierElement::DeferredPropertyValue() const {
   return Background(plain_color_).ToVariant();
 }
 
+ZXObservableObject& BackgroundModifierElement::PropertyMadeOf(const ZXObservableObject& color) {
+  if (!made_property_) {
+    made_property_ = std::make_unique<ZXObservableObject>(
+        color.Map([](const Variant& value) { return Background(Color::From(value)).ToVariant(); }));
+  }
+  return *made_property_;
+}
+
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
   if (reading_ == Reading::kPlainColor) {
-    canvas.DrawRect(FillPaint(plain_color_), bounds);
+    const Color color = follows_color_ ? Color::From(property_source().Value()) : plain_color_;
+    canvas.DrawRect(FillPaint(color), bounds);
     return;
   }
   const Background background = Background::From(property().Value());

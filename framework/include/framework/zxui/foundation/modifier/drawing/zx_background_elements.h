@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
 #include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
@@ -14,22 +16,35 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   // A constant fill of `color` alone, which is known to be plain without reading it back. Its
   // property is made when it is first read.
   explicit BackgroundModifierElement(Color color);
+  // A fill of `color` alone, which follows it. Its property reads as the background of each value
+  // and is made when it is first read.
+  static std::unique_ptr<BackgroundModifierElement> Following(const ZXValue<Color>& color);
 
   void Draw(Canvas& canvas, Rect bounds) override;
-  void OnValueChanged() override { reading_ = Reading::kUnread; }
+  void OnValueChanged() override {
+    if (!follows_color_) reading_ = Reading::kUnread;
+  }
   bool DrawsByBoundsAlone() const override { return true; }
   bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
 
  protected:
   Variant DeferredPropertyValue() const override;
+  ZXObservableObject& PropertyMadeOf(const ZXObservableObject& color) override;
 
  private:
+  struct FollowingColor {};
+  BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color);
+
   // What the value has been found to be since it last changed. Only a plain colour is kept, which
   // most backgrounds are; the others are read at each draw.
   enum class Reading : uint8_t { kUnread, kPlainColor, kOther };
 
   Reading reading_ = Reading::kUnread;
+  // The colour is the property's source, and is read at each draw.
+  bool follows_color_ = false;
   Color plain_color_;
+  // The property of a background that follows a colour, once it has been read.
+  std::unique_ptr<ZXObservableObject> made_property_;
 };
 
 // Paints a Border over the content, inside the bounds. One without width paints nothing.

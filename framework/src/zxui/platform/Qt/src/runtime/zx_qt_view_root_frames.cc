@@ -136,10 +136,16 @@ void ZXQtViewRoot::LayOutAndPaint() {
   const QPointer<ZXQtViewRoot> self(this);
   // A nested event loop may run a pass of its own, which paints what it asked for.
   std::optional<QRegion> outer = std::exchange(repaint_after_pass_, QRegion());
+  std::optional<double> outer_ratio = std::exchange(pass_pixel_ratio_, devicePixelRatioF());
   MeasureAndLayout(/*only_if_needed=*/true);
   if (!self) return;
   const QRegion region = *std::exchange(repaint_after_pass_, std::move(outer));
   if (!region.isEmpty()) repaint(region);
+  if (self) pass_pixel_ratio_ = outer_ratio;
+}
+
+double ZXQtViewRoot::PixelRatio() const {
+  return pass_pixel_ratio_ ? *pass_pixel_ratio_ : devicePixelRatioF();
 }
 
 void ZXQtViewRoot::OnMeasureAndLayout() {
@@ -296,7 +302,7 @@ void ZXQtViewRoot::RequestDraw() {
   if (const auto scroll = layer_root_->PickScroll()) MovePixels(scroll->area, scroll->delta);
   if (layer_root_->dirty_rects().empty()) return;
   const QRegion region =
-      RegionOf(layer_root_->dirty_rects(), rect(), devicePixelRatioF(), OriginInWindow());
+      RegionOf(layer_root_->dirty_rects(), rect(), PixelRatio(), OriginInWindow());
   layer_root_->ClearDirtyRects();
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
   // An effect spreads a change beyond its own area.
@@ -321,7 +327,7 @@ QPoint ZXQtViewRoot::OriginInWindow() const {
 
 // Qt moves the pixels only in an opaque widget, and paints the area afresh in any other.
 void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
-  const double ratio = devicePixelRatioF();
+  const double ratio = PixelRatio();
   const auto whole = [](double value) { return value == std::round(value); };
   const bool on_device_pixels = whole(delta.x() * ratio) && whole(delta.y() * ratio);
   if (!repaint_after_pass_ || graphicsEffect() || !on_device_pixels) {
@@ -379,7 +385,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   // What lies in the device pixels that the region's edges halve is painted there too.
-  layer_root_->Paint(&painter, DeviceReach(region, devicePixelRatioF(), OriginInWindow()), rect());
+  layer_root_->Paint(&painter, DeviceReach(region, PixelRatio(), OriginInWindow()), rect());
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
 }
@@ -442,7 +448,7 @@ void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
   if (!layer || (during_paint && !layer->IsTransformed())) return;
   const QRectF screen_rect = layer->ScreenRect();
-  const QRegion shown = RegionOf({&screen_rect, 1}, rect(), devicePixelRatioF(), OriginInWindow());
+  const QRegion shown = RegionOf({&screen_rect, 1}, rect(), PixelRatio(), OriginInWindow());
   if (!during_paint && repaint_after_pass_) {
     *repaint_after_pass_ += shown;
     return;
