@@ -9,6 +9,10 @@ DrawModifierNode::DrawModifierNode(DrawModifierElement* element, RenderLayer* la
   layer->draw_chain().Add(this);
 }
 
+void DrawModifierNode::WatchArea() {
+  if (!area_) area_ = std::make_unique<AreaInLayer>();
+}
+
 void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {
   if (!coordinates_) return next(bounds);
   const DrawBounds own = DrawBoundsOf(*coordinates_, bounds);
@@ -20,12 +24,12 @@ void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next
 bool DrawModifierNode::DrawsWithin(const Rect& bounds) const {
   if (!coordinates_) return true;
   if (!element<DrawModifierElement>().FillsWithinBounds()) return false;
-  return area_left_to_content_ || (area_ && area_->LiesWithin(bounds));
+  return !area_ || area_->LiesWithin(bounds);
 }
 
 DrawChain::DrawNode::Reach DrawModifierNode::DrawReach() const {
   const bool over_content =
-      coordinates_ && area_left_to_content_ && element<DrawModifierElement>().FillsWithinBounds();
+      coordinates_ && !area_ && element<DrawModifierElement>().FillsWithinBounds();
   return over_content ? Reach::kOverContent : Reach::kAnywhere;
 }
 
@@ -33,13 +37,12 @@ void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordi
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();
   coordinates_ = coordinates.get();
-  if (area_left_to_content_) {
+  if (!area_) {
     // The content watches the area from now on, and the coordinates last as long as the chain, so
     // no later placement has anything to tell this node.
     coordinates->RemoveLayoutListener(this);
     return;
   }
-  if (!area_) area_ = std::make_unique<AreaInLayer>();
   area_->Update(*render_layer_, *coordinates, coordinates->Size());
 }
 

@@ -18,10 +18,11 @@ class DrawModifierNode final : public ModifierNode,
   // Joins the draw chain of `layer`.
   DrawModifierNode(DrawModifierElement* element, RenderLayer* layer);
 
-  // For a node that paints over the content of its own layer: the content marks the layer for
-  // every move and resize of the area that this node paints, so this node need not watch it, and
-  // stops listening once it has been placed.
-  void LeaveAreaToContent() { area_left_to_content_ = true; }
+  // For a node that does not paint over the content of its own layer, called once the chain
+  // knows: the node watches the area that it paints at every placement. Without it the content
+  // marks the layer for every move and resize of that area, and the node stops listening once it
+  // has been placed.
+  void WatchArea();
   const RenderLayer* render_layer() const { return render_layer_; }
 
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
@@ -34,9 +35,8 @@ class DrawModifierNode final : public ModifierNode,
  private:
   RenderLayer* render_layer_;
   const LayoutCoordinates* coordinates_ = nullptr;  // Null until the first placement.
-  // Made at the first placement, unless the content watches the area, as it does for most nodes.
+  // Null if the content watches the area, as it does for most nodes.
   std::unique_ptr<AreaInLayer> area_;
-  bool area_left_to_content_ = false;
 };
 
 }  // namespace zxui

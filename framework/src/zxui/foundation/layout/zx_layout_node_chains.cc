@@ -35,10 +35,10 @@ class LayoutNode::ChainBuilder {
 
   LayoutContentNode* Finish() {
     // The content node marks its layer for any change of its place or size in it, and so for any
-    // change of the area of the draw nodes that paint over it in that layer.
+    // change of the area of the draw nodes that paint over it in that layer; the others watch
+    // their own.
     for (DrawModifierNode* draw_node : pending_draw_nodes_) {
-      if (draw_node->render_layer() == top_layer() && !content_layer_)
-        draw_node->LeaveAreaToContent();
+      if (draw_node->render_layer() != top_layer() || content_layer_) draw_node->WatchArea();
     }
     if (content_layer_) render_node_.ConstructNewRenderLayer();
     render_node_.SetVirtual(virtual_render_);
@@ -96,6 +96,7 @@ class LayoutNode::ChainBuilder {
     }
     node_.ObserveLayoutModifierProperty(element,
                                         element->HasFlag(ModifierElement::kPlaceOnlyOnChange));
+    WatchPendingAreas();
     AppendMeasurable(std::make_unique<LayoutModifierNode>(element, &node_, current_));
     no_inner_node_yet_ = false;
   }
@@ -112,6 +113,7 @@ class LayoutNode::ChainBuilder {
     }
     layer_flags_ |= flags;
     needs_isolation_ = true;
+    WatchPendingAreas();
     AppendMeasurable(std::make_unique<LayerModifierNode>(element, top_layer(), needs_own_layer,
                                                          &node_, current_));
     virtual_render_ = false;
@@ -139,6 +141,11 @@ class LayoutNode::ChainBuilder {
     pending_.erase(pending_.begin(), pending_.end());
     pending_draw_nodes_.erase(pending_draw_nodes_.begin(), pending_draw_nodes_.end());
     return appended;
+  }
+
+  // The draw nodes that paint over a node other than the content watch their area themselves.
+  void WatchPendingAreas() {
+    for (DrawModifierNode* draw_node : pending_draw_nodes_) draw_node->WatchArea();
   }
 
   RenderLayer* top_layer() const { return render_node_.GetCurrentLayer().get(); }
