@@ -86,6 +86,23 @@ TEST_F(ViewRootTest, PostFrameCallbacksFollowThePaintOrElseTheLayout) {
   EXPECT_THAT(paints_before, ElementsAre(0, 1));
 }
 
+// A page may be closed from a callback of a pass that paints nothing; the pass then touches
+// nothing of it.
+TEST_F(ViewRootTest, APostFrameCallbackOfAPassMayDeleteTheRoot) {
+  Owner& owner = *Show([] { Block("", 10, 10); }).owner();
+  const QPointer<ZXQtViewRoot> page(&root());
+  FrameLog log;
+  int calls = 0;
+  log.after_paint = [&] {
+    ++calls;
+    delete page.data();
+  };
+  owner.AddPostFrameCallback(&log);
+  Settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(page.isNull());
+}
+
 TEST_F(ViewRootTest, TheLifecycleFollowsTheWindowStepByStep) {
   ZXValue<LifecycleState> state;
   Build([&] { state = ZXGetLifecycleState(); });
