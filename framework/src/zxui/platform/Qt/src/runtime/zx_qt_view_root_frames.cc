@@ -398,8 +398,13 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     painter.setClipRegion(region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
-  // What lies in the device pixels that the region's edges halve is painted there too.
-  layer_root_->Paint(&painter, DeviceReach(region, PixelRatio(), OriginInWindow()), rect());
+  // What lies in the device pixels that the region's edges halve is painted there too. On whole
+  // device pixels that is the region itself, which is then painted without a copy.
+  if (const double ratio = PixelRatio(); ratio == std::round(ratio)) {
+    layer_root_->Paint(&painter, region, rect());
+  } else {
+    layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
+  }
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
 }
