@@ -7,6 +7,9 @@
 
 namespace zxui {
 
+static_assert(ModifierElement::kKeyInputEventElement <= UINT8_MAX);
+static_assert(ModifierElement::kPropertyAffectsDraw <= UINT32_MAX);
+
 void ModifierElementContext::Copy(const ModifierElementContext* from, ModifierElementContext* to) {
   to->type_ = from->type_;
   to->flags_ = from->flags_;
@@ -32,8 +35,8 @@ ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
   data.type_ = type;
-  data.flags_ = flags;
-  data.name_ = std::move(name);
+  data.flags_ = static_cast<uint32_t>(flags);
+  data.name_ = ModifierElementName(name);
   data.property_ = std::move(property);
 }
 
@@ -51,7 +54,9 @@ ModifierElementContext* ModifierElement::base_context() const {
   return GetContext<ModifierElementContext>();
 }
 
-ModifierElement::Type ModifierElement::type() const { return base_context()->type_; }
+ModifierElement::Type ModifierElement::type() const {
+  return static_cast<Type>(base_context()->type_);
+}
 
 bool ModifierElement::IsOfItsTypeClass() const { return base_context()->of_its_type_class_; }
 
@@ -63,7 +68,7 @@ bool ModifierElement::HasFlag(uint64_t flags) const {
   return (base_context()->flags_ & flags) == flags;
 }
 
-const std::string& ModifierElement::name() const { return base_context()->name_; }
+const std::string& ModifierElement::name() const { return base_context()->name_.str(); }
 
 ZXObservableObject& ModifierElement::property() {
   using enum ModifierElementContext::PropertyForm;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 #include "framework/zxui/foundation/reactive/zx_observable_object.h"
@@ -10,6 +12,31 @@
 namespace zxui {
 
 class ModifierElementContext;
+
+// The name of an element. A program gives its elements a few dozen names, each to many elements,
+// so each name is kept once, for as long as an element bears it. Any thread.
+class ModifierElementName {
+ public:
+  ModifierElementName() = default;
+  explicit ModifierElementName(std::string_view name);
+  ModifierElementName(const ModifierElementName& other);
+  ModifierElementName& operator=(const ModifierElementName& other);
+  ModifierElementName(ModifierElementName&& other) noexcept
+      : entry_(std::exchange(other.entry_, nullptr)) {}
+  ModifierElementName& operator=(ModifierElementName&& other) noexcept;
+  ~ModifierElementName();
+
+  // Empty for a default name.
+  const std::string& str() const;
+
+  // A kept name and the count of its bearers; known only where the names are kept.
+  struct Entry;
+
+ private:
+  static void Release(Entry* entry);
+
+  Entry* entry_ = nullptr;
+};
 
 // One link of a modifier chain. Its type decides which node the view makes of it, its flags name
 // the further interfaces it implements, and its property is the observable value that drives it.
@@ -33,6 +60,7 @@ class ModifierElement : public ZXContextObject {
     kKeyInputEventElement = 10,
   };
 
+  // The flags are kept in 32 bits, which hold all of these.
   enum Flag : uint64_t {
     kNoFlags = 0,
     // The element is a ModifierLocalProvider.
@@ -151,7 +179,8 @@ class ModifierElementContext : public ZXContext {
 
   friend void MarkEmbedded(ModifierElementContext& context) { context.embedded_ = true; }
 
-  ModifierElement::Type type_ = ModifierElement::kPlainElement;
+  // Type and flags take one word with the marks, as every element has them.
+  uint8_t type_ = ModifierElement::kPlainElement;
   bool of_its_type_class_ = false;
   // Kept inside its element by ZXEmbeddedContext, which destroys it.
   bool embedded_ = false;
@@ -159,8 +188,8 @@ class ModifierElementContext : public ZXContext {
   // kDeferred on, the property is still to be made, of the element's own fields or of the source.
   enum class PropertyForm : uint8_t { kOwn, kMadeOfSource, kDeferred, kSource };
   PropertyForm property_form_ = PropertyForm::kOwn;
-  uint64_t flags_ = 0;
-  std::string name_;
+  uint32_t flags_ = 0;
+  ModifierElementName name_;
   ZXObservableObject property_;
 };
 
