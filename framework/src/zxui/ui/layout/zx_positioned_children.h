@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,11 +17,26 @@ struct PositionedChild {
   ZXPSize size() const { return {placeable.GetWidth(), placeable.GetHeight()}; }
 };
 
-// The result of a container that places these children, in this order.
-inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
-  return Layout(size.width, size.height, [children = std::move(children)](double x, double y) {
-    for (const auto& [placeable, offset] : children) placeable.PlaceAt(x + offset.x, y + offset.y);
+// The result of a container that places these children, in this order. It keeps only what placing
+// needs, as it lives until the next measure, and takes that from `children`.
+inline MeasureResult LayoutChildren(ZXPSize size, std::span<PositionedChild> children) {
+  struct PlacedChild {
+    PlaceAction place;
+    Offset offset;
+  };
+  std::vector<PlacedChild> placed;
+  placed.reserve(children.size());
+  for (PositionedChild& child : children) {
+    placed.push_back({std::move(child.placeable).TakePlaceAction(), child.offset});
+  }
+  return Layout(size.width, size.height, [placed = std::move(placed)](double x, double y) {
+    for (const auto& [place, offset] : placed) {
+      if (place) place(x + offset.x, y + offset.y);
+    }
   });
+}
+inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
+  return LayoutChildren(size, std::span(children));
 }
 
 }  // namespace zxui

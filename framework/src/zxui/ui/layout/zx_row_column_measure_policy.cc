@@ -63,6 +63,7 @@ struct RowColumnMeasurePolicy::Scratch {
   std::vector<AlignmentHandle> alignments;  // The container's, then those that children give.
   std::vector<double> main_sizes;
   std::vector<double> positions;
+  std::vector<PositionedChild> placed;
 };
 
 // A thread keeps as many sets of lists as containers nest in its passes, and none that a very
@@ -86,6 +87,7 @@ void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
   if (scratch->children.capacity() > kLargestKept) return;
   scratch->children.clear();  // holds pointers to the children
   scratch->alignments.clear();
+  scratch->placed.clear();  // may hold what places a child
   ScratchPool().push_back(std::move(scratch));
 }
 
@@ -111,7 +113,9 @@ RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scra
 
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
-  std::vector<PositionedChild> placed(children_.size());
+  std::vector<PositionedChild>& placed = scratch_->placed;
+  placed.clear();
+  placed.resize(children_.size());
   std::vector<double>& main_sizes = scratch_->main_sizes;
   main_sizes.assign(children_.size(), 0.0);
   double used = gaps_;
@@ -148,7 +152,7 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
     slot.offset = scratch_->alignments[child.alignment].Align(slot.size(), size);
     (horizontal_ ? slot.offset.x : slot.offset.y) += positions[child.position];
   }
-  return LayoutChildren(size, std::move(placed));
+  return LayoutChildren(size, placed);
 }
 
 double RowColumnMeasurePolicy::PerformMeasureNegotiation(NegotiationMode mode, double size) const {
