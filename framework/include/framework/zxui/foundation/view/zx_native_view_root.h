@@ -31,10 +31,10 @@ struct LayerPropertiesUpdate {
   const ScalarizedLayerProperties* properties = nullptr;
 };
 
-// A layer that was drawn anew. The pointer is valid during the call that delivers it.
+// A layer that was drawn anew.
 struct LayerDisplayListAndPropertiesUpdateItem {
   int64_t layer_id = 0;
-  RenderLayer* layer = nullptr;
+  std::shared_ptr<RenderLayer> layer;
 };
 
 // The view root, as its native root sees it.

@@ -51,7 +51,9 @@ void RenderNode::SendLayerProperties(RenderLayer& layer) {
   // The parent records this node where its bounds say.
   if (folded_) return layer.MarkAsDirty();
   if (owner_ && layer_tree_constructed_) {
-    owner_->UpdateRenderLayerProperties(layer.id(), layer.shared_from_this());
+    for (const auto& held : layers_) {
+      if (held.get() == &layer) return owner_->UpdateRenderLayerProperties(layer.id(), held);
+    }
   }
 }
 
