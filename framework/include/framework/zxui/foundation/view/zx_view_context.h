@@ -67,13 +67,14 @@ struct ViewContext : ZXContext {
 
   Owner* owner = nullptr;
   View* parent = nullptr;
+  // The traits, the state, the marks and the count share a word, as every view has them.
   ViewTraits traits;
   ViewState state = ViewState::kConstructed;
-  bool base_called = false;  // by an override of `OnCreate` or `OnDestroy`
-  bool hidden_event_sent = false;
-  bool attached_event_sent = false;
+  bool base_called : 1 = false;  // by an override of `OnCreate` or `OnDestroy`
+  bool hidden_event_sent : 1 = false;
+  bool attached_event_sent : 1 = false;
   // Kept inside its view by ZXEmbeddedContext, which destroys it.
-  bool embedded = false;
+  bool embedded : 1 = false;
   friend void MarkEmbedded(ViewContext& context) { context.embedded = true; }
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
