@@ -183,6 +183,14 @@ TEST(HostTest, AnElementKeepsItsNameTypeAndFlagsWhateverGoesBeforeIt) {
   EXPECT_EQ(make(1)->name(), copy->name());
   EXPECT_EQ(ModifierElement(ModifierElement::kPlainElement, ModifierElement::kNoFlags).name(), "");
 
+  // Far more names than a program writes down: those beyond the shared ones are each element's.
+  std::vector<std::unique_ptr<ModifierElement>> copies;
+  for (int id = 100; id < 2100; ++id) copies.push_back(make(id)->Clone());
+  for (int id = 100; id < 2100; ++id) {
+    EXPECT_EQ(copies[id - 100]->name(),
+              "a property that is named at run time " + std::to_string(id));
+  }
+
   const uint64_t all_flags =
       ModifierElement::kModifierLocalProvider | ModifierElement::kModifierLocalConsumer |
       ModifierElement::kPlaceOnlyOnChange | ModifierElement::kPropertyAffectsMeasure |

@@ -26,11 +26,11 @@ ModifierElementContext* DefaultModifierElementContext::Clone() const {
 ModifierElement::ModifierElement(ModifierElementContext* context)
     : ZXContextObject(context ? context : new DefaultModifierElementContext) {}
 
-ModifierElement::ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+ModifierElement::ModifierElement(Type type, std::string_view name, ZXObservableObject&& property,
                                  ModifierElementContext* context)
-    : ModifierElement(type, kNoFlags, std::move(name), std::move(property), context) {}
+    : ModifierElement(type, kNoFlags, name, std::move(property), context) {}
 
-ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ZXObservableObject&& property, ModifierElementContext* context)
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
@@ -40,9 +40,9 @@ ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
   data.property_ = std::move(property);
 }
 
-ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ModifierElementContext* context)
-    : ModifierElement(type, flags, std::move(name), ZXObservableObject(Variant()), context) {}
+    : ModifierElement(type, flags, name, ZXObservableObject(Variant()), context) {}
 
 ModifierElement::~ModifierElement() {
   // An embedded context is destroyed with the element that holds it, after this.

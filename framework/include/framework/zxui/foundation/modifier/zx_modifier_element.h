@@ -13,8 +13,9 @@ namespace zxui {
 
 class ModifierElementContext;
 
-// The name of an element. A program gives its elements a few dozen names, each to many elements,
-// so each name is kept once, for as long as an element bears it. Any thread.
+// The name of an element. A program gives its elements a few dozen names, each to many elements:
+// the first thousand or so names are kept once, for as long as the program runs, and any beyond
+// those by each element that bears one. Any thread.
 class ModifierElementName {
  public:
   ModifierElementName() = default;
@@ -22,20 +23,29 @@ class ModifierElementName {
   ModifierElementName(const ModifierElementName& other);
   ModifierElementName& operator=(const ModifierElementName& other);
   ModifierElementName(ModifierElementName&& other) noexcept
-      : entry_(std::exchange(other.entry_, nullptr)) {}
-  ModifierElementName& operator=(ModifierElementName&& other) noexcept;
-  ~ModifierElementName();
+      : bits_(std::exchange(other.bits_, 0)) {}
+  ModifierElementName& operator=(ModifierElementName&& other) noexcept {
+    if (this == &other) return *this;
+    if (bits_ & kOwn) DeleteOwn();
+    bits_ = std::exchange(other.bits_, 0);
+    return *this;
+  }
+  ~ModifierElementName() {
+    if (bits_ & kOwn) DeleteOwn();
+  }
 
   // Empty for a default name.
   const std::string& str() const;
 
-  // A kept name and the count of its bearers; known only where the names are kept.
-  struct Entry;
-
  private:
-  static void Release(Entry* entry);
+  // Marks a name that this one keeps for itself, rather than a shared one.
+  static constexpr uintptr_t kOwn = 1;
 
-  Entry* entry_ = nullptr;
+  const std::string* text() const { return reinterpret_cast<const std::string*>(bits_ & ~kOwn); }
+  void DeleteOwn();
+
+  // The address of the text, with kOwn; 0 for an empty name.
+  uintptr_t bits_ = 0;
 };
 
 // One link of a modifier chain. Its type decides which node the view makes of it, its flags name
@@ -87,12 +97,12 @@ class ModifierElement : public ZXContextObject {
 
   // All constructors take ownership of `context`; null stands for a default one.
   explicit ModifierElement(ModifierElementContext* context);
-  ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+  ModifierElement(Type type, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
-  ModifierElement(Type type, uint64_t flags, std::string name, ZXObservableObject&& property,
+  ModifierElement(Type type, uint64_t flags, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
   // For an element that no value drives: its property is a constant null.
-  ModifierElement(Type type, uint64_t flags, std::string name = {},
+  ModifierElement(Type type, uint64_t flags, std::string_view name = {},
                   ModifierElementContext* context = nullptr);
   ~ModifierElement() override;
 
