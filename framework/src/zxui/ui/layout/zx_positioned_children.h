@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,26 +16,30 @@ struct PositionedChild {
   ZXPSize size() const { return {placeable.GetWidth(), placeable.GetHeight()}; }
 };
 
-// The result of a container that places these children, in this order. It keeps only what placing
-// needs, as it lives until the next measure, and takes that from `children`.
-inline MeasureResult LayoutChildren(ZXPSize size, std::span<PositionedChild> children) {
-  struct PlacedChild {
-    PlaceAction place;
-    Offset offset;
-  };
+// What a container keeps of a child from its measure to its placement: a child's size is not
+// read again.
+struct PlacedChild {
+  PlaceAction place;
+  Offset offset;
+};
+
+// The result of a container that places these children, in this order.
+inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PlacedChild> children) {
+  return Layout(size.width, size.height, [children = std::move(children)](double x, double y) {
+    for (const auto& [place, offset] : children) {
+      if (place) place(x + offset.x, y + offset.y);
+    }
+  });
+}
+
+// The same for children that were measured with their sizes.
+inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
   std::vector<PlacedChild> placed;
   placed.reserve(children.size());
   for (PositionedChild& child : children) {
     placed.push_back({std::move(child.placeable).TakePlaceAction(), child.offset});
   }
-  return Layout(size.width, size.height, [placed = std::move(placed)](double x, double y) {
-    for (const auto& [place, offset] : placed) {
-      if (place) place(x + offset.x, y + offset.y);
-    }
-  });
-}
-inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
-  return LayoutChildren(size, std::span(children));
+  return LayoutChildren(size, std::move(placed));
 }
 
 }  // namespace zxui
