@@ -48,13 +48,13 @@ uint32_t SendChangedProperties(OwnerContext& state) {
 }
 
 uint32_t SendDirtyLayers(OwnerContext& state) {
-  LayerQueue::Layers layers = state.dirty_layers.Take();
+  const LayerQueue::Layers layers = state.dirty_layers.Take();
   if (layers.empty()) return 0;
   std::vector<LayerDisplayListAndPropertiesUpdateItem> items;
   items.reserve(layers.size());
-  for (auto& layer : layers) {
+  for (const auto& layer : layers) {
     SettleProperties(*layer);
-    items.push_back({layer->id(), std::move(layer)});
+    items.push_back({layer->id(), layer.get(), &layer});
   }
   state.root->UpdateLayers(std::move(items));
   return static_cast<uint32_t>(layers.size());

@@ -232,11 +232,11 @@ void ZXQtLayerRoot::UpdateLayerInfos(
                        bounds.width() != old.width() || bounds.height() != old.height();
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
-    if (moves) moved_layers_.push_back({layer, item.layer.get()});
+    if (moves) moved_layers_.push_back({layer, item.layer});
     // A paint under way may be using the content, which must then be replaced at once. A layer
     // that awaits recording draws within its bounds, and records no client code's drawing.
     if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
-      layer->AwaitContent(item.layer);
+      layer->AwaitContent(*item.holder);
       return;
     }
     layer->StopAwaitingContent();
