@@ -34,7 +34,8 @@ SharedNames& Shared() {
 }
 
 // The shared names last found, by a slot that takes a glance at a name: most elements find theirs
-// here, without a lock or a hash. Every slot holds null or a shared name, which lives on.
+// here, without a lock or a hash. Every slot holds null or a shared name, which lives on; a slot is
+// read with acquire, so that a name that another thread put there is seen whole.
 std::array<std::atomic<const std::string*>, 128> g_recent;
 
 std::atomic<const std::string*>& RecentSlot(std::string_view name) {
@@ -61,14 +62,14 @@ const std::string* Share(std::string_view name) {
 ModifierElementName::ModifierElementName(std::string_view name) {
   if (name.empty()) return;
   std::atomic<const std::string*>& recent = RecentSlot(name);
-  const std::string* text = recent.load(std::memory_order_relaxed);
+  const std::string* text = recent.load(std::memory_order_acquire);
   if (!text || *text != name) {
     text = Share(name);
     if (!text) {
       bits_ = reinterpret_cast<uintptr_t>(new std::string(name)) | kOwn;
       return;
     }
-    recent.store(text, std::memory_order_relaxed);
+    recent.store(text, std::memory_order_release);
   }
   bits_ = reinterpret_cast<uintptr_t>(text);
 }
