@@ -708,6 +708,7 @@ void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
       WatchNativeViews(*layer);
     } else if (layer->IsAttached()) {
       layer->PlaceNativeViews();
+      on_screen.Forget();
     }
   }
 }

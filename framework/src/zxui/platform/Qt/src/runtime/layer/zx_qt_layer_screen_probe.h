@@ -12,12 +12,14 @@ class ZXQtLayer;
 
 // Answers for one layer after another whether what it may cover in the root meets an area, as
 // `ScreenRect().intersects(area)` does, but walks each run of ancestors that they share once: the
-// items of a list share all of theirs but one. Valid while the layer tree does not change.
+// items of a list share all of theirs but one.
 class ZXQtLayerScreenProbe {
  public:
   explicit ZXQtLayerScreenProbe(const QRect& area) : area_(area) {}
 
   bool Meets(ZXQtLayer& layer);
+  // For after anything that may have changed the tree, such as placing a widget.
+  void Forget() { chain_.clear(); }
 
  private:
   // How a layer maps a rectangle of its sub layers onto the root, while it and its ancestors only
