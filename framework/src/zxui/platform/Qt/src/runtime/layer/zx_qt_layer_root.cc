@@ -14,6 +14,7 @@
 #include "base/small_vector.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_capturable_helper.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_screen_probe.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 
 namespace zxui {
@@ -699,13 +700,15 @@ void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
   for (const int64_t id : watched) {
     if (ZXQtLayer* layer = Find(id)) layer->views_on_screen_ = false;
   }
+  ZXQtLayerScreenProbe on_screen(viewport);
   for (const int64_t id : watched) {
     ZXQtLayer* layer = Find(id);
     if (!layer) continue;
-    if (layer->ScreenRect().intersects(viewport)) {
+    if (on_screen.Meets(*layer)) {
       WatchNativeViews(*layer);
     } else if (layer->IsAttached()) {
       layer->PlaceNativeViews();
+      on_screen.Forget();
     }
   }
 }
