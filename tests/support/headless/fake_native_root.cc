@@ -67,12 +67,12 @@ void FakeNativeRoot::UpdateLayerTree(std::vector<zxui::RenderLayerOperation> ope
 void FakeNativeRoot::UpdateLayers(
     std::vector<zxui::LayerDisplayListAndPropertiesUpdateItem> items) {
   ++calls.update_layers;
-  for (const auto& [id, source] : items) {
-    LayerMirror::Layer* layer = layers.Find(id);
+  for (const auto& item : items) {
+    LayerMirror::Layer* layer = layers.Find(item.layer_id);
     if (!layer) continue;
     ++calls.layers_redrawn;
-    layer->display_list = source->display_list();
-    layer->properties = source->scalarized_properties();
+    layer->display_list = item.layer->display_list();
+    layer->properties = item.layer->scalarized_properties();
   }
 }
 

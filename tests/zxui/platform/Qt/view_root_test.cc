@@ -86,6 +86,28 @@ TEST_F(ViewRootTest, PostFrameCallbacksFollowThePaintOrElseTheLayout) {
   EXPECT_THAT(paints_before, ElementsAre(0, 1));
 }
 
+// A page may be closed from a post-frame callback, which a page in sight runs in the pass that
+// precedes its frame and a hidden one in a pass of its own; neither touches it afterwards.
+TEST_F(ViewRootTest, APostFrameCallbackMayDeleteTheRoot) {
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "in sight");
+    Owner& owner = *Show([] { Block("", 10, 10); }).owner();
+    const QPointer<ZXQtViewRoot> page(&root());
+    if (hidden) root().hide();
+    Settle();
+    FrameLog log;
+    int calls = 0;
+    log.after_paint = [&] {
+      ++calls;
+      delete page.data();
+    };
+    owner.AddPostFrameCallback(&log);
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(page.isNull());
+  }
+}
+
 TEST_F(ViewRootTest, TheLifecycleFollowsTheWindowStepByStep) {
   ZXValue<LifecycleState> state;
   Build([&] { state = ZXGetLifecycleState(); });

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/ui/builder/zx_enable_builder.h"
@@ -161,6 +162,48 @@ TEST(HostTest, ElementsThatHoldTheirOwnDataKeepWhatTheyWereMadeWith) {
   chain = ModifierObject();
   color.Set(Color::Green());
   weight.Set(4);
+}
+
+// Elements share their names and keep their type and flags in little room; each still reads as it
+// was made, whichever of those that share its name goes first, and whatever its name was made of.
+TEST(HostTest, AnElementKeepsItsNameTypeAndFlagsWhateverGoesBeforeIt) {
+  const auto make = [](int id, uint64_t flags = ModifierElement::kNoFlags) {
+    const std::string name = "a property that is named at run time " + std::to_string(id);
+    return std::make_unique<PropertyModifierElement>(name.c_str(), Variant(id), flags);
+  };
+  auto first = make(1);
+  auto same = make(1);
+  const auto other = make(2);
+  const auto copy = first->Clone();
+  first.reset();
+  same.reset();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "a property that is named at run time 1");
+  EXPECT_EQ(other->name(), "a property that is named at run time 2");
+  EXPECT_EQ(make(1)->name(), copy->name());
+  EXPECT_EQ(ModifierElement(ModifierElement::kPlainElement, ModifierElement::kNoFlags).name(), "");
+
+  // Far more names than a program writes down: those beyond the shared ones are each element's.
+  std::vector<std::unique_ptr<ModifierElement>> copies;
+  for (int id = 100; id < 2100; ++id) copies.push_back(make(id)->Clone());
+  for (int id = 100; id < 2100; ++id) {
+    EXPECT_EQ(copies[id - 100]->name(),
+              "a property that is named at run time " + std::to_string(id));
+  }
+
+  const uint64_t all_flags =
+      ModifierElement::kModifierLocalProvider | ModifierElement::kModifierLocalConsumer |
+      ModifierElement::kPlaceOnlyOnChange | ModifierElement::kPropertyAffectsMeasure |
+      ModifierElement::kPropertyAffectsDraw;
+  const auto flagged = make(3, all_flags);
+  EXPECT_EQ(flagged->flags(), all_flags);
+  EXPECT_TRUE(flagged->HasFlag(ModifierElement::kPropertyAffectsDraw));
+  EXPECT_FALSE(flagged->HasFlag(ModifierElement::kLayoutAware));
+  EXPECT_EQ(flagged->Clone()->flags(), all_flags);
+  for (const auto type : {ModifierElement::kPlainElement, ModifierElement::kParentDataElement,
+                          ModifierElement::kKeyInputEventElement}) {
+    EXPECT_EQ(ModifierElement(type, ModifierElement::kNoFlags).type(), type);
+  }
 }
 
 TEST(HostTest, ObtainingElementsTakesThoseThatMatchAndClosesUpTheRestInOrder) {

@@ -12,10 +12,10 @@ LayoutModifierElement::LayoutModifierElement(const char* name, ZXObservableObjec
                                              LayoutModifierElementContext* context)
     : LayoutModifierElement(kNoFlags, name, std::move(value), context) {}
 
-LayoutModifierElement::LayoutModifierElement(uint64_t flags, std::string name,
+LayoutModifierElement::LayoutModifierElement(uint64_t flags, std::string_view name,
                                              ZXObservableObject&& value,
                                              LayoutModifierElementContext* context)
-    : ModifierElement(kLayoutElement, flags, std::move(name), std::move(value), context) {
+    : ModifierElement(kLayoutElement, flags, name, std::move(value), context) {
   MarkOfItsTypeClass();
 }
 

@@ -7,6 +7,9 @@
 
 namespace zxui {
 
+static_assert(ModifierElement::kKeyInputEventElement <= UINT8_MAX);
+static_assert(ModifierElement::kPropertyAffectsDraw <= UINT32_MAX);
+
 void ModifierElementContext::Copy(const ModifierElementContext* from, ModifierElementContext* to) {
   to->type_ = from->type_;
   to->flags_ = from->flags_;
@@ -23,23 +26,23 @@ ModifierElementContext* DefaultModifierElementContext::Clone() const {
 ModifierElement::ModifierElement(ModifierElementContext* context)
     : ZXContextObject(context ? context : new DefaultModifierElementContext) {}
 
-ModifierElement::ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+ModifierElement::ModifierElement(Type type, std::string_view name, ZXObservableObject&& property,
                                  ModifierElementContext* context)
-    : ModifierElement(type, kNoFlags, std::move(name), std::move(property), context) {}
+    : ModifierElement(type, kNoFlags, name, std::move(property), context) {}
 
-ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ZXObservableObject&& property, ModifierElementContext* context)
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
   data.type_ = type;
-  data.flags_ = flags;
-  data.name_ = std::move(name);
+  data.flags_ = static_cast<uint32_t>(flags);
+  data.name_ = ModifierElementName(name);
   data.property_ = std::move(property);
 }
 
-ModifierElement::ModifierElement(Type type, uint64_t flags, std::string name,
+ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ModifierElementContext* context)
-    : ModifierElement(type, flags, std::move(name), ZXObservableObject(Variant()), context) {}
+    : ModifierElement(type, flags, name, ZXObservableObject(Variant()), context) {}
 
 ModifierElement::~ModifierElement() {
   // An embedded context is destroyed with the element that holds it, after this.
@@ -51,7 +54,9 @@ ModifierElementContext* ModifierElement::base_context() const {
   return GetContext<ModifierElementContext>();
 }
 
-ModifierElement::Type ModifierElement::type() const { return base_context()->type_; }
+ModifierElement::Type ModifierElement::type() const {
+  return static_cast<Type>(base_context()->type_);
+}
 
 bool ModifierElement::IsOfItsTypeClass() const { return base_context()->of_its_type_class_; }
 
@@ -63,7 +68,7 @@ bool ModifierElement::HasFlag(uint64_t flags) const {
   return (base_context()->flags_ & flags) == flags;
 }
 
-const std::string& ModifierElement::name() const { return base_context()->name_; }
+const std::string& ModifierElement::name() const { return base_context()->name_.str(); }
 
 ZXObservableObject& ModifierElement::property() {
   using enum ModifierElementContext::PropertyForm;

@@ -6,9 +6,9 @@
 
 namespace zxui {
 
-TransparentLayoutElement::TransparentLayoutElement(uint64_t flags, std::string name,
+TransparentLayoutElement::TransparentLayoutElement(uint64_t flags, std::string_view name,
                                                    ZXObservableObject&& value)
-    : LayoutModifierElement(flags, std::move(name), std::move(value)) {}
+    : LayoutModifierElement(flags, name, std::move(value)) {}
 
 MeasureResult TransparentLayoutElement::Measure(Measurable* measurable,
                                                 const Constraints& constraints) {

@@ -114,16 +114,35 @@ struct ZXObservablePropertiesContext final : ZXContext {
     return at != properties.end() && at->name.view() == name;
   }
 
-  ZXObservablePropertiesDirtyNames& Dirty() {
-    if (!dirty) dirty = std::make_unique<ZXObservablePropertiesDirtyNames>();
-    return *dirty;
+  ZXObservablePropertiesContext() = default;
+  ZXObservablePropertiesContext(const ZXObservablePropertiesContext&) = delete;
+  ZXObservablePropertiesContext& operator=(const ZXObservablePropertiesContext&) = delete;
+  ~ZXObservablePropertiesContext() override { delete dirty(); }
+
+  // Null until a name is first marked; only ever deleted with the context, so that a replay's
+  // watch stays true while the set lives.
+  ZXObservablePropertiesDirtyNames* dirty() const {
+    return reinterpret_cast<ZXObservablePropertiesDirtyNames*>(dirty_and_paused & ~kPaused);
   }
-  bool HasDirtyNames() const { return dirty && !dirty->names.empty(); }
+  ZXObservablePropertiesDirtyNames& Dirty() {
+    if (!dirty())
+      dirty_and_paused |= reinterpret_cast<uintptr_t>(new ZXObservablePropertiesDirtyNames);
+    return *dirty();
+  }
+  bool HasDirtyNames() const { return dirty() && !dirty()->names.empty(); }
+
+  bool paused() const { return dirty_and_paused & kPaused; }
+  void SetPaused(bool paused) {
+    dirty_and_paused = (dirty_and_paused & ~kPaused) | (paused ? kPaused : 0);
+  }
 
   PropertyList properties;
-  // Only ever reset with the context, so that a replay's watch stays true while the set lives.
-  std::unique_ptr<ZXObservablePropertiesDirtyNames> dirty;
-  bool paused = false;
+
+ private:
+  // The dirty names' address and the pause share a word, as every view's set has both.
+  static constexpr uintptr_t kPaused = 1;
+  static_assert(alignof(ZXObservablePropertiesDirtyNames) > kPaused);
+  uintptr_t dirty_and_paused = 0;
 };
 
 using Context = ZXObservablePropertiesContext;
@@ -131,7 +150,7 @@ using Context = ZXObservablePropertiesContext;
 ZXObservableObject::Observer DeferWhilePaused(Context* context, std::string_view name,
                                               ZXObservableObject::Observer callback) {
   return [context, name = std::string(name), callback = std::move(callback)](const Variant& value) {
-    if (context->paused) {
+    if (context->paused()) {
       context->Dirty().names.insert(name);
     } else {
       callback(value);
@@ -216,11 +235,11 @@ Variant ZXObservableProperties::GetPropertiesValues() const {
 }
 
 void ZXObservableProperties::Pause() {
-  if (Context* context = GetContext<Context>()) context->paused = true;
+  if (Context* context = GetContext<Context>()) context->SetPaused(true);
 }
 
 void ZXObservableProperties::Resume() {
-  if (Context* context = GetContext<Context>()) context->paused = false;
+  if (Context* context = GetContext<Context>()) context->SetPaused(false);
   ReplayDirtyProperties();
 }
 
@@ -230,20 +249,20 @@ void ZXObservableProperties::MarkPropertyDirty(std::string_view name) {
 
 void ZXObservableProperties::MarkAllPropertiesClean() {
   Context* context = GetContext<Context>();
-  if (context && context->dirty) context->dirty->names.clear();
+  if (context && context->dirty()) context->dirty()->names.clear();
 }
 
 void ZXObservableProperties::ReplayDirtyProperties() {
   Context* context = GetContext<Context>();
   if (!context) return;
-  if (context->paused) {
+  if (context->paused()) {
     KLOG(kError) << "ReplayDirtyProperties() called on paused";
     return;
   }
   if (!context->HasDirtyNames()) return;
   // If a callback pauses the set again, the remaining replays mark their names dirty anew.
-  const auto alive = context->dirty->lifetime.Watch();
-  for (const std::string& name : std::exchange(context->dirty->names, {})) {
+  const auto alive = context->dirty()->lifetime.Watch();
+  for (const std::string& name : std::exchange(context->dirty()->names, {})) {
     if (alive) context->Replay(name);
   }
 }

@@ -54,7 +54,7 @@ uint32_t SendDirtyLayers(OwnerContext& state) {
   items.reserve(layers.size());
   for (const auto& layer : layers) {
     SettleProperties(*layer);
-    items.push_back({layer->id(), layer.get()});
+    items.push_back({layer->id(), layer.get(), &layer});
   }
   state.root->UpdateLayers(std::move(items));
   return static_cast<uint32_t>(layers.size());

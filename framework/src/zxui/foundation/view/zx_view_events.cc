@@ -71,11 +71,10 @@ template class EventLifeCycle<View>;
 
 EventEmitter* View::event_emitter() {
   ViewContext& context = view_context();
-  if (context.emitter) return context.emitter.get();
+  if (EventEmitter* emitter = context.emitter()) return emitter;
 
   // Most views never get a listener. The first one makes the emitter, as it would stand by now.
-  context.emitter = std::make_unique<EventEmitter>();
-  EventEmitter& emitter = *context.emitter;
+  EventEmitter& emitter = *(context.Rarities().emitter = std::make_unique<EventEmitter>());
   if (context.attached_event_sent) emitter.FireStickyEvent(ViewEvent::kAttached, nullptr, nullptr);
   if (context.hidden_event_sent) {
     const Variant hidden(HasViewTraits(ViewTraits::kHiddenAggregated));
@@ -122,12 +121,12 @@ void View::PerformDispatchEvent(int64_t id, const Variant& in, Variant& out, boo
   ViewContext& context = view_context();
   std::optional<Scope<Density>> density;
   if (context.owner) density.emplace(context.owner);
-  if (!context.emitter && DispatchUnheardLifecycleEvent(id, out)) return;
+  if (!context.emitter() && DispatchUnheardLifecycleEvent(id, out)) return;
 
   if (sticky) {
     event_emitter()->FireStickyEvent(id, &in, &out);
-  } else if (context.emitter) {
-    context.emitter->FireEvent(id, &in, &out);
+  } else if (EventEmitter* emitter = context.emitter()) {
+    emitter->FireEvent(id, &in, &out);
   }
 }
 

@@ -16,11 +16,30 @@ struct PositionedChild {
   ZXPSize size() const { return {placeable.GetWidth(), placeable.GetHeight()}; }
 };
 
+// What a container keeps of a child from its measure to its placement: a child's size is not
+// read again.
+struct PlacedChild {
+  PlaceAction place;
+  Offset offset;
+};
+
 // The result of a container that places these children, in this order.
-inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
+inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PlacedChild> children) {
   return Layout(size.width, size.height, [children = std::move(children)](double x, double y) {
-    for (const auto& [placeable, offset] : children) placeable.PlaceAt(x + offset.x, y + offset.y);
+    for (const auto& [place, offset] : children) {
+      if (place) place(x + offset.x, y + offset.y);
+    }
   });
+}
+
+// The same for children that were measured with their sizes.
+inline MeasureResult LayoutChildren(ZXPSize size, std::vector<PositionedChild> children) {
+  std::vector<PlacedChild> placed;
+  placed.reserve(children.size());
+  for (PositionedChild& child : children) {
+    placed.push_back({std::move(child.placeable).TakePlaceAction(), child.offset});
+  }
+  return LayoutChildren(size, std::move(placed));
 }
 
 }  // namespace zxui

@@ -66,6 +66,7 @@ struct RowColumnMeasurePolicy::Scratch {
   std::vector<AlignmentHandle> alignments;  // The container's, then those that children give.
   std::vector<double> main_sizes;
   std::vector<double> positions;
+  std::vector<ZXPSize> sizes;
 };
 
 // A thread keeps as many sets of lists as containers nest in its passes, and none that a very
@@ -114,16 +115,20 @@ RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scra
 
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
-  std::vector<PositionedChild> placed(children_.size());
+  std::vector<PlacedChild> placed(children_.size());
+  std::vector<ZXPSize>& sizes = scratch_->sizes;
+  sizes.resize(children_.size());
   std::vector<double>& main_sizes = scratch_->main_sizes;
   main_sizes.assign(children_.size(), 0.0);
   double used = gaps_;
   double largest_cross = 0;
 
   const auto measure = [&](const MeasurableChild& child, double min, double max) {
-    PositionedChild& slot = placed[child.position];
-    slot.placeable = child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
-    const auto [main, cross] = Oriented(horizontal_, slot.size());
+    Placeable placeable =
+        child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
+    const ZXPSize& measured = sizes[child.position] = {placeable.GetWidth(), placeable.GetHeight()};
+    placed[child.position].place = std::move(placeable).TakePlaceAction();
+    const auto [main, cross] = Oriented(horizontal_, measured);
     main_sizes[child.position] = main;
     used += main;
     largest_cross = std::max(largest_cross, cross);
@@ -147,9 +152,9 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   positions.assign(children_.size(), 0.0);
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
   for (const MeasurableChild& child : children_) {
-    PositionedChild& slot = placed[child.position];
-    slot.offset = scratch_->alignments[child.alignment].Align(slot.size(), size);
-    (horizontal_ ? slot.offset.x : slot.offset.y) += positions[child.position];
+    Offset& offset = placed[child.position].offset;
+    offset = scratch_->alignments[child.alignment].Align(sizes[child.position], size);
+    (horizontal_ ? offset.x : offset.y) += positions[child.position];
   }
   return LayoutChildren(size, std::move(placed));
 }

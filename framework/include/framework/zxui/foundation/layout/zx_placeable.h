@@ -133,6 +133,8 @@ class Placeable {
   void PlaceAt(double x, double y) const {
     if (place_) place_(x, y);
   }
+  // What places it, which the placeable then no longer holds.
+  PlaceAction TakePlaceAction() && { return std::move(place_); }
 
  private:
   friend class MeasureResult;

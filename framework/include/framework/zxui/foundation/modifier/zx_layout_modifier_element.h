@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/zxui/foundation/layout/zx_measurable.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_element.h"
@@ -28,7 +29,7 @@ class LayoutModifierElement : public ModifierElement {
  protected:
   LayoutModifierElement(const char* name, ZXObservableObject&& value,
                         LayoutModifierElementContext* context = nullptr);
-  LayoutModifierElement(uint64_t flags, std::string name, ZXObservableObject&& value,
+  LayoutModifierElement(uint64_t flags, std::string_view name, ZXObservableObject&& value,
                         LayoutModifierElementContext* context = nullptr);
 };
 

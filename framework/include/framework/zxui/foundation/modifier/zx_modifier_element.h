@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 #include "framework/zxui/foundation/reactive/zx_observable_object.h"
@@ -10,6 +12,41 @@
 namespace zxui {
 
 class ModifierElementContext;
+
+// The name of an element. A program gives its elements a few dozen names, each to many elements:
+// the first thousand or so names are kept once, for as long as the program runs, and any beyond
+// those by each element that bears one. Any thread.
+class ModifierElementName {
+ public:
+  ModifierElementName() = default;
+  explicit ModifierElementName(std::string_view name);
+  ModifierElementName(const ModifierElementName& other);
+  ModifierElementName& operator=(const ModifierElementName& other);
+  ModifierElementName(ModifierElementName&& other) noexcept
+      : bits_(std::exchange(other.bits_, 0)) {}
+  ModifierElementName& operator=(ModifierElementName&& other) noexcept {
+    if (this == &other) return *this;
+    if (bits_ & kOwn) DeleteOwn();
+    bits_ = std::exchange(other.bits_, 0);
+    return *this;
+  }
+  ~ModifierElementName() {
+    if (bits_ & kOwn) DeleteOwn();
+  }
+
+  // Empty for a default name.
+  const std::string& str() const;
+
+ private:
+  // Marks a name that this one keeps for itself, rather than a shared one.
+  static constexpr uintptr_t kOwn = 1;
+
+  const std::string* text() const { return reinterpret_cast<const std::string*>(bits_ & ~kOwn); }
+  void DeleteOwn();
+
+  // The address of the text, with kOwn; 0 for an empty name.
+  uintptr_t bits_ = 0;
+};
 
 // One link of a modifier chain. Its type decides which node the view makes of it, its flags name
 // the further interfaces it implements, and its property is the observable value that drives it.
@@ -33,6 +70,7 @@ class ModifierElement : public ZXContextObject {
     kKeyInputEventElement = 10,
   };
 
+  // The flags are kept in 32 bits, which hold all of these.
   enum Flag : uint64_t {
     kNoFlags = 0,
     // The element is a ModifierLocalProvider.
@@ -59,12 +97,12 @@ class ModifierElement : public ZXContextObject {
 
   // All constructors take ownership of `context`; null stands for a default one.
   explicit ModifierElement(ModifierElementContext* context);
-  ModifierElement(Type type, std::string name, ZXObservableObject&& property,
+  ModifierElement(Type type, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
-  ModifierElement(Type type, uint64_t flags, std::string name, ZXObservableObject&& property,
+  ModifierElement(Type type, uint64_t flags, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
   // For an element that no value drives: its property is a constant null.
-  ModifierElement(Type type, uint64_t flags, std::string name = {},
+  ModifierElement(Type type, uint64_t flags, std::string_view name = {},
                   ModifierElementContext* context = nullptr);
   ~ModifierElement() override;
 
@@ -151,7 +189,8 @@ class ModifierElementContext : public ZXContext {
 
   friend void MarkEmbedded(ModifierElementContext& context) { context.embedded_ = true; }
 
-  ModifierElement::Type type_ = ModifierElement::kPlainElement;
+  // Type and flags take one word with the marks, as every element has them.
+  uint8_t type_ = ModifierElement::kPlainElement;
   bool of_its_type_class_ = false;
   // Kept inside its element by ZXEmbeddedContext, which destroys it.
   bool embedded_ = false;
@@ -159,8 +198,8 @@ class ModifierElementContext : public ZXContext {
   // kDeferred on, the property is still to be made, of the element's own fields or of the source.
   enum class PropertyForm : uint8_t { kOwn, kMadeOfSource, kDeferred, kSource };
   PropertyForm property_form_ = PropertyForm::kOwn;
-  uint64_t flags_ = 0;
-  std::string name_;
+  uint32_t flags_ = 0;
+  ModifierElementName name_;
   ZXObservableObject property_;
 };
 

@@ -14,7 +14,7 @@ class TransparentLayoutElement : public LayoutModifierElement {
   double MeasureNegotiation(Measurable* measurable, NegotiationMode mode, double size) override;
 
  protected:
-  TransparentLayoutElement(uint64_t flags, std::string name,
+  TransparentLayoutElement(uint64_t flags, std::string_view name,
                            ZXObservableObject&& value = Variant());
 
   // Not called for a negotiation, whose sizes are only a trial.

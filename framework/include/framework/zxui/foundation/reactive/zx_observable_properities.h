@@ -64,7 +64,7 @@ class ZXEmbeddedObservableProperties final : public ZXObservableProperties {
   ~ZXEmbeddedObservableProperties() override;
 
   // The size of the state, which its source checks.
-  static constexpr size_t kStateSize = 32;
+  static constexpr size_t kStateSize = 24;
 
  private:
   // The state is aligned as its pointers are, which leaves a view no padding to carry.

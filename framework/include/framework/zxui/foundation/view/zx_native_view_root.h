@@ -31,10 +31,12 @@ struct LayerPropertiesUpdate {
   const ScalarizedLayerProperties* properties = nullptr;
 };
 
-// A layer that was drawn anew. The pointer is valid during the call that delivers it.
+// A layer that was drawn anew. The pointers are valid during the call that delivers it; a platform
+// that keeps the layer for later keeps a weak pointer made of `holder`.
 struct LayerDisplayListAndPropertiesUpdateItem {
   int64_t layer_id = 0;
   RenderLayer* layer = nullptr;
+  const std::shared_ptr<RenderLayer>* holder = nullptr;
 };
 
 // The view root, as its native root sees it.

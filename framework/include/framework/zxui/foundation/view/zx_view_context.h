@@ -46,6 +46,7 @@ struct ViewContextRarities {
   std::vector<base::WeakRef<View>> leaving;          // children in the middle of `Detach`
   std::vector<std::shared_ptr<Transition>> transitions;
   std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
+  std::unique_ptr<EventEmitter> emitter;      // made for the first listener
   std::string class_name;
   // Set while the traversal lasts during which the view was unmounted.
   base::WeakRef<Owner> left_traversal_of;
@@ -64,21 +65,23 @@ struct ViewContext : ZXContext {
   base::PointerList<View>& EnsureChildren();
   // The traversal during which the view was unmounted, while it lasts; null otherwise.
   Owner* LeftTraversalOf() const;
+  // Null until the first listener.
+  EventEmitter* emitter() const { return rarities ? rarities->emitter.get() : nullptr; }
 
   Owner* owner = nullptr;
   View* parent = nullptr;
+  // The traits, the state, the marks and the count share a word, as every view has them.
   ViewTraits traits;
   ViewState state = ViewState::kConstructed;
-  bool base_called = false;  // by an override of `OnCreate` or `OnDestroy`
-  bool hidden_event_sent = false;
-  bool attached_event_sent = false;
+  bool base_called : 1 = false;  // by an override of `OnCreate` or `OnDestroy`
+  bool hidden_event_sent : 1 = false;
+  bool attached_event_sent : 1 = false;
   // Kept inside its view by ZXEmbeddedContext, which destroys it.
-  bool embedded = false;
+  bool embedded : 1 = false;
   friend void MarkEmbedded(ViewContext& context) { context.embedded = true; }
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
   std::unique_ptr<base::PointerList<View>> child_list;  // see children()
-  std::unique_ptr<EventEmitter> emitter;                // made for the first listener
   ZXEnvironmentObject environment;
   ZXEmbeddedObservableProperties properties;
   // Kept in line, as every view has one; its view becomes its drawer once it is constructed.

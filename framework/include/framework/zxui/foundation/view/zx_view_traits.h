@@ -20,17 +20,22 @@ class ViewTraits {
     kDisposed = 4096,
   };
 
-  constexpr ViewTraits(Trait trait = kNone) : bits_(trait) {}
+  constexpr ViewTraits(Trait trait = kNone) : bits_(static_cast<uint16_t>(trait)) {}
 
   constexpr bool Check(Trait trait) const { return (bits_ & trait) == trait; }
-  constexpr void Set(Trait trait, bool on = true) { bits_ = on ? bits_ | trait : bits_ & ~trait; }
+  constexpr void Set(Trait trait, bool on = true) {
+    bits_ = static_cast<uint16_t>(on ? bits_ | trait : bits_ & ~trait);
+  }
   constexpr void Unset(Trait trait) { Set(trait, false); }
   constexpr ViewTraits MoveWithSet(Trait trait) const { return Trait(bits_ | trait); }
   constexpr ViewTraits MoveWithUnSet(Trait trait) const { return Trait(bits_ & ~trait); }
   constexpr uint32_t AsUint32() const { return bits_; }
 
  private:
-  uint32_t bits_;
+  // Every trait fits, in the little room that each view has for it.
+  uint16_t bits_;
 };
+
+static_assert(ViewTraits::kDisposed <= UINT16_MAX);
 
 }  // namespace zxui

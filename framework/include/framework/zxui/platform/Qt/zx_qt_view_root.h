@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "base/lifetime.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_accessible_helper.h"
@@ -209,7 +210,10 @@ class ZXQtViewRoot : public QWidget,
   void DoFrame();
   void DoPostFrame();
   void OnMeasureAndLayout();
-  void LayOutAndPaint();
+  // Moves what was marked while a pass was awaited to where the pass that starts paints it.
+  void TakeRepaintWithPass();
+  // Runs a pass that was asked for and paints what it changed; false if that deleted the root.
+  bool LayOutAndPaint();
   void DoContentSizeChanged(const QSize& size);
   struct SizeHints {
     QSize natural;
@@ -225,6 +229,8 @@ class ZXQtViewRoot : public QWidget,
   // change.
   void RefreshSizeHints();
   void RequestDraw();
+  // Has Qt paint `region` outside a pass that paints, or the whole widget under an effect.
+  void RequestRepaint(const QRegion& region);
   // Where the widget lies in the native window that its pixels are painted into.
   QPoint OriginInWindow() const;
   // Qt's device pixel ratio, which the pass that LayOutAndPaint runs and its paint read once.
@@ -239,6 +245,9 @@ class ZXQtViewRoot : public QWidget,
   bool LayersHide(const QRegion& region, const QPainter& painter);
   bool PaintsOwnWindowBackground() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
+  // Paints the window's background in `region`, or has Qt paint what lies beneath at the next
+  // paint.
+  void PaintBeneath(QPainter& painter, const QRegion& region);
   // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.
   void DoDraw(const QRegion& region, bool painted_beneath);
 
@@ -335,6 +344,9 @@ class ZXQtViewRoot : public QWidget,
   std::pair<Qt::WindowStates, Qt::WindowStates> last_window_state_change_;
   bool maximized_before_full_screen_ = false;
   bool title_zoom_button_only_ = true;
+  // Last, so that it ends before any other member: it tells the scopes on the stack whether a
+  // callback has deleted the root.
+  base::Lifetime lifetime_;
 };
 
 }  // namespace zxui

@@ -50,15 +50,18 @@ void RenderNode::ConstructNewRenderLayer() {
 void RenderNode::SendLayerProperties(RenderLayer& layer) {
   // The parent records this node where its bounds say.
   if (folded_) return layer.MarkAsDirty();
-  if (owner_ && layer_tree_constructed_) {
-    owner_->UpdateRenderLayerProperties(layer.id(), layer.shared_from_this());
+  if (owner() && layer_tree_constructed_) {
+    for (const auto& held : layers_) {
+      if (held.get() == &layer) return owner()->UpdateRenderLayerProperties(layer.id(), held);
+    }
   }
 }
 
 void RenderNode::Mount(RenderOwner* owner) {
-  previous_owner_ = nullptr;
-  if (owner == owner_) return;
-  owner_ = owner;
+  RenderOwner* const current = this->owner();
+  owner_or_previous_ = owner;
+  unmounted_ = false;
+  if (owner == current) return;
   for (const auto& layer : layers_) layer->MarkAsDirty();
 }
 
@@ -68,21 +71,21 @@ void RenderNode::MountSubtree(RenderOwner* owner) {
 }
 
 RenderOwner* RenderNode::Unmount() {
-  if (!owner_) return nullptr;
-  previous_owner_ = std::exchange(owner_, nullptr);
-  return previous_owner_;
+  if (!owner()) return nullptr;
+  unmounted_ = true;
+  return owner_or_previous_;
 }
 
 void RenderNode::Destroy() {
-  if (!layer_tree_constructed_ || !previous_owner_ || previous_owner_->IsDestroying()) return;
-  previous_owner_->DestroyRenderLayer(GetRootLayer()->id());
+  if (!layer_tree_constructed_ || !previous_owner() || previous_owner()->IsDestroying()) return;
+  previous_owner()->DestroyRenderLayer(GetRootLayer()->id());
   MarkLayerTreeDetached(true);
 }
 
 // The platform hears of no change below a detached node, so the layers that it keeps for that
 // subtree would come back as they were.
 void RenderNode::GiveUpKeptLayers() {
-  if (owner_ || !layer_tree_constructed_) return;
+  if (owner() || !layer_tree_constructed_) return;
   RenderNode* top = this;
   while (top->parent_) top = top->parent_;
   top->Destroy();
@@ -90,7 +93,7 @@ void RenderNode::GiveUpKeptLayers() {
 
 void RenderNode::InsertChildNode(RenderNode* child, int index) {
   GiveUpKeptLayers();
-  const bool returns_to_its_layers = layer_tree_constructed_ && child->previous_owner_ == owner_;
+  const bool returns_to_its_layers = layer_tree_constructed_ && child->previous_owner() == owner();
   if (!returns_to_its_layers) child->Destroy();
 
   if (child->parent_) child->parent_->UnlinkChild(child);
@@ -110,11 +113,11 @@ void RenderNode::InsertChildNode(RenderNode* child, int index) {
   }
   child->GetRootLayer()->SetParent(GetCurrentLayer().get());
 
-  if (!owner_) return;
-  child->MountSubtree(owner_);
+  if (!owner()) return;
+  child->MountSubtree(owner());
   if (layer_tree_constructed_ && !folds) {
     const int layer_index = appends ? -1 : static_cast<int>(position - folded_children_);
-    owner_->InsertRenderLayer(GetCurrentLayer()->id(), child->ConstructLayerTree(), layer_index);
+    owner()->InsertRenderLayer(GetCurrentLayer()->id(), child->ConstructLayerTree(), layer_index);
   }
 }
 
@@ -160,9 +163,9 @@ void RenderNode::UnfoldChildrenFrom(size_t first) {
   for (size_t i = first; i < folded_children_; ++i) {
     RenderNode& child = *children()[i];
     child.Unfold();
-    if (owner_ && layer_tree_constructed_) {
-      owner_->InsertRenderLayer(GetCurrentLayer()->id(), child.ConstructLayerTree(),
-                                static_cast<int>(i - first));
+    if (owner() && layer_tree_constructed_) {
+      owner()->InsertRenderLayer(GetCurrentLayer()->id(), child.ConstructLayerTree(),
+                                 static_cast<int>(i - first));
     }
   }
   folded_children_ = static_cast<uint32_t>(first);
@@ -186,10 +189,10 @@ void RenderNode::MoveChildNode(RenderNode* child, int from, int to) {
   UnfoldChildrenFrom(static_cast<size_t>(std::min(from, to)));
   child_list_->Move(child, from, to);
   GiveUpKeptLayers();
-  if (owner_ && layer_tree_constructed_) {
+  if (owner() && layer_tree_constructed_) {
     const int folded = static_cast<int>(folded_children_);
-    owner_->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from - folded,
-                            to - folded);
+    owner()->MoveRenderLayer(GetCurrentLayer()->id(), child->GetRootLayer()->id(), from - folded,
+                             to - folded);
   }
 }
 
@@ -229,7 +232,8 @@ void RenderNode::MarkHidden(bool hidden) {
     stale = stale || layer->IsDirty() || layer->AreDescendantsDirty();
   // Refreshes have passed this node by while it was hidden.
   if (!hidden && stale) GetRootLayer()->RequestRefresh();
-  if (owner_ && layer_tree_constructed_) owner_->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
+  if (owner() && layer_tree_constructed_)
+    owner()->SetRenderLayerHidden(GetRootLayer()->id(), hidden);
 }
 
 void RenderNode::MarkSubtreeDirty() {
@@ -288,7 +292,7 @@ bool RenderNode::RefreshLayer() {
 
 bool RenderNode::IsReadyToRefresh() const {
   const RenderLayerCoordinates& coordinates = GetRootLayer()->coordinates();
-  if (!owner_ || !coordinates.IsPlaced()) return false;
+  if (!owner() || !coordinates.IsPlaced()) return false;
   if (!coordinates.IsAttached()) {
     KLOG(kError) << "layout_coordinates detached but placed: "
                  << " layer_id:" << GetRootLayer()->id();
@@ -308,7 +312,7 @@ void RenderNode::RefreshOwnLayers() {
       } else {
         Record(*layer);
       }
-      if (owner_) owner_->MarkRenderLayerDirty(layer->id(), layer);
+      if (owner()) owner()->MarkRenderLayerDirty(layer->id(), layer);
     }
     layer->MarkAsClean();
     if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);

@@ -20,7 +20,7 @@ struct RenderLayerOwnerToken {};
 
 // One retained drawing surface: a display list, and the properties and bounds with which it is
 // composed into its parent. A new layer is dirty in every way.
-class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
+class RenderLayer {
  public:
   RenderLayer();
   RenderLayer(const RenderLayer&) = delete;

@@ -169,8 +169,11 @@ class RenderNode {
   static bool ChainDrawsWithin(const RenderLayer& layer, const Rect& bounds);
   bool RefreshChildren();
 
-  RenderOwner* owner_ = nullptr;
-  RenderOwner* previous_owner_ = nullptr;
+  // The owner while mounted. After an unmount, the one it had: the node never has both.
+  RenderOwner* owner() const { return unmounted_ ? nullptr : owner_or_previous_; }
+  RenderOwner* previous_owner() const { return unmounted_ ? owner_or_previous_ : nullptr; }
+
+  RenderOwner* owner_or_previous_ = nullptr;
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
   // Made for the first child, as most nodes are leaves.
@@ -183,6 +186,7 @@ class RenderNode {
   bool layer_tree_constructed_ : 1 = false;
   bool may_fold_ : 1 = false;
   bool folded_ : 1 = false;
+  bool unmounted_ : 1 = false;  // see owner()
   // The children that record into the top layer: always the first ones.
   uint32_t folded_children_ = 0;
 };

@@ -174,6 +174,11 @@ bool ZXQtViewRoot::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange: {
       if (!watched->isWidgetType()) return false;
       // Qt must not deliver to a widget that the tree's listeners have deleted.
+      if (watched == this) {
+        const base::Lifetime::Scope alive(lifetime_);
+        ObserveEvent(watched, *event);
+        return !alive;
+      }
       const QPointer<QObject> receiver(watched);
       ObserveEvent(watched, *event);
       return receiver.isNull();
@@ -184,7 +189,7 @@ bool ZXQtViewRoot::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZXQtViewRoot::ObserveEvent(QObject* watched, QEvent& event) {
-  const QPointer<ZXQtViewRoot> self(this);
+  const base::Lifetime::Scope alive(lifetime_);
   const bool on_window = watched == window();
   switch (event.type()) {
     case QEvent::Move:
@@ -193,14 +198,15 @@ void ZXQtViewRoot::ObserveEvent(QObject* watched, QEvent& event) {
     case QEvent::UpdateRequest:
       // No repaint may show a stale layout. This widget's own request starts a frame first.
       if (on_window) HandleMoveEvent();
-      if (self && watched != this && (on_window || IsWithin(watched, this))) MeasureAndLayout(true);
+      if (alive && watched != this && (on_window || IsWithin(watched, this)))
+        MeasureAndLayout(true);
       break;
     case QEvent::WindowActivate:
       if (on_window) HandleMoveEvent();
-      if (self && on_window) TakeKeysOfActivatedWindow();
+      if (alive && on_window) TakeKeysOfActivatedWindow();
       [[fallthrough]];
     case QEvent::WindowDeactivate:
-      if (self && on_window) HandleLifecycle();
+      if (alive && on_window) HandleLifecycle();
       break;
     case QEvent::Show:
     case QEvent::Hide:

@@ -29,18 +29,14 @@ constexpr qsizetype kMaxExactDirtyRects = 128;
 
 int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
 
-// The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
-// that one touches when the widget lies at `origin` in its native window.
-QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double ratio, QPoint origin) {
+// The union of the areas that many marks leave, or their hull where there are too many of them.
+// Out of line, so that a change that marks one area runs through less code.
+[[gnu::noinline]] QRegion RegionOfMany(std::span<const QRectF> rects, const QRectF& bounds,
+                                       double ratio, QPoint origin) {
   const QRect pixels = bounds.toAlignedRect();
   const auto covering = [&](const QRectF& visible) {
     return DeviceCoveringRect(visible, ratio, origin) & pixels;
   };
-  // Most changes mark one area, which needs no union.
-  if (rects.size() == 1) {
-    const QRectF visible = rects.front() & bounds;
-    return visible.isEmpty() ? QRegion() : QRegion(covering(visible));
-  }
   QRegion region;
   QRect hull;
   qsizetype count = 0;
@@ -52,6 +48,16 @@ QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double rat
     if (++count <= kMaxExactDirtyRects) region += area;
   }
   return count <= kMaxExactDirtyRects ? region : QRegion(hull);
+}
+
+// The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
+// that one touches when the widget lies at `origin` in its native window.
+QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double ratio, QPoint origin) {
+  // Most changes mark one area, which needs no union.
+  if (rects.size() != 1) return RegionOfMany(rects, bounds, ratio, origin);
+  const QRectF visible = rects.front() & bounds;
+  if (visible.isEmpty()) return QRegion();
+  return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds.toAlignedRect());
 }
 
 }  // namespace
@@ -89,15 +95,14 @@ void ZXQtViewRoot::RequestPostFrame() {
 }
 
 bool ZXQtViewRoot::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::LayoutRequest) {
+  if (event->type() == QEvent::LayoutRequest) {
+    if (!LayOutAndPaint()) return true;
+  } else if (event->type() == QEvent::UpdateRequest && (frame_requested_ || layout_requested_)) {
+    // A frame or a pass may be due first, though none is when a pass has just asked for its paint.
     const QPointer<ZXQtViewRoot> self(this);
-    if (event->type() == QEvent::UpdateRequest) DoFrame();
+    DoFrame();
     if (!self) return true;
-    if (event->type() == QEvent::LayoutRequest) {
-      LayOutAndPaint();
-    } else {
-      MeasureAndLayout(/*only_if_needed=*/true);
-    }
+    MeasureAndLayout(/*only_if_needed=*/true);
     if (!self) return true;
   }
   const bool handled = QWidget::event(event);
@@ -131,17 +136,19 @@ void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
 }
 
 // A change paints in the same turn of the event loop as its pass, not after Qt's own request.
-void ZXQtViewRoot::LayOutAndPaint() {
-  if (!layout_requested_) return;
-  const QPointer<ZXQtViewRoot> self(this);
+bool ZXQtViewRoot::LayOutAndPaint() {
+  if (!layout_requested_) return true;
+  const base::Lifetime::Scope alive(lifetime_);
   // A nested event loop may run a pass of its own, which paints what it asked for.
   std::optional<QRegion> outer = std::exchange(repaint_after_pass_, QRegion());
   std::optional<double> outer_ratio = std::exchange(pass_pixel_ratio_, devicePixelRatioF());
   MeasureAndLayout(/*only_if_needed=*/true);
-  if (!self) return;
+  if (!alive) return false;
   const QRegion region = *std::exchange(repaint_after_pass_, std::move(outer));
   if (!region.isEmpty()) repaint(region);
-  if (self) pass_pixel_ratio_ = outer_ratio;
+  if (!alive) return false;
+  pass_pixel_ratio_ = outer_ratio;
+  return true;
 }
 
 double ZXQtViewRoot::PixelRatio() const {
@@ -154,16 +161,7 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
 
   measuring_ = true;
   layout_requested_ = false;
-  // In a pass that paints, what was marked before it moves with any pixels that it scrolls.
-  if (!repaint_with_pass_.isEmpty()) {
-    const QRegion region = std::exchange(repaint_with_pass_, {});
-    if (repaint_after_pass_) {
-      *repaint_after_pass_ += region;
-    } else {
-      update(region);
-      updates_pending_ += region;
-    }
-  }
+  if (!repaint_with_pass_.isEmpty()) TakeRepaintWithPass();
   const ZXPSize size =
       InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
@@ -176,6 +174,17 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   if (std::exchange(layout_requested_, false)) RequestMeasureAndLayout();
   position_controller_->TryAdjust();
   DoPostFrame();
+}
+
+// In a pass that paints, what was marked before it moves with any pixels that it scrolls.
+void ZXQtViewRoot::TakeRepaintWithPass() {
+  const QRegion region = std::exchange(repaint_with_pass_, {});
+  if (repaint_after_pass_) {
+    *repaint_after_pass_ += region;
+  } else {
+    update(region);
+    updates_pending_ += region;
+  }
 }
 
 void ZXQtViewRoot::DoContentSizeChanged(const QSize& size) {
@@ -301,10 +310,23 @@ void ZXQtViewRoot::FollowLayerChanges() {
 void ZXQtViewRoot::RequestDraw() {
   if (const auto scroll = layer_root_->PickScroll()) MovePixels(scroll->area, scroll->delta);
   if (layer_root_->dirty_rects().empty()) return;
-  const QRegion region =
-      RegionOf(layer_root_->dirty_rects(), rect(), PixelRatio(), OriginInWindow());
+  QRegion region = RegionOf(layer_root_->dirty_rects(), rect(), PixelRatio(), OriginInWindow());
   layer_root_->ClearDirtyRects();
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
+  if (repaint_after_pass_ && !graphicsEffect()) {
+    // Most passes mark one area, which is kept as it is rather than shared.
+    QRegion& repaint = *repaint_after_pass_;
+    if (repaint.isEmpty()) {
+      repaint = std::move(region);
+    } else {
+      repaint += region;
+    }
+  } else {
+    RequestRepaint(region);
+  }
+}
+
+void ZXQtViewRoot::RequestRepaint(const QRegion& region) {
   // An effect spreads a change beyond its own area.
   if (graphicsEffect()) {
     update();
@@ -364,18 +386,10 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
 void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   if (region.isEmpty()) return;
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
-  last_painted_ = region + std::exchange(follow_up_, {});
+  last_painted_ = follow_up_.isEmpty() ? region : region + std::exchange(follow_up_, {});
   QPainter painter(this);
   if (!painted_beneath && !LayersCover() && !LayersHide(region, painter)) {
-    if (PaintsOwnWindowBackground()) {
-      // Before the clip, which would take the fill off Qt's quickest path.
-      PaintWindowBackground(painter, region);
-    } else {
-      // What Qt has left there shows through until the next paint, which Qt paints beneath.
-      setAttribute(Qt::WA_OpaquePaintEvent, false);
-      update(region);
-      updates_pending_ += region;
-    }
+    PaintBeneath(painter, region);
   }
   // Qt clips a rectangle on a quicker path than a region of one rectangle.
   if (region.rectCount() == 1) {
@@ -384,10 +398,27 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     painter.setClipRegion(region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
-  // What lies in the device pixels that the region's edges halve is painted there too.
-  layer_root_->Paint(&painter, DeviceReach(region, PixelRatio(), OriginInWindow()), rect());
+  // What lies in the device pixels that the region's edges halve is painted there too. On whole
+  // device pixels that is the region itself, which is then painted without a copy.
+  if (const double ratio = PixelRatio(); ratio == std::round(ratio)) {
+    layer_root_->Paint(&painter, region, rect());
+  } else {
+    layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
+  }
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+}
+
+void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {
+  if (PaintsOwnWindowBackground()) {
+    // Before the clip, which would take the fill off Qt's quickest path.
+    PaintWindowBackground(painter, region);
+  } else {
+    // What Qt has left there shows through until the next paint, which Qt paints beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update(region);
+    updates_pending_ += region;
+  }
 }
 
 // A window's background is one colour that needs no painter of Qt's own, unless it is translucent,

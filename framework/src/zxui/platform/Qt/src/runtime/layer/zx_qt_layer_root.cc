@@ -236,7 +236,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     // A paint under way may be using the content, which must then be replaced at once. A layer
     // that awaits recording draws within its bounds, and records no client code's drawing.
     if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
-      layer->AwaitContent(item.layer->weak_from_this());
+      layer->AwaitContent(*item.holder);
       return;
     }
     layer->StopAwaitingContent();
