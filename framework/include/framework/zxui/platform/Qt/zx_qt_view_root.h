@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QTransform>
 #include <QWidget>
 
 #include "base/lifetime.h"
@@ -241,8 +242,9 @@ class ZXQtViewRoot : public QWidget,
   void UpdateOpaqueness();
   // Whether an opaque fill of the layers hides every pixel of the widget.
   bool LayersCover();
-  // Whether opaque fills of the layers hide every pixel of `region`, as `painter` paints it.
-  bool LayersHide(const QRegion& region, const QPainter& painter);
+  // Whether opaque fills of the layers hide every pixel of `region`, as a painter that maps it
+  // by `to_device` paints it.
+  bool LayersHide(const QRegion& region, const QTransform& to_device);
   bool PaintsOwnWindowBackground() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
   // Paints the window's background in `region`, or has Qt paint what lies beneath at the next

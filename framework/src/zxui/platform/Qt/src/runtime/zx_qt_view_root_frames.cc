@@ -1,10 +1,12 @@
 // The frame loop of a view root widget: pacing, layout, layer updates and painting.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -58,6 +60,13 @@ QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double rat
   const QRectF visible = rects.front() & bounds;
   if (visible.isEmpty()) return QRegion();
   return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds.toAlignedRect());
+}
+
+// Whether `to_device` takes whole pixels to whole device pixels.
+bool OnWholeDevicePixels(const QTransform& to_device) {
+  const auto whole = [](double value) { return value == std::round(value); };
+  return to_device.type() <= QTransform::TxScale && whole(to_device.m11()) &&
+         whole(to_device.m22()) && whole(to_device.dx()) && whole(to_device.dy());
 }
 
 }  // namespace
@@ -388,14 +397,20 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = follow_up_.isEmpty() ? region : region + std::exchange(follow_up_, {});
   QPainter painter(this);
-  if (!painted_beneath && !LayersCover() && !LayersHide(region, painter)) {
+  const QTransform to_device = painter.deviceTransform();
+  if (!painted_beneath && !LayersCover() && !LayersHide(region, to_device)) {
     PaintBeneath(painter, region);
   }
-  // Qt clips a rectangle on a quicker path than a region of one rectangle.
-  if (region.rectCount() == 1) {
-    painter.setClipRect(region.boundingRect());
+  // Qt keeps the painter of a paint event to its region, and exactly so on whole device pixels,
+  // unless another painter that it shares already clips or turns it. Plain fills then need no
+  // clip of the painter's own, whose setting and dropping cost more than they do.
+  const QPaintEngine* engine = painter.paintEngine();
+  std::optional<ZXQtLayerRoot::DeferredClip> clip;
+  if (engine && engine->type() == QPaintEngine::Raster && !painter.hasClipping() &&
+      OnWholeDevicePixels(to_device)) {
+    clip.emplace(*layer_root_, &painter, region);
   } else {
-    painter.setClipRegion(region);
+    ZXQtLayerRoot::Clip(&painter, region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   // What lies in the device pixels that the region's edges halve is painted there too. On whole
@@ -406,7 +421,10 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
   }
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
-  if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+  if (paint_analyzer_) {
+    if (clip) clip->Apply();
+    paint_analyzer_->OnPaint(&painter, region);
+  }
 }
 
 void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {
@@ -444,15 +462,9 @@ bool ZXQtViewRoot::LayersCover() {
 
 // A repaint inside one box is most often all under its fill, and a whole window under the fills of
 // its rows. Off whole device pixels, the edge of a fill may cover a pixel of the area only in part.
-bool ZXQtViewRoot::LayersHide(const QRegion& region, const QPainter& painter) {
+bool ZXQtViewRoot::LayersHide(const QRegion& region, const QTransform& to_device) {
   constexpr int kMaxSearchedRects = 4;
-  const QTransform& to_device = painter.deviceTransform();
-  const auto whole = [](double value) { return value == std::round(value); };
-  if (region.rectCount() > kMaxSearchedRects || to_device.type() > QTransform::TxScale ||
-      !whole(to_device.m11()) || !whole(to_device.m22()) || !whole(to_device.dx()) ||
-      !whole(to_device.dy())) {
-    return false;
-  }
+  if (region.rectCount() > kMaxSearchedRects || !OnWholeDevicePixels(to_device)) return false;
   const QPointF device_scale(to_device.m11(), to_device.m22());
   return std::ranges::all_of(
       region, [&](const QRect& rect) { return layer_root_->Covers(QRectF(rect), device_scale); });
