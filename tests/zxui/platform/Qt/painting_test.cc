@@ -850,6 +850,51 @@ TEST_F(PaintingTest, CanvasOperationsLandWhereTheySay) {
   }
 }
 
+// A paint is clipped to its region, and whatever it draws first looks as it does under that clip:
+// it smooths a fill off whole pixels, turns smoothing on for a shape, and intersects a box's clip
+// with it. Painting the root into a painter that clips already, to all of the picture, takes the
+// clip at once, and serves as the picture to compare with.
+TEST_F(PaintingTest, WhatAPaintDrawsFirstLooksAsItDoesUnderTheClipOfItsRegion) {
+  const Paint red = Fill(Color::Red());
+  const auto circle = [red](Canvas& canvas, Rect) { canvas.DrawCircle(red, 40, 40, 30); };
+  struct Case {
+    const char* name;
+    std::function<void()> content;
+  };
+  const Case cases[] = {
+      {"a fill off whole pixels",
+       [&] {
+         Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind([red](Canvas& canvas, Rect) {
+           canvas.DrawRect(red, {10.25, 10.5, 30.5, 20.25});
+         }));
+       }},
+      {"a shape", [&] { Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind(circle)); }},
+      {"a shape in a clipped box",
+       [&] {
+         Stack(
+             "", [&] { Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind(circle)); },
+             At(20, 20).Width(30).Height(30).ClipToBounds());
+       }},
+  };
+  for (const Case& test : cases) {
+    Show([&] {
+      Tile(Color::Blue(), 10, 10, At(300, 200));
+      test.content();
+    });
+    const auto render = [&](bool clipped_before) {
+      QImage picture(kRootSize, QImage::Format_ARGB32_Premultiplied);
+      picture.fill(Qt::white);
+      QPainter painter(&picture);
+      if (clipped_before) painter.setClipRect(picture.rect());
+      root().render(&painter);
+      return picture;
+    };
+    const QImage unclipped = render(false);
+    EXPECT_EQ(unclipped.pixel(305, 205), qRgb(0, 0, 255)) << test.name;
+    EXPECT_TRUE(unclipped == render(true)) << test.name;
+  }
+}
+
 TEST_F(PaintingTest, AnUnbalancedSaveIsReportedAndStaysInItsLayer) {
   const LogCapture log;
   Show([] {

@@ -663,11 +663,36 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
                                bool force) {
   // Native views are placed as they are painted, so the layer keeps its true offset.
   const PaintScope scope(*this);
+  ApplyDeferredClip(painter);
   const QPointF offset = layer.Offset();
   painter->save();
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+}
+
+ZXQtLayerRoot::DeferredClip::DeferredClip(ZXQtLayerRoot& root, QPainter* painter,
+                                          const QRegion& region)
+    : root_(root), painter_(painter) {
+  root_.ApplyDeferredClipNow();
+  root_.deferred_clip_ = {painter, &region};
+}
+
+ZXQtLayerRoot::DeferredClip::~DeferredClip() {
+  if (root_.DefersClipOf(painter_)) root_.deferred_clip_ = {};
+}
+
+void ZXQtLayerRoot::ApplyDeferredClipNow() {
+  const PendingClip pending = std::exchange(deferred_clip_, {});
+  if (pending.painter && pending.region) Clip(pending.painter, *pending.region);
+}
+
+void ZXQtLayerRoot::Clip(QPainter* painter, const QRegion& region) {
+  if (region.rectCount() == 1) {
+    painter->setClipRect(region.boundingRect());
+  } else {
+    painter->setClipRegion(region);
+  }
 }
 
 QPixmap ZXQtLayerRoot::SaveLayer(const QSize& pixels, double ratio) {
