@@ -968,6 +968,78 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// Painting places a widget only where its layer shows. One that a change of layout carries out of
+// a clip goes with its layer, or out of sight where the layer has no room left for it, and does not
+// stay behind where it would still take the mouse.
+TEST_F(PaintingTest, TextsThatALayoutCarriesOutOfAClipDoNotStayInIt) {
+  const QRect clip(30, 20, 120, 100);
+  const std::optional<QRect> out_of_sight;
+  struct Case {
+    const char* name;
+    bool keeps_its_height;  // The column may grow past the box, and its texts keep their size.
+    double top;
+    std::vector<std::optional<QRect>> placed;
+  };
+  const Case cases[] = {
+      {"squeezed to nothing below the clip",
+       false,
+       150,
+       {out_of_sight, out_of_sight, out_of_sight}},
+      {"squeezed in part", false, 90, {QRect(30, 110, 120, 10), out_of_sight, out_of_sight}},
+      {"carried below the clip",
+       true,
+       150,
+       {QRect(30, 170, 120, 20), QRect(30, 190, 120, 20), QRect(30, 210, 120, 20)}},
+  };
+  for (const Case& test : cases) {
+    const ZXMutableValue<Dp> top(0);
+    Show([&] {
+      ZXBox(BoxModifier()
+                .Padding(clip.x(), clip.y(), 0, 0)
+                .Size(clip.width(), clip.height())
+                .ClipToBounds(),
+            [&] {
+              ColumnModifier column = ColumnModifier().Padding(0, top, 0, 0);
+              if (test.keeps_its_height) {
+                column = std::move(column).WrapContentHeight(Alignment::Top(), true);
+              }
+              ZXColumn(std::move(column), [] {
+                for (const char* text : {"one", "two", "three"}) {
+                  ZXText(text, TextModifier().Width(120).Height(20));
+                }
+              });
+            });
+    });
+    const auto placed = [&] {
+      Screen();
+      std::vector<QRect> rects;
+      for (const QWidget* widget : WidgetsOf("system.text")) rects.push_back(widget->geometry());
+      return rects;
+    };
+    const std::vector<QRect> shown = placed();
+    ASSERT_THAT(shown,
+                ElementsAre(QRect(30, 20, 120, 20), QRect(30, 40, 120, 20), QRect(30, 60, 120, 20)))
+        << test.name;
+
+    top.Set(Dp(test.top));
+    const std::vector<QRect> moved = placed();
+    ASSERT_EQ(moved.size(), test.placed.size()) << test.name;
+    for (size_t i = 0; i < moved.size(); ++i) {
+      if (test.placed[i]) {
+        EXPECT_EQ(moved[i], *test.placed[i]) << test.name << " " << i;
+      } else {
+        // With the size that it had, far from any root.
+        EXPECT_EQ(moved[i].size(), shown[i].size()) << test.name << " " << i;
+        EXPECT_LT(moved[i].right(), -kRootSize.width()) << test.name << " " << i;
+      }
+    }
+    EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+
+    top.Set(0);
+    EXPECT_EQ(placed(), shown) << test.name << " back";
+  }
+}
+
 // On a finer device half a pixel of the window is a row of its own, which a repaint that ends
 // half a pixel past a clip's edge still has to paint. Left out once, the row stays out even of the
 // next full repaint, so it is looked at itself.

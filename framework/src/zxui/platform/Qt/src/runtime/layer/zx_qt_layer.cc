@@ -401,7 +401,7 @@ void ZXQtLayer::PlaceNativeViews() {
   const QPointF origin = Offset() + info_.bounds.topLeft();
   for (const auto& instruction : std::span(content().instructions)) {
     if (instruction->type() != LayerInstructionType::kNative) continue;
-    static_cast<const LayerNativeInstruction&>(*instruction).Place(origin);
+    static_cast<const LayerNativeInstruction&>(*instruction).Follow(origin);
   }
 }
 

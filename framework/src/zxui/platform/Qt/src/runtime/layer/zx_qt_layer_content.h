@@ -31,6 +31,8 @@ struct ZXQtLayerContent {
   uint32_t children_index = 0;
   bool changes_painter = false;
   bool has_native_view = false;
+  // One of them has a rectangle without an area, where painting does not place its widget.
+  bool has_native_view_without_area = false;
   // Its native view renders it; ordinary painting skips the layer.
   bool compositor = false;
 };

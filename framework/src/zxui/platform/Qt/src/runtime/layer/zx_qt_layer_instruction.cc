@@ -251,6 +251,13 @@ void LayerNativeInstruction::Place(QPointF offset) const {
       {bounded(rect.x()), bounded(rect.y()), bounded(rect.width()), bounded(rect.height())});
 }
 
+void LayerNativeInstruction::Follow(QPointF offset) const {
+  if (rect_.isValid()) return Place(offset);
+  if (!widget_) return;
+  // As far as a widget goes that was never placed, with the size that it has.
+  view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), widget_->size()});
+}
+
 void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
                                     QPointF offset) const {
   if (painter->opacity() < kMinVisibleOpacity) return;

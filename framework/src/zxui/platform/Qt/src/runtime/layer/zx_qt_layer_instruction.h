@@ -160,6 +160,10 @@ class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionT
 
   // Only places the widget.
   void Place(QPointF offset) const;
+  // Places the widget where its layer has gone, for where painting does not. A rectangle without
+  // an area shows nothing of the widget, which painting leaves where it was last drawn: it is moved
+  // out of sight instead.
+  void Follow(QPointF offset) const;
 
  private:
   ZXQtAbstractView* view_;

@@ -718,8 +718,9 @@ void ZXQtLayerRoot::WatchNativeViews(ZXQtLayer& layer) {
   }
 }
 
-// Painting only places the views that it reaches. One that has moved out of sight would stay
-// behind, unseen but still taking the mouse.
+// Painting only places the views that it reaches, and only where they have an area. One that has
+// moved out of sight, or that its layer gives no room to, would stay behind, unseen but still
+// taking the mouse.
 void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
   const std::vector<int64_t> watched = std::exchange(layers_with_views_on_screen_, {});
   for (const int64_t id : watched) {
@@ -731,10 +732,12 @@ void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
     if (!layer) continue;
     if (on_screen.Meets(*layer)) {
       WatchNativeViews(*layer);
-    } else if (layer->IsAttached()) {
-      layer->PlaceNativeViews();
-      on_screen.Forget();
+      if (!layer->info_.content.has_native_view_without_area) continue;
+    } else if (!layer->IsAttached()) {
+      continue;
     }
+    layer->PlaceNativeViews();
+    on_screen.Forget();
   }
 }
 
