@@ -1,8 +1,14 @@
 // benchmarks [--smoke] [Google Benchmark's options]. docs/performance.md describes the workloads.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 
@@ -52,30 +58,88 @@ bool CheckHeap() {
   return false;
 }
 
-// Only the two sides of one workload take turns. Ten thousand widgets leave a heap full of holes,
-// which slows what comes after them by half.
-void RunOneByOne(const std::vector<Workload>& workloads, Report& report) {
+// The command line as it was given, for the processes of single workloads.
+std::vector<std::string>& CommandLine() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+// In the process of one workload of a whole run: the descriptor that its line of ratios goes to,
+// and whether an earlier one has described the machine.
+constexpr char kRatiosDescriptor[] = "KELMAR_BENCH_RATIOS_FD";
+constexpr char kMachineDescribed[] = "KELMAR_BENCH_MACHINE_DESCRIBED";
+
+bool RunAlone(const Workload& workload) {
+  std::vector<std::string> arguments = CommandLine();
+  arguments.push_back("--benchmark_filter=^" + workload.name + "/");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  pid_t child = 0;
+  int status = 0;
+  return posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) == 0 &&
+         waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// Each workload runs in a process of its own, where only its two sides take turns: what one
+// leaves behind, such as the heap full of holes of a million widgets, slows whatever follows it.
+bool RunOneByOne(const std::vector<Workload>& workloads) {
+  std::FILE* ratios = std::tmpfile();
+  if (!ratios) return false;
+  setenv(kRatiosDescriptor, std::to_string(fileno(ratios)).c_str(), 1);
+  bool succeeded = true;
   for (const Workload& workload : workloads) {
-    benchmark::ClearRegisteredBenchmarks();
-    Register(workload);
-    benchmark::RunSpecifiedBenchmarks(&report);
+    if (!RunAlone(workload)) {
+      std::fprintf(stderr, "The run of %s failed.\n", workload.name.c_str());
+      succeeded = false;
+    }
+    setenv(kMachineDescribed, "1", 1);
   }
+  unsetenv(kRatiosDescriptor);
+  unsetenv(kMachineDescribed);
+  std::puts("");
+  std::rewind(ratios);
+  for (int c = std::fgetc(ratios); c != EOF; c = std::fgetc(ratios)) std::putchar(c);
+  std::fclose(ratios);
+  return succeeded;
+}
+
+// The ratios of a workload that runs alone as a part of a whole run, for the run to print.
+std::FILE* RatiosOfWholeRun() {
+  const char* descriptor = std::getenv(kRatiosDescriptor);
+  return descriptor ? fdopen(std::atoi(descriptor), "a") : nullptr;
 }
 
 bool Run() {
   const std::vector<Workload> workloads = AllWorkloads();
-  Report report;
-  if (benchmark::GetBenchmarkFilter().empty()) {
-    RunOneByOne(workloads, report);
+  if (benchmark::GetBenchmarkFilter().empty() && !IsSmokeRun()) {
+    const bool ran = RunOneByOne(workloads);
+    return CheckPictures() && CheckHeap() && ran;
+  }
+  Report report(/*describe_machine=*/!std::getenv(kMachineDescribed));
+  if (IsSmokeRun()) {
+    for (const Workload& workload : workloads) {
+      benchmark::ClearRegisteredBenchmarks();
+      Register(workload);
+      benchmark::RunSpecifiedBenchmarks(&report);
+    }
     if (!CheckPictures() || !CheckHeap()) return false;
   } else {
-    // A filtered run is most often a profile, which should hold nothing else.
+    // A filtered run is most often a profile, or one workload of a whole run, which should hold
+    // nothing else.
     std::ranges::for_each(workloads, Register);
     benchmark::RunSpecifiedBenchmarks(&report);
   }
 
-  std::puts("");
-  for (const Workload& workload : workloads) report.PrintRatio(workload);
+  if (std::FILE* ratios = RatiosOfWholeRun()) {
+    for (const Workload& workload : workloads) report.PrintRatio(workload, ratios);
+    std::fclose(ratios);
+  } else {
+    std::puts("");
+    for (const Workload& workload : workloads) report.PrintRatio(workload);
+  }
   return !report.HasErrors();
 }
 
@@ -83,6 +147,7 @@ bool Run() {
 }  // namespace kelmar::bench
 
 int main(int argc, char** argv) {
+  kelmar::bench::CommandLine().assign(argv, argv + argc);
   benchmark::Initialize(&argc, argv);
   const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
   if (!smoke && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@ std::string BenchmarkName(const Workload& workload, const Side& side);
 // Collects the processor time of every run, for the table of ratios.
 class Report final : public benchmark::ConsoleReporter {
  public:
-  Report() : ConsoleReporter(OO_None) {}
+  // `describe_machine` false leaves out the description of the machine, which another process of
+  // the same run has given.
+  explicit Report(bool describe_machine = true)
+      : ConsoleReporter(OO_None), describe_machine_(describe_machine) {}
 
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -22,11 +26,12 @@ class Report final : public benchmark::ConsoleReporter {
 
   // One line: the name, each side's quickest run, the limit and the ratio. Nothing unless both
   // have run.
-  void PrintRatio(const Workload& workload) const;
+  void PrintRatio(const Workload& workload, std::FILE* out = stdout) const;
 
  private:
   std::map<std::string, std::vector<double>> seconds_;
   bool has_errors_ = false;
+  bool describe_machine_;
 };
 
 }  // namespace kelmar::bench

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
@@ -5,6 +7,7 @@
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_edge.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
 #include "framework/zxui/foundation/graphics/image/zx_bitmap.h"
 #include "framework/zxui/foundation/graphics/image/zx_cursor.h"
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
@@ -133,6 +136,25 @@ TEST(ConstraintsTest, TheToleranceScalesWithTheValues) {
   EXPECT_FALSE(Constraints().IsEqual({0, 1e-300, 0, 0}));
   EXPECT_TRUE(Constraints(100, 100.00005, 0, 0).IsTight());
   EXPECT_FALSE(Constraints(50, 50, 0, 100).IsTight());
+}
+
+TEST(ToleranceTest, LengthsDifferByMoreThanAMillionthOfTheLargerWhateverTheirSigns) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double a, b;
+    bool differ;
+  } kCases[] = {
+      {100, 100.00005, false}, {100, 100.001, true}, {-100, -100.00005, false},
+      {-100, -100.001, true},  {-1, 1, true},        {0.0, -0.0, false},
+      {0, 1e-300, true},       {-1e-300, 0, true},   {kInfinity, kInfinity, false},
+      {kNaN, 5, false},        {kNaN, kNaN, false},
+  };
+  for (const auto& [a, b, differ] : kCases) {
+    EXPECT_EQ(DiffersNoticeably(a, b), differ) << a << " and " << b;
+    EXPECT_EQ(DiffersNoticeably(b, a), differ) << b << " and " << a;
+  }
+  static_assert(DiffersNoticeably(1, 2) && !DiffersNoticeably(-0.0, 0.0));
 }
 
 TEST(AlignmentTest, EachNamedAlignmentPlacesByItsBiases) {

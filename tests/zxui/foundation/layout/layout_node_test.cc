@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "framework/zxui/foundation/modifier/zx_placement_elements.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "layout_probes.h"
@@ -62,6 +66,37 @@ TEST_F(LayoutNodeTest, SkipsMeasuresAndPlacementsThatChangeNothing) {
   placeable.PlaceAt(0, 0);
   EXPECT_EQ(next.placements, 0);
   ZXFree(&next);
+}
+
+// A placeable finds its node through a slot of one table, which hands out its lowest free slots
+// again once many nodes have gone. The placeables of the nodes that went reach none of those made
+// since in their slots, and those of the nodes that stayed still reach them.
+TEST_F(LayoutNodeTest, AfterManyNodesHaveGoneEachPlaceableStillReachesOnlyItsOwnNode) {
+  constexpr int kViews = 3000;
+  constexpr Constraints kRoom{0, 100, 0, 100};
+  std::vector<BlockView*> views;
+  std::vector<Placeable> placeables;
+  for (int i = 0; i < kViews; ++i) {
+    views.push_back(&Block("old", 10, 10));
+    placeables.push_back(views.back()->layout_node()->Measure(kRoom));
+  }
+  for (int i = 0; i < kViews; ++i) {
+    if (i % 3 != 0) ZXFree(std::exchange(views[i], nullptr));
+  }
+  std::vector<BlockView*> made_since;
+  for (int i = 0; i < kViews; ++i) {
+    made_since.push_back(&Block("new", 10, 10));
+    made_since.back()->layout_node()->Measure(kRoom);
+  }
+
+  for (const Placeable& placeable : placeables) placeable.PlaceAt(5, 5);
+  for (const BlockView* view : made_since) ASSERT_EQ(view->placements, 0);
+  for (BlockView* view : views) {
+    if (!view) continue;
+    ASSERT_EQ(view->placements, 1);
+    ZXFree(view);
+  }
+  std::ranges::for_each(made_since, ZXFree);
 }
 
 TEST_F(LayoutNodeTest, AResizeMeasuresItsPathAndOnlyMovesTheSiblingsBelow) {

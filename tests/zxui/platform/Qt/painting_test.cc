@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "support/qt/qt_view_test.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_screen_probe.h"
 
 namespace kelmar::test {
 namespace {
@@ -848,6 +850,51 @@ TEST_F(PaintingTest, CanvasOperationsLandWhereTheySay) {
   }
 }
 
+// A paint is clipped to its region, and whatever it draws first looks as it does under that clip:
+// it smooths a fill off whole pixels, turns smoothing on for a shape, and intersects a box's clip
+// with it. Painting the root into a painter that clips already, to all of the picture, takes the
+// clip at once, and serves as the picture to compare with.
+TEST_F(PaintingTest, WhatAPaintDrawsFirstLooksAsItDoesUnderTheClipOfItsRegion) {
+  const Paint red = Fill(Color::Red());
+  const auto circle = [red](Canvas& canvas, Rect) { canvas.DrawCircle(red, 40, 40, 30); };
+  struct Case {
+    const char* name;
+    std::function<void()> content;
+  };
+  const Case cases[] = {
+      {"a fill off whole pixels",
+       [&] {
+         Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind([red](Canvas& canvas, Rect) {
+           canvas.DrawRect(red, {10.25, 10.5, 30.5, 20.25});
+         }));
+       }},
+      {"a shape", [&] { Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind(circle)); }},
+      {"a shape in a clipped box",
+       [&] {
+         Stack(
+             "", [&] { Tile(Color::Transparent(), 100, 100, Modifier().DrawBehind(circle)); },
+             At(20, 20).Width(30).Height(30).ClipToBounds());
+       }},
+  };
+  for (const Case& test : cases) {
+    Show([&] {
+      Tile(Color::Blue(), 10, 10, At(300, 200));
+      test.content();
+    });
+    const auto render = [&](bool clipped_before) {
+      QImage picture(kRootSize, QImage::Format_ARGB32_Premultiplied);
+      picture.fill(Qt::white);
+      QPainter painter(&picture);
+      if (clipped_before) painter.setClipRect(picture.rect());
+      root().render(&painter);
+      return picture;
+    };
+    const QImage unclipped = render(false);
+    EXPECT_EQ(unclipped.pixel(305, 205), qRgb(0, 0, 255)) << test.name;
+    EXPECT_TRUE(unclipped == render(true)) << test.name;
+  }
+}
+
 TEST_F(PaintingTest, AnUnbalancedSaveIsReportedAndStaysInItsLayer) {
   const LogCapture log;
   Show([] {
@@ -1053,6 +1100,61 @@ TEST(LayerTreeTest, BadOperationsAreSkippedAndADestroyedSubtreeLeavesNoRecords) 
   layers.Apply(Op::Remove{1, 2, /*discard=*/false});
   layers.Apply(Op::Destroy{2});
   EXPECT_EQ(layers.layer_count(), 1u);
+}
+
+// After a move the root asks of every layer with widgets in sight whether it still is, walking the
+// ancestors that layers share once. It answers as each layer's own walk to the root would, through
+// clips, places, transforms and hidden ancestors, in whatever order it is asked.
+TEST(LayerTreeTest, AProbeOfManyLayersFindsWhatEachOneFindsOnTheScreen) {
+  constexpr int kLayers = 60;
+  std::mt19937 random(5);
+  const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  const auto between = [&](int low, int high) {
+    return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+  };
+  for (int tree = 0; tree < 20; ++tree) {
+    // Each layer hangs under one made before it; layer 1 lies under the root.
+    std::vector<int> parents(kLayers + 1, 0);
+    for (int id = 2; id <= kLayers; ++id) parents[id] = between(std::max(1, id - 8), id - 1);
+    const std::function<RenderLayerSkeletonNode(int)> skeleton = [&](int id) {
+      RenderLayerSkeletonNode node{id};
+      for (int child = id + 1; child <= kLayers; ++child) {
+        if (parents[child] == id) node.children.push_back(skeleton(child));
+      }
+      return node;
+    };
+    ZXQtLayerRoot layers;
+    layers.ConstructLayerTree(skeleton(1));
+
+    std::vector<ScalarizedLayerProperties> properties(kLayers + 1);
+    std::vector<LayerPropertiesUpdate> updates;
+    for (int id = 1; id <= kLayers; ++id) {
+      ScalarizedLayerProperties& layer = properties[id];
+      layer.bounds = Rect::FromLTWH(between(-60, 160), between(-60, 160), between(0, 120),
+                                    chance(5) ? 0 : between(1, 120));
+      layer.clip = chance(40);
+      if (chance(15)) layer.translation_x = between(-150, 150);
+      if (chance(10)) layer.alpha = 0.5;  // Effects that neither move nor clip.
+      updates.push_back({id, &layer});
+    }
+    layers.UpdateLayerPropertiesInBatches(updates);
+    for (int id = 2; id <= kLayers; ++id) {
+      if (chance(8)) layers.Apply(RenderLayerOperation::Hidden{id, true});
+    }
+
+    std::vector<int> order(kLayers);
+    std::iota(order.begin(), order.end(), 1);
+    if (tree % 2 == 1) std::ranges::shuffle(order, random);
+    for (const QRect area :
+         {QRect(0, 0, 400, 300), QRect(20, 30, 40, 25), QRect(-90, 150, 100, 9)}) {
+      ZXQtLayerScreenProbe probe(area);
+      for (const int id : order) {
+        ZXQtLayer& layer = *layers.FindSubLayerById(id);
+        ASSERT_EQ(probe.Meets(layer), layer.ScreenRect().intersects(area))
+            << "tree " << tree << ", layer " << id << ", area " << area.x() << " " << area.y();
+      }
+    }
+  }
 }
 
 // Whether the layers cover the root is found along first sub layers, so a change anywhere else

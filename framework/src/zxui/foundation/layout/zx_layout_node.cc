@@ -43,6 +43,15 @@ LayoutNode::~LayoutNode() {
   rarities_.reset();
 }
 
+void LayoutNode::WeakRef::ReorderFreeSlots() {
+  auto& [slots, first_free, released] = table();
+  released = 0;
+  first_free = kNoSlot;
+  for (auto slot = static_cast<uint32_t>(slots.size()); --slot > kNoSlot;) {
+    if (!slots[slot].node) slots[slot].next_free = std::exchange(first_free, slot);
+  }
+}
+
 LayoutNode::Rarities& LayoutNode::EnsureRarities() {
   if (!rarities_) rarities_ = std::make_unique<Rarities>();
   return *rarities_;

@@ -35,7 +35,13 @@ class LayoutNode::WeakRef {
   struct Table {
     std::vector<Slot> slots = {Slot()};  // The first is kNoSlot, and stays empty.
     uint32_t first_free = kNoSlot;
+    uint32_t released = 0;  // Since the free slots were last put in order.
   };
+  // Once this share of the table has been given back, the free slots are handed out lowest first.
+  static constexpr uint32_t kReorderedShare = 8;
+
+  // Links the free slots lowest first.
+  static void ReorderFreeSlots();
 
   // Never destroyed: a view may be freed while the process exits.
   static Table& table() {
@@ -47,8 +53,12 @@ class LayoutNode::WeakRef {
   uint32_t generation_;
 };
 
+// A table that many nodes have left hands out its lowest slots again, so that those of the nodes
+// alive stay together at its start rather than spread over all that it once held: a weak
+// reference reads its slot at every placement.
 inline uint32_t LayoutNode::WeakRef::AcquireSlot(LayoutNode* node) {
-  auto& [slots, first_free] = table();
+  if (table().released > table().slots.size() / kReorderedShare) ReorderFreeSlots();
+  auto& [slots, first_free, released] = table();
   if (first_free == kNoSlot) {
     first_free = static_cast<uint32_t>(slots.size());
     slots.emplace_back();
@@ -58,8 +68,9 @@ inline uint32_t LayoutNode::WeakRef::AcquireSlot(LayoutNode* node) {
 }
 
 inline void LayoutNode::WeakRef::ReleaseSlot(uint32_t slot) {
-  auto& [slots, first_free] = table();
+  auto& [slots, first_free, released] = table();
   slots[slot] = {nullptr, slots[slot].generation + 1, std::exchange(first_free, slot)};
+  ++released;
 }
 
 }  // namespace zxui

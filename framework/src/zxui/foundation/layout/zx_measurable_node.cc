@@ -35,10 +35,6 @@ void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constra
   SetMeasureResult(Layout(size.width, size.height, std::move(placeable), Offset::Zero()));
 }
 
-Placeable MeasurableNode::AsPlaceable() {
-  return {measured_width(), measured_height(), [this](double x, double y) { PlaceAt(x, y); }};
-}
-
 void MeasurableNode::AddMeasurementTo(Variant& record) const {
   record.Set("location", position().ToVariant());
   record.Set("constraints", constraints_.ToVariant());

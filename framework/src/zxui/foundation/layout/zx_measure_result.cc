@@ -5,20 +5,11 @@
 #include "base/log.h"
 
 namespace zxui {
-namespace {
 
-void PlaceNothing(double /*x*/, double /*y*/) {}
-
-}  // namespace
+void MeasureResult::PlaceNothing(double /*x*/, double /*y*/) {}
 
 MeasureResult::MeasureResult(double width, double height, PlaceAction place)
     : width_(width), height_(height), children_place_(std::move(place)) {}
-
-MeasureResult::MeasureResult(double width, double height, Placeable child, Offset child_offset)
-    : width_(width),
-      height_(height),
-      children_place_(child.Empty() ? PlaceAction(PlaceNothing) : std::move(child.place_)),
-      children_offset_(child_offset) {}
 
 PlaceFunction MeasureResult::GetChildrenPlaceFunc() const {
   if (IsEmpty()) return {};
@@ -33,12 +24,9 @@ MeasureResult Layout(double width, double height, PlaceFunction place) {
   return {width, height, PlaceAction(std::move(place))};
 }
 
-MeasureResult Layout(double width, double height, Placeable child, Offset child_offset) {
-  return {width, height, std::move(child), child_offset};
-}
-
 MeasureResult Layout(double width, double height) {
-  return {width, height, PlaceAction(PlaceNothing)};
+  // An empty child places nothing.
+  return {width, height, Placeable(), Offset::Zero()};
 }
 
 }  // namespace zxui

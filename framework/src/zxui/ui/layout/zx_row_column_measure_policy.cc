@@ -46,9 +46,12 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
     child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
       const LinearLayoutParameters& linear = parameters.*orientation.parameters;
       uint32_t own = 0;
-      if (const Variant& given = parameters.alignments().*orientation.alignment; !given.IsNull()) {
-        own = static_cast<uint32_t>(alignments.size());
-        alignments.push_back(AlignmentFrom(given));
+      // Most children give no alignment, and then share the container's without a look at it.
+      if (const LayoutAlignments* given_alignments = parameters.given_alignments.get()) {
+        if (const Variant& given = given_alignments->*orientation.alignment; !given.IsNull()) {
+          own = static_cast<uint32_t>(alignments.size());
+          alignments.push_back(AlignmentFrom(given));
+        }
       }
       children.push_back({position, child, own, linear.weight, linear.priority});
     });

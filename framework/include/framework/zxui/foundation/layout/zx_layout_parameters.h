@@ -48,12 +48,14 @@ struct LayoutParameters {
   // The given alignments, or none.
   const LayoutAlignments& alignments() const;
 
+  // A row reads the first two, a column the first and the third, so that either reads few cache
+  // lines of each child.
+  std::shared_ptr<const LayoutAlignments> given_alignments;  // Null without any.
   LinearLayoutParameters row;
   LinearLayoutParameters column;
   // The number of a grid's columns that the child takes.
   uint32_t grid_span_size = 1;
   bool matches_parent_size = false;
-  std::shared_ptr<const LayoutAlignments> given_alignments;  // Null without any.
 };
 
 }  // namespace zxui

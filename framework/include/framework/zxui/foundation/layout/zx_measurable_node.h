@@ -43,8 +43,11 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
   void MeasureAround(Measurable& inner, const Constraints& constraints);
   void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }
-  // A placeable of the measured size that calls PlaceAt(); it must not outlive the node.
-  Placeable AsPlaceable();
+  // A placeable of the measured size that calls PlaceAt(); it must not outlive the node. In line,
+  // as every measure of a modifier or a content ends with it.
+  Placeable AsPlaceable() {
+    return {measured_width(), measured_height(), [this](double x, double y) { PlaceAt(x, y); }};
+  }
 
   // Adds "location", "constraints" and "measured_size" to an inspector record.
   void AddMeasurementTo(Variant& record) const;

@@ -14,7 +14,11 @@ class MeasureResult {
  public:
   MeasureResult() = default;
   MeasureResult(double width, double height, PlaceAction place);
-  MeasureResult(double width, double height, Placeable child, Offset child_offset);
+  MeasureResult(double width, double height, Placeable child, Offset child_offset)
+      : width_(width),
+        height_(height),
+        children_place_(child.Empty() ? PlaceAction(&PlaceNothing) : std::move(child.place_)),
+        children_offset_(child_offset) {}
 
   double GetWidth() const { return width_; }
   double GetHeight() const { return height_; }
@@ -33,6 +37,7 @@ class MeasureResult {
 
  private:
   static void ReportEmpty();
+  static void PlaceNothing(double x, double y);
 
   double width_ = 0;
   double height_ = 0;
@@ -52,8 +57,10 @@ requires std::constructible_from<PlaceAction, Callable&&> MeasureResult Layout(d
 }
 
 // A result that places one child at a fixed offset from the origin. Unlike a place function that
-// captures the child, it allocates nothing.
-MeasureResult Layout(double width, double height, Placeable child, Offset child_offset);
+// captures the child, it allocates nothing. In line, as most measures of a modifier end with it.
+inline MeasureResult Layout(double width, double height, Placeable child, Offset child_offset) {
+  return {width, height, std::move(child), child_offset};
+}
 
 // A result with nothing to place.
 MeasureResult Layout(double width, double height);

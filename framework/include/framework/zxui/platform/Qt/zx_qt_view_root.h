@@ -241,8 +241,10 @@ class ZXQtViewRoot : public QWidget,
   void UpdateOpaqueness();
   // Whether an opaque fill of the layers hides every pixel of the widget.
   bool LayersCover();
-  // Whether opaque fills of the layers hide every pixel of `region`, as `painter` paints it.
-  bool LayersHide(const QRegion& region, const QPainter& painter);
+  // Whether opaque fills of the layers hide every pixel of `region`, painted on whole device
+  // pixels, `device_scale` of them to a pixel along each axis. Off whole device pixels, the edge of
+  // a fill may cover a pixel of the area only in part.
+  bool LayersHide(const QRegion& region, QPointF device_scale);
   bool PaintsOwnWindowBackground() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
   // Paints the window's background in `region`, or has Qt paint what lies beneath at the next

@@ -141,11 +141,13 @@ class RenderLayer {
   // the chain changes or an element's value does.
   mutable bool chain_follows_content_ : 1 = false;
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
+  // Beside the marks, what placements and the refreshes of layers out of sight read: the chain and
+  // the start of the coordinates, with the bounds.
+  DrawChain draw_chain_;
+  RenderLayerCoordinates coordinates_{this};
   // Null while the properties are the defaults, as those of most layers always are.
   std::unique_ptr<Appearance> appearance_;
   std::unique_ptr<Recording> recording_;
-  RenderLayerCoordinates coordinates_{this};
-  DrawChain draw_chain_;
 };
 
 inline bool RenderLayerCoordinates::IsPlaced() const { return layer_->coordinates_placed_; }

@@ -46,13 +46,14 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
   void ReportMissingCoordinates() const;
   void Watch(const std::shared_ptr<LayoutCoordinates>& ancestor);
 
+  // What placements and refreshes read, beside the layer's marks, then what only attaching does.
   RenderLayer* layer_;
   std::shared_ptr<LayoutCoordinates> layout_coordinates_;
+  Rect bounds_in_parent_;
   // The ancestors that it follows. Most layers follow a few, which take no list of their own; the
   // near ones are taken in order, so the first empty one is the next to take.
   std::array<std::weak_ptr<LayoutCoordinates>, kNearAncestors> near_ancestors_;
   std::unique_ptr<std::vector<std::weak_ptr<LayoutCoordinates>>> far_ancestors_;
-  Rect bounds_in_parent_;
 };
 
 }  // namespace zxui

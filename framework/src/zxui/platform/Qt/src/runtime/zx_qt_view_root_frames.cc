@@ -1,10 +1,13 @@
 // The frame loop of a view root widget: pacing, layout, layer updates and painting.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -58,6 +61,20 @@ QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double rat
   const QRectF visible = rects.front() & bounds;
   if (visible.isEmpty()) return QRegion();
   return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds.toAlignedRect());
+}
+
+// `value == std::round(value)` without the call into the maths library, which a paint makes
+// several times: every double of 2^52 or more is whole, and a smaller one converts exactly.
+bool IsWhole(double value) {
+  constexpr double kAllWhole = 0x1p52;
+  return std::abs(value) < kAllWhole ? static_cast<double>(static_cast<int64_t>(value)) == value
+                                     : !std::isnan(value);
+}
+
+// Whether `to_device` takes whole pixels to whole device pixels.
+bool OnWholeDevicePixels(const QTransform& to_device) {
+  return to_device.type() <= QTransform::TxScale && IsWhole(to_device.m11()) &&
+         IsWhole(to_device.m22()) && IsWhole(to_device.dx()) && IsWhole(to_device.dy());
 }
 
 }  // namespace
@@ -388,25 +405,36 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
   last_painted_ = follow_up_.isEmpty() ? region : region + std::exchange(follow_up_, {});
   QPainter painter(this);
-  if (!painted_beneath && !LayersCover() && !LayersHide(region, painter)) {
+  const QTransform& to_device = painter.deviceTransform();
+  const bool on_device_pixels = OnWholeDevicePixels(to_device);
+  if (!painted_beneath && !LayersCover() &&
+      !(on_device_pixels && LayersHide(region, QPointF(to_device.m11(), to_device.m22())))) {
     PaintBeneath(painter, region);
   }
-  // Qt clips a rectangle on a quicker path than a region of one rectangle.
-  if (region.rectCount() == 1) {
-    painter.setClipRect(region.boundingRect());
+  // Qt keeps the painter of a paint event to its region, and exactly so on whole device pixels,
+  // unless another painter that it shares already clips or turns it. Plain fills then need no
+  // clip of the painter's own, whose setting and dropping cost more than they do.
+  const QPaintEngine* engine = painter.paintEngine();
+  std::optional<ZXQtLayerRoot::DeferredClip> clip;
+  if (on_device_pixels && engine && engine->type() == QPaintEngine::Raster &&
+      !painter.hasClipping()) {
+    clip.emplace(*layer_root_, &painter, region);
   } else {
-    painter.setClipRegion(region);
+    ZXQtLayerRoot::Clip(&painter, region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
   // What lies in the device pixels that the region's edges halve is painted there too. On whole
   // device pixels that is the region itself, which is then painted without a copy.
-  if (const double ratio = PixelRatio(); ratio == std::round(ratio)) {
+  if (const double ratio = PixelRatio(); IsWhole(ratio)) {
     layer_root_->Paint(&painter, region, rect());
   } else {
     layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
   }
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
-  if (paint_analyzer_) paint_analyzer_->OnPaint(&painter, region);
+  if (paint_analyzer_) {
+    if (clip) clip->Apply();
+    paint_analyzer_->OnPaint(&painter, region);
+  }
 }
 
 void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {
@@ -443,17 +471,10 @@ bool ZXQtViewRoot::LayersCover() {
 }
 
 // A repaint inside one box is most often all under its fill, and a whole window under the fills of
-// its rows. Off whole device pixels, the edge of a fill may cover a pixel of the area only in part.
-bool ZXQtViewRoot::LayersHide(const QRegion& region, const QPainter& painter) {
+// its rows.
+bool ZXQtViewRoot::LayersHide(const QRegion& region, QPointF device_scale) {
   constexpr int kMaxSearchedRects = 4;
-  const QTransform& to_device = painter.deviceTransform();
-  const auto whole = [](double value) { return value == std::round(value); };
-  if (region.rectCount() > kMaxSearchedRects || to_device.type() > QTransform::TxScale ||
-      !whole(to_device.m11()) || !whole(to_device.m22()) || !whole(to_device.dx()) ||
-      !whole(to_device.dy())) {
-    return false;
-  }
-  const QPointF device_scale(to_device.m11(), to_device.m22());
+  if (region.rectCount() > kMaxSearchedRects) return false;
   return std::ranges::all_of(
       region, [&](const QRect& rect) { return layer_root_->Covers(QRectF(rect), device_scale); });
 }

@@ -284,8 +284,12 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
 
 // Out of line, as the other cases below, so that the common case keeps a small stack frame: a
 // paint runs deep in Qt's stack, where every line of a frame that is written misses the cache.
+// Every layer that draws anything but plain fills, clips, or draws into a group comes here first,
+// and so does every one that the painter reaches in another state than the root's: here the
+// root's deferred clip is set.
 void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
                                         QPointF origin) {
+  root_->ApplyDeferredClip(painter);
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
@@ -332,7 +336,8 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
     if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
-      LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin);
+      LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin,
+                                      root_->DefersClipOf(painter));
     }
   };
   if (replays) replay(instructions.first(children_index));

@@ -58,6 +58,7 @@ class ZXQtLayer {
 
  private:
   friend class ZXQtLayerRoot;
+  friend class ZXQtLayerScreenProbe;
 
   // Appends unless the index names a sub layer.
   void InsertSubLayer(ZXQtLayer& layer, int index);

@@ -209,7 +209,8 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
 // Fills leave the painter as they found it, so what each of them asks of it is asked once, when
 // the first of them is painted.
 void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
-                                     QPainter* painter, const QRectF& area, QPointF offset) {
+                                     QPainter* painter, const QRectF& area, QPointF offset,
+                                     bool clipped) {
   bool asked = false;
   bool was_smooth = false;
   bool clips = false;
@@ -226,7 +227,7 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
       }
       was_smooth = painter->testRenderHint(QPainter::Antialiasing);
-      clips = painter->hasClipping();
+      clips = clipped || painter->hasClipping();
       to_device = painter->deviceTransform();
     }
     const bool smooth =

@@ -126,9 +126,10 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   LayerFillInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
   // Paints `fills`, which must all be plain fills, as one Invoke after the other would over a
-  // region whose bounds are `area`.
+  // region whose bounds are `area`; `clipped` has them take the painter as clipped whether it is
+  // or not.
   static void InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
-                        QPainter* painter, const QRectF& area, QPointF offset);
+                        QPainter* painter, const QRectF& area, QPointF offset, bool clipped);
   // Lets the fill pass over a region that it does not touch, which is right only where the
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }

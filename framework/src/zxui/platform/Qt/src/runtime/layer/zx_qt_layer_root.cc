@@ -14,6 +14,7 @@
 #include "base/small_vector.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_capturable_helper.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_screen_probe.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 
 namespace zxui {
@@ -662,11 +663,36 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
                                bool force) {
   // Native views are placed as they are painted, so the layer keeps its true offset.
   const PaintScope scope(*this);
+  ApplyDeferredClip(painter);
   const QPointF offset = layer.Offset();
   painter->save();
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+}
+
+ZXQtLayerRoot::DeferredClip::DeferredClip(ZXQtLayerRoot& root, QPainter* painter,
+                                          const QRegion& region)
+    : root_(root), painter_(painter) {
+  root_.ApplyDeferredClipNow();
+  root_.deferred_clip_ = {painter, &region};
+}
+
+ZXQtLayerRoot::DeferredClip::~DeferredClip() {
+  if (root_.DefersClipOf(painter_)) root_.deferred_clip_ = {};
+}
+
+void ZXQtLayerRoot::ApplyDeferredClipNow() {
+  const PendingClip pending = std::exchange(deferred_clip_, {});
+  if (pending.painter && pending.region) Clip(pending.painter, *pending.region);
+}
+
+void ZXQtLayerRoot::Clip(QPainter* painter, const QRegion& region) {
+  if (region.rectCount() == 1) {
+    painter->setClipRect(region.boundingRect());
+  } else {
+    painter->setClipRegion(region);
+  }
 }
 
 QPixmap ZXQtLayerRoot::SaveLayer(const QSize& pixels, double ratio) {
@@ -699,13 +725,15 @@ void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
   for (const int64_t id : watched) {
     if (ZXQtLayer* layer = Find(id)) layer->views_on_screen_ = false;
   }
+  ZXQtLayerScreenProbe on_screen(viewport);
   for (const int64_t id : watched) {
     ZXQtLayer* layer = Find(id);
     if (!layer) continue;
-    if (layer->ScreenRect().intersects(viewport)) {
+    if (on_screen.Meets(*layer)) {
       WatchNativeViews(*layer);
     } else if (layer->IsAttached()) {
       layer->PlaceNativeViews();
+      on_screen.Forget();
     }
   }
 }

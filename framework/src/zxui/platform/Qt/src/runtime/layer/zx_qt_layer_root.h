@@ -67,6 +67,28 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // compositor layer is only painted with `force`.
   void PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF& rect, bool force);
 
+  // Clips the painter of a paint to `region` as late as it can, for as long as it lives: when a
+  // layer first saves or changes the painter's state or clips, and before any instruction but a
+  // plain fill; earlier than that, nothing but a plain fill can tell whether the clip is set. The
+  // painter must keep to `region` without it, as Qt keeps the painter of a widget's paint event
+  // on whole device pixels to the event's region, so that plain fills paint the same pixels either
+  // way; and the painter must not be clipped or transformed yet, as `Clip` would then be wrong.
+  class DeferredClip {
+   public:
+    // Another paint's clip that is still deferred is set first.
+    DeferredClip(ZXQtLayerRoot& root, QPainter* painter, const QRegion& region);
+    DeferredClip(const DeferredClip&) = delete;
+    ~DeferredClip();
+    // Sets the clip, unless that has been done.
+    void Apply() { root_.ApplyDeferredClip(painter_); }
+
+   private:
+    ZXQtLayerRoot& root_;
+    QPainter* painter_;
+  };
+  // Replaces the clip of `painter` by `region`; a rectangle takes Qt's quicker path.
+  static void Clip(QPainter* painter, const QRegion& region);
+
   // Withdraws the tree's layers from capture.
   void WillDestroy();
 
@@ -82,6 +104,14 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void Perform(const RenderLayerOperation::Destroy& destroy);
 
   ZXQtLayer* Find(int64_t id);
+  // Whether `painter` is to count as clipped although its clip is not set yet.
+  bool DefersClipOf(const QPainter* painter) const { return deferred_clip_.painter == painter; }
+  // Before anything that could tell whether the painter is clipped.
+  void ApplyDeferredClip(QPainter* painter) {
+    if (DefersClipOf(painter)) [[unlikely]]
+      ApplyDeferredClipNow();
+  }
+  void ApplyDeferredClipNow();
   struct CoverSearch {
     bool JoinsPieces() const { return device_scale.x() > 0 && device_scale.y() > 0; }
 
@@ -144,6 +174,12 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // one.
   uint64_t native_views_drawn_ = 0;
   bool layers_moved_ = false;
+
+  struct PendingClip {
+    QPainter* painter = nullptr;
+    const QRegion* region = nullptr;
+  };
+  PendingClip deferred_clip_;
 
   // What was dropped during a paint, which may still be using it.
   int paint_depth_ = 0;
