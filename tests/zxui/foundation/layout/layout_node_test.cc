@@ -349,6 +349,23 @@ TEST_F(LayoutNodeTest, ThePerformanceRecordLeadsToTheSlowNodeAndForgetsAFreedOne
   EXPECT_EQ(node("outer").GetPerformance(since, 1).Size(), 0u);
 }
 
+// A clock may count from the epoch, and a pass may hang for longer than a cost can say.
+TEST_F(LayoutNodeTest, ThePerformanceRecordKeepsAFarStartAndTheLongestCostThatFits) {
+  ShowTightParent();
+  constexpr int64_t kEpochMsIn2027 = 1'800'000'000'000;
+  constexpr int64_t kFortyMinutesMs = 40 * 60 * 1000;
+  clock_.Skip(kEpochMsIn2027);
+  const uint64_t since = clock_.NowMsec();
+  block("a").on_measure = [&] { clock_.Skip(kFortyMinutesMs); };
+  block("a").MarkContentUpdate();
+  Settle();
+
+  const Variant a = node("outer").GetPerformance(since, 1)["children"].At(0)["children"].At(0);
+  EXPECT_EQ(a.GetUint64("measure_start_timing_millis"), since);
+  EXPECT_GT(a.GetUint64("measure_cost_millis"), 30u * 60 * 1000);
+  EXPECT_LE(a.GetUint64("measure_cost_millis"), static_cast<uint64_t>(kFortyMinutesMs));
+}
+
 TEST_F(LayoutNodeTest, TheInspectorSeesTheChainFromTheOutsideIn) {
   ShowTightParent();
   const Variant info = node("tight").GetInspectorInfo();

@@ -39,6 +39,8 @@ LayoutNode::~LayoutNode() {
   for (const auto& element : modifier_.elements()) element->UnObserveProperty();
   // The parent data must hear no change while the rest of the node goes.
   if (rarities_) rarities_->parent_data_sources.clear();
+  // The rare part goes first, before the chains and elements that its modifier locals refer to.
+  rarities_.reset();
 }
 
 void LayoutNode::WeakRef::ReorderFreeSlots() {

@@ -203,10 +203,10 @@ void LayoutNode::ObserveParentDataProperties() {
   if (std::find_if(std::next(first), all.end(), is_parent_data) == all.end()) {
     ModifierElement* const element = first->get();
     if (element->property().IsStateless()) {
-      parent_data_name_ = element->name();
+      parent_data_name_ = element->kept_name();
       parent_data_ = element->property().Value();
       parent_data_is_entry_ = true;
-      layout_parameters_ = LayoutParameters::FromEntry(parent_data_name_, parent_data_);
+      layout_parameters_ = LayoutParameters::FromEntry(parent_data_name_.str(), parent_data_);
     } else {
       // Leaves no room to grow, unlike Set.
       parent_data_ = VariantMap{{element->name(), element->property().Value()}};
@@ -232,8 +232,8 @@ Variant LayoutNode::GetParentData() const {
   static const Variant kNoData(VariantType::kMap);
   // The entry never changes, so the map made for the first reader serves every later one.
   if (parent_data_is_entry_) {
-    parent_data_ = VariantMap{{parent_data_name_, std::move(parent_data_)}};
-    parent_data_name_ = std::string();
+    parent_data_ = VariantMap{{parent_data_name_.str(), std::move(parent_data_)}};
+    parent_data_name_ = ModifierElementName();
     parent_data_is_entry_ = false;
   }
   return parent_data_.IsNull() ? kNoData : parent_data_;

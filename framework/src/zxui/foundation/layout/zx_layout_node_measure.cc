@@ -23,8 +23,8 @@ LayoutNode::Timing LayoutNode::Timing::Since(int64_t start_us) {
 }
 
 void LayoutNode::Timings::Set(Pass pass, Timing timing) {
-  start_ms_[pass] = timing.start_ms;
-  cost_ms_[pass] = static_cast<uint32_t>(std::min<uint64_t>(timing.cost_ms, UINT32_MAX));
+  words_[pass] = std::min(timing.start_ms, kStartMask) | std::min(timing.cost_ms, kMostCost)
+                                                             << kStartBits;
 }
 
 bool LayoutNode::RemeasureIfNeeded() {

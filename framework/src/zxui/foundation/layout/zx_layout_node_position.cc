@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/type_name.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "zxui/foundation/layout/zx_layout_node_rarities.h"
 #include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 #include "zxui/foundation/layout/zx_position_awareness.h"
 
@@ -37,10 +38,10 @@ void LayoutNode::CollectPositionAwareElements() {
       on_screen_switches.push_back(aware->IsPositionOnScreenAware().Clone());
     }
   }
-  if (!position_awareness_) return;
-  ObservePositionAware(in_root_switches, position_awareness_->in_root.aware, Trait::kInRootAware);
-  ObservePositionAware(on_screen_switches, position_awareness_->on_screen.aware,
-                       Trait::kOnScreenAware);
+  PositionAwareness* const awareness = position_awareness();
+  if (!awareness) return;
+  ObservePositionAware(in_root_switches, awareness->in_root.aware, Trait::kInRootAware);
+  ObservePositionAware(on_screen_switches, awareness->on_screen.aware, Trait::kOnScreenAware);
 }
 
 void LayoutNode::ObservePositionAware(const std::vector<ZXObservableObject>& switches,
@@ -60,9 +61,14 @@ void LayoutNode::ObservePositionAware(const std::vector<ZXObservableObject>& swi
   target.AsObserver(on_switch, true);
 }
 
+LayoutNode::PositionAwareness* LayoutNode::position_awareness() const {
+  return rarities_ ? rarities_->position_awareness.get() : nullptr;
+}
+
 LayoutNode::PositionAwareness& LayoutNode::EnsurePositionAwareness() {
-  if (!position_awareness_) position_awareness_ = std::make_unique<PositionAwareness>();
-  return *position_awareness_;
+  auto& awareness = EnsureRarities().position_awareness;
+  if (!awareness) awareness = std::make_unique<PositionAwareness>();
+  return *awareness;
 }
 
 std::set<LayoutNode*>& LayoutNode::PositionAwareChildrenFor(Trait trait) {
@@ -71,7 +77,7 @@ std::set<LayoutNode*>& LayoutNode::PositionAwareChildrenFor(Trait trait) {
 }
 
 bool LayoutNode::LeadsToPositionAware(Trait trait) {
-  return position_awareness_ && (Has(trait) || !PositionAwareChildrenFor(trait).empty());
+  return position_awareness() && (Has(trait) || !PositionAwareChildrenFor(trait).empty());
 }
 
 void LayoutNode::AddPositionAwareChild(LayoutNode* child, Trait trait) {
@@ -81,7 +87,7 @@ void LayoutNode::AddPositionAwareChild(LayoutNode* child, Trait trait) {
 }
 
 void LayoutNode::RemovePositionAwareChild(LayoutNode* child, Trait trait) {
-  if (!position_awareness_ || !PositionAwareChildrenFor(trait).erase(child)) return;
+  if (!position_awareness() || !PositionAwareChildrenFor(trait).erase(child)) return;
   if (parent_ && !LeadsToPositionAware(trait)) parent_->RemovePositionAwareChild(this, trait);
 }
 
@@ -109,10 +115,10 @@ void LayoutNode::ForEachPositionAwareChild(Trait trait, Visit visit) {
 }
 
 void LayoutNode::DispatchPositionInRootChanged() {
-  if (!position_awareness_) return;
+  PositionAwareness* const awareness = position_awareness();
+  if (!awareness) return;
   const auto tell = [](PositionInRootAwareElement& element) { element.OnPositionInRootChanged(); };
-  if (Has(Trait::kInRootAware) &&
-      !ForEachPositionAwareElement(position_awareness_->in_root.elements, tell)) {
+  if (Has(Trait::kInRootAware) && !ForEachPositionAwareElement(awareness->in_root.elements, tell)) {
     return;
   }
   ForEachPositionAwareChild(Trait::kInRootAware, [](LayoutNode& child) {
@@ -122,12 +128,13 @@ void LayoutNode::DispatchPositionInRootChanged() {
 }
 
 void LayoutNode::DispatchPositionOnScreenChanged(Offset root_offset, bool recursive) {
-  if (!position_awareness_) return;
+  PositionAwareness* const awareness = position_awareness();
+  if (!awareness) return;
   const auto tell = [root_offset](ViewRootPositionOnScreenAwareElement& element) {
     element.OnViewRootPositionOnScreenChanged(root_offset);
   };
   if (Has(Trait::kOnScreenAware) &&
-      !ForEachPositionAwareElement(position_awareness_->on_screen.elements, tell)) {
+      !ForEachPositionAwareElement(awareness->on_screen.elements, tell)) {
     return;
   }
   if (!recursive) return;

@@ -16,6 +16,8 @@ struct LayoutNode::Rarities {
   // The chain of modifier-local providers, made for the first consumer or provider.
   std::unique_ptr<ModifierLocalProviderNode> provider_head;
   ModifierLocalProviderNode* provider_tail = nullptr;
+  // Made for a node with position-aware elements, or on the way to one.
+  std::unique_ptr<PositionAwareness> position_awareness;
 };
 
 }  // namespace zxui

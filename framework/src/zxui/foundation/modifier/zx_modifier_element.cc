@@ -70,6 +70,8 @@ bool ModifierElement::HasFlag(uint64_t flags) const {
 
 const std::string& ModifierElement::name() const { return base_context()->name_.str(); }
 
+const ModifierElementName& ModifierElement::kept_name() const { return base_context()->name_; }
+
 ZXObservableObject& ModifierElement::property() {
   using enum ModifierElementContext::PropertyForm;
   ModifierElementContext& data = *base_context();

@@ -178,18 +178,22 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
     static Timing Since(int64_t start_us);
   };
 
-  // The last measure's and placement's timings. A cost is kept in 32 bits, which no pass outlasts,
-  // so that the two take three words.
+  // The last measure's and placement's timings, a word each. A start keeps 43 bits, which last
+  // for centuries of milliseconds, and a cost 21, which no pass outlasts: a longer one is kept as
+  // the longest cost that fits.
   class Timings {
    public:
     enum Pass : uint8_t { kMeasure, kPlace };
 
-    Timing Get(Pass pass) const { return {start_ms_[pass], cost_ms_[pass]}; }
+    Timing Get(Pass pass) const { return {words_[pass] & kStartMask, words_[pass] >> kStartBits}; }
     void Set(Pass pass, Timing timing);
 
    private:
-    uint64_t start_ms_[2] = {};
-    uint32_t cost_ms_[2] = {};
+    static constexpr int kStartBits = 43;
+    static constexpr uint64_t kStartMask = (uint64_t{1} << kStartBits) - 1;
+    static constexpr uint64_t kMostCost = (uint64_t{1} << (64 - kStartBits)) - 1;
+
+    uint64_t words_[2] = {};
   };
 
   bool Has(Trait trait) const { return traits_.Check(trait); }
@@ -245,6 +249,8 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   void CollectPositionAwareElements();
   void ObservePositionAware(const std::vector<ZXObservableObject>& switches,
                             ZXObservableObject& target, Trait trait);
+  // Null for a node that neither has position-aware elements nor leads to one.
+  PositionAwareness* position_awareness() const;
   PositionAwareness& EnsurePositionAwareness();
   std::set<LayoutNode*>& PositionAwareChildrenFor(Trait trait);
   bool LeadsToPositionAware(Trait trait);
@@ -282,7 +288,9 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
-  std::unique_ptr<PositionAwareness> position_awareness_;  // Asked at every placement.
+  // What most nodes have none of: a tag, observed parent data, modifier locals, an audience for
+  // moves. Null without any; read at every placement, which asks for the audience.
+  std::unique_ptr<Rarities> rarities_;
   LayoutContentNode* content_node_ = nullptr;
   // Made for the first child, as most nodes are leaves, which share this empty list.
   std::unique_ptr<base::PointerList<LayoutNode>> children_;
@@ -297,11 +305,10 @@ class LayoutNode final : public MeasurableNode, public Inspectable {
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   ModifierTreeNodeChain modifier_tree_;
   // Most nodes that give their parent anything give one constant entry, which is kept as its name
-  // and value until somebody asks for the map; otherwise the map. Null without parent data.
-  mutable std::string parent_data_name_;
+  // and value until somebody asks for the map; otherwise the map. Null without parent data. The
+  // name is the element's own, shared with it rather than copied into a string of its own.
+  mutable ModifierElementName parent_data_name_;
   mutable Variant parent_data_;
-  // What most nodes have none of: a tag, observed parent data, modifier locals. Null without any.
-  std::unique_ptr<Rarities> rarities_;
 };
 
 }  // namespace zxui

@@ -114,6 +114,8 @@ class ModifierElement : public ZXContextObject {
   // Whether every bit of `flags` is set.
   bool HasFlag(uint64_t flags) const;
   const std::string& name() const;
+  // The name as the element keeps it, which a copy shares rather than copies.
+  const ModifierElementName& kept_name() const;
 
   // The layout node subscribes through this handle for layout, layer and draw elements, so such an
   // element observes a Clone() of it.
