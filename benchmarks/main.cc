@@ -47,10 +47,12 @@ bool CheckPictures() {
 
 // The heap of a box is the same on every run, so unlike the times it has a limit that fails.
 bool CheckHeap() {
-  constexpr double kLimitKiB = 4;
+  // 2.5 KB, about the heap of a palette-coloured widget.
+  constexpr double kLimitKiB = 2500 / kKiB;
   const double per_box_kib = HeapPerBox() / kKiB;
-  std::printf("\nheap of a box with three modifiers: %.2f KiB (limit %g), of a widget: %.2f KiB\n",
-              per_box_kib, kLimitKiB, HeapPerWidgetBox() / kKiB);
+  std::printf(
+      "\nheap of a box with three modifiers: %.2f KiB (limit %.2f), of a widget: %.2f KiB\n",
+      per_box_kib, kLimitKiB, HeapPerWidgetBox() / kKiB);
   std::printf("heap gained by scrolling through the list again: %.0f bytes\n",
               HeapGrowthOfSecondScroll());
   if (per_box_kib <= kLimitKiB) return true;
