@@ -87,11 +87,12 @@ TEST_F(ViewRootTest, PostFrameCallbacksFollowThePaintOrElseTheLayout) {
 }
 
 // A page may be closed from a post-frame callback, which a page in sight runs in the pass that
-// precedes its frame, or in the paint that the pass asks for, and a hidden one in a pass of its
-// own; none of them touches it afterwards, nor does Qt's paint.
+// precedes its frame, or after the paint that the pass asks for or that Qt makes of the window,
+// and a hidden one in a pass of its own; none of them touches it afterwards, nor does Qt's paint.
 TEST_F(ViewRootTest, APostFrameCallbackMayDeleteTheRoot) {
-  enum class Where { kInPass, kInPaint, kHidden };
-  for (const Where where : {Where::kInPass, Where::kInPaint, Where::kHidden}) {
+  enum class Where { kInPass, kInPaint, kInWindowPaint, kHidden };
+  for (const Where where :
+       {Where::kInPass, Where::kInPaint, Where::kInWindowPaint, Where::kHidden}) {
     SCOPED_TRACE(static_cast<int>(where));
     BlockView* block = nullptr;
     Owner& owner = *Show([&] { block = &Block("", 10, 10); }).owner();
@@ -105,7 +106,8 @@ TEST_F(ViewRootTest, APostFrameCallbackMayDeleteTheRoot) {
       delete page.data();
     };
     owner.AddPostFrameCallback(&log);
-    if (where == Where::kInPaint) block->Recolor(Color::Red());
+    if (where == Where::kInPaint || where == Where::kInWindowPaint) block->Recolor(Color::Red());
+    if (where == Where::kInWindowPaint) window().repaint();
     Settle();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(page.isNull());
