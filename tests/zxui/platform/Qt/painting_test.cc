@@ -964,7 +964,7 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   alpha.Set(0.5);
   left.Set(200);
   EXPECT_THAT(Pixel({205, 65}), LooksLike(QColor(128, 128, 128)));
-  EXPECT_EQ(leaf->widget().geometry(), QRect(200, 50, 60, 40));
+  EXPECT_EQ(leaf->widget().geometry(), QRect(200, 60, 60, 40));
   EXPECT_TRUE(EqualsFullRepaint());
 }
 

@@ -63,6 +63,19 @@ void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painte
   }
 }
 
+// As Replay, with native views placed through `to_root`.
+void ReplayPlacingAt(const QTransform& to_root, std::span<const ZXQtLayerInstruction> instructions,
+                     QPainter* painter, const QRegion& region, QPointF offset) {
+  for (const ZXQtLayerInstruction& instruction : instructions) {
+    if (instruction->type() == LayerInstructionType::kNative) {
+      static_cast<const LayerNativeInstruction&>(*instruction)
+          .Invoke(painter, region, offset, &to_root);
+    } else {
+      instruction->Invoke(painter, region, offset);
+    }
+  }
+}
+
 }  // namespace
 
 void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
@@ -134,6 +147,22 @@ QRectF ZXQtLayer::ScreenRect() {
 bool ZXQtLayer::IsTransformed() const {
   if (info_.effects && !info_.effects->transform.isIdentity()) return true;
   return info_.content.children_transform || (parent_ && parent_->IsTransformed());
+}
+
+// From the layer up, as painting applies them from the root down: a layer's bounds move it within
+// its parent, its transform applies there, and the parent's canvas transform moves its sub layers.
+std::optional<QTransform> ZXQtLayer::TransformToRoot() const {
+  if (!IsTransformed()) return std::nullopt;
+  QTransform transform;
+  for (const ZXQtLayer* layer = this; layer; layer = layer->parent_) {
+    const ZXQtLayerInfo& info = layer->info_;
+    if (layer != this && info.content.children_transform) {
+      transform *= *info.content.children_transform;
+    }
+    transform *= QTransform::fromTranslate(info.bounds.left(), info.bounds.top());
+    if (info.effects) transform *= info.effects->transform;
+  }
+  return transform;
 }
 
 QRectF ZXQtLayer::Extent() {
@@ -331,9 +360,14 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
   // boxes that record into it costs one test when the area lies beside all of them.
   const bool replays = !instructions.empty() &&
                        (content.changes_painter || Meets(inner, content.drawn_rect, origin));
+  // Widgets go where the layer is drawn, which a transform on the way moves from `origin`.
+  const std::optional<QTransform> to_root =
+      content.has_native_view && replays ? TransformToRoot() : std::nullopt;
   // Without anything that changes the painter, every instruction is a plain fill.
   const auto replay = [&](std::span<const ZXQtLayerInstruction> part) {
-    if (content.changes_painter) {
+    if (to_root) {
+      ReplayPlacingAt(*to_root, part, painter, inner.region, origin);
+    } else if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
       LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin,
@@ -399,9 +433,11 @@ void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPoin
 
 void ZXQtLayer::PlaceNativeViews() {
   const QPointF origin = Offset() + info_.bounds.topLeft();
+  const std::optional<QTransform> to_root = TransformToRoot();
   for (const auto& instruction : std::span(content().instructions)) {
     if (instruction->type() != LayerInstructionType::kNative) continue;
-    static_cast<const LayerNativeInstruction&>(*instruction).Follow(origin);
+    static_cast<const LayerNativeInstruction&>(*instruction)
+        .Follow(origin, to_root ? &*to_root : nullptr);
   }
 }
 

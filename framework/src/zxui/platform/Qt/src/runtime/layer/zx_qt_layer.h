@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QRectF>
 #include <QRegion>
+#include <QTransform>
 
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
 
@@ -55,6 +57,15 @@ class ZXQtLayer {
   QRectF ScreenRect();
   // Whether this layer or an ancestor has a transform.
   bool IsTransformed() const;
+  // How the layer's own coordinates map onto the root as it is drawn there, transforms and all;
+  // none when nothing on the way transforms, and the layer is drawn at Offset() plus its bounds.
+  std::optional<QTransform> TransformToRoot() const;
+  // Whether a transform on the way does more than move the layer, so that its widgets, which
+  // cannot turn or scale, do not lie where it draws them.
+  bool IsTurnedOrScaled() const {
+    const std::optional<QTransform> transform = TransformToRoot();
+    return transform && transform->type() > QTransform::TxTranslate;
+  }
 
  private:
   friend class ZXQtLayerRoot;

@@ -238,21 +238,39 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
   }
 }
 
-LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect)
-    : view_(&view), widget_(view.AsQWidget()), rect_(rect) {}
+LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,
+                                               const QTransform& canvas_transform)
+    : view_(&view),
+      widget_(view.AsQWidget()),
+      rect_(rect),
+      canvas_transform_(canvas_transform.isIdentity()
+                            ? nullptr
+                            : std::make_unique<const QTransform>(canvas_transform)) {}
 
-void LayerNativeInstruction::Place(QPointF offset) const {
+QRectF LayerNativeInstruction::PlacedRect(QPointF offset, const QTransform* to_root) const {
+  if (!to_root && !canvas_transform_) return rect_.translated(offset);
+  QTransform transform = to_root ? *to_root : QTransform::fromTranslate(offset.x(), offset.y());
+  if (canvas_transform_) transform = *canvas_transform_ * transform;
+  if (transform.type() <= QTransform::TxTranslate) {
+    return rect_.translated(transform.dx(), transform.dy());
+  }
+  QRectF placed(QPointF(), rect_.size());
+  placed.moveCenter(transform.map(rect_.center()));
+  return placed;
+}
+
+void LayerNativeInstruction::Place(QPointF offset, const QTransform* to_root) const {
   if (!widget_ || !rect_.isValid()) return;
   const auto bounded = [](double value) {
     return qRound(std::clamp<double>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   };
-  const QRectF rect = rect_.translated(offset);
+  const QRectF rect = PlacedRect(offset, to_root);
   view_->UpdateRect(
       {bounded(rect.x()), bounded(rect.y()), bounded(rect.width()), bounded(rect.height())});
 }
 
-void LayerNativeInstruction::Follow(QPointF offset) const {
-  if (rect_.isValid()) return Place(offset);
+void LayerNativeInstruction::Follow(QPointF offset, const QTransform* to_root) const {
+  if (rect_.isValid()) return Place(offset, to_root);
   MoveOutOfSight();
 }
 
@@ -262,10 +280,10 @@ void LayerNativeInstruction::MoveOutOfSight() const {
   view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), widget_->size()});
 }
 
-void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
-                                    QPointF offset) const {
+void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset,
+                                    const QTransform* to_root) const {
   if (painter->opacity() < kMinVisibleOpacity) return;
-  Place(offset);
+  Place(offset, to_root);
   if (!widget_ || !rect_.isValid()) return;
 
   const QRectF target = rect_.translated(offset);

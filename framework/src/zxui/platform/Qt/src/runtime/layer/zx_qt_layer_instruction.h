@@ -153,24 +153,38 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
 };
 
 // Places a native widget and paints it. Does nothing once the widget is gone.
+//
+// The widget goes where its layer draws it. Where the way there only moves, `offset` tells it; a
+// layer that something on the way turns, scales or moves by a transform gives `to_root`, which maps
+// its own coordinates onto the root. A widget cannot turn or scale: it keeps its size, centred
+// where the middle of its rectangle is drawn, which is exact for a transform that only moves.
 class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionType::kNative> {
  public:
-  LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect);
-  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  // `canvas_transform` is the one that the display list has set where it draws the view.
+  LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,
+                         const QTransform& canvas_transform = {});
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override {
+    Invoke(painter, region, offset, nullptr);
+  }
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset,
+              const QTransform* to_root) const;
 
   // Only places the widget.
-  void Place(QPointF offset) const;
+  void Place(QPointF offset, const QTransform* to_root = nullptr) const;
   // Places the widget where its layer has gone, for where painting does not. A rectangle without
   // an area shows nothing of the widget, which painting leaves where it was last drawn: it is moved
   // out of sight instead.
-  void Follow(QPointF offset) const;
+  void Follow(QPointF offset, const QTransform* to_root = nullptr) const;
   // Moves the widget out of sight, keeping its size, as for a layer that is nowhere to be seen.
   void MoveOutOfSight() const;
 
  private:
+  QRectF PlacedRect(QPointF offset, const QTransform* to_root) const;
+
   ZXQtAbstractView* view_;
   QPointer<QWidget> widget_;
   QRectF rect_;
+  std::unique_ptr<const QTransform> canvas_transform_;  // Null for none, as most have.
 };
 
 class LayerShadowInstruction final : public LayerInstructionOf<LayerInstructionType::kShadow> {
