@@ -237,6 +237,38 @@ TEST_F(InputTest, ANativeWidgetFollowsAMoveThatComesAfterItWasShown) {
   }
 }
 
+// A box 50 high clips a widget that moves 20 down in it, onto another widget drawn below the box.
+// The mouse reaches the clipped widget only where it is seen, and the other one where the clip
+// hides the first, although the first lies over it; moved back, the first takes all of its part
+// again.
+TEST_F(InputTest, APartlyClippedWidgetLeavesTheMouseToWhatIsDrawnWhereItIsHidden) {
+  for (const bool by_offset : {true, false}) {
+    const ZXMutableValue<Dp> y(0);
+    NativeLeaf* below = nullptr;
+    NativeLeaf* clipped = nullptr;
+    Show([&] {
+      below = &ZXMake<NativeLeaf>(Modifier().Padding(0, 50, 0, 0));
+      Stack(
+          "clip",
+          [&] {
+            clipped = &ZXMake<NativeLeaf>(by_offset ? Modifier().Offset(Dp(0), y)
+                                                    : Modifier().Translate(Dp(0), y));
+          },
+          Modifier().Size(Dp(100), Dp(50)).ClipToBounds());
+    });
+    Click({5, 45});
+    y.Set(Dp(20));
+    ASSERT_EQ(Pixel({5, 60}), Qt::green) << by_offset;
+    Click({5, 45});
+    Click({5, 60});
+    y.Set(Dp(0));
+    Click({5, 45});
+    EXPECT_THAT(clipped->probe().presses, ElementsAre(QPoint(5, 45), QPoint(5, 25), QPoint(5, 45)))
+        << by_offset;
+    EXPECT_THAT(below->probe().presses, ElementsAre(QPoint(5, 10))) << by_offset;
+  }
+}
+
 TEST_F(InputTest, ANestedRootGetsWhatTheOuterOneLeavesAndStillWorksOnItsOwn) {
   std::vector<std::string> clicks;
   Show([&] { Block("", 50, 300, OnClick([&] { clicks.push_back("outer"); })); });

@@ -1133,6 +1133,34 @@ TEST_F(PaintingTest, ACaptureShowsTheLayerFromItsOwnCorner) {
   ZXFree(view);
 }
 
+// The clip around the captured layer hides the lower half of the widget on the screen, which
+// keeps the mouse from that half; a capture of the layer alone still shows all of it.
+TEST_F(PaintingTest, ACaptureShowsAllOfAWidgetThatAClipAroundTheLayerCuts) {
+  const LayerGlobalKey key;
+  RenderLayerProperties properties;
+  properties.global_key = key.value;
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          Stack(
+              "", [] { ZXMake<NativeLeaf>(); },
+              Modifier()
+                  .WrapContentSize(Alignment::TopStart(), /*unbounded=*/true)
+                  .Layer(properties, LayerProperty::kGlobalKey));
+        },
+        Modifier().Size(100, 20).ClipToBounds());
+  });
+  ASSERT_EQ(Pixel({5, 15}), Qt::green);
+  ASSERT_EQ(Pixel({5, 25}), Qt::white);
+
+  const auto [result, image] = Capture(key, "png");
+  ASSERT_EQ(result, CaptureResult::kSuccess);
+  ASSERT_EQ(image.size(), QSize(60, 40));
+  EXPECT_EQ(image.pixelColor(5, 15), Qt::green);
+  EXPECT_EQ(image.pixelColor(5, 35), Qt::green);
+}
+
 TEST_F(PaintingTest, TheOverlayMarksARepaintAndADumpHoldsTheContent) {
   BlockView* block = nullptr;
   Build([&] { block = &Tile(Color::Red(), 40, 30); });

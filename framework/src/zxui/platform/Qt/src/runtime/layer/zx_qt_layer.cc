@@ -63,13 +63,14 @@ void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painte
   }
 }
 
-// As Replay, with native views placed through `to_root`.
-void ReplayPlacingAt(const QTransform& to_root, std::span<const ZXQtLayerInstruction> instructions,
-                     QPainter* painter, const QRegion& region, QPointF offset) {
+// As Replay, with native views placed as `placement` has them.
+void ReplayPlacing(const NativePlacement& placement,
+                   std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
+                   const QRegion& region, QPointF offset) {
   for (const ZXQtLayerInstruction& instruction : instructions) {
     if (instruction->type() == LayerInstructionType::kNative) {
       static_cast<const LayerNativeInstruction&>(*instruction)
-          .Invoke(painter, region, offset, &to_root);
+          .Invoke(painter, region, offset, &placement);
     } else {
       instruction->Invoke(painter, region, offset);
     }
@@ -150,19 +151,35 @@ bool ZXQtLayer::IsTransformed() const {
 }
 
 // From the layer up, as painting applies them from the root down: a layer's bounds move it within
-// its parent, its transform applies there, and the parent's canvas transform moves its sub layers.
-std::optional<QTransform> ZXQtLayer::TransformToRoot() const {
-  if (!IsTransformed()) return std::nullopt;
-  QTransform transform;
+// its parent and its transform applies there, and the parent's clip and then its canvas transform
+// apply to its sub layers, as ZXQtLayerInfo::MapFromChildren has them.
+NativePlacement ZXQtLayer::PlacementOfNativeViews() const {
+  NativePlacement placement;
+  std::optional<QTransform>& to_root = placement.to_root;
+  std::optional<QRectF>& clip = placement.clip;
+  const auto apply = [&](const QTransform& transform) {
+    if (transform.isIdentity()) return;
+    if (!to_root) to_root = QTransform::fromTranslate(placement.origin.x(), placement.origin.y());
+    *to_root *= transform;
+    if (clip) clip = transform.mapRect(*clip);
+  };
   for (const ZXQtLayer* layer = this; layer; layer = layer->parent_) {
     const ZXQtLayerInfo& info = layer->info_;
-    if (layer != this && info.content.children_transform) {
-      transform *= *info.content.children_transform;
+    if (layer != this) {
+      if (info.clip_children) {
+        const QRectF kept =
+            info.clip_rect.isValid() ? info.clip_rect : QRectF(QPointF(), info.bounds.size());
+        clip = clip ? *clip & kept : kept;
+      }
+      if (info.content.children_transform) apply(*info.content.children_transform);
     }
-    transform *= QTransform::fromTranslate(info.bounds.left(), info.bounds.top());
-    if (info.effects) transform *= info.effects->transform;
+    const QPointF corner = info.bounds.topLeft();
+    placement.origin += corner;
+    if (to_root) *to_root *= QTransform::fromTranslate(corner.x(), corner.y());
+    if (clip) clip->translate(corner);
+    if (info.effects) apply(info.effects->transform);
   }
-  return transform;
+  return placement;
 }
 
 QRectF ZXQtLayer::Extent() {
@@ -361,12 +378,12 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
   const bool replays = !instructions.empty() &&
                        (content.changes_painter || Meets(inner, content.drawn_rect, origin));
   // Widgets go where the layer is drawn, which a transform on the way moves from `origin`.
-  const std::optional<QTransform> to_root =
-      content.has_native_view && replays ? TransformToRoot() : std::nullopt;
+  const std::optional<NativePlacement> placement =
+      content.has_native_view && replays ? std::optional(PlacementOfNativeViews()) : std::nullopt;
   // Without anything that changes the painter, every instruction is a plain fill.
   const auto replay = [&](std::span<const ZXQtLayerInstruction> part) {
-    if (to_root) {
-      ReplayPlacingAt(*to_root, part, painter, inner.region, origin);
+    if (placement) {
+      ReplayPlacing(*placement, part, painter, inner.region, origin);
     } else if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
@@ -432,12 +449,10 @@ void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPoin
 }
 
 void ZXQtLayer::PlaceNativeViews() {
-  const QPointF origin = Offset() + info_.bounds.topLeft();
-  const std::optional<QTransform> to_root = TransformToRoot();
+  const NativePlacement placement = PlacementOfNativeViews();
   for (const auto& instruction : std::span(content().instructions)) {
     if (instruction->type() != LayerInstructionType::kNative) continue;
-    static_cast<const LayerNativeInstruction&>(*instruction)
-        .Follow(origin, to_root ? &*to_root : nullptr);
+    static_cast<const LayerNativeInstruction&>(*instruction).Follow(placement);
   }
 }
 

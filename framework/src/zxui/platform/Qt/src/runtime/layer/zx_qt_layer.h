@@ -57,14 +57,16 @@ class ZXQtLayer {
   QRectF ScreenRect();
   // Whether this layer or an ancestor has a transform.
   bool IsTransformed() const;
-  // How the layer's own coordinates map onto the root as it is drawn there, transforms and all;
-  // none when nothing on the way transforms, and the layer is drawn at Offset() plus its bounds.
-  std::optional<QTransform> TransformToRoot() const;
+  // Where its own drawing, and so its widgets, lie in the root as it is drawn there: moved by the
+  // bounds of the layer and its ancestors, their transforms and their canvas transforms, and cut by
+  // their clips. Its own clip is left aside, which does not cut its own drawing unless it has a
+  // shape.
+  NativePlacement PlacementOfNativeViews() const;
   // Whether a transform on the way does more than move the layer, so that its widgets, which
   // cannot turn or scale, do not lie where it draws them.
   bool IsTurnedOrScaled() const {
-    const std::optional<QTransform> transform = TransformToRoot();
-    return transform && transform->type() > QTransform::TxTranslate;
+    const std::optional<QTransform> to_root = PlacementOfNativeViews().to_root;
+    return to_root && to_root->type() > QTransform::TxTranslate;
   }
 
  private:

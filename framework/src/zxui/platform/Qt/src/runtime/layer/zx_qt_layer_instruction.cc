@@ -247,7 +247,8 @@ LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRe
                             ? nullptr
                             : std::make_unique<const QTransform>(canvas_transform)) {}
 
-QRectF LayerNativeInstruction::PlacedRect(QPointF offset, const QTransform* to_root) const {
+QRectF LayerNativeInstruction::PlacedRect(QPointF offset,
+                                          const std::optional<QTransform>& to_root) const {
   if (!to_root && !canvas_transform_) return rect_.translated(offset);
   QTransform transform = to_root ? *to_root : QTransform::fromTranslate(offset.x(), offset.y());
   if (canvas_transform_) transform = *canvas_transform_ * transform;
@@ -259,18 +260,32 @@ QRectF LayerNativeInstruction::PlacedRect(QPointF offset, const QTransform* to_r
   return placed;
 }
 
-void LayerNativeInstruction::Place(QPointF offset, const QTransform* to_root) const {
+void LayerNativeInstruction::Place(QPointF offset, const NativePlacement* placement) const {
   if (!widget_ || !rect_.isValid()) return;
   const auto bounded = [](double value) {
     return qRound(std::clamp<double>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   };
-  const QRectF rect = PlacedRect(offset, to_root);
-  view_->UpdateRect(
-      {bounded(rect.x()), bounded(rect.y()), bounded(rect.width()), bounded(rect.height())});
+  static const std::optional<QTransform> kNoTransform;
+  const QRectF rect = PlacedRect(offset, placement ? placement->to_root : kNoTransform);
+  const QRect placed(bounded(rect.x()), bounded(rect.y()), bounded(rect.width()),
+                     bounded(rect.height()));
+  if (!placement || !placement->clip) {
+    view_->UpdateRect(placed);
+    view_->SetVisiblePart(std::nullopt);
+    return;
+  }
+  // Any pixel that the clip leaves a part of is seen.
+  const QRect shown =
+      (QRectF(placed) & *placement->clip).translated(-placed.topLeft()).toAlignedRect() &
+      QRect(QPoint(), placed.size());
+  // What shows nothing would take the mouse where it lies, inside the root.
+  if (shown.isEmpty()) return MoveOutOfSight();
+  view_->UpdateRect(placed);
+  view_->SetVisiblePart(shown);
 }
 
-void LayerNativeInstruction::Follow(QPointF offset, const QTransform* to_root) const {
-  if (rect_.isValid()) return Place(offset, to_root);
+void LayerNativeInstruction::Follow(const NativePlacement& placement) const {
+  if (rect_.isValid()) return Place(placement.origin, &placement);
   MoveOutOfSight();
 }
 
@@ -281,9 +296,9 @@ void LayerNativeInstruction::MoveOutOfSight() const {
 }
 
 void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset,
-                                    const QTransform* to_root) const {
+                                    const NativePlacement* placement) const {
   if (painter->opacity() < kMinVisibleOpacity) return;
-  Place(offset, to_root);
+  Place(offset, placement);
   if (!widget_ || !rect_.isValid()) return;
 
   const QRectF target = rect_.translated(offset);
