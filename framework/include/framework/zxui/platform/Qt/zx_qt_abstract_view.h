@@ -60,10 +60,13 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   // Called while the view's layer is painted. `rect` is the widget's place in the view root.
   virtual void UpdateRect(QRect rect);
-  // Lets the mouse reach the widget only on `part`, in its own coordinates: what a clip leaves to
-  // be seen of it. None gives it all of its rectangle. Painting is not cut by this; its layer
-  // clips it.
-  void SetVisiblePart(const std::optional<QRect>& part);
+  // Lets the mouse reach the widget only on `part`, in its own coordinates and with an area: what
+  // a clip leaves to be seen of it. None gives it all of its rectangle. Painting is not cut by
+  // this; its layer clips it. A window is left as it is.
+  void SetVisiblePart(const std::optional<QRect>& part) {
+    // Most widgets are seen whole, time after time.
+    if (part || visible_part_) ChangeVisiblePart(part);
+  }
   // Lets `OnRender` paint.
   virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
   bool IsDrawing() const { return drawing_; }
@@ -150,6 +153,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   static void ClearViewRootFor(QWidget* widget);
   QWidget* Widget() const;
   QPoint CalcLocation();
+  void ChangeVisiblePart(const std::optional<QRect>& part);
 
   struct ExactPaint {
     QSizeF size;

@@ -275,8 +275,10 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
 
 // The mask only keeps the mouse from the hidden part: rendering ignores it, so that a layer painted
 // on its own, as a capture does, still shows all of the widget.
-void ZXQtAbstractView::SetVisiblePart(const std::optional<QRect>& part) {
+void ZXQtAbstractView::ChangeVisiblePart(const std::optional<QRect>& part) {
   QWidget* widget = AsQWidget();
+  // A window's mask would shape the window itself.
+  if (widget->isWindow()) return;
   const std::optional<QRect> mask = part && *part != widget->rect() ? part : std::nullopt;
   if (visible_part_ == mask) return;
   visible_part_ = mask;

@@ -154,14 +154,18 @@ bool ZXQtLayer::IsTransformed() const {
 // its parent and its transform applies there, and the parent's clip and then its canvas transform
 // apply to its sub layers, as ZXQtLayerInfo::MapFromChildren has them.
 NativePlacement ZXQtLayer::PlacementOfNativeViews() const {
-  NativePlacement placement;
-  std::optional<QTransform>& to_root = placement.to_root;
-  std::optional<QRectF>& clip = placement.clip;
+  // Every widget that a list's scroll moves comes here, so the common case stays on plain values.
+  QPointF origin;
+  QTransform to_root;
+  bool transformed = false;
+  QRectF clip;  // In the coordinates of the layer that the walk has reached.
+  bool clipped = false;
   const auto apply = [&](const QTransform& transform) {
     if (transform.isIdentity()) return;
-    if (!to_root) to_root = QTransform::fromTranslate(placement.origin.x(), placement.origin.y());
-    *to_root *= transform;
-    if (clip) clip = transform.mapRect(*clip);
+    if (!std::exchange(transformed, true))
+      to_root = QTransform::fromTranslate(origin.x(), origin.y());
+    to_root *= transform;
+    if (clipped) clip = transform.mapRect(clip);
   };
   for (const ZXQtLayer* layer = this; layer; layer = layer->parent_) {
     const ZXQtLayerInfo& info = layer->info_;
@@ -169,16 +173,19 @@ NativePlacement ZXQtLayer::PlacementOfNativeViews() const {
       if (info.clip_children) {
         const QRectF kept =
             info.clip_rect.isValid() ? info.clip_rect : QRectF(QPointF(), info.bounds.size());
-        clip = clip ? *clip & kept : kept;
+        clip = std::exchange(clipped, true) ? Intersect(clip, kept) : kept;
       }
       if (info.content.children_transform) apply(*info.content.children_transform);
     }
     const QPointF corner = info.bounds.topLeft();
-    placement.origin += corner;
-    if (to_root) *to_root *= QTransform::fromTranslate(corner.x(), corner.y());
-    if (clip) clip->translate(corner);
+    origin += corner;
+    if (transformed) to_root *= QTransform::fromTranslate(corner.x(), corner.y());
+    if (clipped) clip.translate(corner);
     if (info.effects) apply(info.effects->transform);
   }
+  NativePlacement placement{.origin = origin};
+  if (transformed) placement.to_root = to_root;
+  if (clipped) placement.clip = clip;
   return placement;
 }
 

@@ -269,14 +269,14 @@ void LayerNativeInstruction::Place(QPointF offset, const NativePlacement* placem
   const QRectF rect = PlacedRect(offset, placement ? placement->to_root : kNoTransform);
   const QRect placed(bounded(rect.x()), bounded(rect.y()), bounded(rect.width()),
                      bounded(rect.height()));
-  if (!placement || !placement->clip) {
+  if (!placement || !placement->clip || Encloses(*placement->clip, QRectF(placed))) {
     view_->UpdateRect(placed);
     view_->SetVisiblePart(std::nullopt);
     return;
   }
   // Any pixel that the clip leaves a part of is seen.
   const QRect shown =
-      (QRectF(placed) & *placement->clip).translated(-placed.topLeft()).toAlignedRect() &
+      Intersect(QRectF(placed), *placement->clip).translated(-placed.topLeft()).toAlignedRect() &
       QRect(QPoint(), placed.size());
   // What shows nothing would take the mouse where it lies, inside the root.
   if (shown.isEmpty()) return MoveOutOfSight();

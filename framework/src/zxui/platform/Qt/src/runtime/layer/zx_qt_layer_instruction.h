@@ -52,6 +52,16 @@ inline bool Encloses(const QRectF& outer, const QRectF& inner) {
          outer.top() <= inner.top() && inner.bottom() <= outer.bottom() && !inner.isEmpty();
 }
 
+// `a & b` for normalized rectangles, without Qt's call; empty where they do not meet.
+inline QRectF Intersect(const QRectF& a, const QRectF& b) {
+  const double left = qMax(a.x(), b.x());
+  const double top = qMax(a.y(), b.y());
+  const double right = qMin(a.x() + a.width(), b.x() + b.width());
+  const double bottom = qMin(a.y() + a.height(), b.y() + b.height());
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 using ZXQtLayerInstruction = std::unique_ptr<ILayerInstruction>;
 
 // Turns on the render hints with which layers are painted: text is always smooth, and everything
