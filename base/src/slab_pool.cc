@@ -6,6 +6,7 @@ namespace base {
 
 // The head of a slab, before its blocks. Freed blocks hold the link to the next free one.
 struct SlabPool::Slab {
+  SlabPool* pool;
   Slab* previous;
   Slab* next;
   void* freed;
@@ -14,7 +15,7 @@ struct SlabPool::Slab {
   size_t live;
 
   static constexpr size_t kHeadBytes = 64;
-  static_assert(sizeof(void*) * 6 <= kHeadBytes);
+  static_assert(sizeof(void*) * 7 <= kHeadBytes);
 
   std::byte* begin() { return reinterpret_cast<std::byte*>(this) + kHeadBytes; }
   std::byte* end() { return reinterpret_cast<std::byte*>(this) + kSlabBytes; }
@@ -26,7 +27,7 @@ struct SlabPool::Slab {
 SlabPool::Slab* SlabPool::NewSlab() {
   void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
   if (!memory) throw std::bad_alloc();
-  auto* slab = new (memory) Slab{nullptr, nullptr, nullptr, nullptr, 0};
+  auto* slab = new (memory) Slab{this, nullptr, nullptr, nullptr, nullptr, 0};
   slab->untouched = slab->begin();
   ++slab_count_;
   PushFront(slab);
@@ -68,6 +69,10 @@ void* SlabPool::Allocate() {
 
 void SlabPool::Free(void* block) {
   auto* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabBytes - 1));
+  slab->pool->Release(slab, block);
+}
+
+void SlabPool::Release(Slab* slab, void* block) {
   const bool was_full = !slab->HasRoom(block_size_);
   *static_cast<void**>(block) = slab->freed;
   slab->freed = block;

@@ -28,14 +28,14 @@ TEST(SlabPoolTest, HandsOutBlocksSideBySideInTheOrderAsked) {
   EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[0]) % 8, 0u);
   EXPECT_EQ(pool.slab_count(), 1u);
   EXPECT_EQ(pool.live_count(), 20u);
-  for (void* block : blocks) pool.Free(block);
+  for (void* block : blocks) SlabPool::Free(block);
 }
 
 TEST(SlabPoolTest, GivesAFreedBlockOutAgainBeforeNewRoom) {
   SlabPool pool(kBlock, 8);
   void* first = pool.Allocate();
   void* second = pool.Allocate();
-  pool.Free(first);
+  SlabPool::Free(first);
   EXPECT_EQ(pool.Allocate(), first);
   EXPECT_EQ(AsBytes(pool.Allocate()) - AsBytes(second), static_cast<ptrdiff_t>(kBlock));
 }
@@ -50,9 +50,9 @@ TEST(SlabPoolTest, GivesEachSlabBackWithItsLastBlock) {
     EXPECT_GE(pool.slab_count(), 5u);
     EXPECT_LE(pool.slab_count(), 6u);
     // Every other block first: no slab empties until the second half goes.
-    for (size_t i = 0; i < blocks.size(); i += 2) pool.Free(blocks[i]);
+    for (size_t i = 0; i < blocks.size(); i += 2) SlabPool::Free(blocks[i]);
     EXPECT_GE(pool.slab_count(), 5u);
-    for (size_t i = 1; i < blocks.size(); i += 2) pool.Free(blocks[i]);
+    for (size_t i = 1; i < blocks.size(); i += 2) SlabPool::Free(blocks[i]);
     EXPECT_EQ(pool.slab_count(), 0u);
     EXPECT_EQ(pool.live_count(), 0u);
   }
@@ -77,14 +77,14 @@ TEST(SlabPoolTest, KeepsLiveBlocksIntactThroughMixedUse) {
       std::advance(victim, random() % live.size());
       for (size_t i = 0; i < kBlock; ++i)
         ASSERT_EQ(AsBytes(victim->first)[i], std::byte{victim->second});
-      pool.Free(victim->first);
+      SlabPool::Free(victim->first);
       live.erase(victim);
     }
   }
   EXPECT_EQ(pool.live_count(), live.size());
   for (const auto& [block, fill] : live) {
     for (size_t i = 0; i < kBlock; ++i) ASSERT_EQ(AsBytes(block)[i], std::byte{fill});
-    pool.Free(block);
+    SlabPool::Free(block);
   }
   EXPECT_EQ(pool.slab_count(), 0u);
 }

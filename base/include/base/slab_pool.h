@@ -24,8 +24,8 @@ class SlabPool {
 
   // Throws std::bad_alloc when the heap has no room for a new slab.
   void* Allocate();
-  // `block` came from this pool's Allocate() and has not been freed since.
-  void Free(void* block);
+  // Gives `block`, which must not have been freed since, back to the pool that handed it out.
+  static void Free(void* block);
 
   size_t block_size() const { return block_size_; }
   // The slabs that the pool holds, and the blocks handed out and not freed.
@@ -45,6 +45,7 @@ class SlabPool {
   }
 
   Slab* NewSlab();
+  void Release(Slab* slab, void* block);
   void Unlink(Slab* slab);
   void PushFront(Slab* slab);
 
@@ -86,7 +87,7 @@ template <typename T>
 void PooledDelete(void* block, size_t size) {
   if (!block) return;
 #ifndef BASE_SLAB_POOL_BYPASSED
-  if (size == sizeof(T)) return PoolOf<T>().Free(block);
+  if (size == sizeof(T)) return SlabPool::Free(block);
 #endif
   ::operator delete(block, size);
 }
