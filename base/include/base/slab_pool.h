@@ -84,12 +84,12 @@ void* PooledNew(size_t size) {
 }
 
 template <typename T>
-void PooledDelete(void* block, size_t size) {
+void PooledDelete(void* block, [[maybe_unused]] size_t size) {
   if (!block) return;
 #ifndef BASE_SLAB_POOL_BYPASSED
   if (size == sizeof(T)) return SlabPool::Free(block);
 #endif
-  ::operator delete(block, size);
+  ::operator delete(block);
 }
 
 // A base that makes `new` and `delete` of the class `T` derived from it use T's pool. T must be
@@ -117,7 +117,7 @@ struct PoolAllocator {
   }
   void deallocate(T* block, size_t count) {
     if (count == 1) return PooledDelete<T>(block, sizeof(T));
-    ::operator delete(block, count * sizeof(T));
+    ::operator delete(block);
   }
 
   template <typename U>
