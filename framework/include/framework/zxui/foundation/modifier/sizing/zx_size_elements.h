@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_size.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_aspect_radio.h"
@@ -77,7 +78,8 @@ class SizeNegotiationModifierElement : public LayoutModifierElement {
 
 // Fixes one axis or both at a fraction of the incoming maximum, even of an unbounded one.
 class FillModifierElement : private ZXEmbeddedContext<LayoutModifierElementContext>,
-                            public LayoutModifierElement {
+                            public LayoutModifierElement,
+                            public base::Pooled<FillModifierElement> {
  public:
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
 
