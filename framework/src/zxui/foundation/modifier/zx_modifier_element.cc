@@ -50,27 +50,9 @@ ModifierElement::~ModifierElement() {
   if (context && context->embedded_) (void)MoveContext();
 }
 
-ModifierElementContext* ModifierElement::base_context() const {
-  return GetContext<ModifierElementContext>();
-}
-
-ModifierElement::Type ModifierElement::type() const {
-  return static_cast<Type>(base_context()->type_);
-}
-
-bool ModifierElement::IsOfItsTypeClass() const { return base_context()->of_its_type_class_; }
-
 void ModifierElement::MarkOfItsTypeClass() { base_context()->of_its_type_class_ = true; }
 
-uint64_t ModifierElement::flags() const { return base_context()->flags_; }
-
-bool ModifierElement::HasFlag(uint64_t flags) const {
-  return (base_context()->flags_ & flags) == flags;
-}
-
 const std::string& ModifierElement::name() const { return base_context()->name_.str(); }
-
-const ModifierElementName& ModifierElement::kept_name() const { return base_context()->name_; }
 
 ZXObservableObject& ModifierElement::property() {
   using enum ModifierElementContext::PropertyForm;
