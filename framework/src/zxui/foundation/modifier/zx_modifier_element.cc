@@ -37,7 +37,9 @@ ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view nam
   data.type_ = type;
   data.flags_ = static_cast<uint32_t>(flags);
   data.name_ = ModifierElementName(name);
-  data.property_ = std::move(property);
+  // A new context holds no property yet, which an element that keeps its value in fields of its
+  // own, and defers its property, leaves as it is.
+  if (property) data.property_ = std::move(property);
 }
 
 ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
@@ -102,7 +104,7 @@ void ModifierElement::UnObserveProperty() {
 
 void ModifierElement::DeferProperty() {
   ModifierElementContext& data = *base_context();
-  data.property_ = ZXObservableObject();
+  if (data.property_) data.property_ = ZXObservableObject();
   data.property_form_ = ModifierElementContext::PropertyForm::kDeferred;
 }
 

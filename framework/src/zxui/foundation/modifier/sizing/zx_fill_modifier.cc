@@ -16,6 +16,19 @@ namespace zxui {
 FillModifierElement::FillModifierElement(ZXValue<ZXFill>&& fill)
     : LayoutModifierElement("fill", std::move(fill), embedded_context()) {}
 
+// Nearly every view that fills does so with a constant, which is read where it is.
+FillModifierElement::FillModifierElement(ZXFill fill)
+    : LayoutModifierElement("fill", ZXObservableObject(), embedded_context()),
+      read_fraction_(fill.fraction),
+      read_mode_(fill.mode),
+      read_(true) {
+  DeferProperty();
+}
+
+Variant FillModifierElement::DeferredPropertyValue() const {
+  return ZXFill{read_mode_, read_fraction_}.ToVariant();
+}
+
 MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
   using enum ZXFill::Mode;
   const auto [mode, fraction] = CurrentFill();

@@ -1,6 +1,9 @@
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 
+#include <cstddef>
 #include <utility>
+
+#include "zxui/foundation/modifier/zx_spare_block.h"
 
 namespace zxui {
 
@@ -18,12 +21,19 @@ MeasurePriorityModifierElement::MeasurePriorityModifierElement(const char* name,
 namespace {
 
 // Most parent data is given this way, one element to a value, and taken apart as soon as the view
-// is made.
+// is made: the next view's element takes the block of the last.
 class ParentDataElement final : private ZXEmbeddedContext<DefaultModifierElementContext>,
                                 public ParentDataModifierElement {
  public:
   ParentDataElement(const char* name, ZXObservableObject&& value)
       : ParentDataModifierElement(name, std::move(value), embedded_context()) {}
+
+  static void* operator new(std::size_t size) {
+    return internal::SpareBlock<ParentDataElement>::Take(size);
+  }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    internal::SpareBlock<ParentDataElement>::GiveBack(memory, size);
+  }
 };
 
 }  // namespace
