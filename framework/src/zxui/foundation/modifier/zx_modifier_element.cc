@@ -32,11 +32,15 @@ ModifierElement::ModifierElement(Type type, std::string_view name, ZXObservableO
 
 ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ZXObservableObject&& property, ModifierElementContext* context)
+    : ModifierElement(type, flags, ModifierElementName(name), std::move(property), context) {}
+
+ModifierElement::ModifierElement(Type type, uint64_t flags, ModifierElementName name,
+                                 ZXObservableObject&& property, ModifierElementContext* context)
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
   data.type_ = type;
   data.flags_ = static_cast<uint32_t>(flags);
-  data.name_ = ModifierElementName(name);
+  data.name_ = std::move(name);
   // A new context holds no property yet, which an element that keeps its value in fields of its
   // own, and defers its property, leaves as it is.
   if (property) data.property_ = std::move(property);

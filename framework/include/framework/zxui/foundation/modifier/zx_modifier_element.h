@@ -109,6 +109,10 @@ class ModifierElement : public ZXContextObject {
                   ModifierElementContext* context = nullptr);
   ModifierElement(Type type, uint64_t flags, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
+  // With a name that the caller keeps, as a kind of element keeps the one that all its elements
+  // bear: copying a shared name takes no look-up.
+  ModifierElement(Type type, uint64_t flags, ModifierElementName name,
+                  ZXObservableObject&& property, ModifierElementContext* context = nullptr);
   // For an element that no value drives: its property is a constant null.
   ModifierElement(Type type, uint64_t flags, std::string_view name = {},
                   ModifierElementContext* context = nullptr);

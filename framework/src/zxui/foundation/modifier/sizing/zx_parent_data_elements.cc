@@ -11,6 +11,11 @@ ParentDataModifierElement::ParentDataModifierElement(const char* name, ZXObserva
                                                      ModifierElementContext* context)
     : ModifierElement(kParentDataElement, name, std::move(value), context) {}
 
+ParentDataModifierElement::ParentDataModifierElement(ModifierElementName name,
+                                                     ZXObservableObject&& value,
+                                                     ModifierElementContext* context)
+    : ModifierElement(kParentDataElement, kNoFlags, std::move(name), std::move(value), context) {}
+
 WeightModifierElement::WeightModifierElement(const char* name, ZXValue<double>&& weight)
     : ParentDataModifierElement(name, std::move(weight)) {}
 
@@ -27,6 +32,8 @@ class ParentDataElement final : private ZXEmbeddedContext<DefaultModifierElement
  public:
   ParentDataElement(const char* name, ZXObservableObject&& value)
       : ParentDataModifierElement(name, std::move(value), embedded_context()) {}
+  ParentDataElement(ModifierElementName name, ZXObservableObject&& value)
+      : ParentDataModifierElement(std::move(name), std::move(value), embedded_context()) {}
 
   static void* operator new(std::size_t size) {
     return internal::SpareBlock<ParentDataElement>::Take(size);
@@ -37,6 +44,12 @@ class ParentDataElement final : private ZXEmbeddedContext<DefaultModifierElement
 };
 
 }  // namespace
+
+std::unique_ptr<ModifierElement> internal::MakeParentData(ModifierElementName name,
+                                                          ZXObservableObject&& value) {
+  return std::make_unique<ParentDataElement>(std::move(name), std::move(value));
+}
+
 }  // namespace zxui
 
 std::unique_ptr<zxui::ModifierElement> ZXParentData(const char* name, ZXObservableObject&& value) {
