@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "framework/zxui/ui/layout/zx_row.h"
 #include "support/headless/headless_test.h"
 #include "support/log_capture.h"
+#include "zxui/foundation/modifier/zx_spare_block.h"
 
 namespace zxui {
 namespace {
@@ -169,6 +171,34 @@ TEST(HostTest, ElementsThatHoldTheirOwnDataKeepWhatTheyWereMadeWith) {
   chain = ModifierObject();
   color.Set(Color::Green());
   weight.Set(4);
+}
+
+// A kind that is made and dropped once for each view hands the block of the last to the next; it
+// never hands one block to two living objects, nor keeps more than one, nor one of another size.
+TEST(HostTest, ASpareBlockServesOneObjectAtATime) {
+  struct Made {
+    std::array<char, 40> bytes;
+  };
+  using Spare = internal::SpareBlock<Made>;
+  constexpr size_t kSize = sizeof(Made);
+  constexpr size_t kLarger = kSize + 16;
+
+  void* first = Spare::Take(kSize);
+  Spare::GiveBack(first, kSize);
+  void* again = Spare::Take(kSize);
+  EXPECT_EQ(again, first);
+  void* second = Spare::Take(kSize);
+  EXPECT_NE(second, again);
+  void* larger = Spare::Take(kLarger);
+  Spare::GiveBack(larger, kLarger);
+  Spare::GiveBack(again, kSize);
+  Spare::GiveBack(second, kSize);  // The slot is taken: this one goes back to the heap.
+  void* third = Spare::Take(kSize);
+  EXPECT_EQ(third, again);
+  void* fourth = Spare::Take(kSize);
+  EXPECT_NE(fourth, third);
+  Spare::GiveBack(fourth, kSize);
+  Spare::GiveBack(third, kSize);
 }
 
 // Kinds that keep their name once for all their elements must still give each element that name,
