@@ -214,10 +214,17 @@ TEST_F(LayoutElementTest, AConstantFillReadsAndMeasuresAsABoundOne) {
     }
     return made;
   };
-  const std::vector<ModifierObject> constants =
+  std::vector<ModifierObject> constants =
       chains([](double share) { return ZXValue<double>(share); });
-  const std::vector<ModifierObject> bounds =
+  std::vector<ModifierObject> bounds =
       chains([&](double share) { return fractions.emplace_back(share).AsValue(); });
+  // Without a fraction, the whole.
+  constants.push_back(Modifier().FillMaxWidth());
+  constants.push_back(Modifier().FillMaxHeight());
+  constants.push_back(Modifier().FillMaxSize());
+  bounds.push_back(Modifier().FillMaxWidth(fractions.emplace_back(1.0).AsValue()));
+  bounds.push_back(Modifier().FillMaxHeight(fractions.emplace_back(1.0).AsValue()));
+  bounds.push_back(Modifier().FillMaxSize(fractions.emplace_back(1.0).AsValue()));
   const Constraints in(0, 300, 10, 100);
   for (size_t i = 0; i < constants.size(); ++i) {
     EXPECT_TRUE(Only(constants[i]).IsPropertyStateless()) << i;

@@ -93,6 +93,10 @@ ElementPtr MakeFill(ZXFill::Mode mode, const ZXValue<double>& fraction) {
   return MakeFill(Combine([mode](double share) { return ZXFill{mode, share}; }, fraction));
 }
 
+ElementPtr MakeWholeFill(ZXFill::Mode mode) {
+  return std::make_unique<FillModifierElement>(ZXFill{mode, 1});
+}
+
 ElementPtr MakeAspectRadio(const ZXValue<AspectRadio>& value) {
   return std::make_unique<AspectRadioModifierElement>(value);
 }
