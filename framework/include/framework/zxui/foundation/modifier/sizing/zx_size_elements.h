@@ -82,8 +82,13 @@ class FillModifierElement : private ZXEmbeddedContext<LayoutModifierElementConte
                             public base::Pooled<FillModifierElement> {
  public:
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
+  // A constant fill, whose property is made when it is first read.
+  explicit FillModifierElement(ZXFill fill);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+
+ protected:
+  Variant DeferredPropertyValue() const override;
 
  private:
   ZXFill CurrentFill();
