@@ -138,17 +138,35 @@ TEST(ConstraintsTest, TheToleranceScalesWithTheValues) {
   EXPECT_FALSE(Constraints(50, 50, 0, 100).IsTight());
 }
 
+// An infinite length makes the tolerance infinite, which no difference exceeds, and a NaN exceeds
+// none either: neither ever counts as a change. The unbounded length is a finite number.
 TEST(ToleranceTest, LengthsDifferByMoreThanAMillionthOfTheLargerWhateverTheirSigns) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kUnbounded = 2147483647.0;
   const struct {
     double a, b;
     bool differ;
   } kCases[] = {
-      {100, 100.00005, false}, {100, 100.001, true}, {-100, -100.00005, false},
-      {-100, -100.001, true},  {-1, 1, true},        {0.0, -0.0, false},
-      {0, 1e-300, true},       {-1e-300, 0, true},   {kInfinity, kInfinity, false},
-      {kNaN, 5, false},        {kNaN, kNaN, false},
+      {100, 100.00005, false},
+      {100, 100.001, true},
+      {-100, -100.00005, false},
+      {-100, -100.001, true},
+      {-1, 1, true},
+      {0.0, -0.0, false},
+      {0, 1e-300, true},
+      {-1e-300, 0, true},
+      {kUnbounded, kUnbounded - 2000, false},
+      {kUnbounded, kUnbounded - 2200, true},
+      {kUnbounded, 5, true},
+      {kInfinity, kInfinity, false},
+      {kInfinity, 5, false},
+      {kInfinity, -kInfinity, false},
+      {-kInfinity, 0, false},
+      {kInfinity, kUnbounded, false},
+      {kNaN, 5, false},
+      {kNaN, kInfinity, false},
+      {kNaN, kNaN, false},
   };
   for (const auto& [a, b, differ] : kCases) {
     EXPECT_EQ(DiffersNoticeably(a, b), differ) << a << " and " << b;

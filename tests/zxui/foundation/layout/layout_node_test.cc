@@ -6,6 +6,7 @@
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "layout_probes.h"
 #include "support/log_capture.h"
+#include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 
 namespace kelmar::test {
 namespace {
@@ -97,6 +98,37 @@ TEST_F(LayoutNodeTest, AfterManyNodesHaveGoneEachPlaceableStillReachesOnlyItsOwn
     ZXFree(view);
   }
   std::ranges::for_each(made_since, ZXFree);
+}
+
+// When a very large tree has closed, the next node gives the table's free end back to the heap.
+// A reference to a node that had its slot there stays expired, also once the table has grown over
+// that slot again. The slots of the large tree are taken and given back as its nodes would.
+TEST_F(LayoutNodeTest, AVeryLargeTreeThatClosedGivesItsSlotsBackAndItsReferencesStayExpired) {
+  using WeakRef = LayoutNode::WeakRef;
+  constexpr int kLargeTree = 1'200'000;
+  BlockView& kept = Block("kept", 10, 10);
+  const auto take_slots = [&](int count) {
+    std::vector<uint32_t> slots(count);
+    for (uint32_t& slot : slots) slot = WeakRef::AcquireSlot(kept.layout_node());
+    return slots;
+  };
+  const std::vector<uint32_t> large_tree = take_slots(kLargeTree);
+  BlockView& last = Block("last", 10, 10);
+  const WeakRef to_last(last.layout_node());
+  ZXFree(&last);
+  std::ranges::for_each(large_tree, WeakRef::ReleaseSlot);
+  ASSERT_GT(WeakRef::HeldSlots(), static_cast<size_t>(kLargeTree));
+
+  BlockView& next = Block("next", 10, 10);
+  EXPECT_LT(WeakRef::HeldSlots(), static_cast<size_t>(kLargeTree / 2));
+  EXPECT_TRUE(to_last.expired());
+  const std::vector<uint32_t> regrown = take_slots(2 * kLargeTree);
+  EXPECT_TRUE(to_last.expired());
+  EXPECT_EQ(to_last.get(), nullptr);
+  EXPECT_EQ(WeakRef(next.layout_node()).get(), next.layout_node());
+  std::ranges::for_each(regrown, WeakRef::ReleaseSlot);
+  ZXFree(&next);
+  ZXFree(&kept);
 }
 
 TEST_F(LayoutNodeTest, AResizeMeasuresItsPathAndOnlyMovesTheSiblingsBelow) {

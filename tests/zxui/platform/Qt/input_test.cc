@@ -9,6 +9,7 @@
 #include "framework/zxui/foundation/interaction/zx_clickable_modifier.h"
 #include "framework/zxui/foundation/view/zx_input_mode.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
+#include "framework/zxui/ui/layout/zx_column.h"
 #include "probe_widget.h"
 #include "support/qt/qt_view_test.h"
 #include "zxui/platform/Qt/src/runtime/input/zx_qt_key_event.h"
@@ -111,6 +112,36 @@ TEST_F(InputTest, ANativeWidgetOutOfSightTakesNoClicks) {
   y.Set(1000);
   Click({7, 7});
   EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(6, 6)));
+}
+
+// A box 50 high clips a column that a spacer pushes the widget down in. Below the clip the widget
+// is inside the root, under the block that follows the box, and takes none of its clicks.
+TEST_F(InputTest, ANativeWidgetThatAClipHidesTakesNoClicks) {
+  NativeLeaf* leaf = nullptr;
+  BlockView* spacer = nullptr;
+  Show([&] {
+    ZXColumn([&] {
+      Stack(
+          "clip",
+          [&] {
+            ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [&] {
+              spacer = &Block("spacer", 10, 0);
+              leaf = &ZXMake<NativeLeaf>();
+            });
+          },
+          Modifier().Size(Dp(100), Dp(50)).ClipToBounds());
+      Block("after", 100, 100);
+    });
+  });
+  Click({5, 5});
+  spacer->Resize({10, 60});
+  Settle();
+  Click({5, 65});
+  Click({5, 95});
+  spacer->Resize({10, 5});
+  Settle();
+  Click({5, 10});
+  EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(5, 5), QPoint(5, 5)));
 }
 
 TEST_F(InputTest, ANestedRootGetsWhatTheOuterOneLeavesAndStillWorksOnItsOwn) {

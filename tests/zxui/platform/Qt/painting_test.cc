@@ -969,8 +969,9 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
 }
 
 // Painting places a widget only where its layer shows. One that a change of layout carries out of
-// a clip goes with its layer, or out of sight where the layer has no room left for it, and does not
-// stay behind where it would still take the mouse.
+// a clip goes out of sight, whether the clip hides its layer or the layer has no room left for it,
+// and stays neither where it was nor below the clip, inside the root, where it would still take
+// the mouse.
 TEST_F(PaintingTest, TextsThatALayoutCarriesOutOfAClipDoNotStayInIt) {
   const QRect clip(30, 20, 120, 100);
   const std::optional<QRect> out_of_sight;
@@ -986,10 +987,7 @@ TEST_F(PaintingTest, TextsThatALayoutCarriesOutOfAClipDoNotStayInIt) {
        150,
        {out_of_sight, out_of_sight, out_of_sight}},
       {"squeezed in part", false, 90, {QRect(30, 110, 120, 10), out_of_sight, out_of_sight}},
-      {"carried below the clip",
-       true,
-       150,
-       {QRect(30, 170, 120, 20), QRect(30, 190, 120, 20), QRect(30, 210, 120, 20)}},
+      {"carried below the clip", true, 150, {out_of_sight, out_of_sight, out_of_sight}},
   };
   for (const Case& test : cases) {
     const ZXMutableValue<Dp> top(0);

@@ -87,13 +87,17 @@ TEST_F(ViewRootTest, PostFrameCallbacksFollowThePaintOrElseTheLayout) {
 }
 
 // A page may be closed from a post-frame callback, which a page in sight runs in the pass that
-// precedes its frame and a hidden one in a pass of its own; neither touches it afterwards.
+// precedes its frame, or after the paint that the pass asks for or that Qt makes of the window,
+// and a hidden one in a pass of its own; none of them touches it afterwards, nor does Qt's paint.
 TEST_F(ViewRootTest, APostFrameCallbackMayDeleteTheRoot) {
-  for (const bool hidden : {false, true}) {
-    SCOPED_TRACE(hidden ? "hidden" : "in sight");
-    Owner& owner = *Show([] { Block("", 10, 10); }).owner();
+  enum class Where { kInPass, kInPaint, kInWindowPaint, kHidden };
+  for (const Where where :
+       {Where::kInPass, Where::kInPaint, Where::kInWindowPaint, Where::kHidden}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    BlockView* block = nullptr;
+    Owner& owner = *Show([&] { block = &Block("", 10, 10); }).owner();
     const QPointer<ZXQtViewRoot> page(&root());
-    if (hidden) root().hide();
+    if (where == Where::kHidden) root().hide();
     Settle();
     FrameLog log;
     int calls = 0;
@@ -102,8 +106,52 @@ TEST_F(ViewRootTest, APostFrameCallbackMayDeleteTheRoot) {
       delete page.data();
     };
     owner.AddPostFrameCallback(&log);
+    if (where == Where::kInPaint || where == Where::kInWindowPaint) block->Recolor(Color::Red());
+    if (where == Where::kInWindowPaint) window().repaint();
     Settle();
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(page.isNull());
+  }
+}
+
+// A page may be closed from any callback that a pass makes into client code: the pass, and Qt's
+// paint after it, touch nothing of the page once it is gone.
+TEST_F(ViewRootTest, ACallbackOfAPassMayDeleteTheRoot) {
+  enum class Callback { kMeasure, kPlacement, kSizeChange, kDraw };
+  for (const Callback callback :
+       {Callback::kMeasure, Callback::kPlacement, Callback::kSizeChange, Callback::kDraw}) {
+    SCOPED_TRACE(static_cast<int>(callback));
+    bool armed = false;
+    QPointer<ZXQtViewRoot> page;
+    const auto close = [&] {
+      if (std::exchange(armed, false)) delete page.data();
+    };
+    BlockView* block = nullptr;
+    Show([&] {
+      ZXColumn([&] {
+        Block("", 10, 10);
+        block = &Block("", 10, 10,
+                       Modifier()
+                           .OnPlaced([&](const Rect&) {
+                             if (callback == Callback::kPlacement) close();
+                           })
+                           .OnSizeChanged([&](ZXPSize) {
+                             if (callback == Callback::kSizeChange) close();
+                           })
+                           .DrawBehind([&](Canvas&, Rect) {
+                             if (callback == Callback::kDraw) close();
+                           }));
+        Block("", 10, 10);
+      });
+    });
+    block->on_measure = [&] {
+      if (callback == Callback::kMeasure) close();
+    };
+    page = &root();
+    armed = true;
+    block->Resize({20, 20});
+    Settle();
+    EXPECT_FALSE(armed);
     EXPECT_TRUE(page.isNull());
   }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
@@ -44,13 +45,25 @@ LayoutNode::~LayoutNode() {
 }
 
 void LayoutNode::WeakRef::ReorderFreeSlots() {
-  auto& [slots, first_free, released] = table();
+  auto& [slots, first_free, released, new_generation] = table();
   released = 0;
   first_free = kNoSlot;
+  size_t in_use = slots.size();
+  while (in_use > kNoSlot + 1 && !slots[in_use - 1].node) --in_use;
+  if (const size_t free_end = slots.size() - in_use;
+      free_end > slots.size() / kTrimmedShare && free_end > kMaxKeptFreeSlots) {
+    for (size_t slot = in_use; slot < slots.size(); ++slot) {
+      new_generation = std::max(new_generation, slots[slot].generation);
+    }
+    slots.resize(in_use);
+    slots.shrink_to_fit();
+  }
   for (auto slot = static_cast<uint32_t>(slots.size()); --slot > kNoSlot;) {
     if (!slots[slot].node) slots[slot].next_free = std::exchange(first_free, slot);
   }
 }
+
+size_t LayoutNode::WeakRef::HeldSlots() { return table().slots.capacity(); }
 
 LayoutNode::Rarities& LayoutNode::EnsureRarities() {
   if (!rarities_) rarities_ = std::make_unique<Rarities>();

@@ -110,6 +110,9 @@ TraversalResult Owner::EndTraversal() {
   state.traversal_density.reset();
   const Scope<Density> density(this);
   const std::unique_ptr<View> root_to_delete = EndWalk(state);
+  // A tree destroyed in the middle of its traversal has nothing more to show, and its native root
+  // may be gone.
+  if (root_to_delete) return {};
 
   TraversalResult sent;
   sent.layer_operations = SendLayerOperations(state);

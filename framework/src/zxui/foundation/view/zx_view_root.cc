@@ -97,10 +97,17 @@ void ViewRoot::OnDestroy() {
   tree_owner().GetFocusOwner()->Detach();
   root_context().native_root->SetNativeViewRootHost(nullptr);
   tree_owner().SetMeasureAndLayoutDelegate(nullptr);
+  // The native root may be what destroys the tree, in the middle of a traversal that goes on, and
+  // it does not outlive its own destruction; nothing of the tree reaches it from now on.
+  if (NativeView* native_view = std::exchange(concrete_context().native_view, nullptr)) {
+    native_view->SetNativeViewHost(nullptr);
+  }
+  root_context().native_root = nullptr;
 }
 
 int64_t ViewRoot::GetNativeViewRootRef() const {
-  return root_context().native_root->NativeViewRef();
+  const NativeViewRoot* native_root = root_context().native_root;
+  return native_root ? native_root->NativeViewRef() : 0;
 }
 
 Variant ViewRoot::GetSemanticsTree() {
@@ -185,17 +192,27 @@ void ViewRoot::OnMeasureAndLayout(const Variant& constraints, Variant& size) {
 }
 
 ZXPSize ViewRoot::OnMeasureAndLayout(const Constraints& wanted) {
-  tree_owner().BeginTraversal();
-  for (int i = 0; i < kMaxTraversalsPerPass && NeedTraversal(wanted); ++i) DoTraversal(wanted);
+  // A callback of the traversal may destroy the tree; the owner then deletes this root as the
+  // traversal ends.
+  const base::Lifetime::Scope alive(view_context().lifetime);
+  Owner& owner = tree_owner();
+  owner.BeginTraversal();
+  for (int i = 0; i < kMaxTraversalsPerPass && alive && NeedTraversal(wanted); ++i) {
+    DoTraversal(wanted);
+  }
+  if (!alive) {
+    owner.EndTraversal();
+    return {};
+  }
   RefreshLayer();
 
   const ViewRootContext& context = root_context();
   const ZXPSize measured(context.placeable.GetWidth(), context.placeable.GetHeight());
-  if (NeedTraversal(wanted)) {
+  if (alive && NeedTraversal(wanted)) {
     context.native_root->RequestMeasureAndLayout();
     KLOG(kInfo) << "Too many traversal in current frame, please check and modify!";
   }
-  tree_owner().EndTraversal();
+  owner.EndTraversal();
   return measured;
 }
 

@@ -209,6 +209,11 @@ class ZXQtViewRoot : public QWidget,
   // Frames.
   void DoFrame();
   void DoPostFrame();
+  bool IsPostFrameDue() const;
+  // Has the post-frame callbacks that a paint event finds due run once Qt's paint has returned.
+  void PostFrameAfterPaint();
+  // Runs them if they wait for that; false if that deleted the root.
+  bool RunPostFrameAfterPaint();
   void OnMeasureAndLayout();
   // Moves what was marked while a pass was awaited to where the pass that starts paints it.
   void TakeRepaintWithPass();
@@ -317,6 +322,7 @@ class ZXQtViewRoot : public QWidget,
   bool frame_requested_ = false;
   bool post_frame_requested_ = false;
   bool laid_out_for_post_frame_ = false;
+  bool post_frame_after_paint_ = false;
   QRegion last_painted_;
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool paint_expected_ = false;

@@ -114,6 +114,11 @@ bool ZXQtViewRoot::event(QEvent* event) {
     if (!self) return true;
   }
   const bool handled = QWidget::event(event);
+  // This widget's own request has Qt paint the window, which is over now.
+  if (event->type() == QEvent::UpdateRequest && post_frame_after_paint_ &&
+      !RunPostFrameAfterPaint()) {
+    return handled;
+  }
   switch (event->type()) {
     case QEvent::ParentChange:
     case QEvent::PaletteChange:
@@ -134,9 +139,29 @@ void ZXQtViewRoot::DoFrame() {
 
 // The callbacks follow a layout pass, and the paint that it causes, if any.
 void ZXQtViewRoot::DoPostFrame() {
-  if (destroyed_ || !post_frame_requested_ || !laid_out_for_post_frame_ || paint_expected_) return;
+  if (!IsPostFrameDue()) return;
   post_frame_requested_ = false;
   InvokeOnPostFrame();
+}
+
+bool ZXQtViewRoot::IsPostFrameDue() const {
+  return !destroyed_ && post_frame_requested_ && laid_out_for_post_frame_ && !paint_expected_;
+}
+
+// Qt goes on painting the window once a paint event returns, and would find the widget gone if a
+// callback deleted it there. The callbacks run when the paint is over: where this widget started
+// it, as soon as it returns, and otherwise in an event of their own.
+void ZXQtViewRoot::PostFrameAfterPaint() {
+  if (std::exchange(post_frame_after_paint_, true)) return;
+  QMetaObject::invokeMethod(
+      this, [this] { RunPostFrameAfterPaint(); }, Qt::QueuedConnection);
+}
+
+bool ZXQtViewRoot::RunPostFrameAfterPaint() {
+  if (!std::exchange(post_frame_after_paint_, false)) return true;
+  const base::Lifetime::Scope alive(lifetime_);
+  DoPostFrame();
+  return static_cast<bool>(alive);
 }
 
 void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
@@ -156,7 +181,7 @@ bool ZXQtViewRoot::LayOutAndPaint() {
   if (!region.isEmpty()) repaint(region);
   if (!alive) return false;
   pass_pixel_ratio_ = outer_ratio;
-  return true;
+  return !post_frame_after_paint_ || RunPostFrameAfterPaint();
 }
 
 double ZXQtViewRoot::PixelRatio() const {
@@ -170,8 +195,11 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   measuring_ = true;
   layout_requested_ = false;
   if (!repaint_with_pass_.isEmpty()) TakeRepaintWithPass();
+  // A callback of the pass may delete this widget.
+  const base::Lifetime::Scope alive(lifetime_);
   const ZXPSize size =
       InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
+  if (!alive) return;
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
   measuring_ = false;
@@ -387,7 +415,7 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
   MeasureAndLayout(/*only_if_needed=*/true);
   DoDraw(event->region(), painted_beneath);
   paint_expected_ = false;
-  DoPostFrame();
+  if (IsPostFrameDue()) PostFrameAfterPaint();
 }
 
 void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {

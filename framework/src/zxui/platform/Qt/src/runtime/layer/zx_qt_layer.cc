@@ -405,4 +405,11 @@ void ZXQtLayer::PlaceNativeViews() {
   }
 }
 
+void ZXQtLayer::MoveNativeViewsOutOfSight() {
+  for (const auto& instruction : std::span(content().instructions)) {
+    if (instruction->type() != LayerInstructionType::kNative) continue;
+    static_cast<const LayerNativeInstruction&>(*instruction).MoveOutOfSight();
+  }
+}
+
 }  // namespace zxui

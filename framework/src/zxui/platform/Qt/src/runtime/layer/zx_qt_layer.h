@@ -97,6 +97,7 @@ class ZXQtLayer {
                                              QPointF origin);
   void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
+  void MoveNativeViewsOutOfSight();
   // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
   // properties have been updated. A guess for the next changes, which only makes recording later
   // or sooner.

@@ -253,6 +253,10 @@ void LayerNativeInstruction::Place(QPointF offset) const {
 
 void LayerNativeInstruction::Follow(QPointF offset) const {
   if (rect_.isValid()) return Place(offset);
+  MoveOutOfSight();
+}
+
+void LayerNativeInstruction::MoveOutOfSight() const {
   if (!widget_) return;
   // As far as a widget goes that was never placed, with the size that it has.
   view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), widget_->size()});

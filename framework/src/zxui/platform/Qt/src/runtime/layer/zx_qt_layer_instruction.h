@@ -164,6 +164,8 @@ class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionT
   // an area shows nothing of the widget, which painting leaves where it was last drawn: it is moved
   // out of sight instead.
   void Follow(QPointF offset) const;
+  // Moves the widget out of sight, keeping its size, as for a layer that is nowhere to be seen.
+  void MoveOutOfSight() const;
 
  private:
   ZXQtAbstractView* view_;

@@ -720,7 +720,8 @@ void ZXQtLayerRoot::WatchNativeViews(ZXQtLayer& layer) {
 
 // Painting only places the views that it reaches, and only where they have an area. One that has
 // moved out of sight, or that its layer gives no room to, would stay behind, unseen but still
-// taking the mouse.
+// taking the mouse. One whose layer a clip hides would take it there too, inside the root: it moves
+// out of sight, until painting places it again.
 void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
   const std::vector<int64_t> watched = std::exchange(layers_with_views_on_screen_, {});
   for (const int64_t id : watched) {
@@ -733,10 +734,12 @@ void ZXQtLayerRoot::FollowMovedNativeViews(const QRect& viewport) {
     if (on_screen.Meets(*layer)) {
       WatchNativeViews(*layer);
       if (!layer->info_.content.has_native_view_without_area) continue;
-    } else if (!layer->IsAttached()) {
+      layer->PlaceNativeViews();
+    } else if (layer->IsAttached()) {
+      layer->MoveNativeViewsOutOfSight();
+    } else {
       continue;
     }
-    layer->PlaceNativeViews();
     on_screen.Forget();
   }
 }
