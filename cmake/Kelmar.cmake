@@ -33,6 +33,26 @@ function(kelmar_sources)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
+# kelmar_order_hot_functions(<library> [<object library>...])
+# In a release build, lays out the functions that the benchmarks' steps run side by side, in the
+# order of cmake/hot-functions.txt (scripts/order-functions writes it): one change then runs
+# through some 16 pages of the framework's code rather than 70. The object libraries are those
+# that the library is made of. Only lld follows such an order; without it nothing changes.
+function(kelmar_order_hot_functions library)
+  find_program(LLD ld.lld)
+  if(NOT LLD)
+    return()
+  endif()
+  set(order ${PROJECT_SOURCE_DIR}/cmake/hot-functions.txt)
+  set(release $<CONFIG:Release>)
+  foreach(target IN LISTS library ARGN)
+    target_compile_options(${target} PRIVATE $<${release}:-ffunction-sections>)
+  endforeach()
+  target_link_options(${library} PRIVATE $<${release}:-fuse-ld=lld>
+                      $<${release}:LINKER:--symbol-ordering-file=${order},--no-warn-symbol-ordering>)
+  set_property(TARGET ${library} APPEND PROPERTY LINK_DEPENDS ${order})
+endfunction()
+
 # Generates <name>_generated.h from <name>.fbs, for the framework and its tests.
 function(kelmar_flatbuffers schema)
   cmake_path(GET schema STEM name)

@@ -298,6 +298,26 @@ TEST_F(ViewRootTest, TheTreeLearnsItsDensityAndItsPlaceOnTheScreen) {
   EXPECT_EQ(root().ContentSize(), QSize(60, 60));
 }
 
+TEST_F(ViewRootTest, ARootThatIsItsWindowLiesWhereTheWindowDoes) {
+  ZXValue<Offset> offset;
+  ZXQtViewRoot window_root;
+  window_root.SetViewRoot(&ZXViewRoot({.native_view_root = &window_root}, [&] {
+    offset = ZXGetViewRootScreenOffset();
+    Block("", 0, 0, Modifier().Size(30));
+  }));
+  window_root.setWindowFlag(Qt::FramelessWindowHint);
+  window_root.setGeometry(QRect(QPoint(240, 130), QSize(100, 80)));
+  window_root.show();
+  const auto reported = [&] {
+    const QPoint origin = window_root.mapToGlobal(QPoint());
+    return origin != QPoint() && offset.SnapshotValue() == Offset(origin.x(), origin.y());
+  };
+  for (const QPoint place : {QPoint(310, 170), QPoint(150, 90)}) {
+    window_root.move(place);
+    EXPECT_TRUE(WaitUntil(reported)) << "moved to " << place.x() << ", " << place.y();
+  }
+}
+
 TEST_F(ViewRootTest, DestroyingIsDeferredAndOffersTheTreeToItsDestructor) {
   const auto tree = Show([] {}).AsWeak();
   int offers = 0;

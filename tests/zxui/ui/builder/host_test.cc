@@ -1,6 +1,10 @@
+#include <array>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
@@ -10,8 +14,13 @@
 #include "framework/zxui/ui/builder/zx_pinnable_container_modifier.h"
 #include "framework/zxui/ui/builder/zx_reset_focus_target_modifier.h"
 #include "framework/zxui/ui/builder/zx_tooltip_builder.h"
+#include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/layout/zx_grid.h"
+#include "framework/zxui/ui/layout/zx_row.h"
 #include "support/headless/headless_test.h"
 #include "support/log_capture.h"
+#include "zxui/foundation/modifier/zx_spare_block.h"
 
 namespace zxui {
 namespace {
@@ -162,6 +171,84 @@ TEST(HostTest, ElementsThatHoldTheirOwnDataKeepWhatTheyWereMadeWith) {
   chain = ModifierObject();
   color.Set(Color::Green());
   weight.Set(4);
+}
+
+// A kind that is made and dropped once for each view hands the block of the last to the next; it
+// never hands one block to two living objects, nor keeps more than one, nor one of another size.
+TEST(HostTest, ASpareBlockServesOneObjectAtATime) {
+  struct Made {
+    std::array<char, 40> bytes;
+  };
+  using Spare = internal::SpareBlock<Made>;
+  constexpr size_t kSize = sizeof(Made);
+  constexpr size_t kLarger = kSize + 16;
+
+  void* first = Spare::Take(kSize);
+  Spare::GiveBack(first, kSize);
+  void* again = Spare::Take(kSize);
+  EXPECT_EQ(again, first);
+  void* second = Spare::Take(kSize);
+  EXPECT_NE(second, again);
+  void* larger = Spare::Take(kLarger);
+  Spare::GiveBack(larger, kLarger);
+  Spare::GiveBack(again, kSize);
+  Spare::GiveBack(second, kSize);  // The slot is taken: this one goes back to the heap.
+  void* third = Spare::Take(kSize);
+  EXPECT_EQ(third, again);
+  void* fourth = Spare::Take(kSize);
+  EXPECT_NE(fourth, third);
+  Spare::GiveBack(fourth, kSize);
+  Spare::GiveBack(third, kSize);
+}
+
+// Kinds that keep their name once for all their elements must still give each element that name,
+// its type and its value, whether the value is a constant or bound.
+TEST(HostTest, ElementsOfKeptNamesBearTheirNamesAndValues) {
+  const ZXMutableValue<double> weight(2);
+  const ZXMutableValue<bool> match(true);
+  std::vector<std::unique_ptr<ModifierElement>> data;
+  data.push_back(ZXRowWeight(2.0));
+  data.push_back(ZXRowWeight(weight.AsValue()));
+  data.push_back(ZXRowAlignment(Alignment::Bottom()));
+  data.push_back(ZXRowMeasurePriority(3));
+  data.push_back(ZXColumnWeight(2.0));
+  data.push_back(ZXColumnAlignment(Alignment::End()));
+  data.push_back(ZXColumnMeasurePriority(3));
+  data.push_back(ZXBoxAlignment(Alignment::Center()));
+  data.push_back(ZXBoxMatchParentSize(match.AsValue()));
+  data.push_back(ZXGridSpanSize(2u));
+  const std::string names[] = {kRowLayoutKeys.weight,      kRowLayoutKeys.weight,
+                               kRowLayoutKeys.alignment,   kRowLayoutKeys.priority,
+                               kColumnLayoutKeys.weight,   kColumnLayoutKeys.alignment,
+                               kColumnLayoutKeys.priority, kBoxAlignmentKey,
+                               kBoxMatchParentSizeKey,     kGridSpanSizeKey};
+  ASSERT_EQ(data.size(), std::size(names));
+  for (size_t i = 0; i < data.size(); ++i) {
+    EXPECT_EQ(data[i]->type(), ModifierElement::kParentDataElement) << i;
+    EXPECT_EQ(data[i]->name(), names[i]) << i;
+  }
+  weight.Set(3);
+  EXPECT_EQ(data[0]->property().Value(), Variant(2.0));
+  EXPECT_EQ(data[1]->property().Value(), Variant(3.0));
+  EXPECT_EQ(data[9]->property().Value().AsUint64(), 2u);
+
+  const ZXMutableValue<double> fraction(0.5);
+  const ZXMutableValue<Color> color(Color::Red());
+  for (const bool constant : {true, false}) {
+    const ModifierObject chain =
+        constant ? Modifier().FillMaxWidth(0.5).Background(Color::Red())
+                 : Modifier().FillMaxWidth(fraction.AsValue()).Background(color.AsValue());
+    const auto& elements = chain.elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->type(), ModifierElement::kLayoutElement);
+    EXPECT_EQ(elements[0]->name(), "fill");
+    EXPECT_TRUE(elements[0]->IsOfItsTypeClass());
+    EXPECT_EQ(ZXFill::From(elements[0]->property().Value()).fraction, 0.5);
+    EXPECT_EQ(elements[1]->type(), ModifierElement::kDrawElement);
+    EXPECT_EQ(elements[1]->name(), "background");
+    EXPECT_TRUE(elements[1]->IsOfItsTypeClass());
+    EXPECT_EQ(Background::From(elements[1]->property().Value()).color, Color::Red());
+  }
 }
 
 // Elements share their names and keep their type and flags in little room; each still reads as it

@@ -201,6 +201,39 @@ TEST_F(LayoutElementTest, AConstantFillAppliesToEveryMeasure) {
   }
 }
 
+// A constant fill stays typed until its variant is read; it must read and measure as the same fill
+// bound to a value does, before its property is read and after.
+TEST_F(LayoutElementTest, AConstantFillReadsAndMeasuresAsABoundOne) {
+  std::list<ZXMutableValue<double>> fractions;
+  const auto chains = [](const auto& fraction) {
+    std::vector<ModifierObject> made;
+    for (const double share : {1.0, 0.5}) {
+      made.push_back(Modifier().FillMaxWidth(fraction(share)));
+      made.push_back(Modifier().FillMaxHeight(fraction(share)));
+      made.push_back(Modifier().FillMaxSize(fraction(share)));
+    }
+    return made;
+  };
+  std::vector<ModifierObject> constants =
+      chains([](double share) { return ZXValue<double>(share); });
+  std::vector<ModifierObject> bounds =
+      chains([&](double share) { return fractions.emplace_back(share).AsValue(); });
+  // Without a fraction, the whole.
+  constants.push_back(Modifier().FillMaxWidth());
+  constants.push_back(Modifier().FillMaxHeight());
+  constants.push_back(Modifier().FillMaxSize());
+  bounds.push_back(Modifier().FillMaxWidth(fractions.emplace_back(1.0).AsValue()));
+  bounds.push_back(Modifier().FillMaxHeight(fractions.emplace_back(1.0).AsValue()));
+  bounds.push_back(Modifier().FillMaxSize(fractions.emplace_back(1.0).AsValue()));
+  const Constraints in(0, 300, 10, 100);
+  for (size_t i = 0; i < constants.size(); ++i) {
+    EXPECT_TRUE(Only(constants[i]).IsPropertyStateless()) << i;
+    EXPECT_EQ(Passed(constants[i], in), Passed(bounds[i], in)) << i;
+    EXPECT_EQ(Only(constants[i]).property().Value(), Only(bounds[i]).property().Value()) << i;
+    EXPECT_EQ(Passed(constants[i], in), Passed(bounds[i], in)) << i;
+  }
+}
+
 TEST_F(LayoutElementTest, AspectRatioPrefersASizeThatFits) {
   struct Case {
     double ratio;

@@ -1,4 +1,7 @@
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/drawing/zx_background_elements.h"
+#include "framework/zxui/foundation/modifier/sizing/zx_size_elements.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -105,6 +108,43 @@ TEST_F(BoxTest, ContentThatFollowsTheConstraintsComesToRestUnderANegotiatingPare
   });
 
   EXPECT_EQ(Bounds("a"), At(0, 0, 30, 30));
+}
+
+// Boxes and their layout state come from pools of slabs, which must give all of it back when the
+// tree closes, however often one is built.
+TEST_F(BoxTest, ATreeOfBoxesGivesItsSlabsBackWhenItCloses) {
+#ifdef BASE_SLAB_POOL_BYPASSED
+  GTEST_SKIP() << "every object comes from the heap under AddressSanitizer";
+#endif
+  constexpr int kRows = 50, kBoxesPerRow = 20;
+  const std::vector<const base::SlabPool*> pools = {
+      &base::PoolOf<Box>(), &base::PoolOf<LayoutNode>(), &base::PoolOf<FillModifierElement>(),
+      &base::PoolOf<BackgroundModifierElement>()};
+  const auto counts = [&] {
+    std::vector<std::pair<size_t, size_t>> counts;
+    for (const base::SlabPool* pool : pools)
+      counts.emplace_back(pool->live_count(), pool->slab_count());
+    return counts;
+  };
+  const auto before = counts();
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    Show([&] {
+      ZXColumn([&] {
+        for (int row = 0; row < kRows; ++row) {
+          ZXRow(RowModifier().Height(Dp(8)), [&] {
+            for (int box = 0; box < kBoxesPerRow; ++box) {
+              ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().Background(Color::Red()));
+            }
+          });
+        }
+      });
+    });
+    EXPECT_EQ(Bounds(*container().GetChildAt(kRows - 1)->GetChildAt(kBoxesPerRow - 1)),
+              At(800 - 40, 8 * (kRows - 1), 40, 8));
+    EXPECT_GE(base::PoolOf<Box>().live_count(), before[0].first + kRows * kBoxesPerRow);
+    Close();
+    EXPECT_EQ(counts(), before) << "cycle " << cycle;
+  }
 }
 
 using RowTest = ContainerTest;

@@ -13,7 +13,8 @@ class DrawModifierElement;
 // be listening to.
 class DrawModifierNode final : public ModifierNode,
                                public DrawChain::DrawNode,
-                               public LayoutCoordinates::LayoutListener {
+                               public LayoutCoordinates::LayoutListener,
+                               public base::Pooled<DrawModifierNode> {
  public:
   // Joins the draw chain of `layer`.
   DrawModifierNode(DrawModifierElement* element, RenderLayer* layer);

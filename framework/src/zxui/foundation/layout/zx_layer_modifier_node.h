@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/slab_pool.h"
 #include "zxui/foundation/layout/zx_layer_claim.h"
 #include "zxui/foundation/layout/zx_modifier_node.h"
 
@@ -9,7 +10,8 @@ class LayerModifierElement;
 
 // Has a layer element write its properties into a render layer: at the first placement, and for
 // every new value. It takes exactly the size of what lies inside it.
-class LayerModifierNode final : public MeasurableModifierNode {
+class LayerModifierNode final : public MeasurableModifierNode,
+                                public base::Pooled<LayerModifierNode> {
  public:
   // With `owns_layer` the bounds of the layer follow this node while it is mounted.
   LayerModifierNode(LayerModifierElement* element, RenderLayer* layer, bool owns_layer,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
 #include "framework/zxui/foundation/layout/zx_measurable_node.h"
 #include "zxui/foundation/layout/zx_area_in_layer.h"
@@ -14,7 +15,8 @@ class RenderNode;
 // places through the view's measure policy, and draws the view into the top layer.
 class LayoutContentNode final : public MeasurableNode,
                                 public DrawChain::DrawNode,
-                                public InnerLayoutNodeChain::Node {
+                                public InnerLayoutNodeChain::Node,
+                                public base::Pooled<LayoutContentNode> {
  public:
   // With `owns_layer` the bounds of the top layer follow this node while it is mounted.
   LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node, bool owns_layer,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 
 namespace zxui {
@@ -32,7 +33,7 @@ void LayoutCoordinatesOwner::DispatchMeasured(ZXPSize size) const {
 void LayoutCoordinatesOwner::DispatchPlaced() const { coordinates_->DispatchPlaced(); }
 
 std::shared_ptr<LayoutCoordinates> LayoutCoordinates::Create() {
-  return std::make_shared<LayoutCoordinates>();
+  return std::allocate_shared<LayoutCoordinates>(base::PoolAllocator<LayoutCoordinates>());
 }
 
 void LayoutCoordinates::SetOwner(LayoutCoordinatesOwner* owner) {

@@ -213,7 +213,7 @@ void LayoutNode::ObserveParentDataProperties() {
       observe(*element);
       layout_parameters_ = LayoutParameters::From(parent_data_);
     }
-    modifier_.PickElements([element](const ModifierElement& each) { return &each != element; });
+    modifier_.Erase(element);
     return;
   }
   const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {

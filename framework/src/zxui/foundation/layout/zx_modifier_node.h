@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
 #include "framework/zxui/foundation/layout/zx_measurable_node.h"
 
@@ -58,7 +59,8 @@ class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
 };
 
 // Measures what lies inside it through a layout element.
-class LayoutModifierNode final : public MeasurableModifierNode {
+class LayoutModifierNode final : public MeasurableModifierNode,
+                                 public base::Pooled<LayoutModifierNode> {
  public:
   LayoutModifierNode(LayoutModifierElement* element, LayoutNode* layout_node,
                      const MeasurableNode* parent);

@@ -58,6 +58,12 @@ DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& 
   MarkOfItsTypeClass();
 }
 
+DrawModifierElement::DrawModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                                         ModifierElementContext* context)
+    : ModifierElement(kDrawElement, kNoFlags, std::move(name), std::move(value), context) {
+  MarkOfItsTypeClass();
+}
+
 void DrawModifierElement::DrawWithContent(Canvas& canvas, Rect bounds,
                                           const DrawFunction& content) {
   if (IsContextNull()) return;
@@ -99,6 +105,13 @@ void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
 DrawBehindModifierElement::DrawBehindModifierElement(const char* name, ZXObservableObject&& value,
                                                      DrawBehindModifierElementContext* context)
     : DrawModifierElement(name, std::move(value),
+                          static_cast<ModifierElementContext*>(
+                              context ? context : new DrawBehindModifierElementContext)) {}
+
+DrawBehindModifierElement::DrawBehindModifierElement(ModifierElementName name,
+                                                     ZXObservableObject&& value,
+                                                     DrawBehindModifierElementContext* context)
+    : DrawModifierElement(std::move(name), std::move(value),
                           static_cast<ModifierElementContext*>(
                               context ? context : new DrawBehindModifierElementContext)) {}
 

@@ -19,6 +19,12 @@ LayoutModifierElement::LayoutModifierElement(uint64_t flags, std::string_view na
   MarkOfItsTypeClass();
 }
 
+LayoutModifierElement::LayoutModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                                             LayoutModifierElementContext* context)
+    : ModifierElement(kLayoutElement, kNoFlags, std::move(name), std::move(value), context) {
+  MarkOfItsTypeClass();
+}
+
 double LayoutModifierElement::MeasureNegotiation(Measurable* measurable, NegotiationMode mode,
                                                  double size) {
   return DefaultNegotiationMeasurable::Wrap(measurable, mode)

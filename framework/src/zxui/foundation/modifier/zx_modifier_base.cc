@@ -1,33 +1,17 @@
 #include "framework/zxui/foundation/modifier/zx_modifier_base.h"
 
-#include <atomic>
 #include <utility>
+
+#include "zxui/foundation/modifier/zx_spare_block.h"
 
 namespace zxui {
 
-namespace {
-
-// One slot for all threads: taking and giving back are single atomic operations, so that a block
-// belongs to one party at a time, and a builder costs no lookup of thread-local storage.
-std::atomic<void*> spare_context{nullptr};
-
-}  // namespace
-
 void* ModifierContext::operator new(std::size_t size) {
-  if (size == sizeof(ModifierContext)) {
-    if (void* memory = spare_context.exchange(nullptr, std::memory_order_acquire)) return memory;
-  }
-  return ::operator new(size);
+  return internal::SpareBlock<ModifierContext>::Take(size);
 }
 
 void ModifierContext::operator delete(void* memory, std::size_t size) noexcept {
-  void* empty = nullptr;
-  if (size == sizeof(ModifierContext) &&
-      spare_context.compare_exchange_strong(empty, memory, std::memory_order_release,
-                                            std::memory_order_relaxed)) {
-    return;
-  }
-  ::operator delete(memory);
+  internal::SpareBlock<ModifierContext>::GiveBack(memory, size);
 }
 
 ModifierBase::ModifierBase() : ModifierBase(new ModifierContext) {}

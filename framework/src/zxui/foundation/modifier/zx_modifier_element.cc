@@ -32,12 +32,18 @@ ModifierElement::ModifierElement(Type type, std::string_view name, ZXObservableO
 
 ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
                                  ZXObservableObject&& property, ModifierElementContext* context)
+    : ModifierElement(type, flags, ModifierElementName(name), std::move(property), context) {}
+
+ModifierElement::ModifierElement(Type type, uint64_t flags, ModifierElementName name,
+                                 ZXObservableObject&& property, ModifierElementContext* context)
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
   data.type_ = type;
   data.flags_ = static_cast<uint32_t>(flags);
-  data.name_ = ModifierElementName(name);
-  data.property_ = std::move(property);
+  data.name_ = std::move(name);
+  // A new context holds no property yet, which an element that keeps its value in fields of its
+  // own, and defers its property, leaves as it is.
+  if (property) data.property_ = std::move(property);
 }
 
 ModifierElement::ModifierElement(Type type, uint64_t flags, std::string_view name,
@@ -50,27 +56,9 @@ ModifierElement::~ModifierElement() {
   if (context && context->embedded_) (void)MoveContext();
 }
 
-ModifierElementContext* ModifierElement::base_context() const {
-  return GetContext<ModifierElementContext>();
-}
-
-ModifierElement::Type ModifierElement::type() const {
-  return static_cast<Type>(base_context()->type_);
-}
-
-bool ModifierElement::IsOfItsTypeClass() const { return base_context()->of_its_type_class_; }
-
 void ModifierElement::MarkOfItsTypeClass() { base_context()->of_its_type_class_ = true; }
 
-uint64_t ModifierElement::flags() const { return base_context()->flags_; }
-
-bool ModifierElement::HasFlag(uint64_t flags) const {
-  return (base_context()->flags_ & flags) == flags;
-}
-
 const std::string& ModifierElement::name() const { return base_context()->name_.str(); }
-
-const ModifierElementName& ModifierElement::kept_name() const { return base_context()->name_; }
 
 ZXObservableObject& ModifierElement::property() {
   using enum ModifierElementContext::PropertyForm;
@@ -120,7 +108,7 @@ void ModifierElement::UnObserveProperty() {
 
 void ModifierElement::DeferProperty() {
   ModifierElementContext& data = *base_context();
-  data.property_ = ZXObservableObject();
+  if (data.property_) data.property_ = ZXObservableObject();
   data.property_form_ = ModifierElementContext::PropertyForm::kDeferred;
 }
 

@@ -74,13 +74,8 @@ ModifierElementName::ModifierElementName(std::string_view name) {
   bits_ = reinterpret_cast<uintptr_t>(text);
 }
 
-ModifierElementName::ModifierElementName(const ModifierElementName& other) : bits_(other.bits_) {
-  if (bits_ & kOwn) bits_ = reinterpret_cast<uintptr_t>(new std::string(*other.text())) | kOwn;
-}
-
-ModifierElementName& ModifierElementName::operator=(const ModifierElementName& other) {
-  if (this != &other) *this = ModifierElementName(other);
-  return *this;
+void ModifierElementName::CopyOwn() {
+  bits_ = reinterpret_cast<uintptr_t>(new std::string(*text())) | kOwn;
 }
 
 const std::string& ModifierElementName::str() const {

@@ -64,6 +64,12 @@ void ModifierObject::PickElements(const std::function<bool(ModifierElement&)>& k
   std::erase_if(elements_, [&](const auto& element) { return !keep(*element); });
 }
 
+void ModifierObject::Erase(const ModifierElement* element) {
+  const auto found = std::ranges::find_if(
+      elements_, [element](const auto& each) { return each.get() == element; });
+  if (found != elements_.end()) elements_.erase(found);
+}
+
 ModifierObject::Elements::const_iterator ModifierObject::FindProperty(std::string_view name) const {
   return std::ranges::find_if(elements_, [name](const auto& element) {
     return element->type() == ModifierElement::kPropertyElement && element->name() == name;

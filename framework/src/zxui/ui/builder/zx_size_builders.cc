@@ -87,13 +87,14 @@ ElementPtr MakeFill(const ZXValue<ZXFill>& fill) {
 }
 
 ElementPtr MakeFill(ZXFill::Mode mode, const ZXValue<double>& fraction) {
-  // Nearly every view that fills does so wholly, and all those share a value.
-  using enum ZXFill::Mode;
-  static const ZXValue<ZXFill> kWhole[] = {ZXFill{kWidth, 1}, ZXFill{kHeight, 1}, ZXFill{kSize, 1}};
-  if (fraction.IsStateless() && fraction.SnapshotValue() == 1) {
-    return MakeFill(kWhole[static_cast<size_t>(mode)]);
+  if (fraction.IsStateless()) {
+    return std::make_unique<FillModifierElement>(ZXFill{mode, fraction.SnapshotValue()});
   }
   return MakeFill(Combine([mode](double share) { return ZXFill{mode, share}; }, fraction));
+}
+
+ElementPtr MakeWholeFill(ZXFill::Mode mode) {
+  return std::make_unique<FillModifierElement>(ZXFill{mode, 1});
 }
 
 ElementPtr MakeAspectRadio(const ZXValue<AspectRadio>& value) {

@@ -168,9 +168,11 @@ BoxWithConstraints& ZXBoxWithConstraints(ZXConstrainedContent content,
 }
 
 std::unique_ptr<ModifierElement> ZXBoxAlignment(const ZXValue<Alignment>& alignment) {
-  return ZXParentData(kAlignment, alignment);
+  static const ModifierElementName name(kAlignment);
+  return internal::MakeParentData(name, alignment);
 }
 
 std::unique_ptr<ModifierElement> ZXBoxMatchParentSize(const ZXValue<bool>& match) {
-  return ZXParentData(kMatchParentSize, match);
+  static const ModifierElementName name(kMatchParentSize);
+  return internal::MakeParentData(name, match);
 }

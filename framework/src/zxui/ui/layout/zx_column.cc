@@ -125,13 +125,16 @@ Column& ZXColumn(std::function<void()> content, ZXEnvironmentObject environment)
 
 std::unique_ptr<ModifierElement> ZXColumnAlignment(
     const ZXValue<Alignment::Horizontal>& alignment) {
-  return ZXParentData(kColumn.alignment_key, alignment);
+  static const ModifierElementName name(kColumn.alignment_key);
+  return internal::MakeParentData(name, alignment);
 }
 
 std::unique_ptr<ModifierElement> ZXColumnWeight(const ZXValue<double>& weight) {
-  return ZXParentData(kColumn.weight_key, weight);
+  static const ModifierElementName name(kColumn.weight_key);
+  return internal::MakeParentData(name, weight);
 }
 
 std::unique_ptr<ModifierElement> ZXColumnMeasurePriority(const ZXValue<int>& priority) {
-  return ZXParentData(kColumn.priority_key, priority);
+  static const ModifierElementName name(kColumn.priority_key);
+  return internal::MakeParentData(name, priority);
 }

@@ -200,5 +200,6 @@ Grid& ZXGrid(const ZXValue<unsigned>& span_count, std::function<void()> content,
 }
 
 std::unique_ptr<ModifierElement> ZXGridSpanSize(const ZXValue<unsigned>& span) {
-  return ZXParentData(kGridSpanSizeKey, span);
+  static const ModifierElementName name(kGridSpanSizeKey);
+  return internal::MakeParentData(name, span);
 }

@@ -131,13 +131,16 @@ Row& ZXRow(std::function<void()> content, ZXEnvironmentObject environment) {
 }
 
 std::unique_ptr<ModifierElement> ZXRowAlignment(const ZXValue<Alignment::Vertical>& alignment) {
-  return ZXParentData(kRow.alignment_key, alignment);
+  static const ModifierElementName name(kRow.alignment_key);
+  return internal::MakeParentData(name, alignment);
 }
 
 std::unique_ptr<ModifierElement> ZXRowWeight(const ZXValue<double>& weight) {
-  return ZXParentData(kRow.weight_key, weight);
+  static const ModifierElementName name(kRow.weight_key);
+  return internal::MakeParentData(name, weight);
 }
 
 std::unique_ptr<ModifierElement> ZXRowMeasurePriority(const ZXValue<int>& priority) {
-  return ZXParentData(kRow.priority_key, priority);
+  static const ModifierElementName name(kRow.priority_key);
+  return internal::MakeParentData(name, priority);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/pointer_list.h"
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
 #include "framework/zxui/foundation/layout/zx_layout_node_traits.h"
 #include "framework/zxui/foundation/layout/zx_measurable_node.h"
@@ -29,7 +30,9 @@ class RenderNode;
 // owner. It measures again only when it was marked or its constraints changed, and places again
 // only after a measure, a mark or a move. Owned by its view; it must not be deleted while it is
 // measuring or placing. GUI thread only.
-class LayoutNode final : public MeasurableNode, public Inspectable {
+class LayoutNode final : public MeasurableNode,
+                         public Inspectable,
+                         public base::Pooled<LayoutNode> {
  public:
   using Trait = LayoutNodeTraits::Trait;
   class WeakRef;  // Internal to the toolkit.

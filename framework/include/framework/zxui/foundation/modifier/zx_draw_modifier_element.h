@@ -62,6 +62,9 @@ class DrawModifierElement : public ModifierElement {
   // For a subclass that paints around its content by DrawAround; it owns `context`.
   DrawModifierElement(const char* name, ZXObservableObject&& value,
                       ModifierElementContext* context);
+  // The same, with a name that the kind keeps for all its elements.
+  DrawModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                      ModifierElementContext* context);
 
   // Paints the element and calls `content`. By default through the function that the element was
   // made with.
@@ -93,6 +96,10 @@ class DrawBehindModifierElement : public DrawModifierElement {
   virtual void Draw(Canvas& canvas, Rect bounds) = 0;
 
  protected:
+  // With a name that the kind keeps for all its elements.
+  DrawBehindModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                            DrawBehindModifierElementContext* context);
+
   void DrawAround(Canvas& canvas, Rect bounds, const DrawFunction& content) final;
 };
 

@@ -31,6 +31,9 @@ class LayoutModifierElement : public ModifierElement {
                         LayoutModifierElementContext* context = nullptr);
   LayoutModifierElement(uint64_t flags, std::string_view name, ZXObservableObject&& value,
                         LayoutModifierElementContext* context = nullptr);
+  // With a name that the kind keeps for all its elements.
+  LayoutModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                        LayoutModifierElementContext* context = nullptr);
 };
 
 }  // namespace zxui

@@ -20,8 +20,14 @@ class ModifierElementName {
  public:
   ModifierElementName() = default;
   explicit ModifierElementName(std::string_view name);
-  ModifierElementName(const ModifierElementName& other);
-  ModifierElementName& operator=(const ModifierElementName& other);
+  // A shared name is copied as its address, in line, as most names are.
+  ModifierElementName(const ModifierElementName& other) : bits_(other.bits_) {
+    if (bits_ & kOwn) CopyOwn();
+  }
+  ModifierElementName& operator=(const ModifierElementName& other) {
+    if (this != &other) *this = ModifierElementName(other);
+    return *this;
+  }
   ModifierElementName(ModifierElementName&& other) noexcept
       : bits_(std::exchange(other.bits_, 0)) {}
   ModifierElementName& operator=(ModifierElementName&& other) noexcept {
@@ -43,6 +49,8 @@ class ModifierElementName {
 
   const std::string* text() const { return reinterpret_cast<const std::string*>(bits_ & ~kOwn); }
   void DeleteOwn();
+  // Replaces the text that this name shares with its source by a copy of its own.
+  void CopyOwn();
 
   // The address of the text, with kOwn; 0 for an empty name.
   uintptr_t bits_ = 0;
@@ -101,6 +109,10 @@ class ModifierElement : public ZXContextObject {
                   ModifierElementContext* context = nullptr);
   ModifierElement(Type type, uint64_t flags, std::string_view name, ZXObservableObject&& property,
                   ModifierElementContext* context = nullptr);
+  // With a name that the caller keeps, as a kind of element keeps the one that all its elements
+  // bear: copying a shared name takes no look-up.
+  ModifierElement(Type type, uint64_t flags, ModifierElementName name,
+                  ZXObservableObject&& property, ModifierElementContext* context = nullptr);
   // For an element that no value drives: its property is a constant null.
   ModifierElement(Type type, uint64_t flags, std::string_view name = {},
                   ModifierElementContext* context = nullptr);
@@ -211,9 +223,28 @@ class DefaultModifierElementContext : public ModifierElementContext {
   ModifierElementContext* Clone() const override;
 };
 
+inline ModifierElementContext* ModifierElement::base_context() const {
+  return GetContext<ModifierElementContext>();
+}
+
 // In line, as every draw of a draw element asks.
 inline bool ModifierElement::IsPropertyDeferred() const {
   return element_context()->property_form_ >= ModifierElementContext::PropertyForm::kDeferred;
+}
+
+// In line, as a view asks them of each of its elements several times while it is built.
+inline ModifierElement::Type ModifierElement::type() const {
+  return static_cast<Type>(element_context()->type_);
+}
+inline bool ModifierElement::IsOfItsTypeClass() const {
+  return element_context()->of_its_type_class_;
+}
+inline uint64_t ModifierElement::flags() const { return element_context()->flags_; }
+inline bool ModifierElement::HasFlag(uint64_t flags) const {
+  return (element_context()->flags_ & flags) == flags;
+}
+inline const ModifierElementName& ModifierElement::kept_name() const {
+  return element_context()->name_;
 }
 
 }  // namespace zxui

@@ -38,6 +38,8 @@ class ModifierObject : public Inspectable {
   Elements ObtainElements(const Predicate& matches);
   // Keeps only the matching elements.
   void PickElements(const std::function<bool(ModifierElement&)>& keep);
+  // Drops `element`, if it is one of these; the rest keep their order.
+  void Erase(const ModifierElement* element);
 
   // A new handle on the value of the first property element called `name`, else `default_value`.
   ZXObservableObject GetProperty(std::string_view name,

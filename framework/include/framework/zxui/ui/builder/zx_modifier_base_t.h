@@ -90,8 +90,13 @@ class ModifierBaseT : public virtual ModifierBase {
   Host& operator=(Host&& other) noexcept;          \
   ~Host() override
 
-#define KELMAR_DEFINE_MODIFIER_HOST(Host)  \
-  [[gnu::flatten]] Host::Host() = default; \
+// The default constructor is the constructor that every builder call runs, so that a view's
+// builder calls run one copy of the code that sets the table pointers, and then takes a new
+// context.
+#define KELMAR_DEFINE_MODIFIER_HOST(Host)                               \
+  Host::Host() : Host(static_cast<::zxui::ModifierContext*>(nullptr)) { \
+    ResetContext(new ::zxui::ModifierContext);                          \
+  }                                                                     \
   KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)
 
 // All but the default constructor, for a host that starts with elements or keeps settings of its

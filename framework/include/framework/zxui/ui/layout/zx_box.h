@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/view/zx_natural_view.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
@@ -29,7 +30,8 @@ class BoxChildModifier : public ModifierT<BoxChildModifier> {
 
 // Lays its children over each other, later ones on top, and is as large as the largest.
 class Box : private ZXEmbeddedContext<ContentableNaturalViewContext>,
-            public ContentableNaturalView {
+            public ContentableNaturalView,
+            public base::Pooled<Box> {
  public:
   Box(const ZXValue<Alignment>& alignment, BoxModifier&& modifier, std::function<void()> content,
       ZXEnvironmentObject environment);

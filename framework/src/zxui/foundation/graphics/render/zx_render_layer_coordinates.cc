@@ -17,25 +17,27 @@ void RenderLayerCoordinates::Attach(std::shared_ptr<LayoutCoordinates> coordinat
   const RenderLayer* parent = layer_->parent();
   if (!parent) return;
   // What lies between the two layers has no layer of its own, but moves this one when it moves.
-  const auto& parents = parent->coordinates().layout_coordinates_;
-  if (parents == layout_coordinates_) return;
-  for (auto ancestor = layout_coordinates_->ParentCoordinates(); ancestor && ancestor != parents;
-       ancestor = ancestor->ParentCoordinates()) {
-    Watch(ancestor);
+  // Every layer is attached once it is mounted: the walk takes no reference on its way, as adding
+  // a follower runs no client code that could free an ancestor.
+  const LayoutCoordinates* parents = parent->coordinates().layout_coordinates_.get();
+  if (parents == layout_coordinates_.get()) return;
+  for (LayoutCoordinates* ancestor = layout_coordinates_->parent_coordinates();
+       ancestor && ancestor != parents; ancestor = ancestor->parent_coordinates()) {
+    Watch(*ancestor);
   }
 }
 
 // Attach watches ancestors that live, after Detach has emptied every slot.
-void RenderLayerCoordinates::Watch(const std::shared_ptr<LayoutCoordinates>& ancestor) {
-  ancestor->AddFollower(this);
+void RenderLayerCoordinates::Watch(LayoutCoordinates& ancestor) {
+  ancestor.AddFollower(this);
   for (std::weak_ptr<LayoutCoordinates>& near : near_ancestors_) {
     if (!near.expired()) continue;
-    near = ancestor;
+    near = ancestor.weak_from_this();
     return;
   }
   if (!far_ancestors_)
     far_ancestors_ = std::make_unique<std::vector<std::weak_ptr<LayoutCoordinates>>>();
-  far_ancestors_->push_back(ancestor);
+  far_ancestors_->push_back(ancestor.weak_from_this());
 }
 
 void RenderLayerCoordinates::Detach() {

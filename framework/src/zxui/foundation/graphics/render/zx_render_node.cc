@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
@@ -39,7 +40,7 @@ void RenderNode::ConstructNewRenderLayer() {
   UnfoldFromParent();
   // The children that record into the top layer move to the new one.
   if (folded_children_ > 0) GetCurrentLayer()->MarkAsDirty();
-  auto layer = std::make_shared<RenderLayer>();
+  auto layer = std::allocate_shared<RenderLayer>(base::PoolAllocator<RenderLayer>());
   layer->node_ = this;
   layer->reports_to_node_ = true;
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());

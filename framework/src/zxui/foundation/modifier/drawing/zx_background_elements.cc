@@ -11,6 +11,12 @@ namespace {
 constexpr double kHairlineWidth = 1;
 constexpr uint8_t kOpaque = 0xFF;
 
+// Every background bears it, and none looks it up.
+const ModifierElementName& BackgroundName() {
+  static const ModifierElementName name("background");
+  return name;
+}
+
 Paint FillPaint(Color color) {
   Paint paint;
   paint.SetAntiAlias(true);
@@ -86,11 +92,11 @@ class BorderPainter {
 }  // namespace
 
 BackgroundModifierElement::BackgroundModifierElement(ZXValue<Background> background)
-    : DrawBehindModifierElement("background", std::move(background), embedded_context()) {}
+    : DrawBehindModifierElement(BackgroundName(), std::move(background), embedded_context()) {}
 
 // Most boxes have a constant colour of their own, which would take a map of two allocations.
 BackgroundModifierElement::BackgroundModifierElement(Color color)
-    : DrawBehindModifierElement("background", ZXObservableObject(), embedded_context()),
+    : DrawBehindModifierElement(BackgroundName(), ZXObservableObject(), embedded_context()),
       reading_(Reading::kPlainColor),
       plain_color_(color) {
   DeferProperty();
@@ -105,7 +111,7 @@ std::unique_ptr<BackgroundModifierElement> BackgroundModifierElement::Following(
 }
 
 BackgroundModifierElement::BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color)
-    : DrawBehindModifierElement("background", ZXObservableObject(), embedded_context()),
+    : DrawBehindModifierElement(BackgroundName(), ZXObservableObject(), embedded_context()),
       reading_(Reading::kPlainColor),
       follows_color_(true) {
   DeferPropertyOf(color);

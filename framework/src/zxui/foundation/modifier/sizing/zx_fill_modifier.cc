@@ -12,9 +12,31 @@ Variant ZXFill::ToVariant() const {
 }
 
 namespace zxui {
+namespace {
+
+// Every fill bears it, and none looks it up.
+const ModifierElementName& FillName() {
+  static const ModifierElementName name("fill");
+  return name;
+}
+
+}  // namespace
 
 FillModifierElement::FillModifierElement(ZXValue<ZXFill>&& fill)
-    : LayoutModifierElement("fill", std::move(fill), embedded_context()) {}
+    : LayoutModifierElement(FillName(), std::move(fill), embedded_context()) {}
+
+// Nearly every view that fills does so with a constant, which is read where it is.
+FillModifierElement::FillModifierElement(ZXFill fill)
+    : LayoutModifierElement(FillName(), ZXObservableObject(), embedded_context()),
+      read_fraction_(fill.fraction),
+      read_mode_(fill.mode),
+      read_(true) {
+  DeferProperty();
+}
+
+Variant FillModifierElement::DeferredPropertyValue() const {
+  return ZXFill{read_mode_, read_fraction_}.ToVariant();
+}
 
 MeasureResult FillModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
   using enum ZXFill::Mode;

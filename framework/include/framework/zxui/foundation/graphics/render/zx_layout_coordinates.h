@@ -136,6 +136,10 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
 
   // Empty at the root.
   std::shared_ptr<LayoutCoordinates> ParentCoordinates() const;
+  // The same without taking a reference, for a walk that runs no client code on its way.
+  LayoutCoordinates* parent_coordinates() const {
+    return owner_ ? owner_->GetParentCoordinates() : nullptr;
+  }
   Offset LocalToParent(Offset local) const;
   Offset ParentToLocal(Offset in_parent) const;
 

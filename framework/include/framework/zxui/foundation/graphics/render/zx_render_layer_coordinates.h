@@ -44,7 +44,7 @@ class RenderLayerCoordinates final : public LayoutCoordinates::LayoutListener {
   static constexpr size_t kNearAncestors = 2;
 
   void ReportMissingCoordinates() const;
-  void Watch(const std::shared_ptr<LayoutCoordinates>& ancestor);
+  void Watch(LayoutCoordinates& ancestor);
 
   // What placements and refreshes read, beside the layer's marks, then what only attaching does.
   RenderLayer* layer_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
 #include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
@@ -10,7 +11,8 @@ namespace zxui {
 
 // Paints a Background under the content.
 class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierElementContext>,
-                                  public DrawBehindModifierElement {
+                                  public DrawBehindModifierElement,
+                                  public base::Pooled<BackgroundModifierElement> {
  public:
   explicit BackgroundModifierElement(ZXValue<Background> background);
   // A constant fill of `color` alone, which is known to be plain without reading it back. Its

@@ -12,6 +12,9 @@ class ParentDataModifierElement : public ModifierElement {
  public:
   ParentDataModifierElement(const char* name, ZXObservableObject&& value,
                             ModifierElementContext* context = nullptr);
+  // With a name that the caller keeps for all the data of that name.
+  ParentDataModifierElement(ModifierElementName name, ZXObservableObject&& value,
+                            ModifierElementContext* context = nullptr);
 };
 
 // A child's share of the space that its row or column has left.
@@ -26,6 +29,13 @@ class MeasurePriorityModifierElement : public ParentDataModifierElement {
   MeasurePriorityModifierElement(const char* name, ZXValue<int>&& priority);
 };
 
+namespace internal {
+
+// As ZXParentData, for a view function that keeps the name of its data once.
+std::unique_ptr<ModifierElement> MakeParentData(ModifierElementName name,
+                                                ZXObservableObject&& value);
+
+}  // namespace internal
 }  // namespace zxui
 
 // A new ParentDataModifierElement.

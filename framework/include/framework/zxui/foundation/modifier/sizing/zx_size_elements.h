@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_size.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_aspect_radio.h"
@@ -77,11 +78,17 @@ class SizeNegotiationModifierElement : public LayoutModifierElement {
 
 // Fixes one axis or both at a fraction of the incoming maximum, even of an unbounded one.
 class FillModifierElement : private ZXEmbeddedContext<LayoutModifierElementContext>,
-                            public LayoutModifierElement {
+                            public LayoutModifierElement,
+                            public base::Pooled<FillModifierElement> {
  public:
   explicit FillModifierElement(ZXValue<ZXFill>&& fill);
+  // A constant fill, whose property is made when it is first read.
+  explicit FillModifierElement(ZXFill fill);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+
+ protected:
+  Variant DeferredPropertyValue() const override;
 
  private:
   ZXFill CurrentFill();

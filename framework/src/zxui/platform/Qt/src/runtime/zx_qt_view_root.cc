@@ -271,9 +271,11 @@ bool ZXQtViewRoot::DoRequestFocus() {
 void ZXQtViewRoot::moveEvent(QMoveEvent*) { HandleMoveEvent(); }
 
 void ZXQtViewRoot::HandleMoveEvent() {
-  const QWindow* handle = window()->windowHandle();
-  const QPoint window_position = handle ? handle->position() : window()->mapToGlobal(QPoint());
-  const QPoint offset = window_position + mapTo(window(), QPoint());
+  const QWidget* top = window();
+  const QWindow* handle = top->windowHandle();
+  const QPoint window_position = handle ? handle->position() : top->mapToGlobal(QPoint());
+  // Each update request of the window asks, and a root that is its window lies at its origin.
+  const QPoint offset = top == this ? window_position : window_position + mapTo(top, QPoint());
   if (std::exchange(screen_offset_, offset) != offset)
     InvokeOnScreenOffsetChanged(ToOffset(offset));
 }

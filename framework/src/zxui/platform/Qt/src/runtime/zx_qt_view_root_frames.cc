@@ -1,6 +1,5 @@
 // The frame loop of a view root widget: pacing, layout, layer updates and painting.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,17 +33,17 @@ int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWID
 
 // The union of the areas that many marks leave, or their hull where there are too many of them.
 // Out of line, so that a change that marks one area runs through less code.
-[[gnu::noinline]] QRegion RegionOfMany(std::span<const QRectF> rects, const QRectF& bounds,
+[[gnu::noinline]] QRegion RegionOfMany(std::span<const QRectF> rects, const QRect& bounds,
                                        double ratio, QPoint origin) {
-  const QRect pixels = bounds.toAlignedRect();
+  const QRectF area(bounds);
   const auto covering = [&](const QRectF& visible) {
-    return DeviceCoveringRect(visible, ratio, origin) & pixels;
+    return DeviceCoveringRect(visible, ratio, origin) & bounds;
   };
   QRegion region;
   QRect hull;
   qsizetype count = 0;
   for (const QRectF& rect : rects) {
-    const QRectF visible = rect & bounds;
+    const QRectF visible = rect & area;
     if (visible.isEmpty()) continue;
     const QRect area = covering(visible);
     hull |= area;
@@ -55,20 +54,12 @@ int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWID
 
 // The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
 // that one touches when the widget lies at `origin` in its native window.
-QRegion RegionOf(std::span<const QRectF> rects, const QRectF& bounds, double ratio, QPoint origin) {
+QRegion RegionOf(std::span<const QRectF> rects, const QRect& bounds, double ratio, QPoint origin) {
   // Most changes mark one area, which needs no union.
   if (rects.size() != 1) return RegionOfMany(rects, bounds, ratio, origin);
-  const QRectF visible = rects.front() & bounds;
+  const QRectF visible = rects.front() & QRectF(bounds);
   if (visible.isEmpty()) return QRegion();
-  return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds.toAlignedRect());
-}
-
-// `value == std::round(value)` without the call into the maths library, which a paint makes
-// several times: every double of 2^52 or more is whole, and a smaller one converts exactly.
-bool IsWhole(double value) {
-  constexpr double kAllWhole = 0x1p52;
-  return std::abs(value) < kAllWhole ? static_cast<double>(static_cast<int64_t>(value)) == value
-                                     : !std::isnan(value);
+  return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds);
 }
 
 // Whether `to_device` takes whole pixels to whole device pixels.
@@ -395,8 +386,7 @@ QPoint ZXQtViewRoot::OriginInWindow() const {
 // Qt moves the pixels only in an opaque widget, and paints the area afresh in any other.
 void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
   const double ratio = PixelRatio();
-  const auto whole = [](double value) { return value == std::round(value); };
-  const bool on_device_pixels = whole(delta.x() * ratio) && whole(delta.y() * ratio);
+  const bool on_device_pixels = IsWhole(delta.x() * ratio) && IsWhole(delta.y() * ratio);
   if (!repaint_after_pass_ || graphicsEffect() || !on_device_pixels) {
     layer_root_->MarkDirty(area);
     return;

@@ -32,7 +32,7 @@ void ClampColorToCoverage(QPixmap& pixmap) {
 
 QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
   const QRect aligned = rect.toAlignedRect();
-  if (ratio == std::round(ratio)) return aligned;
+  if (IsWhole(ratio)) return aligned;
   // The device pixels that the rectangle touches, in the window.
   const QRectF placed = rect.translated(origin);
   const double left = std::floor(placed.left() * ratio);
@@ -51,7 +51,7 @@ QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
 }
 
 QRegion DeviceReach(const QRegion& region, double ratio, QPoint origin) {
-  if (ratio == std::round(ratio)) return region;
+  if (IsWhole(ratio)) return region;
   const auto from = [ratio](int logical) { return std::floor(qRound(logical * ratio) / ratio); };
   const auto to = [ratio](int logical) { return std::ceil(qRound(logical * ratio) / ratio); };
   QRegion reach;

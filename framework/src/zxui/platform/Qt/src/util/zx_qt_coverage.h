@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 class QPixmap;
 class QPoint;
 class QRect;
@@ -7,6 +10,14 @@ class QRectF;
 class QRegion;
 
 namespace zxui {
+
+// `value == std::round(value)` without the call into the maths library, which a paint makes
+// several times: every double of 2^52 or more is whole, and a smaller one converts exactly.
+inline bool IsWhole(double value) {
+  constexpr double kAllWhole = 0x1p52;
+  return std::abs(value) < kAllWhole ? static_cast<double>(static_cast<int64_t>(value)) == value
+                                     : !std::isnan(value);
+}
 
 // Qt's edits draw their caret by inverting the bytes under it, which in a transparent pixmap leaves
 // colour where nothing is covered. Qt blends such a pixel one way or another, depending on where

@@ -1,0 +1,138 @@
+#include "base/slab_pool.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+namespace base {
+namespace {
+
+constexpr size_t kBlock = 40;
+
+std::byte* AsBytes(void* block) { return static_cast<std::byte*>(block); }
+
+TEST(SlabPoolTest, HandsOutBlocksSideBySideInTheOrderAsked) {
+  SlabPool pool(kBlock - 4, 8);  // Rounded up to its alignment.
+  ASSERT_EQ(pool.block_size(), kBlock);
+  std::vector<void*> blocks;
+  for (int i = 0; i < 20; ++i) blocks.push_back(pool.Allocate());
+  for (size_t i = 1; i < blocks.size(); ++i) {
+    EXPECT_EQ(AsBytes(blocks[i]) - AsBytes(blocks[i - 1]), static_cast<ptrdiff_t>(kBlock));
+  }
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[0]) % 8, 0u);
+  EXPECT_EQ(pool.slab_count(), 1u);
+  EXPECT_EQ(pool.live_count(), 20u);
+  for (void* block : blocks) SlabPool::Free(block);
+}
+
+TEST(SlabPoolTest, GivesAFreedBlockOutAgainBeforeNewRoom) {
+  SlabPool pool(kBlock, 8);
+  void* first = pool.Allocate();
+  void* second = pool.Allocate();
+  SlabPool::Free(first);
+  EXPECT_EQ(pool.Allocate(), first);
+  EXPECT_EQ(AsBytes(pool.Allocate()) - AsBytes(second), static_cast<ptrdiff_t>(kBlock));
+}
+
+// A tree that is built and closed again and again must not make the program's heap grow.
+TEST(SlabPoolTest, GivesEachSlabBackWithItsLastBlock) {
+  SlabPool pool(kBlock, 8);
+  const size_t per_slab = SlabPool::kSlabBytes / kBlock;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < 5 * per_slab; ++i) blocks.push_back(pool.Allocate());
+    EXPECT_GE(pool.slab_count(), 5u);
+    EXPECT_LE(pool.slab_count(), 6u);
+    // Every other block first: no slab empties until the second half goes.
+    for (size_t i = 0; i < blocks.size(); i += 2) SlabPool::Free(blocks[i]);
+    EXPECT_GE(pool.slab_count(), 5u);
+    for (size_t i = 1; i < blocks.size(); i += 2) SlabPool::Free(blocks[i]);
+    EXPECT_EQ(pool.slab_count(), 0u);
+    EXPECT_EQ(pool.live_count(), 0u);
+  }
+}
+
+// Each live block keeps its own bytes through any order of allocations and frees, across slabs
+// that fill, empty and go.
+TEST(SlabPoolTest, KeepsLiveBlocksIntactThroughMixedUse) {
+  SlabPool pool(kBlock, 8);
+  std::mt19937 random(7);
+  std::map<void*, uint8_t> live;  // Each block is filled with its own byte.
+  uint8_t next_fill = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const bool grows = live.size() < 50 || (live.size() < 3000 && random() % 3 != 0);
+    if (grows) {
+      void* block = pool.Allocate();
+      ASSERT_FALSE(live.contains(block));
+      std::memset(block, ++next_fill, kBlock);
+      live[block] = next_fill;
+    } else {
+      auto victim = live.begin();
+      std::advance(victim, random() % live.size());
+      for (size_t i = 0; i < kBlock; ++i)
+        ASSERT_EQ(AsBytes(victim->first)[i], std::byte{victim->second});
+      SlabPool::Free(victim->first);
+      live.erase(victim);
+    }
+  }
+  EXPECT_EQ(pool.live_count(), live.size());
+  for (const auto& [block, fill] : live) {
+    for (size_t i = 0; i < kBlock; ++i) ASSERT_EQ(AsBytes(block)[i], std::byte{fill});
+    SlabPool::Free(block);
+  }
+  EXPECT_EQ(pool.slab_count(), 0u);
+}
+
+struct Node : Pooled<Node> {
+  virtual ~Node() = default;
+  int64_t value = 0;
+};
+
+struct LargerNode final : Node {
+  int64_t more[4] = {};
+};
+
+TEST(SlabPoolTest, PooledClassesTakeTheirOwnSizeFromThePoolAndLargerOnesFromTheHeap) {
+#ifdef BASE_SLAB_POOL_BYPASSED
+  GTEST_SKIP() << "every block comes from the heap under AddressSanitizer";
+#endif
+  const SlabPool& pool = PoolOf<Node>();
+  const size_t before = pool.live_count();
+  std::unique_ptr<Node> node = std::make_unique<Node>();
+  std::unique_ptr<Node> larger = std::make_unique<LargerNode>();
+  EXPECT_EQ(pool.live_count(), before + 1);
+  node.reset();
+  larger.reset();
+  EXPECT_EQ(pool.live_count(), before);
+}
+
+TEST(SlabPoolTest, AnAllocatorTakesSingleObjectsFromThePool) {
+#ifdef BASE_SLAB_POOL_BYPASSED
+  GTEST_SKIP() << "every block comes from the heap under AddressSanitizer";
+#endif
+  PoolAllocator<Node> allocator;
+  const SlabPool& pool = PoolOf<Node>();
+  const size_t before = pool.live_count();
+  Node* one = allocator.allocate(1);
+  Node* three = allocator.allocate(3);
+  EXPECT_EQ(pool.live_count(), before + 1);
+  allocator.deallocate(three, 3);
+  allocator.deallocate(one, 1);
+  EXPECT_EQ(pool.live_count(), before);
+
+  std::shared_ptr<Node> shared = std::allocate_shared<Node>(allocator);
+  const std::weak_ptr<Node> weak = shared;
+  shared->value = 5;
+  EXPECT_EQ(weak.lock()->value, 5);
+  shared.reset();
+  EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace
+}  // namespace base
