@@ -36,8 +36,11 @@ TEST(SlabPoolTest, GivesAFreedBlockOutAgainBeforeNewRoom) {
   void* first = pool.Allocate();
   void* second = pool.Allocate();
   SlabPool::Free(first);
-  EXPECT_EQ(pool.Allocate(), first);
-  EXPECT_EQ(AsBytes(pool.Allocate()) - AsBytes(second), static_cast<ptrdiff_t>(kBlock));
+  void* again = pool.Allocate();
+  void* third = pool.Allocate();
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(AsBytes(third) - AsBytes(second), static_cast<ptrdiff_t>(kBlock));
+  for (void* block : {again, second, third}) SlabPool::Free(block);
 }
 
 // A tree that is built and closed again and again must not make the program's heap grow.

@@ -27,7 +27,7 @@ class SpareBlock {
                                                            std::memory_order_relaxed)) {
       return;
     }
-    ::operator delete(memory, size);
+    ::operator delete(memory);
   }
 
  private:
