@@ -144,6 +144,131 @@ TEST_F(InputTest, ANativeWidgetThatAClipHidesTakesNoClicks) {
   EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(5, 5), QPoint(5, 5)));
 }
 
+// A widget lies where its layer draws it, whatever moves the layer on the way: an offset of its
+// own or of a container, inside a clip or of the clip itself, offsets that add up, and one on top
+// of a layout's translation. A click on what is drawn lands in the widget, at the same place in it.
+TEST_F(InputTest, ANativeWidgetTakesClicksWhereItsLayerDrawsIt) {
+  const QPoint drawn_at(70, 80);
+  struct Case {
+    const char* name;
+    std::function<void(NativeLeaf*&)> content;
+  };
+  const auto at = [](Modifier modifier, std::function<void()> content) {
+    Stack("", std::move(content), std::move(modifier));
+  };
+  const auto padded = [](std::function<void()> content) {
+    Stack("", std::move(content), Modifier().Padding(50, 50, 0, 0));
+  };
+  const Case cases[] = {
+      {"its own offset",
+       [&](NativeLeaf*& leaf) {
+         padded([&] { leaf = &ZXMake<NativeLeaf>(Modifier().Offset(20, 30)); });
+       }},
+      {"a container's offset",
+       [&](NativeLeaf*& leaf) {
+         padded([&] { at(Modifier().Offset(20, 30), [&] { leaf = &ZXMake<NativeLeaf>(); }); });
+       }},
+      {"an offset inside a clip",
+       [&](NativeLeaf*& leaf) {
+         padded([&] {
+           at(Modifier().Size(Dp(200), Dp(150)).ClipToBounds(),
+              [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Offset(20, 30)); });
+         });
+       }},
+      {"a clip that is moved",
+       [&](NativeLeaf*& leaf) {
+         padded([&] {
+           at(Modifier().Offset(20, 30).Size(Dp(200), Dp(150)).ClipToBounds(),
+              [&] { leaf = &ZXMake<NativeLeaf>(); });
+         });
+       }},
+      {"offsets that add up",
+       [&](NativeLeaf*& leaf) {
+         padded([&] {
+           at(Modifier().Offset(10, 10), [&] {
+             at(Modifier().Offset(5, 12),
+                [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Offset(5, 8)); });
+           });
+         });
+       }},
+      {"an offset on a translation",
+       [&](NativeLeaf*& leaf) {
+         padded([&] {
+           at(Modifier().Translate(Dp(10), Dp(10)),
+              [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Offset(10, 20)); });
+         });
+       }},
+  };
+  for (const Case& test : cases) {
+    NativeLeaf* leaf = nullptr;
+    Show([&] { test.content(leaf); });
+    ASSERT_EQ(Pixel(drawn_at + QPoint(5, 5)), Qt::green) << test.name;
+    EXPECT_EQ(leaf->widget().pos(), drawn_at) << test.name;
+    Click(drawn_at + QPoint(5, 5));
+    EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(5, 5))) << test.name;
+  }
+}
+
+// An offset of the layer changes only its properties, a layout's translation moves it within a
+// clip as a list scrolls; the widget follows either way, step by step.
+TEST_F(InputTest, ANativeWidgetFollowsAMoveThatComesAfterItWasShown) {
+  for (const bool by_offset : {true, false}) {
+    const ZXMutableValue<Dp> x(0);
+    NativeLeaf* leaf = nullptr;
+    Show([&] {
+      Stack(
+          "clip",
+          [&] {
+            Stack(
+                "moved", [&] { leaf = &ZXMake<NativeLeaf>(); },
+                by_offset ? Modifier().Offset(x, Dp(0)) : Modifier().Translate(x, Dp(0)));
+          },
+          Modifier().Padding(50, 50, 0, 0).Size(Dp(200), Dp(150)).ClipToBounds());
+    });
+    for (const int step : {10, 25, 40}) {
+      x.Set(Dp(step));
+      const QPoint drawn_at(50 + step, 50);
+      ASSERT_EQ(Pixel(drawn_at + QPoint(5, 5)), Qt::green) << by_offset << " " << step;
+      EXPECT_EQ(leaf->widget().pos(), drawn_at) << by_offset << " " << step;
+      Click(drawn_at + QPoint(5, 5));
+    }
+    EXPECT_THAT(leaf->probe().presses, ElementsAre(QPoint(5, 5), QPoint(5, 5), QPoint(5, 5)))
+        << by_offset;
+  }
+}
+
+// A box 50 high clips a widget that moves 20 down in it, onto another widget drawn below the box.
+// The mouse reaches the clipped widget only where it is seen, and the other one where the clip
+// hides the first, although the first lies over it; moved back, the first takes all of its part
+// again.
+TEST_F(InputTest, APartlyClippedWidgetLeavesTheMouseToWhatIsDrawnWhereItIsHidden) {
+  for (const bool by_offset : {true, false}) {
+    const ZXMutableValue<Dp> y(0);
+    NativeLeaf* below = nullptr;
+    NativeLeaf* clipped = nullptr;
+    Show([&] {
+      below = &ZXMake<NativeLeaf>(Modifier().Padding(0, 50, 0, 0));
+      Stack(
+          "clip",
+          [&] {
+            clipped = &ZXMake<NativeLeaf>(by_offset ? Modifier().Offset(Dp(0), y)
+                                                    : Modifier().Translate(Dp(0), y));
+          },
+          Modifier().Size(Dp(100), Dp(50)).ClipToBounds());
+    });
+    Click({5, 45});
+    y.Set(Dp(20));
+    ASSERT_EQ(Pixel({5, 60}), Qt::green) << by_offset;
+    Click({5, 45});
+    Click({5, 60});
+    y.Set(Dp(0));
+    Click({5, 45});
+    EXPECT_THAT(clipped->probe().presses, ElementsAre(QPoint(5, 45), QPoint(5, 25), QPoint(5, 45)))
+        << by_offset;
+    EXPECT_THAT(below->probe().presses, ElementsAre(QPoint(5, 10))) << by_offset;
+  }
+}
+
 TEST_F(InputTest, ANestedRootGetsWhatTheOuterOneLeavesAndStillWorksOnItsOwn) {
   std::vector<std::string> clicks;
   Show([&] { Block("", 50, 300, OnClick([&] { clicks.push_back("outer"); })); });

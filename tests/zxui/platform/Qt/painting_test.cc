@@ -964,7 +964,7 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   alpha.Set(0.5);
   left.Set(200);
   EXPECT_THAT(Pixel({205, 65}), LooksLike(QColor(128, 128, 128)));
-  EXPECT_EQ(leaf->widget().geometry(), QRect(200, 50, 60, 40));
+  EXPECT_EQ(leaf->widget().geometry(), QRect(200, 60, 60, 40));
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
@@ -1131,6 +1131,34 @@ TEST_F(PaintingTest, ACaptureShowsTheLayerFromItsOwnCorner) {
   view->Detach(/*discard=*/false);
   EXPECT_EQ(Capture(key, "png").first, CaptureResult::kUnknownKey);
   ZXFree(view);
+}
+
+// The clip around the captured layer hides the lower half of the widget on the screen, which
+// keeps the mouse from that half; a capture of the layer alone still shows all of it.
+TEST_F(PaintingTest, ACaptureShowsAllOfAWidgetThatAClipAroundTheLayerCuts) {
+  const LayerGlobalKey key;
+  RenderLayerProperties properties;
+  properties.global_key = key.value;
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          Stack(
+              "", [] { ZXMake<NativeLeaf>(); },
+              Modifier()
+                  .WrapContentSize(Alignment::TopStart(), /*unbounded=*/true)
+                  .Layer(properties, LayerProperty::kGlobalKey));
+        },
+        Modifier().Size(100, 20).ClipToBounds());
+  });
+  ASSERT_EQ(Pixel({5, 15}), Qt::green);
+  ASSERT_EQ(Pixel({5, 25}), Qt::white);
+
+  const auto [result, image] = Capture(key, "png");
+  ASSERT_EQ(result, CaptureResult::kSuccess);
+  ASSERT_EQ(image.size(), QSize(60, 40));
+  EXPECT_EQ(image.pixelColor(5, 15), Qt::green);
+  EXPECT_EQ(image.pixelColor(5, 35), Qt::green);
 }
 
 TEST_F(PaintingTest, TheOverlayMarksARepaintAndADumpHoldsTheContent) {

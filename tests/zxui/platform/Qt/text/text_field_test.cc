@@ -201,6 +201,24 @@ TEST_P(EitherEditTest, ACaretBelowFullOpacityLooksTheSameHoweverLittleIsRepainte
   }
 }
 
+// The field is drawn 60 right and 40 down of where the layout put it, alone and inside a clip,
+// and takes the mouse there: a double click on its first word selects that word.
+TEST_P(EitherEditTest, AFieldThatAnOffsetMovesTakesTheMouseWhereItIsDrawn) {
+  const auto limits = GetParam() ? TextLineLimits::MultiLine(4) : TextLineLimits();
+  for (const bool clipped : {false, true}) {
+    state_ = TextFieldState::Create("some words");
+    Show([&] {
+      ColumnModifier moved = ColumnModifier().Offset(60, 40);
+      if (clipped) moved = std::move(moved).Size(Dp(150), Dp(60)).ClipToBounds();
+      ZXColumn(std::move(moved),
+               [&] { ZXTextField(state_, TextFieldModifier().LineLimits(limits).Width(200)); });
+    });
+    EXPECT_EQ(Widget().pos(), QPoint(60, 40)) << clipped;
+    DoubleClick({60 + 10, 40 + 8});
+    EXPECT_EQ(state_->CollectValue().SnapshotValue().selection, TextRange(0, 4)) << clipped;
+  }
+}
+
 TEST_P(EitherEditTest, TheMouseSelectsAndTheContextMenuIsTheHosts) {
   ShowField("some words");
   DoubleClick({10, 8});

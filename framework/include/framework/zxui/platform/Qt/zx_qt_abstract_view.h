@@ -60,6 +60,13 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   // Called while the view's layer is painted. `rect` is the widget's place in the view root.
   virtual void UpdateRect(QRect rect);
+  // Lets the mouse reach the widget only on `part`, in its own coordinates and with an area: what
+  // a clip leaves to be seen of it. None gives it all of its rectangle. Painting is not cut by
+  // this; its layer clips it. A window is left as it is.
+  void SetVisiblePart(const std::optional<QRect>& part) {
+    // Most widgets are seen whole, time after time.
+    if (part || visible_part_) ChangeVisiblePart(part);
+  }
   // Lets `OnRender` paint.
   virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
   bool IsDrawing() const { return drawing_; }
@@ -146,6 +153,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   static void ClearViewRootFor(QWidget* widget);
   QWidget* Widget() const;
   QPoint CalcLocation();
+  void ChangeVisiblePart(const std::optional<QRect>& part);
 
   struct ExactPaint {
     QSizeF size;
@@ -154,6 +162,7 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   mutable QWidget* widget_ = nullptr;
   std::optional<ExactPaint> exact_paint_;
+  std::optional<QRect> visible_part_;  // Its mask, while it has one.
   std::vector<int64_t> subscribed_events_;
   QSizeF measured_size_;
   int64_t layer_id_ = 0;

@@ -516,7 +516,7 @@ void ZXQtViewRoot::InvokeRender(int64_t layer_id, QPainter* painter, const QRect
 // The region only grows, so two layers that each lie over the other's widget come to an end.
 void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
-  if (!layer || (during_paint && !layer->IsTransformed())) return;
+  if (!layer || (during_paint && !layer->IsTurnedOrScaled())) return;
   const QRectF screen_rect = layer->ScreenRect();
   const QRegion shown = RegionOf({&screen_rect, 1}, rect(), PixelRatio(), OriginInWindow());
   if (!during_paint && repaint_after_pass_) {

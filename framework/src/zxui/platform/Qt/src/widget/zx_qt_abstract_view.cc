@@ -57,7 +57,7 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   {
     QPainter offscreen(&pixmap);
     offscreen.scale(ratio, ratio);
-    widget.render(&offscreen, {}, part, QWidget::DrawChildren);
+    widget.render(&offscreen, {}, part, QWidget::DrawChildren | QWidget::IgnoreMask);
   }
   if (HoldsFocus(widget)) ClampColorToCoverage(pixmap);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -71,7 +71,7 @@ void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
   const QRect reach =
       painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
   if (reach.isEmpty()) return;
-  widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren);
+  widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren | QWidget::IgnoreMask);
 }
 
 }  // namespace
@@ -271,6 +271,25 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
     widget->setFixedSize(rect.size());
   }
   widget->setGeometry(rect);
+}
+
+// The mask only keeps the mouse from the hidden part: rendering ignores it, so that a layer painted
+// on its own, as a capture does, still shows all of the widget.
+void ZXQtAbstractView::ChangeVisiblePart(const std::optional<QRect>& part) {
+  QWidget* widget = AsQWidget();
+  // A window's mask would shape the window itself.
+  if (widget->isWindow()) return;
+  const std::optional<QRect> mask = part && *part != widget->rect() ? part : std::nullopt;
+  if (visible_part_ == mask) return;
+  visible_part_ = mask;
+  // The layers have the area repainted if what shows of it changes.
+  const SilentWidget silent_widget(widget);
+  const SilentWidget silent_parent(widget->parentWidget());
+  if (mask) {
+    widget->setMask(*mask);
+  } else {
+    widget->clearMask();
+  }
 }
 
 void ZXQtAbstractView::Draw(QPainter* painter, const QRect& rect, const QPointF& offset) {

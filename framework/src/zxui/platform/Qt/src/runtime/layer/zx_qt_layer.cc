@@ -63,6 +63,20 @@ void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painte
   }
 }
 
+// As Replay, with native views placed as `placement` has them.
+void ReplayPlacing(const NativePlacement& placement,
+                   std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
+                   const QRegion& region, QPointF offset) {
+  for (const ZXQtLayerInstruction& instruction : instructions) {
+    if (instruction->type() == LayerInstructionType::kNative) {
+      static_cast<const LayerNativeInstruction&>(*instruction)
+          .Invoke(painter, region, offset, &placement);
+    } else {
+      instruction->Invoke(painter, region, offset);
+    }
+  }
+}
+
 }  // namespace
 
 void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
@@ -134,6 +148,45 @@ QRectF ZXQtLayer::ScreenRect() {
 bool ZXQtLayer::IsTransformed() const {
   if (info_.effects && !info_.effects->transform.isIdentity()) return true;
   return info_.content.children_transform || (parent_ && parent_->IsTransformed());
+}
+
+// From the layer up, as painting applies them from the root down: a layer's bounds move it within
+// its parent and its transform applies there, and the parent's clip and then its canvas transform
+// apply to its sub layers, as ZXQtLayerInfo::MapFromChildren has them.
+NativePlacement ZXQtLayer::PlacementOfNativeViews() const {
+  // Every widget that a list's scroll moves comes here, so the common case stays on plain values.
+  QPointF origin;
+  QTransform to_root;
+  bool transformed = false;
+  QRectF clip;  // In the coordinates of the layer that the walk has reached.
+  bool clipped = false;
+  const auto apply = [&](const QTransform& transform) {
+    if (transform.isIdentity()) return;
+    if (!std::exchange(transformed, true))
+      to_root = QTransform::fromTranslate(origin.x(), origin.y());
+    to_root *= transform;
+    if (clipped) clip = transform.mapRect(clip);
+  };
+  for (const ZXQtLayer* layer = this; layer; layer = layer->parent_) {
+    const ZXQtLayerInfo& info = layer->info_;
+    if (layer != this) {
+      if (info.clip_children) {
+        const QRectF kept =
+            info.clip_rect.isValid() ? info.clip_rect : QRectF(QPointF(), info.bounds.size());
+        clip = std::exchange(clipped, true) ? Intersect(clip, kept) : kept;
+      }
+      if (info.content.children_transform) apply(*info.content.children_transform);
+    }
+    const QPointF corner = info.bounds.topLeft();
+    origin += corner;
+    if (transformed) to_root *= QTransform::fromTranslate(corner.x(), corner.y());
+    if (clipped) clip.translate(corner);
+    if (info.effects) apply(info.effects->transform);
+  }
+  NativePlacement placement{.origin = origin};
+  if (transformed) placement.to_root = to_root;
+  if (clipped) placement.clip = clip;
+  return placement;
 }
 
 QRectF ZXQtLayer::Extent() {
@@ -331,9 +384,14 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
   // boxes that record into it costs one test when the area lies beside all of them.
   const bool replays = !instructions.empty() &&
                        (content.changes_painter || Meets(inner, content.drawn_rect, origin));
+  // Widgets go where the layer is drawn, which a transform on the way moves from `origin`.
+  const std::optional<NativePlacement> placement =
+      content.has_native_view && replays ? std::optional(PlacementOfNativeViews()) : std::nullopt;
   // Without anything that changes the painter, every instruction is a plain fill.
   const auto replay = [&](std::span<const ZXQtLayerInstruction> part) {
-    if (content.changes_painter) {
+    if (placement) {
+      ReplayPlacing(*placement, part, painter, inner.region, origin);
+    } else if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
       LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin,
@@ -398,10 +456,10 @@ void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPoin
 }
 
 void ZXQtLayer::PlaceNativeViews() {
-  const QPointF origin = Offset() + info_.bounds.topLeft();
+  const NativePlacement placement = PlacementOfNativeViews();
   for (const auto& instruction : std::span(content().instructions)) {
     if (instruction->type() != LayerInstructionType::kNative) continue;
-    static_cast<const LayerNativeInstruction&>(*instruction).Follow(origin);
+    static_cast<const LayerNativeInstruction&>(*instruction).Follow(placement);
   }
 }
 

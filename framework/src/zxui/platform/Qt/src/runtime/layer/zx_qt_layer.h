@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QRectF>
 #include <QRegion>
+#include <QTransform>
 
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
 
@@ -55,6 +57,17 @@ class ZXQtLayer {
   QRectF ScreenRect();
   // Whether this layer or an ancestor has a transform.
   bool IsTransformed() const;
+  // Where its own drawing, and so its widgets, lie in the root as it is drawn there: moved by the
+  // bounds of the layer and its ancestors, their transforms and their canvas transforms, and cut by
+  // their clips. Its own clip is left aside, which does not cut its own drawing unless it has a
+  // shape.
+  NativePlacement PlacementOfNativeViews() const;
+  // Whether a transform on the way does more than move the layer, so that its widgets, which
+  // cannot turn or scale, do not lie where it draws them.
+  bool IsTurnedOrScaled() const {
+    const std::optional<QTransform> to_root = PlacementOfNativeViews().to_root;
+    return to_root && to_root->type() > QTransform::TxTranslate;
+  }
 
  private:
   friend class ZXQtLayerRoot;

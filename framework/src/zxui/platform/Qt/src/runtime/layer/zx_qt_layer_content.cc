@@ -107,7 +107,7 @@ class Converter {
     content_.has_native_view = true;
     const QRectF rect = ToQRectF(op.rect);
     if (!rect.isValid()) content_.has_native_view_without_area = true;
-    Add<LayerNativeInstruction>(*view, rect);
+    Add<LayerNativeInstruction>(*view, rect, transform_);
     if (const std::optional<QRectF> area = view->ExactPaintArea(rect.size())) {
       Cover(Unite(rect, area->translated(rect.topLeft())));
     } else {

@@ -238,21 +238,54 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
   }
 }
 
-LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect)
-    : view_(&view), widget_(view.AsQWidget()), rect_(rect) {}
+LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,
+                                               const QTransform& canvas_transform)
+    : view_(&view),
+      widget_(view.AsQWidget()),
+      rect_(rect),
+      canvas_transform_(canvas_transform.isIdentity()
+                            ? nullptr
+                            : std::make_unique<const QTransform>(canvas_transform)) {}
 
-void LayerNativeInstruction::Place(QPointF offset) const {
+QRectF LayerNativeInstruction::PlacedRect(QPointF offset,
+                                          const std::optional<QTransform>& to_root) const {
+  if (!to_root && !canvas_transform_) return rect_.translated(offset);
+  QTransform transform = to_root ? *to_root : QTransform::fromTranslate(offset.x(), offset.y());
+  if (canvas_transform_) transform = *canvas_transform_ * transform;
+  if (transform.type() <= QTransform::TxTranslate) {
+    return rect_.translated(transform.dx(), transform.dy());
+  }
+  QRectF placed(QPointF(), rect_.size());
+  placed.moveCenter(transform.map(rect_.center()));
+  return placed;
+}
+
+void LayerNativeInstruction::Place(QPointF offset, const NativePlacement* placement) const {
   if (!widget_ || !rect_.isValid()) return;
   const auto bounded = [](double value) {
     return qRound(std::clamp<double>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   };
-  const QRectF rect = rect_.translated(offset);
-  view_->UpdateRect(
-      {bounded(rect.x()), bounded(rect.y()), bounded(rect.width()), bounded(rect.height())});
+  static const std::optional<QTransform> kNoTransform;
+  const QRectF rect = PlacedRect(offset, placement ? placement->to_root : kNoTransform);
+  const QRect placed(bounded(rect.x()), bounded(rect.y()), bounded(rect.width()),
+                     bounded(rect.height()));
+  if (!placement || !placement->clip || Encloses(*placement->clip, QRectF(placed))) {
+    view_->UpdateRect(placed);
+    view_->SetVisiblePart(std::nullopt);
+    return;
+  }
+  // Any pixel that the clip leaves a part of is seen.
+  const QRect shown =
+      Intersect(QRectF(placed), *placement->clip).translated(-placed.topLeft()).toAlignedRect() &
+      QRect(QPoint(), placed.size());
+  // What shows nothing would take the mouse where it lies, inside the root.
+  if (shown.isEmpty()) return MoveOutOfSight();
+  view_->UpdateRect(placed);
+  view_->SetVisiblePart(shown);
 }
 
-void LayerNativeInstruction::Follow(QPointF offset) const {
-  if (rect_.isValid()) return Place(offset);
+void LayerNativeInstruction::Follow(const NativePlacement& placement) const {
+  if (rect_.isValid()) return Place(placement.origin, &placement);
   MoveOutOfSight();
 }
 
@@ -262,10 +295,10 @@ void LayerNativeInstruction::MoveOutOfSight() const {
   view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), widget_->size()});
 }
 
-void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region,
-                                    QPointF offset) const {
+void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset,
+                                    const NativePlacement* placement) const {
   if (painter->opacity() < kMinVisibleOpacity) return;
-  Place(offset);
+  Place(offset, placement);
   if (!widget_ || !rect_.isValid()) return;
 
   const QRectF target = rect_.translated(offset);

@@ -52,6 +52,16 @@ inline bool Encloses(const QRectF& outer, const QRectF& inner) {
          outer.top() <= inner.top() && inner.bottom() <= outer.bottom() && !inner.isEmpty();
 }
 
+// `a & b` for normalized rectangles, without Qt's call; empty where they do not meet.
+inline QRectF Intersect(const QRectF& a, const QRectF& b) {
+  const double left = qMax(a.x(), b.x());
+  const double top = qMax(a.y(), b.y());
+  const double right = qMin(a.x() + a.width(), b.x() + b.width());
+  const double bottom = qMin(a.y() + a.height(), b.y() + b.height());
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 using ZXQtLayerInstruction = std::unique_ptr<ILayerInstruction>;
 
 // Turns on the render hints with which layers are painted: text is always smooth, and everything
@@ -152,25 +162,51 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   bool skips_outside_ = false;
 };
 
+// Where a layer's own drawing lies in the root, for placing the widgets that it draws.
+struct NativePlacement {
+  // Where the layer's own coordinates start, leaving transforms aside.
+  QPointF origin;
+  // How they map onto the root, when a transform lies on the way.
+  std::optional<QTransform> to_root;
+  // What the clips around the layer leave to be seen, in the root; none when nothing clips. Under
+  // a transform that turns or scales, all that the clip may leave.
+  std::optional<QRectF> clip;
+};
+
 // Places a native widget and paints it. Does nothing once the widget is gone.
+//
+// The widget goes where its layer draws it, and takes the mouse only on the part that the clips
+// around the layer leave to be seen. A widget cannot turn or scale: under such a transform it keeps
+// its size, centred where the middle of its rectangle is drawn, which is exact for a transform
+// that only moves.
 class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionType::kNative> {
  public:
-  LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect);
-  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  // `canvas_transform` is the one that the display list has set where it draws the view.
+  LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,
+                         const QTransform& canvas_transform = {});
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override {
+    Invoke(painter, region, offset, nullptr);
+  }
+  // Without a placement the widget lies at `offset`, unclipped.
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset,
+              const NativePlacement* placement) const;
 
   // Only places the widget.
-  void Place(QPointF offset) const;
+  void Place(QPointF offset, const NativePlacement* placement = nullptr) const;
   // Places the widget where its layer has gone, for where painting does not. A rectangle without
   // an area shows nothing of the widget, which painting leaves where it was last drawn: it is moved
   // out of sight instead.
-  void Follow(QPointF offset) const;
+  void Follow(const NativePlacement& placement) const;
   // Moves the widget out of sight, keeping its size, as for a layer that is nowhere to be seen.
   void MoveOutOfSight() const;
 
  private:
+  QRectF PlacedRect(QPointF offset, const std::optional<QTransform>& to_root) const;
+
   ZXQtAbstractView* view_;
   QPointer<QWidget> widget_;
   QRectF rect_;
+  std::unique_ptr<const QTransform> canvas_transform_;  // Null for none, as most have.
 };
 
 class LayerShadowInstruction final : public LayerInstructionOf<LayerInstructionType::kShadow> {
