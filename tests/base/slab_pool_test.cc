@@ -101,30 +101,30 @@ struct LargerNode final : Node {
   int64_t more[4] = {};
 };
 
+// Under AddressSanitizer no block comes from a pool, and the objects work all the same.
+constexpr size_t kFromPool = kSlabPoolsInUse ? 1 : 0;
+
 TEST(SlabPoolTest, PooledClassesTakeTheirOwnSizeFromThePoolAndLargerOnesFromTheHeap) {
-#ifdef BASE_SLAB_POOL_BYPASSED
-  GTEST_SKIP() << "every block comes from the heap under AddressSanitizer";
-#endif
   const SlabPool& pool = PoolOf<Node>();
   const size_t before = pool.live_count();
   std::unique_ptr<Node> node = std::make_unique<Node>();
   std::unique_ptr<Node> larger = std::make_unique<LargerNode>();
-  EXPECT_EQ(pool.live_count(), before + 1);
+  node->value = 1;
+  larger->value = 2;
+  EXPECT_EQ(pool.live_count(), before + kFromPool);
+  EXPECT_EQ(node->value + larger->value, 3);
   node.reset();
   larger.reset();
   EXPECT_EQ(pool.live_count(), before);
 }
 
 TEST(SlabPoolTest, AnAllocatorTakesSingleObjectsFromThePool) {
-#ifdef BASE_SLAB_POOL_BYPASSED
-  GTEST_SKIP() << "every block comes from the heap under AddressSanitizer";
-#endif
   PoolAllocator<Node> allocator;
   const SlabPool& pool = PoolOf<Node>();
   const size_t before = pool.live_count();
   Node* one = allocator.allocate(1);
   Node* three = allocator.allocate(3);
-  EXPECT_EQ(pool.live_count(), before + 1);
+  EXPECT_EQ(pool.live_count(), before + kFromPool);
   allocator.deallocate(three, 3);
   allocator.deallocate(one, 1);
   EXPECT_EQ(pool.live_count(), before);

@@ -72,6 +72,14 @@ SlabPool& PoolOf() {
 #endif
 #endif
 
+// Whether pooled classes take their blocks from their pools; under AddressSanitizer they use the
+// heap, so that it checks every use.
+#ifdef BASE_SLAB_POOL_BYPASSED
+inline constexpr bool kSlabPoolsInUse = false;
+#else
+inline constexpr bool kSlabPoolsInUse = true;
+#endif
+
 // A block of `size` bytes for a `T`, from its pool. A size other than the class's own, which a
 // class derived from it asks for, comes from the heap; so does every block under AddressSanitizer,
 // which then checks its uses.

@@ -113,9 +113,6 @@ TEST_F(BoxTest, ContentThatFollowsTheConstraintsComesToRestUnderANegotiatingPare
 // Boxes and their layout state come from pools of slabs, which must give all of it back when the
 // tree closes, however often one is built.
 TEST_F(BoxTest, ATreeOfBoxesGivesItsSlabsBackWhenItCloses) {
-#ifdef BASE_SLAB_POOL_BYPASSED
-  GTEST_SKIP() << "every object comes from the heap under AddressSanitizer";
-#endif
   constexpr int kRows = 50, kBoxesPerRow = 20;
   const std::vector<const base::SlabPool*> pools = {
       &base::PoolOf<Box>(), &base::PoolOf<LayoutNode>(), &base::PoolOf<FillModifierElement>(),
@@ -141,7 +138,12 @@ TEST_F(BoxTest, ATreeOfBoxesGivesItsSlabsBackWhenItCloses) {
     });
     EXPECT_EQ(Bounds(*container().GetChildAt(kRows - 1)->GetChildAt(kBoxesPerRow - 1)),
               At(800 - 40, 8 * (kRows - 1), 40, 8));
-    EXPECT_GE(base::PoolOf<Box>().live_count(), before[0].first + kRows * kBoxesPerRow);
+    // Under AddressSanitizer the boxes come from the heap, and the pools stay as they were.
+    const size_t pooled_boxes = base::kSlabPoolsInUse ? kRows * kBoxesPerRow : 0;
+    EXPECT_GE(base::PoolOf<Box>().live_count(), before[0].first + pooled_boxes);
+    if (!base::kSlabPoolsInUse) {
+      EXPECT_EQ(counts(), before);
+    }
     Close();
     EXPECT_EQ(counts(), before) << "cycle " << cycle;
   }
