@@ -394,6 +394,8 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
     } else if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
+      if (root_->AwaitsBeneath(painter)) [[unlikely]]
+        root_->SettleBeneathBefore(part, inner.bounds, origin);
       LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin,
                                       root_->DefersClipOf(painter));
     }

@@ -187,13 +187,7 @@ void LayerFillInstruction::Refill(const Paint& paint, const QRectF& rect) {
 void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
   const QRectF target = rect_.translated(offset);
   // Many boxes may fill their parent's layer, of which a repaint touches few.
-  if (skips_outside_) {
-    const QRectF area(region.boundingRect());
-    if (target.left() >= area.right() || target.right() <= area.left() ||
-        target.top() >= area.bottom() || target.bottom() <= area.top()) {
-      return;
-    }
-  }
+  if (skips_outside_ && SkipsOver(target, QRectF(region.boundingRect()))) return;
   if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
@@ -218,10 +212,7 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
   for (const auto& instruction : fills) {
     const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
     const QRectF target = fill.rect_.translated(offset);
-    if (fill.skips_outside_ && (target.left() >= area.right() || target.right() <= area.left() ||
-                                target.top() >= area.bottom() || target.bottom() <= area.top())) {
-      continue;
-    }
+    if (fill.SkipsOver(target, area)) continue;
     if (!std::exchange(asked, true)) {
       if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -236,6 +227,15 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
     painter->fillRect(target, QColor::fromRgba(fill.color_));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
   }
+}
+
+const LayerFillInstruction* LayerFillInstruction::FirstPainted(
+    std::span<const std::unique_ptr<ILayerInstruction>> fills, const QRectF& area, QPointF offset) {
+  for (const auto& instruction : fills) {
+    const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
+    if (!fill.SkipsOver(fill.rect_.translated(offset), area)) return &fill;
+  }
+  return nullptr;
 }
 
 LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,
