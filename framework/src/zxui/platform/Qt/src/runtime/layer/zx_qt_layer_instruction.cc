@@ -52,11 +52,28 @@ QPen MakePen(const Paint& paint, const QBrush& brush) {
   return pen;
 }
 
+// Whether `rect`, which `to_device` takes to device pixels by scaling and moving it alone, covers
+// whole ones; mapped as `QTransform::mapRect` maps it, without the call.
+bool CoversWholePixelsUnderScale(const QTransform& to_device, const QRectF& rect) {
+  double x = to_device.m11() * rect.x() + to_device.dx();
+  double y = to_device.m22() * rect.y() + to_device.dy();
+  double width = to_device.m11() * rect.width();
+  double height = to_device.m22() * rect.height();
+  if (width < 0) {
+    width = -width;
+    x -= width;
+  }
+  if (height < 0) {
+    height = -height;
+    y -= height;
+  }
+  const auto whole = [](double value) { return value == std::floor(value); };
+  return whole(x) && whole(y) && whole(width) && whole(height);
+}
+
 bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
   if (to_device.type() > QTransform::TxScale) return false;
-  const QRectF mapped = to_device.mapRect(rect);
-  const auto whole = [](double value) { return value == std::floor(value); };
-  return whole(mapped.x()) && whole(mapped.y()) && whole(mapped.width()) && whole(mapped.height());
+  return CoversWholePixelsUnderScale(to_device, rect);
 }
 
 // Qt turns a clip into a region line by line, however little of it is in the window.
@@ -208,6 +225,7 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
   bool asked = false;
   bool was_smooth = false;
   bool clips = false;
+  bool scales_only = false;
   QTransform to_device;
   for (const auto& instruction : fills) {
     const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
@@ -220,9 +238,10 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
       was_smooth = painter->testRenderHint(QPainter::Antialiasing);
       clips = clipped || painter->hasClipping();
       to_device = painter->deviceTransform();
+      scales_only = to_device.type() <= QTransform::TxScale;
     }
-    const bool smooth =
-        (was_smooth || fill.anti_alias_ || clips) && !CoversWholePixels(to_device, target);
+    const bool smooth = (was_smooth || fill.anti_alias_ || clips) &&
+                        !(scales_only && CoversWholePixelsUnderScale(to_device, target));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
     painter->fillRect(target, QColor::fromRgba(fill.color_));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
