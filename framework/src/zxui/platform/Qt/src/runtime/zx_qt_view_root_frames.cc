@@ -421,7 +421,11 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
 void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   if (region.isEmpty()) return;
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
-  last_painted_ = follow_up_.isEmpty() ? region : region + std::exchange(follow_up_, {});
+  if (follow_up_.isEmpty()) {
+    last_painted_ = region;
+  } else {
+    last_painted_ = region + std::exchange(follow_up_, {});
+  }
   QPainter painter(this);
   const QTransform& to_device = painter.deviceTransform();
   const bool on_device_pixels = OnWholeDevicePixels(to_device);

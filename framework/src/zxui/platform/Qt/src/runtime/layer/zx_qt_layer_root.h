@@ -98,7 +98,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
     // Paints what lies beneath now, unless that has been settled: for a paint that has drawn
     // nothing.
     void SettleBeneath() {
-      if (root_.DefersClipOf(painter_)) root_.SettleBeneathNow();
+      if (root_.AwaitsBeneath(painter_)) root_.SettleBeneathNow();
     }
 
    private:
