@@ -265,8 +265,7 @@ void ZXQtLayer::IndexSubLayers() {
   }
 }
 
-std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
-  if (!index_) return {0, sub_layers_.size()};
+std::pair<size_t, size_t> ZXQtLayer::IndexedSubLayersNear(const QRectF& rect) const {
   SubLayerIndex& index = *index_;
   const double start = index.across ? rect.left() : rect.top();
   const double end = index.across ? rect.right() : rect.bottom();

@@ -12,6 +12,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_shader.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 
 namespace zxui {
@@ -67,8 +68,7 @@ bool CoversWholePixelsUnderScale(const QTransform& to_device, const QRectF& rect
     height = -height;
     y -= height;
   }
-  const auto whole = [](double value) { return value == std::floor(value); };
-  return whole(x) && whole(y) && whole(width) && whole(height);
+  return IsWhole(x) && IsWhole(y) && IsWhole(width) && IsWhole(height);
 }
 
 bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
