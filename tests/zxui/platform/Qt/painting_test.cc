@@ -529,6 +529,7 @@ TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
 
 // A window root leaves its background out only under an opaque fill that covers every pixel of the
 // repaint; anywhere else a change must still blend with the background, not with what it showed.
+// An opaque fill that the repaint draws first hides the background only if it covers all of it.
 TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
   const Color half_blue(0x800000FF);
   struct Case {
@@ -536,6 +537,7 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
     std::function<Modifier()> modifier;
     Color first;
     Color second;
+    std::function<void()> before;  // Drawn first, under the changing box.
   };
   const Case cases[] = {
       {"opaque", [] { return Modifier(); }, Color::Red(), Color::Blue()},
@@ -545,10 +547,15 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
       {"rotated", [] { return Modifier().Rotate(30); }, Color::Red(), Color::Blue()},
       {"over an opaque fill of its own", [] { return Modifier().Background(Color::White()); },
        half_blue, Color(0x80FF0000)},
+      {"over a smaller opaque fill", [] { return Modifier(); }, half_blue, Color(0x80FF0000),
+       [] { ZXBox(BoxModifier().Size(30, 20).Background(Color::White())); }},
+      {"over an opaque fill beside it", [] { return Modifier(); }, half_blue, Color(0x80FF0000),
+       [] { ZXBox(BoxModifier().Size(20, 20).Background(Color::White()).OffsetX(Dp(40))); }},
   };
   for (const Case& test : cases) {
     const ZXMutableValue<Color> color(test.first);
     ExpectRecolouringRepaintsAsAWhole(test.name, color, test.first, test.second, [&] {
+      if (test.before) test.before();
       ZXBox(BoxModifier().Then(test.modifier()).Size(40, 20).Background(color.AsValue()));
     });
   }

@@ -421,23 +421,49 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
 void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   if (region.isEmpty()) return;
   // What was asked for counts as painted, even where an opaque child keeps the root from it.
-  last_painted_ = follow_up_.isEmpty() ? region : region + std::exchange(follow_up_, {});
+  if (follow_up_.isEmpty()) {
+    last_painted_ = region;
+  } else {
+    last_painted_ = region + std::exchange(follow_up_, {});
+  }
   QPainter painter(this);
   const QTransform& to_device = painter.deviceTransform();
   const bool on_device_pixels = OnWholeDevicePixels(to_device);
-  if (!painted_beneath && !LayersCover() &&
-      !(on_device_pixels && LayersHide(region, QPointF(to_device.m11(), to_device.m22())))) {
-    PaintBeneath(painter, region);
-  }
+  // What lies beneath the layers shows wherever no opaque fill hides it.
+  class PaintsBeneath final : public ZXQtLayerRoot::Beneath {
+   public:
+    PaintsBeneath(ZXQtViewRoot& root, QPainter& painter, const QRegion& region, QPointF scale)
+        : root_(root), painter_(painter), region_(region), scale_(scale) {}
+    void Paint() override {
+      if (!root_.LayersHide(region_, scale_)) root_.PaintBeneath(painter_, region_);
+    }
+
+   private:
+    ZXQtViewRoot& root_;
+    QPainter& painter_;
+    const QRegion& region_;
+    QPointF scale_;  // On whole device pixels, which a search for fills side by side needs.
+  };
+  const bool beneath_unsettled = !painted_beneath && !LayersCover();
   // Qt keeps the painter of a paint event to its region, and exactly so on whole device pixels,
   // unless another painter that it shares already clips or turns it. Plain fills then need no
-  // clip of the painter's own, whose setting and dropping cost more than they do.
+  // clip of the painter's own, whose setting and dropping cost more than they do, and the
+  // question whether anything shows beneath them waits with the clip: a fill that the paint
+  // draws first over all of the region answers it without a search.
   const QPaintEngine* engine = painter.paintEngine();
   std::optional<ZXQtLayerRoot::DeferredClip> clip;
+  std::optional<PaintsBeneath> beneath;
   if (on_device_pixels && engine && engine->type() == QPaintEngine::Raster &&
       !painter.hasClipping()) {
-    clip.emplace(*layer_root_, &painter, region);
+    if (beneath_unsettled) {
+      beneath.emplace(*this, painter, region, QPointF(to_device.m11(), to_device.m22()));
+    }
+    clip.emplace(*layer_root_, &painter, region, beneath ? &*beneath : nullptr);
   } else {
+    if (beneath_unsettled &&
+        !(on_device_pixels && LayersHide(region, QPointF(to_device.m11(), to_device.m22())))) {
+      PaintBeneath(painter, region);
+    }
     ZXQtLayerRoot::Clip(&painter, region);
   }
   const int64_t start_us = util::time::GetTickTimestampUsec();
@@ -448,6 +474,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   } else {
     layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
   }
+  if (clip) clip->SettleBeneath();
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) {
     if (clip) clip->Apply();

@@ -265,8 +265,7 @@ void ZXQtLayer::IndexSubLayers() {
   }
 }
 
-std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
-  if (!index_) return {0, sub_layers_.size()};
+std::pair<size_t, size_t> ZXQtLayer::IndexedSubLayersNear(const QRectF& rect) const {
   SubLayerIndex& index = *index_;
   const double start = index.across ? rect.left() : rect.top();
   const double end = index.across ? rect.right() : rect.bottom();
@@ -328,9 +327,12 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
   if (content().compositor && !force) return;
 
   const QPointF origin = offset + info_.bounds.topLeft();
+  // While the root defers the clip of its paint, nothing but plain fills has painted, and the
+  // painter is in source-over mode as the paint opened it.
   const bool leaves_painter_alone =
       !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
-      painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+      (root_->DefersClipOf(painter) ||
+       painter->compositionMode() == QPainter::CompositionMode_SourceOver);
   if (leaves_painter_alone) return DrawContent(painter, area, origin);
   DrawWithOwnPainterState(painter, area, offset, origin);
 }
@@ -360,7 +362,12 @@ void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area
 }
 
 void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {
-  if (content().children_transform) return DrawTransformedContent(painter, area, origin);
+  const ZXQtLayerContent& content = this->content();
+  if (content.children_transform) return DrawTransformedContent(painter, area, origin);
+  // A layer that draws nothing of its own, as most that hold others, goes straight on to them.
+  if (content.instructions.empty() && !info_.offscreen_children) {
+    return DrawChildren(painter, area, origin);
+  }
   DrawContentWithin(painter, area, origin);
 }
 
@@ -394,17 +401,19 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
     } else if (content.changes_painter) {
       Replay(part, painter, inner.region, origin);
     } else {
+      if (root_->AwaitsBeneath(painter)) [[unlikely]]
+        root_->SettleBeneathBefore(part, inner.bounds, origin);
       LayerFillInstruction::InvokeAll(part, painter, inner.bounds, origin,
                                       root_->DefersClipOf(painter));
     }
   };
-  if (replays) replay(instructions.first(children_index));
+  if (replays && children_index > 0) replay(instructions.first(children_index));
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner, origin);
   } else {
     DrawChildren(painter, inner, origin);
   }
-  if (replays) replay(instructions.subspan(children_index));
+  if (replays && children_index < instructions.size()) replay(instructions.subspan(children_index));
 }
 
 void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin) {

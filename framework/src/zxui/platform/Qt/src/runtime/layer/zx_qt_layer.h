@@ -157,7 +157,11 @@ class ZXQtLayer {
     std::pair<size_t, size_t> last_near;
   };
   // The indices of the sub layers that may touch `rect`, in this layer's coordinates.
-  std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const;
+  std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const {
+    if (!index_) return {0, sub_layers_.size()};
+    return IndexedSubLayersNear(rect);
+  }
+  std::pair<size_t, size_t> IndexedSubLayersNear(const QRectF& rect) const;
   void IndexSubLayers();
   std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
 };

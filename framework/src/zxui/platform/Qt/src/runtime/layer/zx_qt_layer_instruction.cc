@@ -12,6 +12,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_shader.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 
 namespace zxui {
@@ -52,11 +53,27 @@ QPen MakePen(const Paint& paint, const QBrush& brush) {
   return pen;
 }
 
+// Whether `rect`, which `to_device` takes to device pixels by scaling and moving it alone, covers
+// whole ones; mapped as `QTransform::mapRect` maps it, without the call.
+bool CoversWholePixelsUnderScale(const QTransform& to_device, const QRectF& rect) {
+  double x = to_device.m11() * rect.x() + to_device.dx();
+  double y = to_device.m22() * rect.y() + to_device.dy();
+  double width = to_device.m11() * rect.width();
+  double height = to_device.m22() * rect.height();
+  if (width < 0) {
+    width = -width;
+    x -= width;
+  }
+  if (height < 0) {
+    height = -height;
+    y -= height;
+  }
+  return IsWhole(x) && IsWhole(y) && IsWhole(width) && IsWhole(height);
+}
+
 bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
   if (to_device.type() > QTransform::TxScale) return false;
-  const QRectF mapped = to_device.mapRect(rect);
-  const auto whole = [](double value) { return value == std::floor(value); };
-  return whole(mapped.x()) && whole(mapped.y()) && whole(mapped.width()) && whole(mapped.height());
+  return CoversWholePixelsUnderScale(to_device, rect);
 }
 
 // Qt turns a clip into a region line by line, however little of it is in the window.
@@ -187,13 +204,7 @@ void LayerFillInstruction::Refill(const Paint& paint, const QRectF& rect) {
 void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset) const {
   const QRectF target = rect_.translated(offset);
   // Many boxes may fill their parent's layer, of which a repaint touches few.
-  if (skips_outside_) {
-    const QRectF area(region.boundingRect());
-    if (target.left() >= area.right() || target.right() <= area.left() ||
-        target.top() >= area.bottom() || target.bottom() <= area.top()) {
-      return;
-    }
-  }
+  if (skips_outside_ && SkipsOver(target, QRectF(region.boundingRect()))) return;
   if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
@@ -214,14 +225,12 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
   bool asked = false;
   bool was_smooth = false;
   bool clips = false;
+  bool scales_only = false;
   QTransform to_device;
   for (const auto& instruction : fills) {
     const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
     const QRectF target = fill.rect_.translated(offset);
-    if (fill.skips_outside_ && (target.left() >= area.right() || target.right() <= area.left() ||
-                                target.top() >= area.bottom() || target.bottom() <= area.top())) {
-      continue;
-    }
+    if (fill.SkipsOver(target, area)) continue;
     if (!std::exchange(asked, true)) {
       if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -229,13 +238,23 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
       was_smooth = painter->testRenderHint(QPainter::Antialiasing);
       clips = clipped || painter->hasClipping();
       to_device = painter->deviceTransform();
+      scales_only = to_device.type() <= QTransform::TxScale;
     }
-    const bool smooth =
-        (was_smooth || fill.anti_alias_ || clips) && !CoversWholePixels(to_device, target);
+    const bool smooth = (was_smooth || fill.anti_alias_ || clips) &&
+                        !(scales_only && CoversWholePixelsUnderScale(to_device, target));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
     painter->fillRect(target, QColor::fromRgba(fill.color_));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
   }
+}
+
+const LayerFillInstruction* LayerFillInstruction::FirstPainted(
+    std::span<const std::unique_ptr<ILayerInstruction>> fills, const QRectF& area, QPointF offset) {
+  for (const auto& instruction : fills) {
+    const auto& fill = static_cast<const LayerFillInstruction&>(*instruction);
+    if (!fill.SkipsOver(fill.rect_.translated(offset), area)) return &fill;
+  }
+  return nullptr;
 }
 
 LayerNativeInstruction::LayerNativeInstruction(ZXQtAbstractView& view, const QRectF& rect,

@@ -140,6 +140,10 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // or not.
   static void InvokeAll(std::span<const std::unique_ptr<ILayerInstruction>> fills,
                         QPainter* painter, const QRectF& area, QPointF offset, bool clipped);
+  // The first of `fills` that InvokeAll paints over `area`, if it paints any.
+  static const LayerFillInstruction* FirstPainted(
+      std::span<const std::unique_ptr<ILayerInstruction>> fills, const QRectF& area,
+      QPointF offset);
   // Lets the fill pass over a region that it does not touch, which is right only where the
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
@@ -156,6 +160,12 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   }
 
  private:
+  // Whether it passes over an area with these bounds, where it would paint at `target`.
+  bool SkipsOver(const QRectF& target, const QRectF& area) const {
+    return skips_outside_ && (target.left() >= area.right() || target.right() <= area.left() ||
+                              target.top() >= area.bottom() || target.bottom() <= area.top());
+  }
+
   QRectF rect_;
   QRgb color_;
   bool anti_alias_;

@@ -73,14 +73,33 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // painter must keep to `region` without it, as Qt keeps the painter of a widget's paint event
   // on whole device pixels to the event's region, so that plain fills paint the same pixels either
   // way; and the painter must not be clipped or transformed yet, as `Clip` would then be wrong.
+  //
+  // What the paint shows beneath the layers, where no opaque fill hides them, waits with the clip,
+  // and is painted before it: before anything changes the painter's state or paints, unless what
+  // the paint draws first is a plain fill that hides all of the region in the painter's own
+  // state, which leaves nothing beneath it to be seen.
+  class Beneath {
+   public:
+    // Paints what shows beneath the layers in the region, if anything does.
+    virtual void Paint() = 0;
+
+   protected:
+    ~Beneath() = default;
+  };
   class DeferredClip {
    public:
-    // Another paint's clip that is still deferred is set first.
-    DeferredClip(ZXQtLayerRoot& root, QPainter* painter, const QRegion& region);
+    // Another paint's clip that is still deferred is set first, and what lies beneath it painted.
+    DeferredClip(ZXQtLayerRoot& root, QPainter* painter, const QRegion& region,
+                 Beneath* beneath = nullptr);
     DeferredClip(const DeferredClip&) = delete;
     ~DeferredClip();
     // Sets the clip, unless that has been done.
     void Apply() { root_.ApplyDeferredClip(painter_); }
+    // Paints what lies beneath now, unless that has been settled: for a paint that has drawn
+    // nothing.
+    void SettleBeneath() {
+      if (root_.AwaitsBeneath(painter_)) root_.SettleBeneathNow();
+    }
 
    private:
     ZXQtLayerRoot& root_;
@@ -112,6 +131,14 @@ class ZXQtLayerRoot : public ZXQtLayer {
       ApplyDeferredClipNow();
   }
   void ApplyDeferredClipNow();
+  // Whether what lies beneath the paint of `painter` has yet to be settled.
+  bool AwaitsBeneath(const QPainter* painter) const {
+    return deferred_clip_.beneath && deferred_clip_.painter == painter;
+  }
+  // Before the first of `fills` that is painted over `area`, with the painter in its own state.
+  [[gnu::noinline]] void SettleBeneathBefore(std::span<const ZXQtLayerInstruction> fills,
+                                             const QRectF& area, QPointF offset);
+  void SettleBeneathNow();
   struct CoverSearch {
     bool JoinsPieces() const { return device_scale.x() > 0 && device_scale.y() > 0; }
 
@@ -178,6 +205,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   struct PendingClip {
     QPainter* painter = nullptr;
     const QRegion* region = nullptr;
+    Beneath* beneath = nullptr;  // Until it is settled.
   };
   PendingClip deferred_clip_;
 
