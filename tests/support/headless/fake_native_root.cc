@@ -65,7 +65,7 @@ void FakeNativeRoot::UpdateLayerTree(std::vector<zxui::RenderLayerOperation> ope
 }
 
 void FakeNativeRoot::UpdateLayers(
-    std::vector<zxui::LayerDisplayListAndPropertiesUpdateItem> items) {
+    std::span<const zxui::LayerDisplayListAndPropertiesUpdateItem> items) {
   ++calls.update_layers;
   for (const auto& item : items) {
     LayerMirror::Layer* layer = layers.Find(item.layer_id);

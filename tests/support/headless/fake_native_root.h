@@ -38,7 +38,7 @@ class FakeNativeRoot : public FakeWidget<zxui::NativeViewRoot> {
   void RequestPostFrame() override;
   void ConstructLayerTree(zxui::RenderLayerSkeletonNode tree) override;
   void UpdateLayerTree(std::vector<zxui::RenderLayerOperation> operations) override;
-  void UpdateLayers(std::vector<zxui::LayerDisplayListAndPropertiesUpdateItem> items) override;
+  void UpdateLayers(std::span<const zxui::LayerDisplayListAndPropertiesUpdateItem> items) override;
   void UpdateLayerProperties(std::vector<zxui::LayerPropertiesUpdate> items) override;
   void PlaceNativeViews(std::unordered_map<zxui::NativeView*, zxui::Rect>&& placements) override;
   zxui::Offset LocalPositionToScreen(zxui::Offset position) override;

@@ -326,7 +326,7 @@ void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations)
   RequestDraw();
 }
 
-void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
+void ZXQtViewRoot::UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
   layer_root_->UpdateLayerInfos(items);
   FollowLayerChanges();
   RequestDraw();
