@@ -197,8 +197,10 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   if (!repaint_with_pass_.isEmpty()) TakeRepaintWithPass();
   // A callback of the pass may delete this widget.
   const base::Lifetime::Scope alive(lifetime_);
-  const ZXPSize size =
-      InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
+  const QSize least = MinContentSize();
+  const QSize most = MaxContentSize();
+  const ZXPSize size = InvokeOnMeasureAndLayout(
+      Constraints(least.width(), most.width(), least.height(), most.height()));
   if (!alive) return;
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
