@@ -84,6 +84,7 @@ uint32_t SendPlacements(OwnerContext& state) {
 std::unique_ptr<View> EndWalk(OwnerContext& state) {
   if (--state.walks > 0) return nullptr;
   state.traversal_lifetime.Invalidate();
+  if (state.destroyed_views.empty()) return nullptr;
   std::unique_ptr<View> root;
   for (auto& view : std::exchange(state.destroyed_views, {})) {
     if (view->HasViewTraits(ViewTraits::kRoot)) root = std::move(view);
