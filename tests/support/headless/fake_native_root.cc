@@ -65,8 +65,12 @@ void FakeNativeRoot::UpdateLayerTree(std::vector<zxui::RenderLayerOperation> ope
 }
 
 void FakeNativeRoot::UpdateLayers(
-    std::vector<zxui::LayerDisplayListAndPropertiesUpdateItem> items) {
+    std::span<const zxui::LayerDisplayListAndPropertiesUpdateItem> items) {
   ++calls.update_layers;
+  if (on_update_layers) {
+    const auto callback = on_update_layers;
+    callback();
+  }
   for (const auto& item : items) {
     LayerMirror::Layer* layer = layers.Find(item.layer_id);
     if (!layer) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/zxui/foundation/graphics/image/zx_cursor.h"
@@ -38,7 +39,7 @@ class FakeNativeRoot : public FakeWidget<zxui::NativeViewRoot> {
   void RequestPostFrame() override;
   void ConstructLayerTree(zxui::RenderLayerSkeletonNode tree) override;
   void UpdateLayerTree(std::vector<zxui::RenderLayerOperation> operations) override;
-  void UpdateLayers(std::vector<zxui::LayerDisplayListAndPropertiesUpdateItem> items) override;
+  void UpdateLayers(std::span<const zxui::LayerDisplayListAndPropertiesUpdateItem> items) override;
   void UpdateLayerProperties(std::vector<zxui::LayerPropertiesUpdate> items) override;
   void PlaceNativeViews(std::unordered_map<zxui::NativeView*, zxui::Rect>&& placements) override;
   zxui::Offset LocalPositionToScreen(zxui::Offset position) override;
@@ -51,6 +52,8 @@ class FakeNativeRoot : public FakeWidget<zxui::NativeViewRoot> {
   // Set by the test: what the next layout pass allows, and where the root lies in its window.
   zxui::Constraints root_constraints{0, 800, 0, 600};
   zxui::Offset window_offset;
+  // Runs as `UpdateLayers` begins, before it reads what it was given.
+  std::function<void()> on_update_layers;
 
   // Set by the tree.
   bool layout_pending = false;

@@ -1310,6 +1310,30 @@ TEST(LayerTreeTest, AChangeMarksWhereTheSubLayersOfTheSameUpdateHaveGone) {
   EXPECT_TRUE(apply({{2, &still}, {3, &still}}).contains(QRect(60, 0, 10, 10)));
 }
 
+// However little a layer moves, the extent of its parent follows it.
+TEST(LayerTreeTest, AParentsExtentFollowsTheSmallestMoveOfASubLayer) {
+  ZXQtLayerRoot layers;
+  layers.ConstructLayerTree({1, 0, {{2, 0, {{3}}}}});
+  ScalarizedLayerProperties parent;
+  parent.bounds = Rect::FromLTWH(0, 0, 10, 10);
+  ScalarizedLayerProperties child;
+  child.bounds = Rect::FromLTWH(1000, 0, 10, 10);
+  const auto apply = [&](int64_t id, const ScalarizedLayerProperties& properties) {
+    const LayerPropertiesUpdate update{id, &properties};
+    layers.UpdateLayerPropertiesInBatches(std::span(&update, 1));
+  };
+  apply(2, parent);
+  apply(3, child);
+  ASSERT_EQ(layers.FindSubLayerById(2)->ScreenRect().right(), 1010);
+
+  // Less than QRectF's comparison takes for a difference.
+  for (const double shift : {1e-10, 2e-10}) {
+    child.bounds = Rect::FromLTWH(1000 + shift, 0, 10, 10);
+    apply(3, child);
+    EXPECT_DOUBLE_EQ(layers.FindSubLayerById(2)->ScreenRect().right(), 1010 + shift);
+  }
+}
+
 // A content takes new colours and rectangles in place only where a fresh conversion would make as
 // many plain fills, in the same order around the sub layers; anything else is left for one.
 TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {

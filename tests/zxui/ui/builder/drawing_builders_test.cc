@@ -79,6 +79,27 @@ TEST_F(DrawingBuilderTest, ABoundColourRedrawsWithoutMeasuring) {
   EXPECT_EQ(block.measures, 1);
 }
 
+// The platform may run a pass of its own while it takes the layers that a pass has drawn anew;
+// each pass hands over its own layers.
+TEST_F(DrawingBuilderTest, APassThatThePlatformRunsWhileTakingDrawnLayersHandsOverItsOwn) {
+  const ZXMutableValue<Color> first(kRed), second(kRed);
+  Show([&] {
+    kelmar::test::Stack("both", [&] {
+      Block("a", 100, 40, Modifier().Padding(Dp(2)).Background(first));
+      Block("b", 100, 40, Modifier().Padding(Dp(4)).Background(second));
+    });
+  });
+  native_root_.calls = {};
+  native_root_.on_update_layers = [&] {
+    native_root_.on_update_layers = nullptr;
+    second.Set(Color::Green());
+    native_root_.RunLayoutPass();
+  };
+  first.Set(kBlue);
+  EXPECT_THAT(RectFills(), ElementsAre(kBlue, Color::Black(), Color::Green(), Color::Black()));
+  EXPECT_EQ(native_root_.calls.update_layers, 2);
+}
+
 // A constant colour is taken as a plain fill from the start; it must keep the value that the
 // element shows and paint as a colour bound to it does.
 TEST_F(DrawingBuilderTest, AConstantColourPaintsAndReadsAsABoundOne) {

@@ -5,7 +5,7 @@
 using framework::ObserverIdOf;
 
 ZXProxyObservable::ZXProxyObservable(std::weak_ptr<framework::Observable> cell)
-    : cell_(std::move(cell)) {
+    : cell_(std::move(cell)), source_(cell_.lock().get()) {
   const auto source = cell_.lock();
   if (!source) return;
   // The cell lives while it calls its observers, so the call needs no strong reference.
@@ -22,7 +22,7 @@ ZXProxyObservable::~ZXProxyObservable() {
 }
 
 const Variant& ZXProxyObservable::Value() {
-  if (const auto source = cell_.lock()) return source->Value();
+  if (!cell_.expired()) return source_->Value();
   KLOG(kError) << "weak observable is released!";
   return Variant::EmptyVariant();
 }

@@ -28,4 +28,6 @@ class ZXProxyObservable final : public ZXObservable {
 
  private:
   const std::weak_ptr<framework::Observable> cell_;
+  // Read while `cell_` has not expired, without taking a reference.
+  framework::Observable* const source_;
 };

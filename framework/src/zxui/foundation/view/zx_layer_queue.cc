@@ -24,14 +24,19 @@ void LayerQueue::RemoveAllOf(LayerQueue& other) {
 }
 
 LayerQueue::Layers LayerQueue::Take() {
-  Settle();
   Layers layers;
-  layers.reserve(notes_.size());
+  TakeInto(layers);
+  return layers;
+}
+
+void LayerQueue::TakeInto(Layers& layers) {
+  // Most changes name one layer, which has nothing to sort out.
+  if (notes_.size() > 1) Settle();
+  layers.reserve(layers.size() + notes_.size());
   for (const Note& note : notes_) {
     if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
   }
   notes_.clear();
-  return layers;
 }
 
 // An id is an address, so an earlier note under it may be that of a layer that has died since.

@@ -22,6 +22,8 @@ class LayerQueue {
 
   // Empties the queue. Gives each layer that is still alive once, in the order of the ids.
   Layers Take();
+  // The same, appended to `layers`, whose room it may use.
+  void TakeInto(Layers& layers);
 
  private:
   struct Note {

@@ -16,6 +16,7 @@
 #include "framework/zxui/foundation/resources/zx_configuration.h"
 #include "framework/zxui/foundation/view/zx_input_mode.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
+#include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/foundation/view/zx_view.h"
@@ -63,6 +64,9 @@ struct OwnerContext : ZXContext {
   std::vector<RenderLayerOperation> layer_operations;
   LayerQueue dirty_layers;
   LayerQueue changed_layer_properties;
+  // The room of the last batch of dirty layers, for the next one.
+  LayerQueue::Layers sent_layers;
+  std::vector<LayerDisplayListAndPropertiesUpdateItem> sent_items;
   std::unordered_map<NativeView*, Rect> native_view_placements;
 
   bool layer_tree_constructed = false;

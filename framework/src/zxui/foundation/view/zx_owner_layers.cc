@@ -47,17 +47,30 @@ uint32_t SendChangedProperties(OwnerContext& state) {
   return SendProperties(*state.root, state.changed_layer_properties.Take());
 }
 
+// A batch reuses the room of the last one, as long as that is small; one that the platform starts
+// meanwhile finds none and makes its own.
 uint32_t SendDirtyLayers(OwnerContext& state) {
-  const LayerQueue::Layers layers = state.dirty_layers.Take();
-  if (layers.empty()) return 0;
-  std::vector<LayerDisplayListAndPropertiesUpdateItem> items;
+  constexpr size_t kMaxKeptRoom = 64;
+  if (state.dirty_layers.empty()) return 0;
+  LayerQueue::Layers layers = std::exchange(state.sent_layers, {});
+  state.dirty_layers.TakeInto(layers);
+  const auto count = static_cast<uint32_t>(layers.size());
+  if (count == 0) {
+    state.sent_layers = std::move(layers);
+    return 0;
+  }
+  std::vector<LayerDisplayListAndPropertiesUpdateItem> items = std::exchange(state.sent_items, {});
   items.reserve(layers.size());
   for (const auto& layer : layers) {
     SettleProperties(*layer);
     items.push_back({layer->id(), layer.get(), &layer});
   }
-  state.root->UpdateLayers(std::move(items));
-  return static_cast<uint32_t>(layers.size());
+  state.root->UpdateLayers(items);
+  items.clear();
+  layers.clear();
+  if (items.capacity() <= kMaxKeptRoom) state.sent_items = std::move(items);
+  if (layers.capacity() <= kMaxKeptRoom) state.sent_layers = std::move(layers);
+  return count;
 }
 
 uint32_t SendPlacements(OwnerContext& state) {
@@ -71,6 +84,7 @@ uint32_t SendPlacements(OwnerContext& state) {
 std::unique_ptr<View> EndWalk(OwnerContext& state) {
   if (--state.walks > 0) return nullptr;
   state.traversal_lifetime.Invalidate();
+  if (state.destroyed_views.empty()) return nullptr;
   std::unique_ptr<View> root;
   for (auto& view : std::exchange(state.destroyed_views, {})) {
     if (view->HasViewTraits(ViewTraits::kRoot)) root = std::move(view);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -75,7 +76,7 @@ class NativeViewRoot : public NativeView {
   // The whole layer tree, once; changes follow in batches.
   virtual void ConstructLayerTree(RenderLayerSkeletonNode tree) = 0;
   virtual void UpdateLayerTree(std::vector<RenderLayerOperation> operations) = 0;
-  virtual void UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) = 0;
+  virtual void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) = 0;
   virtual void UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) = 0;
   virtual void PlaceNativeViews(std::unordered_map<NativeView*, Rect>&& placements);
   virtual Composable* GetComposable();

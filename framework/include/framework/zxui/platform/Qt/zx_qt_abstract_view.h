@@ -108,7 +108,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   void RequestPostFrame() override {}
   void ConstructLayerTree(RenderLayerSkeletonNode) override {}
   void UpdateLayerTree(std::vector<RenderLayerOperation>) override {}
-  void UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem>) override {}
+  void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem>) override {}
   void UpdateLayerProperties(std::vector<LayerPropertiesUpdate>) override {}
   Offset LocalPositionToScreen(Offset position) override;
   Offset ScreenPositionToLocal(Offset position) override;

@@ -136,7 +136,7 @@ class ZXQtViewRoot : public QWidget,
   void RequestPostFrame() override;
   void ConstructLayerTree(RenderLayerSkeletonNode tree) override;
   void UpdateLayerTree(std::vector<RenderLayerOperation> operations) override;
-  void UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) override;
+  void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) override;
   void UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) override;
   void OnSemanticsChange() override;
   void SetCursorShape(Cursor cursor) override;

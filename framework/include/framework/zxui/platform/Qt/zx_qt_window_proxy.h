@@ -56,6 +56,8 @@ class ZXQtWindowProxy {
   const QSize& MaxSize() const { return sizes_.max; }
   const QSize& SizeHint() const { return sizes_.hint; }
   // The constraints under which the tree is measured.
+  QSize MinContentSize() const;
+  QSize MaxContentSize() const;
   int MinWidth() const { return MinContentSize().width(); }
   int MinHeight() const { return MinContentSize().height(); }
   int MaxWidth() const { return MaxContentSize().width(); }
@@ -166,8 +168,6 @@ class ZXQtWindowProxy {
   void SetPositionAttribute(T& field, const T& value);
   QSize ToLogicalSize(const QSize& given) const;
   void DoNoScale();
-  QSize MinContentSize() const;
-  QSize MaxContentSize() const;
   QSize LessContentOffset(const QSize& size) const;
 
   WindowStateRequest requested_state_ = WindowStateRequest::None;

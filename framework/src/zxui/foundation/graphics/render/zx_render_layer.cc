@@ -87,8 +87,8 @@ RenderLayerCoordinates* RenderLayer::coordinates(RenderLayerOwnerToken* token) {
   return token == &owner_token_ ? &coordinates_ : nullptr;
 }
 
-RenderLayer::Recording& RenderLayer::EnsureRecording() {
-  if (!recording_) recording_ = std::make_unique<Recording>();
+RenderLayer::Recording& RenderLayer::MakeRecording() {
+  recording_ = std::make_unique<Recording>();
   return *recording_;
 }
 

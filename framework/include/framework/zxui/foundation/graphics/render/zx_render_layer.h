@@ -113,7 +113,9 @@ class RenderLayer {
   static constexpr uint32_t kNotListed = UINT32_MAX;
 
   Appearance& EnsureAppearance();
-  Recording& EnsureRecording();
+  // Every change walks its layer's ancestors, which have one already.
+  Recording& EnsureRecording() { return recording_ ? *recording_ : MakeRecording(); }
+  Recording& MakeRecording();
   void RecordIfAwaited() const;
   void OnCoordinatesChanged();
   void MarkPropertiesDirty();

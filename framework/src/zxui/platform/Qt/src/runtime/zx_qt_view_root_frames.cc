@@ -55,10 +55,17 @@ int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWID
 // The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
 // that one touches when the widget lies at `origin` in its native window.
 QRegion RegionOf(std::span<const QRectF> rects, const QRect& bounds, double ratio, QPoint origin) {
-  // Most changes mark one area, which needs no union.
+  // Most changes mark one area, which needs no union. A marked area has a size, so its part in
+  // the bounds is found in line, as QRectF's intersection would find it.
   if (rects.size() != 1) return RegionOfMany(rects, bounds, ratio, origin);
-  const QRectF visible = rects.front() & QRectF(bounds);
-  if (visible.isEmpty()) return QRegion();
+  const QRectF& rect = rects.front();
+  const QRectF area(bounds);
+  const double left = std::max(rect.left(), area.left());
+  const double top = std::max(rect.top(), area.top());
+  const double right = std::min(rect.right(), area.right());
+  const double bottom = std::min(rect.bottom(), area.bottom());
+  if (!(left < right && top < bottom)) return QRegion();
+  const QRectF visible(left, top, right - left, bottom - top);
   return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds);
 }
 
@@ -197,8 +204,10 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   if (!repaint_with_pass_.isEmpty()) TakeRepaintWithPass();
   // A callback of the pass may delete this widget.
   const base::Lifetime::Scope alive(lifetime_);
-  const ZXPSize size =
-      InvokeOnMeasureAndLayout(Constraints(MinWidth(), MaxWidth(), MinHeight(), MaxHeight()));
+  const QSize least = MinContentSize();
+  const QSize most = MaxContentSize();
+  const ZXPSize size = InvokeOnMeasureAndLayout(
+      Constraints(least.width(), most.width(), least.height(), most.height()));
   if (!alive) return;
   DoContentSizeChanged({ToWidgetLength(size.width), ToWidgetLength(size.height)});
   measured_ = true;
@@ -326,7 +335,7 @@ void ZXQtViewRoot::UpdateLayerTree(std::vector<RenderLayerOperation> operations)
   RequestDraw();
 }
 
-void ZXQtViewRoot::UpdateLayers(std::vector<LayerDisplayListAndPropertiesUpdateItem> items) {
+void ZXQtViewRoot::UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
   layer_root_->UpdateLayerInfos(items);
   FollowLayerChanges();
   RequestDraw();

@@ -201,7 +201,7 @@ QRectF ZXQtLayer::Extent() {
 bool ZXQtLayer::UpdateExtent() {
   if (extents_stale_) return true;
   const QRectF extent = ComputeExtent();
-  if (std::exchange(extent_, extent) == extent) return false;
+  if (IsSameRect(std::exchange(extent_, extent), extent)) return false;
   if (parent_) parent_->InvalidateChildrenExtent();
   return true;
 }

@@ -62,4 +62,10 @@ inline QRectF Unite(const QRectF& a, const QRectF& b) {
   return {left, top, right - left, bottom - top};
 }
 
+// Whether both have the same edges exactly. QRectF's own comparison allows for rounding, with a
+// call for each edge, and would take a change of less than that for none.
+inline bool IsSameRect(const QRectF& a, const QRectF& b) {
+  return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 }  // namespace zxui

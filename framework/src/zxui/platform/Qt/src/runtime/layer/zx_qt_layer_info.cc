@@ -88,7 +88,7 @@ QRectF ZXQtLayerInfo::PaintedRect() const {
   return effects ? Mapped(effects->transform, Unite(rect, effects->shadow_rect)) : rect;
 }
 
-QRectF ZXQtLayerInfo::MapFromChildren(QRectF rect) const {
+QRectF ZXQtLayerInfo::MapFromChildrenOutOfLine(QRectF rect) const {
   // The painter rounds the clip to whole pixels, so a sliver of what lies beside it may show.
   if (clip_children) rect &= QRectF({}, bounds.size()).adjusted(-1, -1, 1, 1);
   if (!rect.isValid()) return {};

@@ -30,8 +30,13 @@ struct ZXQtLayerInfo {
 
   // What the layer itself may touch, in its parent's coordinates.
   QRectF PaintedRect() const;
-  // What can be seen of a rectangle of the sub layers, in the parent's coordinates.
-  QRectF MapFromChildren(QRectF rect) const;
+  // What can be seen of a rectangle of the sub layers, in the parent's coordinates. Every walk
+  // to the root maps through each ancestor, most of which only move their sub layers.
+  QRectF MapFromChildren(QRectF rect) const {
+    if (clip_children || content.children_transform || effects)
+      return MapFromChildrenOutOfLine(rect);
+    return rect.isValid() ? rect.translated(bounds.topLeft()) : QRectF();
+  }
 
   QRectF bounds;  // In the parent.
   std::unique_ptr<const Effects> effects;
@@ -43,6 +48,9 @@ struct ZXQtLayerInfo {
   QRectF clip_rect;
   // The sub layers are painted into a pixmap first and blended as one.
   bool offscreen_children = false;
+
+ private:
+  QRectF MapFromChildrenOutOfLine(QRectF rect) const;
 };
 
 }  // namespace zxui

@@ -207,7 +207,7 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   // changes below it included, is where it was.
   for (const Changed& changed : changed_layers_) {
     if (!changed.topmost) continue;
-    if (!changed.old_rect || changed.layer->Extent() != changed.old_extent) {
+    if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
       MarkDirty(changed.layer->ScreenRect());
     }
   }
@@ -227,10 +227,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     // A layer that stays where it was, as one that changes its colour, is where it was seen.
     const QRectF bounds = ToQRectF(properties.bounds);
-    const QRectF& old = layer->info_.bounds;
-    // Exactly, unlike QRectF's own comparison.
-    const bool moves = bounds.x() != old.x() || bounds.y() != old.y() ||
-                       bounds.width() != old.width() || bounds.height() != old.height();
+    const bool moves = !IsSameRect(bounds, layer->info_.bounds);
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
     if (moves) moved_layers_.push_back({layer, item.layer});
