@@ -118,6 +118,56 @@ TEST_F(PaintingTest, AChangeRepaintsOnlyTheOldAndTheNewPlaceOfItsLayer) {
   EXPECT_EQ(scheduler_.PendingCount(), 0u);
 }
 
+// The root lies inside its window, so its pixels lie away from the window's corner, and at twice
+// the size on a screen at twice the scale. What lies over part of the box stays over it.
+TEST_F(PaintingTest, ARecolouredBoxTakesItsOwnPixelsAndNoOthers) {
+  struct Case {
+    const char* name;
+    std::function<Modifier()> box;
+    QColor shown;                // In the box after the change.
+    std::function<void()> over;  // Drawn after the box, over (52, 62) to (57, 67) of it.
+    QColor shown_over;
+  };
+  const auto over = [](Color color) {
+    return [color] {
+      Stack(
+          "", [color] { Tile(color, 5, 5); }, At(52, 62));
+    };
+  };
+  const Case cases[] = {
+      {"alone", [] { return Modifier(); }, Qt::green},
+      {"faded", [] { return Modifier().Opacity(0.5); }, QColor(0, 128, 128)},
+      {"under a translucent box", [] { return Modifier(); }, Qt::green, over(Color(0x80FFFFFF)),
+       QColor(128, 255, 128)},
+      {"under an opaque box", [] { return Modifier(); }, Qt::green, over(Color::Black()),
+       Qt::black},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    BlockView* box = nullptr;
+    Show([&] {
+      Tile(Color::Blue(), 400, 300);
+      Stack(
+          "", [&] { box = &Tile(Color::Red(), 20, 10, test.box()); }, At(50, 60));
+      if (test.over) test.over();
+    });
+    TakeRepainted();
+    box->Recolor(Color::Green());
+    EXPECT_EQ(TakeRepainted(), QRegion(50, 60, 20, 10));
+    for (const QPoint inside : {QPoint(50, 60), QPoint(69, 69), QPoint(51, 66), QPoint(57, 62)}) {
+      EXPECT_THAT(Pixel(inside), LooksLike(test.shown)) << testing::PrintToString(inside);
+    }
+    for (const QPoint beside : {QPoint(49, 60), QPoint(70, 69), QPoint(50, 59), QPoint(69, 70)}) {
+      EXPECT_EQ(Pixel(beside), Qt::blue) << testing::PrintToString(beside);
+    }
+    if (test.over) {
+      EXPECT_THAT(Pixel({52, 62}), LooksLike(test.shown_over));
+      EXPECT_THAT(Pixel({56, 66}), LooksLike(test.shown_over));
+    }
+    EXPECT_TRUE(EqualsFullRepaint());
+  }
+}
+
 TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
   BlockView* tile = nullptr;
   Show([&] { tile = &Tile(Color::Red(), 20, 10); });

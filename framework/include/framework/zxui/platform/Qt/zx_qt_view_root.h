@@ -258,6 +258,9 @@ class ZXQtViewRoot : public QWidget,
   void PaintBeneath(QPainter& painter, const QRegion& region);
   // Paints what Qt has not painted beneath, if `painted_beneath` is false, and then the layers.
   void DoDraw(const QRegion& region, bool painted_beneath);
+  // Sets the pixels of `region` to the one colour that the layers leave in all of it, where they
+  // do, and answers whether it did.
+  bool PaintSolid(const QRegion& region);
 
   // Input.
   bool IsValidEventReceiver(QObject* receiver) override;

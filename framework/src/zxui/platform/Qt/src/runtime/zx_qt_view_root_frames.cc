@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,6 +29,8 @@ namespace {
 constexpr int64_t kFrameIntervalMs = 16;
 // Beyond this many, building and clipping to an exact region costs more than it saves.
 constexpr qsizetype kMaxExactDirtyRects = 128;
+// The largest device pixel ratio at which a repaint of one colour is written without a painter.
+constexpr double kMaxWholeRatio = 16;
 
 int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
 
@@ -435,6 +438,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   } else {
     last_painted_ = region + std::exchange(follow_up_, {});
   }
+  if (!paint_analyzer_ && PaintSolid(region)) return;
   QPainter painter(this);
   const QTransform& to_device = painter.deviceTransform();
   const bool on_device_pixels = OnWholeDevicePixels(to_device);
@@ -489,6 +493,46 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     if (clip) clip->Apply();
     paint_analyzer_->OnPaint(&painter, region);
   }
+}
+
+// A repaint that the layers leave in one opaque colour, as that of a recoloured box, writes the
+// colour into the image that Qt has the widget paint into, as a painter's fill would, without
+// opening a painter. Only where Qt paints the widget into an image of its own kind, on whole
+// device pixels: painting into another painter's device (`QWidget::render`) or onto another kind
+// of device takes a painter as before.
+bool ZXQtViewRoot::PaintSolid(const QRegion& region) {
+  if (region.rectCount() != 1 || sharedPainter()) return false;
+  QPoint redirection;
+  QPaintDevice* device = redirected(&redirection);
+  if (!device || device->devType() != QInternal::Image) return false;
+  QImage& image = *static_cast<QImage*>(device);
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      break;
+    default:
+      return false;
+  }
+  const double ratio = image.devicePixelRatio();
+  if (!IsWhole(ratio) || ratio < 1 || ratio > kMaxWholeRatio) return false;
+  const auto scale = static_cast<int>(ratio);
+  // A painter on the widget maps its point p to the image's (p - redirection) * ratio.
+  const QRect area = region.boundingRect();
+  const QRect pixels((area.topLeft() - redirection) * scale, area.size() * scale);
+  if (!image.rect().contains(pixels)) return false;
+  const int64_t start_us = util::time::GetTickTimestampUsec();
+  const std::optional<QRgb> color = layer_root_->SolidColorOf(QRectF(area));
+  if (!color) return false;
+  layer_root_->PaintedSolid();
+  // Opaque, so the same in each of the three formats.
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + pixels.left(), pixels.width(), *color);
+  }
+  last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
+  return true;
 }
 
 void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {

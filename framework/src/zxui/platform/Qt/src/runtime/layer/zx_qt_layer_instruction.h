@@ -148,6 +148,7 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   // region and the rect are given in the same frame.
   void SkipOutside(bool skip) { skips_outside_ = skip; }
   const QRectF& rect() const { return rect_; }
+  QRgb color() const { return color_; }
   // Takes the look of `paint`, which `CanDraw`, and fills `rect` from then on.
   void Refill(const Paint& paint, const QRectF& rect);
 

@@ -640,11 +640,7 @@ bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF
 
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
-  for (const int64_t id : shown_since_paint_) {
-    if (ZXQtLayer* layer = Find(id)) layer->unpainted_ = false;
-  }
-  shown_since_paint_.clear();
-  many_shown_since_paint_ = false;
+  PaintedSolid();
   Draw(painter, region, {}, /*force=*/false);
   // Native views whose pixels were moved have not been painted, nor placed.
   if (std::exchange(scrolled_since_paint_, false)) {
@@ -666,6 +662,84 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+}
+
+std::optional<QRgb> ZXQtLayerRoot::SolidColorOf(const QRectF& area) {
+  if (scrolled_since_paint_ || layers_moved_ || area.isEmpty()) return std::nullopt;
+  const Topmost topmost = TopmostOver(*this, area);
+  if (topmost.kind != Topmost::Kind::kOpaqueFill) return std::nullopt;
+  return topmost.color;
+}
+
+void ZXQtLayerRoot::PaintedSolid() {
+  for (const int64_t id : shown_since_paint_) {
+    if (ZXQtLayer* layer = Find(id)) layer->unpainted_ = false;
+  }
+  shown_since_paint_.clear();
+  many_shown_since_paint_ = false;
+  if (paint_depth_ == 0) {
+    retired_layers_.clear();
+    retired_contents_.clear();
+  }
+}
+
+// The paint's own order, backwards: the fills after the sub layers, the sub layers from the last,
+// then the fills before them. Whatever else the paint would meet on the way, or a fill that paints
+// only part of the area, leaves the answer to a paint.
+ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostOver(ZXQtLayer& layer, const QRectF& area) {
+  using Kind = Topmost::Kind;
+  // As the paint, which passes over a layer whose extent misses the area; a hidden one has none.
+  const QRectF extent = layer.Extent().normalized();
+  if (extent.isEmpty() || extent.left() >= area.right() || area.left() >= extent.right() ||
+      extent.top() >= area.bottom() || area.top() >= extent.bottom()) {
+    return {Kind::kNothing};
+  }
+  const ZXQtLayerInfo& info = layer.info_;
+  // Content that awaits its conversion is converted, as the paint would.
+  const ZXQtLayerContent& content = layer.content();
+  if (info.effects || info.offscreen_children || content.compositor || content.changes_painter ||
+      content.has_native_view || content.children_transform) {
+    return {Kind::kOther};
+  }
+  const QRectF local = area.translated(-info.bounds.topLeft());
+  // Without anything that changes the painter, every instruction is a plain fill.
+  const std::span<const ZXQtLayerInstruction> fills = content.instructions;
+  const size_t children_index = std::min<size_t>(content.children_index, fills.size());
+  if (const Topmost after = TopmostFillOver(fills.subspan(children_index), local);
+      after.kind != Kind::kNothing) {
+    return after;
+  }
+  if (!layer.sub_layers_.empty()) {
+    if (info.clip_children && !Encloses(QRectF(QPointF(), info.bounds.size()), local)) {
+      return {Kind::kOther};
+    }
+    const auto [first, last] = layer.SubLayersNear(local);
+    for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
+      if (const Topmost sub = TopmostOver(*layer.sub_layers_[i], local);
+          sub.kind != Kind::kNothing) {
+        return sub;
+      }
+    }
+  }
+  return TopmostFillOver(fills.first(children_index), local);
+}
+
+ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostFillOver(std::span<const ZXQtLayerInstruction> fills,
+                                                      const QRectF& area) {
+  using Kind = Topmost::Kind;
+  for (size_t i = fills.size(); i-- > 0;) {
+    const auto& fill = static_cast<const LayerFillInstruction&>(*fills[i]);
+    const QRectF& rect = fill.rect();
+    if (rect.left() >= area.right() || area.left() >= rect.right() || rect.top() >= area.bottom() ||
+        area.top() >= rect.bottom()) {
+      continue;
+    }
+    // A smoothed edge is partly transparent, but only on pixels that it crosses, which lie
+    // beyond an area on whole pixels that the fill encloses.
+    if (fill.Hides(area)) return {Kind::kOpaqueFill, fill.color()};
+    return {Kind::kOther};
+  }
+  return {Kind::kNothing};
 }
 
 ZXQtLayerRoot::DeferredClip::DeferredClip(ZXQtLayerRoot& root, QPainter* painter,

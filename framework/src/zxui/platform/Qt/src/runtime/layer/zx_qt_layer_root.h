@@ -63,6 +63,13 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
   // longer is.
   void Paint(QPainter* painter, const QRegion& region, const QRect& viewport);
+  // The one colour that a paint of `area`, on whole pixels, leaves in all of it: that of an opaque
+  // plain fill over all of the area that paints there last, with nothing that moves, clips or
+  // blends it on the way. None for anything else, and while a paint has native views to place.
+  // Whoever sets the area's pixels to that colour in place of a paint calls `PaintedSolid`.
+  std::optional<QRgb> SolidColorOf(const QRectF& area);
+  // What a paint notes besides its pixels.
+  void PaintedSolid();
   // Paints `rect` of one subtree, with the origin of its parent at the painter's origin. A
   // compositor layer is only painted with `force`.
   void PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF& rect, bool force);
@@ -148,6 +155,13 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // `area` is in the coordinates of the layer's parent, whose origin lies at `origin` in the
   // root's.
   static bool Covers(ZXQtLayer& layer, const QRectF& area);
+  // What paints last over all of `area`, in the coordinates of the layer's parent.
+  struct Topmost {
+    enum class Kind { kNothing, kOpaqueFill, kOther } kind;
+    QRgb color = 0;
+  };
+  static Topmost TopmostOver(ZXQtLayer& layer, const QRectF& area);
+  static Topmost TopmostFillOver(std::span<const ZXQtLayerInstruction> fills, const QRectF& area);
   static bool CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF origin,
                              CoverSearch& search);
   ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);
