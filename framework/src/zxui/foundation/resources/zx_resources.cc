@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/file.h"
@@ -97,10 +98,19 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
     return std::move(value.text);
   }
 
-  std::optional<std::string> FindFile(uint32_t id) const {
+  // The file that the resource names, or empty, with a line that says why. The index is not
+  // signed, so a name in it may not lead, by ".." or a link, out of the index's folder.
+  std::optional<std::string> FindFile(uint32_t id, std::string_view kind) const {
     const std::string name = FindText(id);
-    if (name.empty()) return std::nullopt;
-    return util::file::MakeFilePath(assets_->root(), name);
+    if (name.empty()) {
+      KLOG(kError) << kind << " not found: " << id;
+      return std::nullopt;
+    }
+    const std::string& root = assets_->root();
+    std::string path = util::file::MakeFilePath(root, name);
+    if (util::file::IsPathInside(path, root.empty() ? "." : root)) return path;
+    KLOG(kError) << kind << " " << id << " outside its folder: " << name;
+    return std::nullopt;
   }
 
   std::string GetCurrentString(uint32_t id) const {
@@ -110,15 +120,13 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
   }
 
   Drawable GetCurrentDrawable(uint32_t id) const {
-    if (const auto path = FindFile(id)) return Drawable::AssetImage(*path);
-    KLOG(kError) << "drawable not found: " << id;
-    return Drawable::Empty();
+    const auto path = FindFile(id, "drawable");
+    return path ? Drawable::AssetImage(*path) : Drawable::Empty();
   }
 
   AnimResource GetCurrentAnimResource(uint32_t id) const {
-    if (const auto path = FindFile(id)) return AnimResource::General(*path);
-    KLOG(kError) << "anim file not found: " << id;
-    return AnimResource::Empty();
+    const auto path = FindFile(id, "anim file");
+    return path ? AnimResource::General(*path) : AnimResource::Empty();
   }
 
   const Assets* const assets_;
