@@ -24,6 +24,8 @@ std::nullptr_t Fail(SharedLibraryError& error, uint32_t code, std::string messag
   return nullptr;
 }
 
+constexpr std::string_view kWritableByOthers = "writable by other users";
+
 template <typename T>
 bool ReadAt(std::string_view bytes, uint64_t offset, T& record) {
   if (offset > bytes.size() || sizeof record > bytes.size() - offset) return false;
@@ -46,6 +48,18 @@ bool IsTruncated(std::string_view bytes) {
       return true;
   }
   return false;
+}
+
+bool IsWritableByOthers(mode_t mode) { return (mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+// Whether a folder from the file's own up to `top` may be written by users other than its owner,
+// who could then put another file in its place.
+bool InFolderWritableByOthers(const std::filesystem::path& file, const std::filesystem::path& top) {
+  for (std::filesystem::path folder = file.parent_path();; folder = folder.parent_path()) {
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0 || IsWritableByOthers(status.st_mode)) return true;
+    if (folder == top || folder == folder.parent_path()) return false;
+  }
 }
 
 std::string FdPath(const std::string& proc, int fd) { return proc + "/fd/" + std::to_string(fd); }
@@ -133,10 +147,18 @@ std::unique_ptr<SharedLibraryFile> SharedLibraryFile::Open(const std::string& pa
   std::unique_ptr<SharedLibraryFile> file(
       new SharedLibraryFile(fd, path, regular ? status.st_dev : 0, regular ? status.st_ino : 0));
   if (!regular) return Fail(error, EINVAL, "not a regular file");
+  if (IsWritableByOthers(status.st_mode)) return Fail(error, EPERM, std::string(kWritableByOthers));
+
+  const auto location = LocationOf(fd);
+  std::error_code failure;
   if (!folder.empty()) {
-    const auto location = LocationOf(fd);
     if (!location || !util::file::IsPathInside(location->string(), folder))
       return Fail(error, EXDEV, "path outside its folder");
+    const std::filesystem::path top = std::filesystem::canonical(folder, failure);
+    if (failure || InFolderWritableByOthers(*location, top))
+      return Fail(error, EPERM, std::string(kWritableByOthers));
+  } else if (location && InFolderWritableByOthers(*location, location->parent_path())) {
+    return Fail(error, EPERM, std::string(kWritableByOthers));
   }
   return file;
 }

@@ -186,6 +186,44 @@ TEST_F(ModuleSignatureTest, ALibraryThatCannotPassIsRefusedUnread) {
   }
 }
 
+TEST_F(ModuleSignatureTest, ALibraryOrFolderThatOthersMayWriteIsRefused) {
+  using std::filesystem::perms;
+  const auto add = [&](const std::string& name, perms library_mode, perms folder_mode,
+                       const std::string& nested = "") {
+    const std::string folder = "modules/" + name;
+    const std::string path = nested.empty() ? name : nested + "/" + name;
+    WriteManifest(folder, name, R"("auto_load": 1, "path": ")" + path + "\"");
+    const std::string library = WriteLibrary(folder + "/" + path + ".so");
+    Sign(library, maker_key);
+    std::filesystem::permissions(library, library_mode);
+    std::filesystem::permissions(files.PathOf(folder), folder_mode);
+    return library;
+  };
+  constexpr perms kOwnerOnly = perms::owner_all | perms::group_read | perms::group_exec |
+                               perms::others_read | perms::others_exec;
+  constexpr perms kFile =
+      perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  const std::string fine = add("fine", kFile, kOwnerOnly);
+  const struct {
+    std::string name;
+    std::string library;
+  } cases[] = {
+      {"shared", add("shared", kFile | perms::others_write, kOwnerOnly)},
+      {"team", add("team", kFile | perms::group_write, kOwnerOnly)},
+      {"open", add("open", kFile, perms::all)},
+      // The module's folder counts, and not only the one that holds the library.
+      {"deep", add("deep", kFile, kOwnerOnly | perms::group_write, "build")},
+  };
+  Start();
+  for (const auto& refused : cases) service.LoadAndActivateModule(refused.name);
+
+  EXPECT_THAT(world.activated, ElementsAre("fine"));
+  EXPECT_THAT(world.constructed, ElementsAre(fine));
+  for (const auto& [name, library] : cases) {
+    EXPECT_TRUE(log.Contains(Refusal(name, "1.0", library, "writable by other users"))) << name;
+  }
+}
+
 TEST_F(ModuleSignatureTest, ALibraryStillLoadedKeepsItsFileFromTheNextOne) {
   const std::string sample = WriteLibrary("sample.so");
   base::SharedLibraryError error;

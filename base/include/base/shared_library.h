@@ -22,7 +22,8 @@ using SharedLibrary = struct SharedLibraryHandle*;
 // Why a library did not load.
 struct SharedLibraryError {
   // ENOENT, or another error of open(2): the file cannot be opened. EINVAL: the path is unusable,
-  // or names no regular file. EXDEV: the path leaves its folder. EFBIG: the file is larger than
+  // or names no regular file. EXDEV: the path leaves its folder. EPERM: users other than the
+  // owner may write the file, or a folder that holds it. EFBIG: the file is larger than
   // kMaxSharedLibrarySize. EIO: it cannot be read. ENOEXEC: it cannot be loaded, or it is
   // truncated.
   uint32_t code = 0;
@@ -37,8 +38,9 @@ class SealedCopy;
 // to its path, before the load or after it, reaches the library's code.
 class SharedLibraryFile {
  public:
-  // Opens the file at `path`. With a `folder`, the file must resolve, links followed, inside it.
-  // Null on failure, with `error` filled.
+  // Opens the file at `path`. With a `folder`, the file must resolve, links followed, inside it,
+  // and no folder from the file's own up to `folder` may be writable by users other than its
+  // owner; without one, the file's own folder may not. Null on failure, with `error` filled.
   static std::unique_ptr<SharedLibraryFile> Open(const std::string& path, SharedLibraryError& error,
                                                  const std::string& folder = {});
   ~SharedLibraryFile();

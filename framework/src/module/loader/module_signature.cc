@@ -74,6 +74,8 @@ std::string_view ReasonOf(SignatureCheck check) {
       return "signer not allowed";
     case SignatureCheck::kTooLarge:
       return "too large to check";
+    case SignatureCheck::kWritableByOthers:
+      return "writable by other users";
     case SignatureCheck::kUnreadable:
       break;
   }
@@ -87,7 +89,14 @@ SignatureCheck CheckPrivateSignature(const std::string& library_path, std::strin
 }
 
 SignatureCheck CheckOfFailure(const base::SharedLibraryError& error) {
-  return error.code == EFBIG ? SignatureCheck::kTooLarge : SignatureCheck::kUnreadable;
+  switch (error.code) {
+    case EFBIG:
+      return SignatureCheck::kTooLarge;
+    case EPERM:
+      return SignatureCheck::kWritableByOthers;
+    default:
+      return SignatureCheck::kUnreadable;
+  }
 }
 
 // The library's bytes, or why they cannot pass. They are read only when a signature is there to

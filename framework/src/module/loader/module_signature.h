@@ -28,6 +28,8 @@ enum class SignatureCheck {
   kUnreadable,
   // Larger than a library may be; it was not read.
   kTooLarge,
+  // Users other than its owner may write it, or a folder that holds it.
+  kWritableByOthers,
 };
 
 // A few words for a log line.
