@@ -47,6 +47,17 @@ void WriteInPlace(const std::string& path, std::string content) {
   close(fd);
 }
 
+// Whether anyone can write to the file that a library was loaded from, through its own name.
+bool IsWritableThroughItsName(base::SharedLibrary library) {
+  link_map* map = nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map) return false;
+  const int fd = open(map->l_name, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = pwrite(fd, "\x7f", 1, 0) == 1;
+  close(fd);
+  return written;
+}
+
 // The first bytes of a loaded library as they are mapped into memory, where its header is.
 std::string_view MappedStart(base::SharedLibrary library, size_t size) {
   link_map* map = nullptr;
@@ -147,6 +158,7 @@ TEST_F(ModuleSignatureTest, AWriteToTheFileInPlaceNeverReachesTheLibraryThatWasC
     EXPECT_TRUE(MappedStart(loaded, kHeaderBytes) == checked.substr(0, kHeaderBytes))
         << "what runs is not what was checked";
     EXPECT_NE(base::FindOwnSymbol(loaded, "Deactivate"), nullptr);
+    EXPECT_FALSE(IsWritableThroughItsName(loaded));
     base::CloseSharedLibrary(loaded);
     std::filesystem::remove(IntruderMark());
   }
