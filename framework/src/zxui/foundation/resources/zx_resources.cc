@@ -98,14 +98,10 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
     return std::move(value.text);
   }
 
-  // The file that the resource names, or empty, with a line that says why. The index is not
-  // signed, so a name in it may not lead, by ".." or a link, out of the index's folder.
-  std::optional<std::string> FindFile(uint32_t id, std::string_view kind) const {
-    const std::string name = FindText(id);
-    if (name.empty()) {
-      KLOG(kError) << kind << " not found: " << id;
-      return std::nullopt;
-    }
+  // Where the file that a resource names lies, or empty. The index is not signed, so a name in it
+  // may not lead, by ".." or a link, out of the index's folder; such a name is logged.
+  std::optional<std::string> PathOf(const std::string& name, std::string_view kind,
+                                    uint32_t id) const {
     const std::string& root = assets_->root();
     std::string path = util::file::MakeFilePath(root, name);
     if (util::file::IsPathInside(path, root.empty() ? "." : root)) return path;
@@ -120,12 +116,22 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
   }
 
   Drawable GetCurrentDrawable(uint32_t id) const {
-    const auto path = FindFile(id, "drawable");
+    const std::string name = FindText(id);
+    if (name.empty()) {
+      KLOG(kError) << "drawable not found: " << id;
+      return Drawable::Empty();
+    }
+    const auto path = PathOf(name, "drawable", id);
     return path ? Drawable::AssetImage(*path) : Drawable::Empty();
   }
 
   AnimResource GetCurrentAnimResource(uint32_t id) const {
-    const auto path = FindFile(id, "anim file");
+    const std::string name = FindText(id);
+    if (name.empty()) {
+      KLOG(kError) << "anim file not found: " << id;
+      return AnimResource::Empty();
+    }
+    const auto path = PathOf(name, "anim file", id);
     return path ? AnimResource::General(*path) : AnimResource::Empty();
   }
 
