@@ -115,24 +115,29 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
     return text;
   }
 
-  Drawable GetCurrentDrawable(uint32_t id) const {
+  // What `make` makes of the file that the resource names, or the empty resource, with a line that
+  // says why.
+  template <typename Resource, typename Make>
+  Resource FromFile(uint32_t id, std::string_view not_found, std::string_view kind,
+                    Make make) const {
     const std::string name = FindText(id);
     if (name.empty()) {
-      KLOG(kError) << "drawable not found: " << id;
-      return Drawable::Empty();
+      KLOG(kError) << not_found << id;
+      return Resource::Empty();
     }
-    const auto path = PathOf(name, "drawable", id);
-    return path ? Drawable::AssetImage(*path) : Drawable::Empty();
+    const auto path = PathOf(name, kind, id);
+    return path ? make(*path) : Resource::Empty();
+  }
+
+  Drawable GetCurrentDrawable(uint32_t id) const {
+    return FromFile<Drawable>(id, "drawable not found: ", "drawable",
+                              [](const std::string& path) { return Drawable::AssetImage(path); });
   }
 
   AnimResource GetCurrentAnimResource(uint32_t id) const {
-    const std::string name = FindText(id);
-    if (name.empty()) {
-      KLOG(kError) << "anim file not found: " << id;
-      return AnimResource::Empty();
-    }
-    const auto path = PathOf(name, "anim file", id);
-    return path ? AnimResource::General(*path) : AnimResource::Empty();
+    return FromFile<AnimResource>(
+        id, "anim file not found: ", "anim file",
+        [](const std::string& path) { return AnimResource::General(path); });
   }
 
   const Assets* const assets_;
