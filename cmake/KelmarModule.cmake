@@ -35,6 +35,12 @@ function(kelmar_add_module target)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${ARG_OUTPUT_NAME}
                                              LIBRARY_OUTPUT_DIRECTORY "$<1:${ARG_DIRECTORY}>")
 
+  # A host refuses a module that users other than its owner may write, whatever the umask.
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND chmod go-w $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
+
   if(ARG_MANIFEST)
     configure_file("${ARG_MANIFEST}" "${ARG_DIRECTORY}/manifest.json" COPYONLY)
   endif()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <openssl/err.h>
@@ -75,15 +76,20 @@ std::vector<TrustedKey> KeysOf(Signers signers) {
   return keys;
 }
 
+std::optional<VerifyResult> SignatureFileResult(const std::string& signature_path) {
+  const std::optional<int64_t> signature_size = util::file::GetFileLength(signature_path);
+  if (!signature_size) return kSignatureMissing;
+  if (*signature_size != kSignatureSize) return kSignatureMalformed;
+  return std::nullopt;
+}
+
 Verdict Verify(const std::string& path, std::string_view content, Signers signers) {
   const std::vector<TrustedKey> keys = KeysOf(signers);
   if (keys.empty()) return {kNoTrustedKey};
 
   const std::string signature_path = path + kSignatureSuffix;
-  const std::optional<int64_t> signature_size = util::file::GetFileLength(signature_path);
-  if (!signature_size) return {kSignatureMissing};
   // Read only when it has a signature's size, and checked again in case it grew meanwhile.
-  if (*signature_size != kSignatureSize) return {kSignatureMalformed};
+  if (const auto result = SignatureFileResult(signature_path)) return {*result};
   const std::string signature = util::file::ReadFileContent(signature_path).value_or("");
   if (std::ssize(signature) != kSignatureSize) return {kSignatureMalformed};
 
@@ -96,8 +102,11 @@ Verdict Verify(const std::string& path, std::string_view content, Signers signer
 
 Verdict VerifyPath(const std::string& path, Signers signers) {
   if (KeysOf(signers).empty()) return {kNoTrustedKey};
+  if (const auto result = SignatureFileResult(path + kSignatureSuffix)) return {*result};
+  const std::optional<int64_t> size = util::file::GetFileLength(path);
+  if (!size || *size > kMaxVerifiedFileSize) return {kSignedFileUnreadable};
   const auto content = util::file::ReadFileContent(path);
-  if (!content) return {kSignedFileUnreadable};
+  if (!content || std::ssize(*content) > kMaxVerifiedFileSize) return {kSignedFileUnreadable};
   return Verify(path, *content, signers);
 }
 
@@ -112,6 +121,14 @@ bool TrustSignerKey(const std::string& signer, std::string_view public_key_pem) 
 void ClearTrustedKeys() {
   const std::lock_guard lock(g_mutex);
   g_keys.clear();
+}
+
+std::optional<VerifyResult> ResultBeforeReading(const std::string& path) {
+  {
+    const std::lock_guard lock(g_mutex);
+    if (g_keys.empty()) return kNoTrustedKey;
+  }
+  return SignatureFileResult(path + kSignatureSuffix);
 }
 
 VerifyResult VerifyFile(const std::string& path) {

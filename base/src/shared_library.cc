@@ -12,9 +12,9 @@
 #include <map>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 #include "base/file.h"
+#include "sealed_copy.h"
 
 namespace base {
 namespace {
@@ -24,25 +24,42 @@ std::nullptr_t Fail(SharedLibraryError& error, uint32_t code, std::string messag
   return nullptr;
 }
 
+constexpr std::string_view kWritableByOthers = "writable by other users";
+
 template <typename T>
-bool ReadAt(int fd, uint64_t offset, T& record) {
-  return pread(fd, &record, sizeof record, static_cast<off_t>(offset)) == sizeof record;
+bool ReadAt(std::string_view bytes, uint64_t offset, T& record) {
+  if (offset > bytes.size() || sizeof record > bytes.size() - offset) return false;
+  std::memcpy(&record, bytes.data() + offset, sizeof record);
+  return true;
 }
 
 // The system loader maps segments without comparing them with the file's length, so a library
 // that was cut short would kill the process with a bus error. It reports all other damage to the
 // headers itself.
-bool IsTruncated(int fd, uint64_t file_size) {
+bool IsTruncated(std::string_view bytes) {
   ElfW(Ehdr) header;
-  if (!ReadAt(fd, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return false;
+  if (!ReadAt(bytes, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return false;
+  const uint64_t file_size = bytes.size();
   for (size_t i = 0; i < header.e_phnum; ++i) {
     ElfW(Phdr) segment;
-    if (!ReadAt(fd, header.e_phoff + i * sizeof segment, segment)) return false;
+    if (!ReadAt(bytes, header.e_phoff + i * sizeof segment, segment)) return false;
     if (segment.p_type != PT_LOAD) continue;
     if (segment.p_offset > file_size || segment.p_filesz > file_size - segment.p_offset)
       return true;
   }
   return false;
+}
+
+bool IsWritableByOthers(mode_t mode) { return (mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+// Whether a folder from the file's own up to `top` may be written by users other than its owner,
+// who could then put another file in its place.
+bool InFolderWritableByOthers(const std::filesystem::path& file, const std::filesystem::path& top) {
+  for (std::filesystem::path folder = file.parent_path();; folder = folder.parent_path()) {
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0 || IsWritableByOthers(status.st_mode)) return true;
+    if (folder == top || folder == folder.parent_path()) return false;
+  }
 }
 
 std::string FdPath(const std::string& proc, int fd) { return proc + "/fd/" + std::to_string(fd); }
@@ -79,13 +96,16 @@ std::string LoadNameOf(int fd) {
   return FdPath("/proc/self", fd);
 }
 
-// The open files of each library loaded from one: its first, whose name the library bears, and any
-// that loaded it again. The system loader keeps the name of each as another name of the library, so
-// they stay open while it is loaded; a new file under a number still in use would load it again.
+// The private copy of each library loaded from one, and the file it was made from. The system
+// loader keeps the copy's name as the library's, so the copy stays open while it is loaded. So
+// does the file, so that no other file takes its inode number while the library is known by it.
 struct LoadedFiles {
   struct Files {
     std::string name;
-    std::vector<int> fds;
+    std::shared_ptr<const SealedCopy> copy;
+    int source;
+    uint64_t device;
+    uint64_t inode;
   };
   std::mutex mutex;
   std::map<SharedLibrary, Files> by_library;
@@ -95,6 +115,18 @@ LoadedFiles& Loaded() {
   // Never destroyed: libraries stay loaded while the process exits.
   static auto* files = new LoadedFiles;
   return *files;
+}
+
+// The copy of a library loaded from the same file with the same bytes, or null.
+std::shared_ptr<const SealedCopy> LoadedCopyOf(uint64_t device, uint64_t inode,
+                                               std::string_view bytes) {
+  LoadedFiles& loaded = Loaded();
+  const std::lock_guard lock(loaded.mutex);
+  for (const auto& [library, files] : loaded.by_library) {
+    if (files.device == device && files.inode == inode && files.copy->bytes() == bytes)
+      return files.copy;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -110,53 +142,71 @@ std::unique_ptr<SharedLibraryFile> SharedLibraryFile::Open(const std::string& pa
     const int code = errno;
     return Fail(error, code, std::strerror(code));
   }
-  std::unique_ptr<SharedLibraryFile> file(new SharedLibraryFile(fd, path));
   struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-    return Fail(error, EINVAL, "not a regular file");
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  std::unique_ptr<SharedLibraryFile> file(
+      new SharedLibraryFile(fd, path, regular ? status.st_dev : 0, regular ? status.st_ino : 0));
+  if (!regular) return Fail(error, EINVAL, "not a regular file");
+  if (IsWritableByOthers(status.st_mode)) return Fail(error, EPERM, std::string(kWritableByOthers));
+
+  const auto location = LocationOf(fd);
+  std::error_code failure;
   if (!folder.empty()) {
-    const auto location = LocationOf(fd);
     if (!location || !util::file::IsPathInside(location->string(), folder))
       return Fail(error, EXDEV, "path outside its folder");
+    const std::filesystem::path top = std::filesystem::canonical(folder, failure);
+    if (failure || InFolderWritableByOthers(*location, top))
+      return Fail(error, EPERM, std::string(kWritableByOthers));
+  } else if (location && InFolderWritableByOthers(*location, location->parent_path())) {
+    return Fail(error, EPERM, std::string(kWritableByOthers));
   }
   return file;
 }
+
+SharedLibraryFile::SharedLibraryFile(int fd, std::string path, uint64_t device, uint64_t inode)
+    : fd_(fd), path_(std::move(path)), device_(device), inode_(inode) {}
 
 SharedLibraryFile::~SharedLibraryFile() {
   if (fd_ >= 0) close(fd_);
 }
 
-const std::string* SharedLibraryFile::Content(SharedLibraryError& error) {
-  if (content_) return &*content_;
+bool SharedLibraryFile::MakeCopy(SharedLibraryError& error) {
+  const auto refuse = [&error](uint32_t code, std::string message) {
+    error = {code, std::move(message)};
+    return false;
+  };
   struct stat status;
-  if (fstat(fd_, &status) != 0) return Fail(error, EIO, "cannot be read");
-  if (status.st_size > kMaxSharedLibrarySize) return Fail(error, EFBIG, "too large to check");
-
-  std::string content(static_cast<size_t>(status.st_size), '\0');
-  for (size_t done = 0; done < content.size();) {
-    const ssize_t got =
-        pread(fd_, content.data() + done, content.size() - done, static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return Fail(error, EIO, "cannot be read");
-    done += static_cast<size_t>(got);
+  if (fstat(fd_, &status) != 0) return refuse(EIO, "cannot be read");
+  // Refused before it is read, however little of it the disk holds.
+  if (status.st_size > kMaxSharedLibrarySize) return refuse(EFBIG, "too large to check");
+  int code = 0;
+  std::unique_ptr<SealedCopy> copy = SealedCopy::Make(fd_, path_, kMaxSharedLibrarySize, code);
+  if (!copy) {
+    if (code == EFBIG) return refuse(EFBIG, "too large to check");
+    return refuse(EIO, code == EIO ? "cannot be read" : std::strerror(code));
   }
-  return &content_.emplace(std::move(content));
+  copy_ = std::move(copy);
+  return true;
+}
+
+std::optional<std::string_view> SharedLibraryFile::Content(SharedLibraryError& error) {
+  if (!copy_ && !MakeCopy(error)) return std::nullopt;
+  return copy_->bytes();
 }
 
 SharedLibrary SharedLibraryFile::Load(SharedLibraryError& error) {
-  if (fd_ < 0) return Fail(error, EINVAL, "loaded already");
-  struct stat status;
-  if (fstat(fd_, &status) != 0) return Fail(error, EIO, "cannot be read");
-  if (IsTruncated(fd_, static_cast<uint64_t>(status.st_size)))
-    return Fail(error, ENOEXEC, "truncated");
+  if (loaded_) return Fail(error, EINVAL, "loaded already");
+  if (!copy_ && !MakeCopy(error)) return nullptr;
+  if (IsTruncated(copy_->bytes())) return Fail(error, ENOEXEC, "truncated");
 
-  std::string name = LoadNameOf(fd_);
-  while (IsLoadedName(name)) {
+  // Loaded again under the name that it has, the library is the one already loaded.
+  std::shared_ptr<const SealedCopy> copy = LoadedCopyOf(device_, inode_, copy_->bytes());
+  if (!copy) copy = copy_;
+  std::string name = LoadNameOf(copy->fd());
+  while (copy == copy_ && IsLoadedName(name)) {
     // Something else loaded a library under this name; another number will do.
-    const int other = fcntl(fd_, F_DUPFD_CLOEXEC, fd_ + 1);
-    if (other < 0) return Fail(error, EIO, "no file descriptor left");
-    close(std::exchange(fd_, other));
-    name = LoadNameOf(fd_);
+    if (!copy_->Renumber()) return Fail(error, EIO, "no file descriptor left");
+    name = LoadNameOf(copy_->fd());
   }
   // Binding at once turns a missing symbol into a failed load instead of a later crash.
   void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -164,12 +214,16 @@ SharedLibrary SharedLibraryFile::Load(SharedLibraryError& error) {
     const char* reason = dlerror();
     return Fail(error, ENOEXEC, reason ? reason : "cannot be loaded");
   }
+  loaded_ = true;
   const auto library = static_cast<SharedLibrary>(handle);
   LoadedFiles& loaded = Loaded();
   // Not held while the library loads, since its constructors may load others.
   const std::lock_guard lock(loaded.mutex);
-  LoadedFiles::Files& files = loaded.by_library.try_emplace(library, std::move(name)).first->second;
-  files.fds.push_back(std::exchange(fd_, -1));
+  const bool first =
+      loaded.by_library
+          .try_emplace(library, LoadedFiles::Files{std::move(name), copy, fd_, device_, inode_})
+          .second;
+  if (first) fd_ = -1;
   return library;
 }
 
@@ -196,9 +250,9 @@ void CloseSharedLibrary(SharedLibrary library) {
   LoadedFiles& loaded = Loaded();
   const std::lock_guard lock(loaded.mutex);
   const auto found = loaded.by_library.find(library);
-  // A library that another load still holds keeps its files.
+  // A library that another load still holds keeps its copy.
   if (found == loaded.by_library.end() || IsLoadedName(found->second.name)) return;
-  for (const int fd : found->second.fds) close(fd);
+  close(found->second.source);
   loaded.by_library.erase(found);
 }
 

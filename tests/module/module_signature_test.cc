@@ -1,3 +1,9 @@
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "base/file.h"
@@ -11,6 +17,53 @@ namespace {
 using namespace framework::module;
 using namespace testing;
 using namespace util::crypto;
+
+// Tells whether a file has been read since it was first watched.
+class ReadWatch {
+ public:
+  explicit ReadWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_ACCESS), 0) << path;
+  }
+  ~ReadWatch() { close(fd_); }
+  ReadWatch(const ReadWatch&) = delete;
+  ReadWatch& operator=(const ReadWatch&) = delete;
+
+  bool WasRead() const {
+    alignas(inotify_event) char events[4096];
+    return read(fd_, events, sizeof events) > 0;
+  }
+
+ private:
+  const int fd_;
+};
+
+// Writes over the file itself, as anyone allowed to write it could: the same file, of the same
+// size, with `content` at its start.
+void WriteInPlace(const std::string& path, std::string content) {
+  content.resize(std::max<size_t>(content.size(), std::filesystem::file_size(path)), '\0');
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << path;
+  EXPECT_EQ(pwrite(fd, content.data(), content.size(), 0), std::ssize(content));
+  close(fd);
+}
+
+// Whether anyone can write to the file that a library was loaded from, through its own name.
+bool IsWritableThroughItsName(base::SharedLibrary library) {
+  link_map* map = nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map) return false;
+  const int fd = open(map->l_name, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = pwrite(fd, "\x7f", 1, 0) == 1;
+  close(fd);
+  return written;
+}
+
+// The first bytes of a loaded library as they are mapped into memory, where its header is.
+std::string_view MappedStart(base::SharedLibrary library, size_t size) {
+  link_map* map = nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map) return {};
+  return {reinterpret_cast<const char*>(map->l_addr), size};
+}
 
 class ModuleSignatureTest : public ModuleTest {
  protected:
@@ -69,7 +122,7 @@ TEST_F(ModuleSignatureTest, WhatLoadsIsTheFileThatWasChecked) {
   base::SharedLibraryError error;
   const auto file = base::SharedLibraryFile::Open(library, error);
   ASSERT_NE(file, nullptr);
-  ASSERT_NE(file->Content(error), nullptr);
+  ASSERT_TRUE(file->Content(error));
   EXPECT_EQ(VerifyContent(library, *file->Content(error)), kSignatureVerified);
 
   std::filesystem::rename(WriteLibrary("intruder.so", Library::kIntruder), library);
@@ -78,6 +131,109 @@ TEST_F(ModuleSignatureTest, WhatLoadsIsTheFileThatWasChecked) {
   EXPECT_FALSE(IntruderRan());
   EXPECT_THAT(world.constructed, SizeIs(1));
   EXPECT_NE(base::FindOwnSymbol(loaded, "Deactivate"), nullptr);
+}
+
+TEST_F(ModuleSignatureTest, AWriteToTheFileInPlaceNeverReachesTheLibraryThatWasChecked) {
+  constexpr size_t kHeaderBytes = 512;
+  const std::string intruder =
+      util::file::ReadFileContent(WriteLibrary("intruder.so", Library::kIntruder)).value();
+  for (const bool after_load : {false, true}) {
+    SCOPED_TRACE(after_load ? "written after the load" : "written between check and load");
+    const std::string library = WriteLibrary(after_load ? "after/mail.so" : "before/mail.so");
+    Sign(library, maker_key);
+    const std::string checked = util::file::ReadFileContent(library).value();
+    base::SharedLibraryError error;
+    const auto file = base::SharedLibraryFile::Open(library, error);
+    ASSERT_NE(file, nullptr) << error.message;
+    const auto content = file->Content(error);
+    ASSERT_TRUE(content) << error.message;
+    ASSERT_EQ(VerifyContent(library, *content), kSignatureVerified);
+
+    if (!after_load) WriteInPlace(library, intruder);
+    const base::SharedLibrary loaded = file->Load(error);
+    ASSERT_NE(loaded, nullptr) << error.message;
+    if (after_load) WriteInPlace(library, intruder);
+
+    EXPECT_FALSE(IntruderRan());
+    EXPECT_TRUE(MappedStart(loaded, kHeaderBytes) == checked.substr(0, kHeaderBytes))
+        << "what runs is not what was checked";
+    EXPECT_NE(base::FindOwnSymbol(loaded, "Deactivate"), nullptr);
+    EXPECT_FALSE(IsWritableThroughItsName(loaded));
+    base::CloseSharedLibrary(loaded);
+    std::filesystem::remove(IntruderMark());
+  }
+}
+
+TEST_F(ModuleSignatureTest, ALibraryThatCannotPassIsRefusedUnread) {
+  const std::string huge = AddModule("huge");
+  std::filesystem::resize_file(huge, base::kMaxSharedLibrarySize + 1);
+  files.Write("modules/huge/huge.so.sig", std::string(64, 's'));
+  const std::string unsigned_library = AddModule("unsigned");
+  const std::string malformed = AddModule("malformed");
+  files.Write("modules/malformed/malformed.so.sig", "short");
+  const std::string intact = AddModule("intact");
+  Sign(intact, maker_key);
+  const struct {
+    std::string name;
+    std::string library;
+    std::string reason;
+  } cases[] = {
+      {"huge", huge, "too large to check"},
+      {"unsigned", unsigned_library, "no signature file"},
+      {"malformed", malformed, "bad signature"},
+  };
+  std::vector<std::unique_ptr<ReadWatch>> watches;
+  for (const auto& refused : cases) watches.push_back(std::make_unique<ReadWatch>(refused.library));
+  const ReadWatch intact_watch(intact);
+  Start();
+  for (const auto& refused : cases) service.LoadAndActivateModule(refused.name);
+
+  EXPECT_THAT(world.activated, IsEmpty());
+  EXPECT_TRUE(intact_watch.WasRead());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_FALSE(watches[i]->WasRead());
+    // Once at start and once as it is asked for.
+    EXPECT_EQ(log.Count(Refusal(cases[i].name, "1.0", cases[i].library, cases[i].reason)), 2);
+  }
+}
+
+TEST_F(ModuleSignatureTest, ALibraryOrFolderThatOthersMayWriteIsRefused) {
+  using std::filesystem::perms;
+  const auto add = [&](const std::string& name, perms library_mode, perms folder_mode,
+                       const std::string& nested = "") {
+    const std::string folder = "modules/" + name;
+    const std::string path = nested.empty() ? name : nested + "/" + name;
+    WriteManifest(folder, name, R"("auto_load": 1, "path": ")" + path + "\"");
+    const std::string library = WriteLibrary(folder + "/" + path + ".so");
+    Sign(library, maker_key);
+    std::filesystem::permissions(library, library_mode);
+    std::filesystem::permissions(files.PathOf(folder), folder_mode);
+    return library;
+  };
+  constexpr perms kOwnerOnly = perms::owner_all | perms::group_read | perms::group_exec |
+                               perms::others_read | perms::others_exec;
+  constexpr perms kFile =
+      perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  const std::string fine = add("fine", kFile, kOwnerOnly);
+  const struct {
+    std::string name;
+    std::string library;
+  } cases[] = {
+      {"shared", add("shared", kFile | perms::others_write, kOwnerOnly)},
+      {"team", add("team", kFile | perms::group_write, kOwnerOnly)},
+      {"open", add("open", kFile, perms::all)},
+      // The module's folder counts, and not only the one that holds the library.
+      {"deep", add("deep", kFile, kOwnerOnly | perms::group_write, "build")},
+  };
+  Start();
+  for (const auto& refused : cases) service.LoadAndActivateModule(refused.name);
+
+  EXPECT_THAT(world.activated, ElementsAre("fine"));
+  EXPECT_THAT(world.constructed, ElementsAre(fine));
+  for (const auto& [name, library] : cases) {
+    EXPECT_TRUE(log.Contains(Refusal(name, "1.0", library, "writable by other users"))) << name;
+  }
 }
 
 TEST_F(ModuleSignatureTest, ALibraryStillLoadedKeepsItsFileFromTheNextOne) {

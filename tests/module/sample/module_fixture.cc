@@ -46,6 +46,7 @@ ModuleTest::~ModuleTest() {
   world = {};
   framework::DestroyScopeSingleton();
   util::crypto::ClearTrustedKeys();
+  umask(umask_before_);
 }
 
 std::string ModuleTest::WriteManifest(const std::string& dir, const std::string& name,

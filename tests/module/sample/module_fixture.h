@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ class ModuleTest : public testing::Test {
       *framework::module::GetModuleManifestProvider();
   // What the load-failed delegate was told.
   std::vector<std::string> failed;
+
+  // Modules are refused where others may write them, so the files here are the owner's alone,
+  // whatever the umask of the tests.
+  const mode_t umask_before_ = umask(S_IWGRP | S_IWOTH);
 
   std::vector<std::string> packages;
   std::vector<std::string> allowed_signers;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "framework/module/api_channel_base_impl.h"
 #include "framework/module/module_service.h"
@@ -110,10 +111,14 @@ void SampleWorld::Register(const std::string& name) {
 std::string LibraryPathOf(const void* address) {
   Dl_info info;
   if (!dladdr(address, &info)) return "";
-  // A module is loaded from its open file, whose name in /proc leads to the file itself.
+  // A module is loaded from a private copy, whose link in /proc names the file it was copied from.
+  constexpr std::string_view kCopyPrefix = "/memfd:";
+  constexpr std::string_view kCopySuffix = " (deleted)";
   std::error_code failure;
-  const std::filesystem::path file = std::filesystem::canonical(info.dli_fname, failure);
-  return failure ? info.dli_fname : file.string();
+  std::string copy = std::filesystem::read_symlink(info.dli_fname, failure);
+  if (failure || !copy.starts_with(kCopyPrefix)) return info.dli_fname;
+  if (copy.ends_with(kCopySuffix)) copy.resize(copy.size() - kCopySuffix.size());
+  return copy.substr(kCopyPrefix.size());
 }
 
 }  // namespace kelmar::test

@@ -117,10 +117,7 @@ ModuleLoadResult KelmarModuleLoader::LoadModule(bool check_signature,
   // The check comes first because loading runs the library's constructors.
   if (check_signature) {
     const Stopwatch stopwatch;
-    const std::string* content = file->Content(failure);
-    const SignatureCheck check =
-        content ? CheckSignature(check_signature, allowed_signers, manifest, *content)
-                : SignatureCheck::kUnreadable;
+    const SignatureCheck check = CheckSignature(check_signature, allowed_signers, manifest, *file);
     if (check != SignatureCheck::kPassed) {
       LogModuleRefusal("signature not match", manifest, ReasonOf(check));
       return {Code::kBadSignature, "signature not match"};

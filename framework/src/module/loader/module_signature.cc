@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "base/analytics.h"
 #include "base/file_signature.h"
@@ -69,34 +72,60 @@ std::string_view ReasonOf(SignatureCheck check) {
       return "changed after signing";
     case SignatureCheck::kSignerNotAllowed:
       return "signer not allowed";
+    case SignatureCheck::kTooLarge:
+      return "too large to check";
+    case SignatureCheck::kWritableByOthers:
+      return "writable by other users";
     case SignatureCheck::kUnreadable:
       break;
   }
   return "unreadable";
 }
 
+namespace {
+
 SignatureCheck CheckPrivateSignature(const std::string& library_path, std::string_view content) {
   return Report(library_path, util::crypto::VerifyContent(library_path, content));
 }
 
-SignatureCheck CheckPrivateSignature(const std::string& library_path) {
+SignatureCheck CheckOfFailure(const base::SharedLibraryError& error) {
+  switch (error.code) {
+    case EFBIG:
+      return SignatureCheck::kTooLarge;
+    case EPERM:
+      return SignatureCheck::kWritableByOthers;
+    default:
+      return SignatureCheck::kUnreadable;
+  }
+}
+
+// The library's bytes, or why they cannot pass. They are read only when a signature is there to
+// check them with, so that a file without one costs nothing, however large it claims to be.
+std::variant<std::string_view, SignatureCheck> ContentToCheck(base::SharedLibraryFile& file) {
+  if (const auto result = util::crypto::ResultBeforeReading(file.path()))
+    return Report(file.path(), *result);
   base::SharedLibraryError error;
-  const auto file = base::SharedLibraryFile::Open(library_path, error);
-  const std::string* content = file ? file->Content(error) : nullptr;
-  if (!content) return Report(library_path, util::crypto::kSignedFileUnreadable);
-  return CheckPrivateSignature(library_path, *content);
+  if (const auto content = file.Content(error)) return *content;
+  Report(file.path(), util::crypto::kSignedFileUnreadable);
+  return CheckOfFailure(error);
 }
 
-SignatureCheck CheckMakersSignature(const std::string& library_path) {
-  const SignatureCheck check = CheckPrivateSignature(library_path);
-  if (check == SignatureCheck::kPassed || util::deviceinfo::GetFileSignature(library_path).empty())
-    return check;
-  return SignatureCheck::kSignerNotAllowed;
+// Opens the library at `path` and hands its bytes to `check`.
+SignatureCheck CheckFileAt(const std::string& path,
+                           const std::function<SignatureCheck(std::string_view)>& check) {
+  base::SharedLibraryError error;
+  const auto file = base::SharedLibraryFile::Open(path, error);
+  if (!file) {
+    Report(path, util::crypto::kSignedFileUnreadable);
+    return CheckOfFailure(error);
+  }
+  const auto content = ContentToCheck(*file);
+  if (const auto* refused = std::get_if<SignatureCheck>(&content)) return *refused;
+  return check(std::get<std::string_view>(content));
 }
 
-SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
-                              const ModuleManifest& manifest, std::string_view content) {
-  if (!enabled) return SignatureCheck::kPassed;
+SignatureCheck CheckContent(const std::vector<std::string>& allowed_signers,
+                            const ModuleManifest& manifest, std::string_view content) {
   const std::string& path = manifest.module_path;
   const SignatureCheck by_maker = CheckPrivateSignature(path, content);
   if (by_maker == SignatureCheck::kPassed) return by_maker;
@@ -112,14 +141,38 @@ SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allo
              : by_maker;
 }
 
+}  // namespace
+
+SignatureCheck CheckPrivateSignature(const std::string& library_path) {
+  return CheckFileAt(library_path, [&](std::string_view content) {
+    return CheckPrivateSignature(library_path, content);
+  });
+}
+
+SignatureCheck CheckMakersSignature(const std::string& library_path) {
+  return CheckFileAt(library_path, [&](std::string_view content) {
+    const SignatureCheck check = CheckPrivateSignature(library_path, content);
+    if (check == SignatureCheck::kPassed ||
+        util::deviceinfo::GetContentSignature(library_path, content).empty())
+      return check;
+    return SignatureCheck::kSignerNotAllowed;
+  });
+}
+
+SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
+                              const ModuleManifest& manifest, base::SharedLibraryFile& file) {
+  if (!enabled) return SignatureCheck::kPassed;
+  const auto content = ContentToCheck(file);
+  if (const auto* refused = std::get_if<SignatureCheck>(&content)) return *refused;
+  return CheckContent(allowed_signers, manifest, std::get<std::string_view>(content));
+}
+
 SignatureCheck CheckSignature(bool enabled, const std::vector<std::string>& allowed_signers,
                               const ModuleManifest& manifest) {
   if (!enabled) return SignatureCheck::kPassed;
-  base::SharedLibraryError error;
-  const auto file = base::SharedLibraryFile::Open(manifest.module_path, error);
-  const std::string* content = file ? file->Content(error) : nullptr;
-  if (!content) return SignatureCheck::kUnreadable;
-  return CheckSignature(enabled, allowed_signers, manifest, *content);
+  return CheckFileAt(manifest.module_path, [&](std::string_view content) {
+    return CheckContent(allowed_signers, manifest, content);
+  });
 }
 
 std::map<std::string, SignatureCheck> MarkPrivatelySigned(ModuleManifestMap& manifests) {

@@ -32,7 +32,7 @@ TEST_F(RuntimeTest, TasksGoToTheSchedulerAndAreDroppedWithoutOne) {
   EXPECT_EQ(runtime().Post(Note('x')), 0U);
   EXPECT_EQ(runtime().Post(Note('x')), 0U);
   EXPECT_THAT(log.Errors(), ElementsAre(testing::AllOf(testing::HasSubstr("no task scheduler"),
-                                                       testing::HasSubstr("runtime_test.cc"),
+                                                       testing::HasSubstr("(runtime_test.cc:"),
                                                        testing::HasSubstr("ZXQtScheduler"))));
   const kelmar::test::ManualScheduler scheduler;
   runtime().Post(Note('b'), 20);

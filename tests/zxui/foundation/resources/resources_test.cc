@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/crypto.h"
@@ -107,6 +109,36 @@ TEST_F(ResourcesTest, MissingResourcesAreLoggedAndEmpty) {
   EXPECT_EQ(resources->GetAnimResource({3}).SnapshotValue(), AnimResource::Empty());
   EXPECT_THAT(log_.Errors(), ElementsAre("string not found: 1", "drawable not found: 2",
                                          "anim file not found: 3"));
+}
+
+TEST_F(ResourcesTest, AFileResourceCannotLeadOutOfItsFolder) {
+  const kelmar::test::TempDir elsewhere;
+  const std::string secret = elsewhere.Write("secret.png", "secret");
+  std::filesystem::create_symlink(secret, dir_.PathOf("linked_out.png"));
+  std::filesystem::create_symlink(dir_.Write("icons/in.png", "icon"), dir_.PathOf("linked_in.png"));
+  const struct {
+    const char* name;
+    bool refused;
+  } cases[] = {
+      {"../../../../../../../../etc/hostname", true},
+      {"linked_out.png", true},
+      {"icons/../../elsewhere.png", true},
+      {"icons/../icons/in.png", false},
+      {"linked_in.png", false},
+  };
+  for (const auto& [name, refused] : cases) {
+    SCOPED_TRACE(name);
+    Open(MakeAssetIndex({{kIcon, {{.text = name, .is_file = true}}}}));
+    const auto resources = Resources::CreateResources(assets_.get());
+    const Drawable expected = refused ? Drawable::Empty() : Drawable::AssetImage(dir_.PathOf(name));
+    EXPECT_EQ(resources->GetDrawable({kIcon}).SnapshotValue(), expected);
+    EXPECT_EQ(resources->GetAnimResource({kIcon}).SnapshotValue(),
+              refused ? AnimResource::Empty() : AnimResource::General(dir_.PathOf(name)));
+    const std::string line = std::to_string(kIcon) + " outside its folder: " + name;
+    const std::vector<std::string> refusals = {"drawable " + line, "anim file " + line};
+    EXPECT_EQ(log_.Errors(), refused ? refusals : std::vector<std::string>());
+    log_.Clear();
+  }
 }
 
 TEST_F(ResourcesTest, AnIndexMayLieInAPack) {

@@ -64,7 +64,7 @@ uint64_t Runtime::Post(std::function<void()> task, uint64_t delay_ms, base::Loca
   // nothing later, which is hard to trace back to here.
   if (!std::exchange(context->dropped_task_logged, true)) {
     KLOG(kError) << "error: no task scheduler, so the task posted by " << from.function() << " ("
-                 << from.file() << ":" << from.line() << ") and any after it are dropped. Make "
+                 << from << ") and any after it are dropped. Make "
                  << "a zxui::ZXQtScheduler after the QApplication, or give Runtime::SetSchedule "
                  << "one of your own.";
   }

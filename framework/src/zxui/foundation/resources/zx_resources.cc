@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/file.h"
@@ -97,10 +98,15 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
     return std::move(value.text);
   }
 
-  std::optional<std::string> FindFile(uint32_t id) const {
-    const std::string name = FindText(id);
-    if (name.empty()) return std::nullopt;
-    return util::file::MakeFilePath(assets_->root(), name);
+  // Where the file that a resource names lies, or empty. The index is not signed, so a name in it
+  // may not lead, by ".." or a link, out of the index's folder; such a name is logged.
+  std::optional<std::string> PathOf(const std::string& name, std::string_view kind,
+                                    uint32_t id) const {
+    const std::string& root = assets_->root();
+    std::string path = util::file::MakeFilePath(root, name);
+    if (util::file::IsPathInside(path, root.empty() ? "." : root)) return path;
+    KLOG(kError) << kind << " " << id << " outside its folder: " << name;
+    return std::nullopt;
   }
 
   std::string GetCurrentString(uint32_t id) const {
@@ -109,16 +115,29 @@ class ResourcesImpl : public Resources, public std::enable_shared_from_this<Reso
     return text;
   }
 
+  // What `make` makes of the file that the resource names, or the empty resource, with a line that
+  // says why.
+  template <typename Resource, typename Make>
+  Resource FromFile(uint32_t id, std::string_view not_found, std::string_view kind,
+                    Make make) const {
+    const std::string name = FindText(id);
+    if (name.empty()) {
+      KLOG(kError) << not_found << id;
+      return Resource::Empty();
+    }
+    const auto path = PathOf(name, kind, id);
+    return path ? make(*path) : Resource::Empty();
+  }
+
   Drawable GetCurrentDrawable(uint32_t id) const {
-    if (const auto path = FindFile(id)) return Drawable::AssetImage(*path);
-    KLOG(kError) << "drawable not found: " << id;
-    return Drawable::Empty();
+    return FromFile<Drawable>(id, "drawable not found: ", "drawable",
+                              [](const std::string& path) { return Drawable::AssetImage(path); });
   }
 
   AnimResource GetCurrentAnimResource(uint32_t id) const {
-    if (const auto path = FindFile(id)) return AnimResource::General(*path);
-    KLOG(kError) << "anim file not found: " << id;
-    return AnimResource::Empty();
+    return FromFile<AnimResource>(
+        id, "anim file not found: ", "anim file",
+        [](const std::string& path) { return AnimResource::General(path); });
   }
 
   const Assets* const assets_;
