@@ -13,7 +13,7 @@ namespace {
 
 using namespace zxui;
 
-ZXValue<Drawable> Asset(DrawableResId id) { return CurrentResources()->GetDrawable(id); }
+ZXValue<Drawable> Asset(DrawableResId id) { return ZXGetResources()->GetDrawable(id); }
 
 void Sources() {
   Sample("An asset that follows the mode", [] {

@@ -77,7 +77,7 @@ class ClickCounter final : public ZXAnnotatedStringBuilder {
   }
 
   const ZXValue<Color> ink_ = Ink();
-  const ZXValue<Drawable> star_ = CurrentResources()->GetDrawable(kStar);
+  const ZXValue<Drawable> star_ = ZXGetResources()->GetDrawable(kStar);
   ZXMutableValue<int> clicks_;
 };
 
