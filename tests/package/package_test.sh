@@ -24,3 +24,22 @@ cmake --build build
   wmctrl -i -c "$window"
   wait $hello'
 build/host "$PWD/build/modules" public.pem
+
+# The program of docs/pages.md: it opens its window of pages from the signed module, with all of
+# the module's resources found, and ends well once the window is closed.
+cp -r "$source/tests/package/pages" "$scratch/pages"
+cd "$scratch/pages"
+mv project.cmake CMakeLists.txt
+openssl genpkey -algorithm ed25519 -out private.pem
+openssl pkey -in private.pem -pubout -out public.pem
+cmake -S . -B build -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix"
+cmake --build build
+[[ -f build/modules/places/zxres/resources.fb && -f build/modules/places/zxres/night.svg ]]
+"$source/scripts/with-display" bash -c '
+  build/app "$PWD/build/modules" public.pem 2>log & app=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid $app | head -1)
+  sleep 1
+  wmctrl -i -c "$window"
+  wait $app'
+# Nothing is logged as an error or a warning.
+if grep -E '^[^ ]+ \[[123]\] ' log; then exit 1; fi
