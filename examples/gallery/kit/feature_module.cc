@@ -21,6 +21,7 @@ using namespace zxui;
 using ext::ViewModelDescriptor;
 using framework::module::ModuleManifest;
 
+// Each module's resource file has one string, the heading of its menu, which so has the first id.
 constexpr StringResId kMenuHeading{0x7F010000};
 
 std::shared_ptr<ModuleManifest> ManifestOf(const std::string& module) {
