@@ -18,7 +18,8 @@ generate() {
 
 # A header of named ids, and an index whose drawable has its night variant.
 generate '{"default_language": "en",
-           "strings": {"app_title": {"en": "Notes \"1\"", "de": "Notizen"}, "back": {"en": "Back"}},
+           "strings": {"app_title": {"en": "Notes \"1\"", "de": "Notizen"}, "back": {"en": "Back"},
+                       "list": {"en": "a;b [c] d]"}},
            "drawables": {"sun": {"file": "day.svg", "night": "art/night.svg"}}}' >/dev/null
 for expected in 'StringResId kAppTitle{0x7F010000}' 'StringResId kBack{0x7F010001}' \
   'DrawableResId kSun{0x7F020000}'; do
@@ -29,6 +30,12 @@ for expected in '"locale": "de"}, "value": {"item": {"text": {"value": "Notizen"
   '"night_mode": 1}, "value": {"item": {"file": {"path": "art/night.svg"}}}'; do
   grep -qF "$expected" index.json || { echo "index.json lacks: $expected"; status=1; }
 done
+# Texts that CMake would take for lists come through whole.
+python3 -c 'import json, sys
+texts = [value["value"]["item"]["text"]["value"]
+         for kind in json.load(open("index.json"))["packages"][0]["types"] for entry in kind["entries"]
+         for value in entry["config_values"] if "text" in value["value"]["item"]]
+sys.exit(texts.count("a;b [c] d]") != 2)  # its default and its English value' || { echo "index.json mangles a;b [c] d]"; status=1; }
 
 # Each bad file, and what the message must say.
 while IFS='|' read -r input expected; do
@@ -49,6 +56,7 @@ done <<'CASES'
 {"drawables": {"sun": "art"}}|"drawables"."sun" names "art", which is not a file
 {"drawables": {"sun": "../day.svg"}}|"drawables"."sun" "../day.svg" must be a relative path inside
 {"drawables": {"sun": "/etc/hostname"}}|"drawables"."sun" "/etc/hostname" must be a relative path inside
+{"drawables": {"sun": "day.svg;art/night.svg"}}|"drawables"."sun" "day.svg;art/night.svg" must be a relative path inside
 {"drawables": {"sun": 3}}|"drawables"."sun" must name a file, or be an object of "file" and "night"
 {"drawables": {"sun": {"file": "day.svg", "dark": "day.svg"}}}|"dark" is neither "file" nor "night"
 {"drawables": {"sun": {"night": "day.svg"}}}|"drawables"."sun"."file" is missing
