@@ -13,7 +13,7 @@ install(DIRECTORY base/include/ framework/include/ DESTINATION ${CMAKE_INSTALL_I
 
 write_basic_package_version_file(KelmarConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(EXPORT KelmarTargets NAMESPACE Kelmar:: DESTINATION ${package_dir})
-install(FILES cmake/KelmarConfig.cmake cmake/KelmarModule.cmake
+install(FILES cmake/KelmarConfig.cmake cmake/KelmarModule.cmake cmake/KelmarResources.cmake
               ${PROJECT_BINARY_DIR}/KelmarConfigVersion.cmake
         DESTINATION ${package_dir})
 install(FILES ${KELMAR_ASSET_INDEX_SCHEMA} ${KELMAR_MODULE_RES_SCHEMA} DESTINATION ${package_dir})

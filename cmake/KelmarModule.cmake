@@ -1,9 +1,10 @@
 # Building and signing feature modules. Needs only the target Kelmar::framework.
 
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/KelmarResources.cmake)
 
 # kelmar_add_module(<target> SOURCES <file>... [DIRECTORY <dir>] [OUTPUT_NAME <name>]
-#                   [MANIFEST <file>] [SIGNING_KEY <private.pem>])
+#                   [MANIFEST <file>] [RESOURCES <file>] [SIGNING_KEY <private.pem>])
 #
 # Builds <dir>/<name>.so. <name> is the manifest's "path", or "<group>_group" for a group package;
 # it defaults to <target>, and <dir> to modules/<target> in the current build directory. MANIFEST
@@ -14,13 +15,51 @@ include_guard(GLOBAL)
 #
 # In a group package both take the module's name, as a const std::string&.
 #
+# RESOURCES names the module's resource file (KelmarResources.cmake describes it). From it come
+# <dir>/zxres/resources.fb, the asset index, with the files that it names beside it, and the header
+# <target>_resources.h of named ids, which the sources include. A fault in the file stops the
+# configuration with a message that names it.
+#
 # SIGNING_KEY writes <name>.so.sig after every link. Stripping the library or changing its run
 # path, as install(TARGETS) does, voids the signature: ship the directory as it is. Make the keys with
 #
 #   openssl genpkey -algorithm ed25519 -out private.pem
 #   openssl pkey -in private.pem -pubout -out public.pem    # for util::crypto::TrustMakerKey
+# The build of a module's resources: the index and header at once, the files at build time.
+function(_kelmar_add_resources target input assets)
+  cmake_path(ABSOLUTE_PATH input NORMALIZE)
+  cmake_path(GET input PARENT_PATH base)
+  set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${input}")
+  kelmar_write_resources("${input}" "${scratch}/resources.json"
+                         "${scratch}/include/${target}_resources.h" files)
+
+  if(NOT FLATC)
+    find_program(FLATC flatc REQUIRED)
+  endif()
+  set(outputs "${assets}/resources.fb")
+  add_custom_command(
+    OUTPUT "${assets}/resources.fb"
+    COMMAND "${FLATC}" --binary -o "${assets}" "${KELMAR_ASSET_INDEX_SCHEMA}"
+            "${scratch}/resources.json"
+    DEPENDS "${scratch}/resources.json" "${KELMAR_ASSET_INDEX_SCHEMA}"
+    VERBATIM)
+  foreach(file IN LISTS files)
+    cmake_path(GET file PARENT_PATH folder)
+    add_custom_command(
+      OUTPUT "${assets}/${file}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${assets}/${folder}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${base}/${file}" "${assets}/${file}"
+      DEPENDS "${base}/${file}"
+      VERBATIM)
+    list(APPEND outputs "${assets}/${file}")
+  endforeach()
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PRIVATE "${scratch}/include")
+endfunction()
+
 function(kelmar_add_module target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DIRECTORY;OUTPUT_NAME;MANIFEST;SIGNING_KEY" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DIRECTORY;OUTPUT_NAME;MANIFEST;RESOURCES;SIGNING_KEY" "SOURCES")
   if(NOT ARG_DIRECTORY)
     set(ARG_DIRECTORY modules/${target})
   endif()
@@ -40,6 +79,10 @@ function(kelmar_add_module target)
     TARGET ${target} POST_BUILD
     COMMAND chmod go-w $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>
     VERBATIM)
+
+  if(ARG_RESOURCES)
+    _kelmar_add_resources(${target} "${ARG_RESOURCES}" "${ARG_DIRECTORY}/zxres")
+  endif()
 
   if(ARG_MANIFEST)
     configure_file("${ARG_MANIFEST}" "${ARG_DIRECTORY}/manifest.json" COPYONLY)

@@ -36,7 +36,8 @@ endfunction()
 #
 #   manifest.json, <name>.so, <name>.so.sig
 #   module.res             from strings.txt
-#   zxres/resources.fb     from zxres/resources.json, beside the files that it names
+#   zxres/resources.fb     from zxres/resources.json, beside the files that it names; the ids are
+#                          in gallery_<name>_resources.h
 function(gallery_add_module name)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name})
@@ -50,18 +51,10 @@ function(gallery_add_module name)
     COMMAND ${CMAKE_COMMAND} -E copy ${scratch}/module.bin ${package}/module.res
     DEPENDS ${scratch}/module.json ${KELMAR_MODULE_RES_SCHEMA})
 
-  file(GLOB assets CONFIGURE_DEPENDS ${source}/zxres/*)
-  add_custom_command(
-    OUTPUT ${package}/zxres/resources.fb
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${source}/zxres ${package}/zxres
-    COMMAND ${FLATC} --binary -o ${package}/zxres ${KELMAR_ASSET_INDEX_SCHEMA}
-            ${source}/zxres/resources.json
-    DEPENDS ${assets} ${KELMAR_ASSET_INDEX_SCHEMA})
-
   list(TRANSFORM ARGN PREPEND ${source}/)
   kelmar_add_module(gallery_${name}
-    SOURCES ${ARGN} ${package}/module.res ${package}/zxres/resources.fb
-    DIRECTORY ${package} OUTPUT_NAME ${name}
+    SOURCES ${ARGN} ${package}/module.res
+    DIRECTORY ${package} OUTPUT_NAME ${name} RESOURCES ${source}/zxres/resources.json
     MANIFEST ${source}/manifest.json SIGNING_KEY ${EXAMPLE_SIGNING_KEY})
   target_link_libraries(gallery_${name} PRIVATE gallery_kit)
   target_include_directories(gallery_${name} PRIVATE ${scratch})

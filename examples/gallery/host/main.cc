@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   const zxui::ZXQtScheduler scheduler;
   base::log::SetLogPrintf(true);
+  // What the toolkit says at the info level (a window's title set before it is shown, say) is for
+  // its own developers; the gallery prints what deserves a user's attention.
+  base::log::SetLogLevel(base::log::Level::kWarning);
   const int result = RunGallery(application);
   framework::DestroyScopeSingleton();
   return result;

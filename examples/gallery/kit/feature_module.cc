@@ -21,6 +21,7 @@ using namespace zxui;
 using ext::ViewModelDescriptor;
 using framework::module::ModuleManifest;
 
+// Each module's resource file has one string, the heading of its menu, which so has the first id.
 constexpr StringResId kMenuHeading{0x7F010000};
 
 std::shared_ptr<ModuleManifest> ManifestOf(const std::string& module) {
@@ -66,7 +67,7 @@ void Menu(const WidgetContext& widget) {
   const auto view_model =
       ViewModelDescriptor::From(widget.args[ViewModelDescriptor::kWidgetArgument]);
   ZXStatefulExtensionWidget(widget, [&] {
-    const ZXValue<std::string> heading = CurrentResources()->GetString(kMenuHeading);
+    const ZXValue<std::string> heading = ZXGetResources()->GetString(kMenuHeading);
     ZXColumn(Arrangement::SpacedBy(2), [&] {
       ZXBox(BoxModifier().Padding(12, 4), [&] { Label(heading, 11, MutedInk(), /*bold=*/true); });
       for (const Variant& link : view_model.init_param["links"].AsArray()) {
@@ -150,10 +151,6 @@ framework::IViewModelProvider* FeatureModule::BuildViewModelProvider() {
 
 framework::IExtensionProvider* FeatureModule::BuildExtensionProvider() {
   return new Extensions(*this);
-}
-
-std::shared_ptr<Resources> CurrentResources() {
-  return Scope<View>::Current()->EnvironmentGet<Resources>();
 }
 
 }  // namespace gallery

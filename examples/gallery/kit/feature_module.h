@@ -52,7 +52,4 @@ class FeatureModule : public framework::module::ModuleRuntimeBaseImpl,
   const std::vector<Page> pages_;
 };
 
-// The resources of the module whose page or menu is being built.
-std::shared_ptr<zxui::Resources> CurrentResources();
-
 }  // namespace gallery

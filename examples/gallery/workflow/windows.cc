@@ -107,12 +107,13 @@ void LegacyWindow(const ext::EntryContext&) {
 }
 
 void Openers() {
-  const auto opener = [vm = ZXGetVM()](const char* caption, const char* title, const char* uri) {
-    Sample(caption, [&] { Button(title, [vm, uri] { vm.Handle(PageViewModel::kOpen, uri); }); });
+  const auto opener = [vm = ZXGetVM()](int caption, const char* title, const char* uri) {
+    Sample(Localized(caption),
+           [&] { Button(title, [vm, uri] { vm.Handle(PageViewModel::kOpen, uri); }); });
   };
-  opener("With a title bar of its own", "Frameless", kFramelessUri);
-  opener("Transparent around its content", "Card", kCardUri);
-  opener("In a widget of the host's", "Legacy", kLegacyUri);
+  opener(kFramelessCaption, "Frameless", kFramelessUri);
+  opener(kCardCaption, "Card", kCardUri);
+  opener(kLegacyCaption, "Legacy", kLegacyUri);
 }
 
 void Docking() {

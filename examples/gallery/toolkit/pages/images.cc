@@ -5,30 +5,30 @@
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_capturable.h"
 #include "gallery/kit/feature_module.h"
-#include "gallery/toolkit/assets.h"
 #include "gallery/toolkit/pages.h"
+#include "gallery_toolkit_resources.h"
 
 namespace gallery {
 namespace {
 
 using namespace zxui;
 
-ZXValue<Drawable> Asset(DrawableResId id) { return CurrentResources()->GetDrawable(id); }
+ZXValue<Drawable> Asset(DrawableResId id) { return ZXGetResources()->GetDrawable(id); }
 
 void Sources() {
   Sample("An asset that follows the mode", [] {
-    ZXImage(Asset(kLandscape), ImageModifier()
-                                   .Size(180, 110)
-                                   .Clip(Shape::RoundedRectShape(10))
-                                   .ContentDescription("A landscape"));
+    ZXImage(Asset(res::kLandscape), ImageModifier()
+                                        .Size(180, 110)
+                                        .Clip(Shape::RoundedRectShape(10))
+                                        .ContentDescription("A landscape"));
   });
   Sample("Tinted", [] {
-    ZXImage(Asset(kStar),
+    ZXImage(Asset(res::kStar),
             ImageModifier().ColorFilter(kRose).Padding(20).Size(70).ContentDescription("A star"));
   });
   Sample("An animated PNG", [] {
     ZXAnimatedImage(
-        Asset(kSpinner),
+        Asset(res::kSpinner),
         AnimatedImageModifier().AnimationRepeatCount(0).Padding(31).Size(48).ContentDescription(
             "A spinner"));
   });
@@ -41,11 +41,11 @@ void Scales() {
                                                          {"FillBounds", ContentScale::FillBounds}};
   for (const auto& scale : scales) {
     Sample(scale.first, [&] {
-      ZXImage(Asset(kPhoto), ImageModifier()
-                                 .ContentScale(scale.second)
-                                 .Size(120, 150)
-                                 .Background(Surface())
-                                 .ContentDescription("A photo"));
+      ZXImage(Asset(res::kPhoto), ImageModifier()
+                                      .ContentScale(scale.second)
+                                      .Size(120, 150)
+                                      .Background(Surface())
+                                      .ContentDescription("A photo"));
     });
   }
 }

@@ -7,8 +7,8 @@
 #include "framework/zxui/ui/text/zx_text_field.h"
 #include "framework/zxui/ui/text/zx_text_field_filter.h"
 #include "gallery/kit/feature_module.h"
-#include "gallery/toolkit/assets.h"
 #include "gallery/toolkit/pages.h"
+#include "gallery_toolkit_resources.h"
 
 namespace gallery {
 namespace {
@@ -77,7 +77,7 @@ class ClickCounter final : public ZXAnnotatedStringBuilder {
   }
 
   const ZXValue<Color> ink_ = Ink();
-  const ZXValue<Drawable> star_ = CurrentResources()->GetDrawable(kStar);
+  const ZXValue<Drawable> star_ = ZXGetResources()->GetDrawable(res::kStar);
   ZXMutableValue<int> clicks_;
 };
 

@@ -196,7 +196,7 @@ TEST_F(LayoutElementTest, FillFollowsItsFractionFromOneMeasureToTheNext) {
 
 TEST_F(LayoutElementTest, AConstantFillAppliesToEveryMeasure) {
   const ModifierObject chain = Modifier().FillMaxHeight(0.5);
-  for (const auto& [max, height] : {std::pair{100, 50}, {40, 20}, {100, 50}}) {
+  for (const auto& [max, height] : {std::pair{100.0, 50}, {40.0, 20}, {100.0, 50}}) {
     EXPECT_THAT(Passed(chain, {0, 300, 0, max}), ElementsAre(0, 300, height, height)) << max;
   }
 }

@@ -11,6 +11,8 @@
 
 namespace zxui {
 
+class View;
+
 // Ids in an asset index. The top byte is the package's.
 struct StringResId {
   uint32_t id = 0;
@@ -51,3 +53,9 @@ class Resources {
 };
 
 }  // namespace zxui
+
+// The resources that `view` (by default the view in scope) reads: those of the module whose page
+// it is in, or those given to its view root in `ViewRootParams::resources`. Where there are none,
+// the first call logs an error that says so, and every call gives resources in which every resource
+// reads as empty. Never null.
+std::shared_ptr<zxui::Resources> ZXGetResources(zxui::View* view = nullptr);
