@@ -74,6 +74,22 @@ TEST(ImageFactoryTest, TellsTheKindsApartAndWhatEachCosts) {
   }
 }
 
+TEST(SvgTest, ADocumentTooLargeToDrawWholeIsRefusedAtOnce) {
+  const std::string kLimit = "is above the limit of " +
+                             std::to_string(QImageReader::allocationLimit() * (1 << 20) / 4) +
+                             " pixels";
+  const std::string bomb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9">)"
+                           R"(<rect width="1e9" height="1e9" fill="red"/></svg>)";
+  for (const std::string& document : {bomb, std::string(kHalfRedSvg)}) {
+    const LogCapture log;
+    const QByteArray bytes = QByteArray::fromStdString(document);
+    const bool is_bomb = document == bomb;
+    EXPECT_NE(BaseImage::MakeFromContent(Decode(document), nullptr)->IsValid(), is_bomb);
+    EXPECT_NE(BaseImage::MakeFromBytes(bytes, nullptr)->IsValid(), is_bomb);
+    EXPECT_EQ(log.Count(kLimit), is_bomb ? 2 : 0);
+  }
+}
+
 TEST(ApngTest, FramesBlendAndAreDisposedOfAsTheFileSays) {
   const QRect corner(4, 4, 4, 4), dot(0, 0, 1, 1);
   const QColor half_blue(0, 0, 255, 128), clear(0, 0, 0, 0);

@@ -199,12 +199,16 @@ TEST_F(ImageViewTest, AFailedLoadIsLoggedOnceWithItsSource) {
   HttpServer server;
   const std::string missing = dir_.PathOf("missing");
   const std::string broken = File("not a picture");
+  const std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9"/>)";
+  const std::string huge_file = File(huge);
   const std::pair<Drawable, std::string> cases[] = {
       {Drawable::FileImage(missing), missing},
       {Drawable::AssetImage(broken), broken},
       {Drawable::NetworkImage(server.UrlOf("/absent")), server.UrlOf("/absent")},
       {Drawable::Base64String(Encode64("junk")), Encode64("junk")},
       {Drawable::RawSVGString("<svg"), "<svg"},
+      {Drawable::RawSVGString(huge), huge},
+      {Drawable::FileImage(huge_file), huge_file},
   };
   for (const auto& [drawable, source] : cases) {
     ZXMutableValue<Drawable> shown(Asset(red_));
