@@ -200,4 +200,9 @@ std::unique_ptr<HttpRequest> CreateHttpRequest(std::string url, HttpMethod metho
   return std::make_unique<HttpRequest>(HttpRequest{std::move(url), method});
 }
 
+std::string PrintableUrl(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url));
+  return IsHttp(parsed) ? Printable(parsed) : url;
+}
+
 }  // namespace base::net

@@ -60,4 +60,8 @@ std::unique_ptr<HttpClient> CreateHttpClient(RunnableExecutor* executor,
 std::unique_ptr<HttpRequest> CreateHttpRequest(std::string url,
                                                HttpMethod method = HttpMethod::kGet);
 
+// An HTTP or HTTPS URL as log lines show it: without the user name, password, query and fragment,
+// which may hold secrets. Any other text is returned as it is.
+std::string PrintableUrl(const std::string& url);
+
 }  // namespace base::net

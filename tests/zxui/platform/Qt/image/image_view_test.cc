@@ -201,10 +201,14 @@ TEST_F(ImageViewTest, AFailedLoadIsLoggedOnceWithItsSource) {
   const std::string broken = File("not a picture");
   const std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9"/>)";
   const std::string huge_file = File(huge);
+  // What may hold a secret is left out, as the HTTP layer leaves it out of its own lines.
+  std::string with_secrets = server.UrlOf("/absent?token=secret#secret");
+  with_secrets.insert(with_secrets.find("//") + 2, "user:secret@");
   const std::pair<Drawable, std::string> cases[] = {
       {Drawable::FileImage(missing), missing},
       {Drawable::AssetImage(broken), broken},
       {Drawable::NetworkImage(server.UrlOf("/absent")), server.UrlOf("/absent")},
+      {Drawable::NetworkImage(with_secrets), server.UrlOf("/absent")},
       {Drawable::Base64String(Encode64("junk")), Encode64("junk")},
       {Drawable::RawSVGString("<svg"), "<svg"},
       {Drawable::RawSVGString(huge), huge},

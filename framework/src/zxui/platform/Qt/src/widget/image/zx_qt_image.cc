@@ -1,5 +1,6 @@
 #include "zxui/platform/Qt/src/widget/image/zx_qt_image.h"
 
+#include "base/http_client.h"
 #include "base/log.h"
 #include "base/scoped.h"
 #include "framework/zxui/foundation/graphics/image/zx_drawable.h"
@@ -154,7 +155,8 @@ void ZXQtImage::OnSourceLoaded(BaseImage::Ptr image) {
   if (!image || !image->IsValid()) {
     // Inline data can be long, and says little beyond its start.
     constexpr size_t kLongestSourceLogged = 120;
-    const std::string_view source = source_ ? std::string_view(*source_) : std::string_view();
+    const std::string printable = base::net::PrintableUrl(source_.value_or(""));
+    const std::string_view source = printable;
     KLOG(kWarning) << "image failed to load: " << source.substr(0, kLongestSourceLogged)
                    << (source.size() > kLongestSourceLogged ? "..." : "");
   }
