@@ -25,6 +25,11 @@ std::array<QRectF, 9> SliceNinePatch(const QSizeF& whole, const QMarginsF& inset
 
 }  // namespace
 
+NormalImage::NormalImage(const QImage& image, const QSize& natural_size, QWidget* owner)
+    : BaseImage(owner),
+      pixmap_(QPixmap::fromImage(image)),
+      natural_size_(pixmap_.isNull() || natural_size.isEmpty() ? pixmap_.size() : natural_size) {}
+
 void NormalImage::SetNinePatch(const ImageNinePatch& nine_patch) {
   if (nine_patch.IsSet()) nine_patch_ = nine_patch;
 }
@@ -46,7 +51,7 @@ void NormalImage::DrawImage(QPainter* painter, const QRectF& target, const QRect
   if (reduction < 1 && Width() * Height() / (reduction * reduction) > kMaxEnlargedPixels) {
     reduction = 1;
   }
-  const QSize size = (pixmap_.size() / reduction).expandedTo({1, 1});
+  const QSize size = (natural_size_ / reduction).expandedTo({1, 1});
   if (scaled_pixmap_.size() != size || !qFuzzyCompare(scaled_pixmap_.devicePixelRatio(), ratio)) {
     scaled_pixmap_ = Tinted(pixmap_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled_pixmap_.setDevicePixelRatio(ratio);
