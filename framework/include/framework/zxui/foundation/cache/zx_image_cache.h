@@ -47,7 +47,7 @@ enum class ImageCacheStrategy {
   SlightlyLarger,  // Up to one and a half times the size.
 };
 
-// Decodes images of the platform's type `T`.
+// Decodes images of the platform's type `T`, on whichever thread calls it.
 template <typename T>
 class ImageFactory {
  public:
