@@ -22,7 +22,9 @@ constexpr ContentScale kModes[] = {ContentScale::None,      ContentScale::Crop,
                                    ContentScale::FillWidth, ContentScale::Inside,
                                    ContentScale::FillBounds};
 
-void Show(BaseImage& image, double scale) {
+// Each mode may prepare a pixmap of its own, of up to some millions of pixels, so each scale draws
+// only some of them, and an input stays within its time.
+void Show(BaseImage& image, double scale, size_t first_mode) {
   const QSizeF logical = image.LogicalSize();
   if (image.IsValid() && !(logical.width() >= 0 && logical.height() >= 0)) std::abort();
 
@@ -32,8 +34,8 @@ void Show(BaseImage& image, double scale) {
   screen.fill(Qt::transparent);
   QPainter painter(&screen);
   image.SetColorFilter(Qt::red, BlendMode::kSourceAtop);
-  for (const ContentScale mode : kModes) {
-    image.DrawImage(&painter, QRect(0, 0, kViewSide, kViewSide), mode);
+  for (size_t mode = first_mode; mode < std::size(kModes); mode += std::size(kContentScales)) {
+    image.DrawImage(&painter, QRect(0, 0, kViewSide, kViewSide), kModes[mode]);
   }
   painter.end();
   image.StartAnimation(1);
@@ -51,7 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto bytes = std::make_shared<std::vector<uint8_t>>(data, data + size);
   QImageFactory factory;
-  for (const double scale : kContentScales) {
+  for (size_t i = 0; i < std::size(kContentScales); ++i) {
+    const double scale = kContentScales[i];
     // As the view asks for a picture it shows whole.
     const int side = static_cast<int>(std::ceil(kViewSide * scale));
     const auto content = factory.Decode(bytes, {.width = side, .height = side});
@@ -62,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (factory.Cost(*content) < 0) std::abort();
     factory.Width(*content);
     factory.Height(*content);
-    if (const auto image = BaseImage::MakeFromContent(content, nullptr)) Show(*image, scale);
+    if (const auto image = BaseImage::MakeFromContent(content, nullptr)) Show(*image, scale, i);
   }
   const QByteArray encoded(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  Show(*BaseImage::MakeFromBytes(encoded, nullptr), 1);
+  Show(*BaseImage::MakeFromBytes(encoded, nullptr), 1, 1);
   // The reports of animations that were started, and what Qt posted for itself.
   base::threading::LooperThread::MainLooper()->RunDueTasks();
   QCoreApplication::sendPostedEvents();
