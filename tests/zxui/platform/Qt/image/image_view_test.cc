@@ -340,6 +340,25 @@ TEST_F(ImageViewTest, ViewsShareADownloadThatTheFirstOfThemDidNotLiveToSee) {
   EXPECT_EQ(server.RequestCount("/shared"), 1);
 }
 
+TEST_F(ImageViewTest, AQuickPictureIsShownAfterPicturesThatTrickleFromItsHost) {
+  // As many as Qt opens connections to one host, each a byte every 50 ms.
+  constexpr int kConnectionsPerHost = 6;
+  HttpServer server;
+  server.Trickle("/trickle", 100'000, 50);
+  server.Serve("/quick", red_);
+  const LogCapture log;
+  Show([&] {
+    ZXRow(RowModifier(), [&] {
+      for (int i = 0; i < kConnectionsPerHost; ++i) {
+        ZXImage(Drawable::NetworkImage(server.UrlOf("/trickle?" + std::to_string(i))));
+      }
+      ZXImage(Drawable::NetworkImage(server.UrlOf("/quick")));
+    });
+  });
+  EXPECT_TRUE(WaitUntil([&] { return AreaOf(Qt::red).isValid(); }));
+  EXPECT_FALSE(log.Contains("image failed to load: " + server.UrlOf("/quick")));
+}
+
 TEST_F(ImageViewTest, ANewPictureRepaintsAllOfAnEnlargedView) {
   ZXMutableValue<Drawable> drawable(Asset(red_));
   ShowImage(drawable, ImageModifier().Padding(50).Scale(3.0).Size(20));
