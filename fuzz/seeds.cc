@@ -101,6 +101,24 @@ int main(int argc, char** argv) {
   corpus.Add("apng", Apng({{Qt::blue}, {Qt::red, {0, 0, 4, 8}, ApngFrame::kRestore}},
                           {.canvas = {8, 8}, .plays = 0, .has_fallback = true}));
 
+  for (const std::string& picture :
+       {Png({40, 20}, Qt::red), Encode(Solid({30, 60}, Qt::blue), "jpg"),
+        Encode(Solid({9, 9}, Qt::green), "bmp"), Gif({Qt::red, Qt::blue}),
+        Apng({{Qt::red}, {Qt::green, {2, 2, 4, 4}, ApngFrame::kClear, true}}),
+        std::string(kHalfRedSvg)}) {
+    corpus.Add("picture", picture);
+  }
+  // Operation bytes, a URI and its parameters.
+  using namespace std::string_view_literals;
+  corpus.AddEach("route", {"\x01\x0c\x14\x1d\x25\x2e"
+                           "app://inbox\n{\"id\": 1}"sv,
+                           "\x02\x05\x03\x04\x0c\x06"
+                           "app://inbox?id=7\n[1, 2]"sv,
+                           "\x03\x00\x0d\x04\x05\x0b"
+                           "app://inbox\n{\"page_id\": 5, \"flag\": 1, \"scheme\": \"app://a\", "
+                           "\"host_uri\": \"app://inbox\", \"router_params\": {}}"sv,
+                           "\x07\x06\x00\x01\x09\x0e"
+                           "kelmar://navigation\nnot json"sv});
   corpus.AddEach("language_tag", {"en", "en-GB", "zh-Hant-TW", "de-CH-1901", "sr-Latn-RS-u-nu-latn",
                                   "x-private", "i-klingon", "en-a-bbb-x-a-ccc", "und-419"});
   corpus.AddEach("string_formatter", {"Hello {name}!", "\\{name\\} is {name}", "{count} of {ratio}",

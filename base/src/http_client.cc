@@ -82,19 +82,53 @@ std::string Printable(const QUrl& url) {
 class Bounds : public QObject {
  public:
   Bounds(QNetworkReply& reply, const HttpRequest& request)
-      : QObject(&reply), reply_(reply), max_body_bytes_(request.max_body_bytes) {
+      : QObject(&reply),
+        reply_(reply),
+        max_body_bytes_(request.max_body_bytes),
+        min_bytes_per_window_(request.min_bytes_per_second * request.low_speed_time_ms / 1000) {
     QTimer::singleShot(request.total_timeout_ms, this, [this, timeout = request.total_timeout_ms] {
       Refuse("it took longer than " + std::to_string(timeout) + " ms");
     });
-    connect(&reply, &QNetworkReply::metaDataChanged, this, [this] {
-      CheckBody(0, reply_.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+
+    // Qt's own transfer time-out also counts while the request waits for a connection.
+    idle_.setSingleShot(true);
+    idle_.setInterval(request.timeout_ms);
+    connect(&idle_, &QTimer::timeout, this, [this, timeout = request.timeout_ms] {
+      Refuse("nothing came for " + std::to_string(timeout) + " ms");
     });
-    connect(&reply, &QNetworkReply::downloadProgress, this, &Bounds::CheckBody);
+    connect(&reply, &QNetworkReply::socketStartedConnecting, this, &Bounds::RestartIdle);
+    connect(&reply, &QNetworkReply::requestSent, this, &Bounds::RestartIdle);
+
+    low_speed_.setInterval(request.low_speed_time_ms);
+    connect(&low_speed_, &QTimer::timeout, this,
+            [this, rate = request.min_bytes_per_second, time = request.low_speed_time_ms] {
+              if (received_ - received_at_last_check_ < min_bytes_per_window_) {
+                Refuse("it received less than " + std::to_string(rate) + " bytes a second for " +
+                       std::to_string(time) + " ms");
+              }
+              received_at_last_check_ = received_;
+            });
+
+    connect(&reply, &QNetworkReply::metaDataChanged, this, [this] {
+      RestartIdle();
+      if (min_bytes_per_window_ > 0 && !low_speed_.isActive()) low_speed_.start();
+      CheckBody(received_, reply_.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(&reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+      RestartIdle();
+      received_ = received;
+      CheckBody(received, total);
+    });
   }
 
   bool refused() const { return refused_; }
 
  private:
+  // A time-out that is not positive is none.
+  void RestartIdle() {
+    if (idle_.interval() > 0) idle_.start();
+  }
+
   void CheckBody(qint64 received, qint64 announced) {
     const qint64 size = std::max(received, announced);
     if (size > max_body_bytes_) {
@@ -112,6 +146,11 @@ class Bounds : public QObject {
 
   QNetworkReply& reply_;
   const int64_t max_body_bytes_;
+  const int64_t min_bytes_per_window_;
+  QTimer idle_;
+  QTimer low_speed_;
+  qint64 received_ = 0;
+  qint64 received_at_last_check_ = 0;
   bool refused_ = false;
 };
 
@@ -145,9 +184,7 @@ class Exchanges : public std::enable_shared_from_this<Exchanges> {
 
  private:
   void Send(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
-    QNetworkRequest qt_request(url);
-    qt_request.setTransferTimeout(request.timeout_ms);
-    QNetworkReply* reply = manager.get(qt_request);
+    QNetworkReply* reply = manager.get(QNetworkRequest(url));
     std::erase(replies_, nullptr);
     replies_.emplace_back(reply);
     const auto* bounds = new Bounds(*reply, request);
@@ -198,6 +235,11 @@ std::unique_ptr<HttpClient> CreateHttpClient(RunnableExecutor* executor,
 
 std::unique_ptr<HttpRequest> CreateHttpRequest(std::string url, HttpMethod method) {
   return std::make_unique<HttpRequest>(HttpRequest{std::move(url), method});
+}
+
+std::string PrintableUrl(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url));
+  return IsHttp(parsed) ? Printable(parsed) : url;
 }
 
 }  // namespace base::net

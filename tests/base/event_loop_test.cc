@@ -114,6 +114,30 @@ TEST_F(HttpClientTest, AnswersThatTrickleHoldTheirHostOnlyUntilTheirTimeOut) {
   EXPECT_EQ(server_.RequestCount("/trickle"), kConnectionsPerHost);
 }
 
+TEST_F(HttpClientTest, AQuickAnswerBehindTricklesOnItsHostIsNotStarved) {
+  constexpr int kConnectionsPerHost = 6;
+  // One byte every 50 ms, for minutes.
+  server_.Trickle("/trickle", 10'000, 50);
+  server_.Serve("/ok", "hello");
+  const LogCapture log;
+  for (int i = 0; i < kConnectionsPerHost; ++i) {
+    auto request = base::net::CreateHttpRequest(server_.UrlOf("/trickle"));
+    request->min_bytes_per_second = 100;
+    request->low_speed_time_ms = 300;
+    client_->Request(std::move(request));
+  }
+  // It waits for a connection far longer than it may stay idle once it has one.
+  auto quick = base::net::CreateHttpRequest(server_.UrlOf("/ok"));
+  quick->timeout_ms = 100;
+  client_->Request(std::move(quick));
+  ASSERT_TRUE(WaitForAnswers(kConnectionsPerHost + 1));
+
+  EXPECT_EQ(answers_.back(), std::pair(200, std::string("hello")));
+  EXPECT_EQ(server_.RequestCount("/trickle"), kConnectionsPerHost);
+  EXPECT_EQ(log.Count("/trickle: it received less than 100 bytes a second for 300 ms"),
+            kConnectionsPerHost);
+}
+
 TEST_F(HttpClientTest, ADestroyedClientReportsNothing) {
   server_.Stall("/slow");
   server_.Serve("/ok", "hello");

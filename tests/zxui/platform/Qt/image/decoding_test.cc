@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 #include "pictures.h"
 #include "support/damage.h"
@@ -72,6 +75,55 @@ TEST(ImageFactoryTest, TellsTheKindsApartAndWhatEachCosts) {
     EXPECT_EQ(QImageFactory().Width(*content), width);
     EXPECT_EQ(QImageFactory().Cost(*content), cost);
   }
+}
+
+TEST(SvgTest, ADocumentTooLargeToDrawWholeIsRefusedAtOnce) {
+  const std::string kLimit = "is above the limit of " +
+                             std::to_string(QImageReader::allocationLimit() * (1 << 20) / 4) +
+                             " pixels";
+  const std::string bomb = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9">)"
+                           R"(<rect width="1e9" height="1e9" fill="red"/></svg>)";
+  for (const std::string& document : {bomb, std::string(kHalfRedSvg)}) {
+    const LogCapture log;
+    const QByteArray bytes = QByteArray::fromStdString(document);
+    const bool is_bomb = document == bomb;
+    EXPECT_NE(BaseImage::MakeFromContent(Decode(document), nullptr)->IsValid(), is_bomb);
+    EXPECT_NE(BaseImage::MakeFromBytes(bytes, nullptr)->IsValid(), is_bomb);
+    EXPECT_EQ(log.Count(kLimit), is_bomb ? 2 : 0);
+  }
+}
+
+// The most memory that the process has held since the last call.
+int64_t PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  int64_t peak = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) peak = std::stoll(line.substr(6)) << 10;
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
+TEST(ImageProviderTest, APictureDecodedSmallIsNotEnlargedToItsOwnSizeToBeDrawn) {
+  // A bitmap file of 60 bytes that says it is nine pixels wide and millions high.
+  const std::string tall = QByteArray::fromHex(
+                               "424d320100000000000035f900002800000009000000090029000100180000"
+                               "0000000000ff0000ff0000ff0000ff0800ff0000ff0000ff0000ff0000")
+                               .toStdString();
+  const auto content = Decode(tall, {.width = 24, .height = 24});
+  ASSERT_EQ(content->size, QSize(9, 2'686'985));
+  ASSERT_EQ(content->image.size(), QSize(1, 24));
+  const auto image = BaseImage::MakeFromContent(content, nullptr);
+  QImage screen(24, 24, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&screen);
+  PeakResidentBytes();
+  const int64_t before = PeakResidentBytes();
+  for (const ContentScale mode :
+       {ContentScale::None, ContentScale::Crop, ContentScale::FillWidth}) {
+    image->DrawImage(&painter, screen.rect(), mode);
+  }
+  // At its own size, it would take 97 MB.
+  EXPECT_LT(PeakResidentBytes() - before, 16 << 20);
 }
 
 TEST(ApngTest, FramesBlendAndAreDisposedOfAsTheFileSays) {

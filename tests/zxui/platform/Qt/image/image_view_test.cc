@@ -12,6 +12,7 @@
 #include "support/qt/qt_view_test.h"
 #include "support/temp_dir.h"
 #include "zxui/platform/Qt/src/widget/image/image_provider.h"
+#include "zxui/platform/Qt/src/widget/image/zx_qt_image_load_manager.h"
 
 namespace kelmar::test {
 namespace {
@@ -37,6 +38,14 @@ class ImageViewTest : public QtViewTest {
   }
 
   int Ratio() { return qRound(window().devicePixelRatio()); }
+
+  // The size at which the process keeps a decoding of the drawable that serves `device` pixels,
+  // or none when it keeps no such decoding.
+  static QSize DecodedNear(const Drawable& drawable, QSize device) {
+    const auto cached = QImageLoadManager::GetInstance()->loader().LoadImage(
+        drawable.data().AsCStr(), {.width = device.width(), .height = device.height()});
+    return cached.IsReady() && cached.Get() ? cached.Get()->image.size() : QSize();
+  }
 
   // The rectangle around all pixels of that colour, in logical pixels.
   QRect AreaOf(QColor color) {
@@ -147,6 +156,58 @@ TEST_F(ImageViewTest, AnEdgeStaysSharpWhateverThePictureIsReducedBy) {
   EXPECT_THAT(Pixel({11, 5}), LooksLike(Qt::red, 8));
 }
 
+TEST_F(ImageViewTest, APictureIsDecodedAtNoMoreThanTheDevicePixelsItIsShownAt) {
+  using enum ContentScale;
+  // Blue on its left half; at a pixel for each of the screen's, 1000 x 500 large. Each of the
+  // scales below shows the middle of its left half blue and the middle of its right half red.
+  const QSize natural(2000, 1000);
+  const std::string picture = Framed(natural, {0, 0, 1000, 1000});
+  const std::tuple<ContentScale, int, QSize> kCases[] = {
+      {Fit, 100, {100, 50}},
+      {Fit, 10, {10, 5}},
+      {Inside, 100, {100, 50}},
+      {FillWidth, 100, {100, 50}},
+      // These show more of the picture than fits into the view.
+      {Crop, 100, natural},
+      {None, 100, natural},
+  };
+  HttpServer server;
+  for (const auto& [scale, side, decoded] : kCases) {
+    SCOPED_TRACE(testing::Message() << int(scale) << " at " << side);
+    const std::string path = "/" + std::to_string(++files_);
+    server.Serve(path, picture);
+    for (const Drawable& drawable : {Asset(picture), Drawable::FileImage(File(picture)),
+                                     Drawable::NetworkImage(server.UrlOf(path))}) {
+      ShowImage(drawable, ImageModifier().ContentScale(scale).Size(side));
+      const auto shows = [&](QPoint at, QColor color) {
+        return testing::Matches(LooksLike(color, 8))(Pixel(at));
+      };
+      ASSERT_TRUE(WaitUntil([&] {
+        return shows({side / 4, side / 2}, Qt::blue) && shows({side * 3 / 4, side / 2}, Qt::red);
+      }));
+      const QSize device = decoded == natural ? natural : decoded * Ratio();
+      EXPECT_EQ(DecodedNear(drawable, device), device) << int(drawable.type());
+      if (decoded != natural) EXPECT_EQ(DecodedNear(drawable, natural), QSize()) << "never whole";
+    }
+  }
+}
+
+TEST_F(ImageViewTest, AViewThatGrowsHasItsPictureDecodedAgainToStaySharp) {
+  const std::string picture = Framed({2000, 2000}, {0, 0, 1000, 2000});
+  const Drawable drawable = Drawable::FileImage(File(picture));
+  ZXMutableValue<Dp> side(Dp(10));
+  ShowImage(drawable, ImageModifier().Size(side));
+  FinishLoading();
+  EXPECT_EQ(DecodedNear(drawable, QSize(10, 10) * Ratio()), QSize(10, 10) * Ratio());
+
+  side.Set(Dp(100));
+  FinishLoading();
+  EXPECT_EQ(DecodedNear(drawable, QSize(100, 100) * Ratio()), QSize(100, 100) * Ratio());
+  EXPECT_EQ(AreaOf(Qt::blue), QRect(0, 0, 50, 100));
+  EXPECT_THAT(Pixel({49, 50}), LooksLike(Qt::blue, 8));
+  EXPECT_THAT(Pixel({50, 50}), LooksLike(Qt::red, 8));
+}
+
 TEST_F(ImageViewTest, ANinePatchKeepsItsCornersAndStaysInItsBounds) {
   const Drawable patch = Drawable::NinePatchImage(File(Framed({60, 60}, {20, 10, 30, 30})),
                                                   NinePatch({10, 5, 5, 10}, 2));
@@ -199,12 +260,20 @@ TEST_F(ImageViewTest, AFailedLoadIsLoggedOnceWithItsSource) {
   HttpServer server;
   const std::string missing = dir_.PathOf("missing");
   const std::string broken = File("not a picture");
+  const std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9"/>)";
+  const std::string huge_file = File(huge);
+  // What may hold a secret is left out, as the HTTP layer leaves it out of its own lines.
+  std::string with_secrets = server.UrlOf("/absent?token=secret#secret");
+  with_secrets.insert(with_secrets.find("//") + 2, "user:secret@");
   const std::pair<Drawable, std::string> cases[] = {
       {Drawable::FileImage(missing), missing},
       {Drawable::AssetImage(broken), broken},
       {Drawable::NetworkImage(server.UrlOf("/absent")), server.UrlOf("/absent")},
+      {Drawable::NetworkImage(with_secrets), server.UrlOf("/absent")},
       {Drawable::Base64String(Encode64("junk")), Encode64("junk")},
       {Drawable::RawSVGString("<svg"), "<svg"},
+      {Drawable::RawSVGString(huge), huge},
+      {Drawable::FileImage(huge_file), huge_file},
   };
   for (const auto& [drawable, source] : cases) {
     ZXMutableValue<Drawable> shown(Asset(red_));
@@ -269,6 +338,25 @@ TEST_F(ImageViewTest, ViewsShareADownloadThatTheFirstOfThemDidNotLiveToSee) {
   });
   EXPECT_TRUE(WaitUntil([&] { return AreaOf(Qt::red) == QRect(0, 0, 40, 20); }));
   EXPECT_EQ(server.RequestCount("/shared"), 1);
+}
+
+TEST_F(ImageViewTest, AQuickPictureIsShownAfterPicturesThatTrickleFromItsHost) {
+  // As many as Qt opens connections to one host, each a byte every 50 ms.
+  constexpr int kConnectionsPerHost = 6;
+  HttpServer server;
+  server.Trickle("/trickle", 100'000, 50);
+  server.Serve("/quick", red_);
+  const LogCapture log;
+  Show([&] {
+    ZXRow(RowModifier(), [&] {
+      for (int i = 0; i < kConnectionsPerHost; ++i) {
+        ZXImage(Drawable::NetworkImage(server.UrlOf("/trickle?" + std::to_string(i))));
+      }
+      ZXImage(Drawable::NetworkImage(server.UrlOf("/quick")));
+    });
+  });
+  EXPECT_TRUE(WaitUntil([&] { return AreaOf(Qt::red).isValid(); }));
+  EXPECT_FALSE(log.Contains("image failed to load: " + server.UrlOf("/quick")));
 }
 
 TEST_F(ImageViewTest, ANewPictureRepaintsAllOfAnEnlargedView) {

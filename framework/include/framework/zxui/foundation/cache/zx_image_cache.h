@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "base/looper.h"
 #include "framework/zxui/foundation/cache/zx_image_data_cache.h"
@@ -45,7 +47,7 @@ enum class ImageCacheStrategy {
   SlightlyLarger,  // Up to one and a half times the size.
 };
 
-// Decodes images of the platform's type `T`.
+// Decodes images of the platform's type `T`, on whichever thread calls it.
 template <typename T>
 class ImageFactory {
  public:
@@ -59,28 +61,31 @@ class ImageFactory {
 };
 
 // Turns a path or URL into a decoded image, and keeps decoded images and encoded bytes in memory
-// and downloads on disk. An image is null when there was nothing to decode. GUI thread only.
+// and downloads on disk. An image is null when there was nothing to decode. GUI thread only; the
+// factory is also called on the file looper.
 template <typename T>
 class ImageCache : public ImageDataCache {
  public:
   using Image = std::shared_ptr<T>;
+  using Promise = base::threading::Promise<Image>;
 
   ImageCache(std::shared_ptr<ImageFactory<T>> factory, const ImageCacheConfig& config)
       : ImageDataCache(config),
         factory_(std::move(factory)),
         image_cache_(config.image_cache_size) {}
 
-  // The future is ready at once for a cached image. Cancelling it does not stop the load.
+  // The future is ready at once for a cached image. Cancelling it does not stop the load. The
+  // picture is decoded on the file looper, and the future completes on the caller's looper.
   base::threading::Future<Image> LoadImage(const std::string& uri, const ImageOptions& options,
                                            ImageCacheStrategy strategy) {
-    const base::threading::Promise<Image> promise;
+    const Promise promise;
     const ImageCacheKey key{uri, options};
     if (Image cached = GetCachedImage(key, strategy); cached || uri.empty()) {
       promise.Resolve(std::move(cached));
     } else {
       LoadImageData(uri).Then(base::threading::LooperThread::CurrentLooper(),
                               [this, alive = alive(), key, promise](const ImageBytes& bytes) {
-                                if (alive) promise.Resolve(Decode(key, bytes));
+                                if (alive) DecodeInBackground(key, bytes, promise);
                               });
     }
     return promise.GetFuture();
@@ -114,6 +119,35 @@ class ImageCache : public ImageDataCache {
     return best;
   }
 
+  // The file looper decodes one picture at a time, so that a burst of large pictures neither
+  // holds up the GUI thread nor has several full-size decodes in memory at once. Requests for the
+  // same decoding share it.
+  void DecodeInBackground(const ImageCacheKey& key, const ImageBytes& bytes,
+                          const Promise& promise) {
+    if (!bytes || bytes->empty()) {
+      promise.Resolve(nullptr);
+      return;
+    }
+    if (Image decoded = image_cache_.Get(key)) {
+      promise.Resolve(std::move(decoded));
+      return;
+    }
+    const auto [waiting, is_first] = pending_decodes_.try_emplace(key);
+    waiting->second.push_back(promise);
+    if (!is_first) return;
+    base::async::Async::PostTaskWithScope(
+        task_scope(),
+        [factory = factory_, bytes, options = key.options] {
+          return factory->Decode(bytes, options);
+        },
+        [this, key](const Image& image) {
+          if (image) image_cache_.Put(key, image, static_cast<size_t>(factory_->Cost(*image)));
+          const auto waiting = pending_decodes_.extract(key);
+          if (!waiting) return;
+          for (const Promise& promise : waiting.mapped()) promise.Resolve(image);
+        });
+  }
+
   Image Decode(const ImageCacheKey& key, const ImageBytes& bytes) {
     if (!bytes || bytes->empty()) return nullptr;
     // Of the requests that waited for the same bytes, only the first has to decode them.
@@ -125,6 +159,9 @@ class ImageCache : public ImageDataCache {
 
   const std::shared_ptr<ImageFactory<T>> factory_;
   LRUCache<ImageCacheKey, Image, ImageCacheKey::HashFunction> image_cache_;
+  // The requests that wait for each decoding under way.
+  std::unordered_map<ImageCacheKey, std::vector<Promise>, ImageCacheKey::HashFunction>
+      pending_decodes_;
 };
 
 }  // namespace zxui

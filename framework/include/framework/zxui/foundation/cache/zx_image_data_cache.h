@@ -48,6 +48,8 @@ class ImageDataCache : public base::net::HttpClient::Delegate {
 
   // Expires with the cache.
   const base::Lifetime::Watcher& alive() const { return alive_; }
+  // For replies to the cache's own background tasks.
+  const base::AsyncTaskScope& task_scope() const { return task_scope_; }
 
  private:
   void LoadLocalData(const std::string& uri, const std::string& path);

@@ -66,7 +66,7 @@ BaseImage::Ptr BaseImage::MakeFromContent(std::shared_ptr<QImageContent> content
   Ptr image;
   switch (content ? content->type : QImageContentType::Unset) {
     case QImageContentType::StaticImage:
-      image = std::make_shared<NormalImage>(content->image, owner);
+      image = std::make_shared<NormalImage>(content->image, content->size, owner);
       break;
     case QImageContentType::Movie:
       image = std::make_shared<APNGImage>(content->bytes, QByteArray(), owner);

@@ -25,6 +25,11 @@ std::array<QRectF, 9> SliceNinePatch(const QSizeF& whole, const QMarginsF& inset
 
 }  // namespace
 
+NormalImage::NormalImage(const QImage& image, const QSize& natural_size, QWidget* owner)
+    : BaseImage(owner),
+      pixmap_(QPixmap::fromImage(image)),
+      natural_size_(pixmap_.isNull() || natural_size.isEmpty() ? pixmap_.size() : natural_size) {}
+
 void NormalImage::SetNinePatch(const ImageNinePatch& nine_patch) {
   if (nine_patch.IsSet()) nine_patch_ = nine_patch;
 }
@@ -46,13 +51,26 @@ void NormalImage::DrawImage(QPainter* painter, const QRectF& target, const QRect
   if (reduction < 1 && Width() * Height() / (reduction * reduction) > kMaxEnlargedPixels) {
     reduction = 1;
   }
-  const QSize size = (pixmap_.size() / reduction).expandedTo({1, 1});
+  QSize size = (natural_size_ / reduction).expandedTo({1, 1});
+  // The picture's own pixels for each prepared one, across and down.
+  double across = reduction, down = reduction;
+  // A picture decoded at less than its own size has no more detail than it was decoded with, as
+  // while its view shows it larger than it was decoded for: beyond that it is enlarged while it
+  // is drawn, rather than prepared at up to its own size.
+  const QSize decoded = pixmap_.size();
+  if (decoded != natural_size_ &&
+      (size.width() > decoded.width() || size.height() > decoded.height())) {
+    size = size.boundedTo(decoded);
+    across = natural_size_.width() / double(size.width());
+    down = natural_size_.height() / double(size.height());
+  }
   if (scaled_pixmap_.size() != size || !qFuzzyCompare(scaled_pixmap_.devicePixelRatio(), ratio)) {
     scaled_pixmap_ = Tinted(pixmap_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled_pixmap_.setDevicePixelRatio(ratio);
   }
 
-  const QRectF part(source.topLeft() / reduction, source.size() / reduction);
+  const QRectF part(source.x() / across, source.y() / down, source.width() / across,
+                    source.height() / down);
   painter->save();
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawPixmap(target, scaled_pixmap_, part & QRectF(scaled_pixmap_.rect()));

@@ -1,8 +1,33 @@
 #include "zxui/platform/Qt/src/widget/image/svg_image.h"
 
 #include <QImageIOHandler>
+#include <QImageReader>
+
+#include "base/log.h"
 
 namespace zxui {
+namespace {
+
+constexpr qint64 kBytesPerPixel = 4;
+
+// As many pixels as Qt's decoders allocate at most, or none when they have no limit.
+qint64 MaxPixels() { return qint64{QImageReader::allocationLimit()} * (1 << 20) / kBytesPerPixel; }
+
+}  // namespace
+
+SVGImage::SVGImage(const QByteArray& document, QWidget* owner)
+    : BaseImage(owner), renderer_(document) {}
+
+SVGImage::SVGImage(const QString& path, QWidget* owner) : BaseImage(owner), renderer_(path) {}
+
+bool SVGImage::IsWithinLimit() const {
+  const QSize size = renderer_.defaultSize();
+  const qint64 limit = MaxPixels();
+  if (limit <= 0 || qint64{size.width()} * size.height() <= limit) return true;
+  KLOG(kError) << "refused an SVG document of " << size.width() << " x " << size.height()
+               << " pixels: it is above the limit of " << limit << " pixels";
+  return false;
+}
 
 QPixmap SVGImage::ToPixmap() {
   if (pixmap_.isNull()) RenderPixmap(renderer_.defaultSize());

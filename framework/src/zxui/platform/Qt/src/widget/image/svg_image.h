@@ -10,10 +10,12 @@ namespace zxui {
 // shown whole: a content scale that would cut it stretches it instead.
 class SVGImage final : public BaseImage {
  public:
-  SVGImage(const QByteArray& document, QWidget* owner) : BaseImage(owner), renderer_(document) {}
-  SVGImage(const QString& path, QWidget* owner) : BaseImage(owner), renderer_(path) {}
+  // A document whose own size is above what Qt's decoders may allocate is refused, with a log
+  // line, and is not valid.
+  SVGImage(const QByteArray& document, QWidget* owner);
+  SVGImage(const QString& path, QWidget* owner);
 
-  bool IsValid() const override { return renderer_.isValid(); }
+  bool IsValid() const override { return is_within_limit_ && renderer_.isValid(); }
   double Width() const override { return renderer_.defaultSize().width() * DevicePixelRatio(); }
   double Height() const override { return renderer_.defaultSize().height() * DevicePixelRatio(); }
   QPixmap ToPixmap() override;
@@ -23,8 +25,10 @@ class SVGImage final : public BaseImage {
                  double scale) override;
   void OnColorFilterChanged() override { pixmap_ = {}; }
   void RenderPixmap(const QSizeF& logical_size);
+  bool IsWithinLimit() const;
 
   QSvgRenderer renderer_;
+  const bool is_within_limit_ = IsWithinLimit();
   QPixmap pixmap_;
 };
 

@@ -1,5 +1,8 @@
 #include "zxui/platform/Qt/src/widget/image/zx_qt_image.h"
 
+#include <QScreen>
+
+#include "base/http_client.h"
 #include "base/log.h"
 #include "base/scoped.h"
 #include "framework/zxui/foundation/graphics/image/zx_drawable.h"
@@ -36,6 +39,22 @@ QSizeF FittedSize(const QSizeF& natural, const QSizeF& min, const QSizeF& max) {
 
 const bool kRegistered = RegisterQtViewKind<ZXQtImage>(kImageViewKind);
 
+// A side that the view does not bound, for a picture decoded at its own size.
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+constexpr QSize kNaturalBox(kUnbounded, kUnbounded);
+// From this length on, a constraint does not bound the view.
+constexpr double kUnboundedLength = QWIDGETSIZE_MAX;
+
+bool Encloses(const QSize& box, const QSize& other) {
+  return box.width() >= other.width() && box.height() >= other.height();
+}
+
+// A view that grows bit by bit, as in an animation, has its picture decoded again only a few times.
+QSize Doubled(const QSize& box) {
+  const auto side = [](int length) { return length > kUnbounded / 2 ? kUnbounded : 2 * length; };
+  return {side(box.width()), side(box.height())};
+}
+
 }  // namespace
 
 ZXQtImage::ZXQtImage() : ZXQtView(kImageViewKind) {
@@ -48,6 +67,8 @@ ZXQtImage::ZXQtImage() : ZXQtView(kImageViewKind) {
   RegisterSetter("color_filter", [this](const Variant* value) { SetColorFilter(value); });
   RegisterSetter("content_scale", [this](const Variant* value) {
     content_scale_ = value->AsEnum<ContentScale>();
+    // The new scale may show more of the picture than was decoded.
+    if (load_) MarkNeedsMeasureAndLayout();
     Invalidate();
   });
   RegisterSetter("animation_repeat_count", [this](const Variant* value) {
@@ -94,6 +115,8 @@ void ZXQtImage::SetDrawable(const Variant* drawable) {
 
   switch (type) {
     case kNinePatchImage:
+      // Slices are cut in the picture's own pixels.
+      decoding_box_ = kNaturalBox;
       return LoadImageFromUri(source);
     case kBase64String:
       return DecodeBase64Async(QByteArray::fromStdString(source));
@@ -125,23 +148,54 @@ void ZXQtImage::CancelLoads() {
   QImageLoadManager::CancelLoad(this);
   task_scope_.Cancel();
   pending_load_ = nullptr;
+  load_ = nullptr;
 }
 
 // Of several drawables that are set within one frame, only the last is loaded.
 void ZXQtImage::LoadAtNextMeasure(std::function<void()> load) {
+  load_ = load;
   pending_load_ = std::move(load);
   MarkNeedsMeasureAndLayout();
 }
 
 void ZXQtImage::LoadImageFromUri(const std::string& uri) {
-  QImageLoadManager::GetInstance()->Load(this, uri, [this](const QImageLoader::Content& content) {
-    OnSourceLoaded(BaseImage::MakeFromContent(content, this));
-  });
+  QImageLoadManager::GetInstance()->Load(
+      this, uri, DecodingOptions(), [this](const QImageLoader::Content& content) {
+        OnSourceLoaded(BaseImage::MakeFromContent(content, this));
+      });
 }
 
 void ZXQtImage::LoadImageFromUriSynchronously(const std::string& uri) {
   QImageLoader& loader = QImageLoadManager::GetInstance()->loader();
-  OnSourceLoaded(BaseImage::MakeFromContent(loader.LoadImageSynchronously(uri, {}), this));
+  OnSourceLoaded(
+      BaseImage::MakeFromContent(loader.LoadImageSynchronously(uri, DecodingOptions()), this));
+}
+
+QSize ZXQtImage::DecodingBox(const QSizeF& max) const {
+  const QScreen* shown_on = screen();
+  const double ratio = shown_on ? shown_on->devicePixelRatio() : 1;
+  const auto side = [ratio](double length) {
+    return length < kUnboundedLength ? std::max(1, static_cast<int>(std::ceil(length * ratio)))
+                                     : kUnbounded;
+  };
+  const QSize bounds(side(max.width()), side(max.height()));
+  switch (content_scale_) {
+    case ContentScale::Fit:
+    case ContentScale::Inside:
+      return bounds;
+    case ContentScale::FillWidth:
+      return {bounds.width(), kUnbounded};
+    case ContentScale::FillHeight:
+      return {kUnbounded, bounds.height()};
+    default:
+      // Cropped, stretched or at its own size, a picture may show more pixels than fit.
+      return kNaturalBox;
+  }
+}
+
+ImageOptions ZXQtImage::DecodingOptions() const {
+  if (decoding_box_ == kNaturalBox || decoding_box_.isEmpty()) return {};
+  return {.width = decoding_box_.width(), .height = decoding_box_.height()};
 }
 
 void ZXQtImage::DecodeBase64Async(QByteArray text) {
@@ -154,7 +208,8 @@ void ZXQtImage::OnSourceLoaded(BaseImage::Ptr image) {
   if (!image || !image->IsValid()) {
     // Inline data can be long, and says little beyond its start.
     constexpr size_t kLongestSourceLogged = 120;
-    const std::string_view source = source_ ? std::string_view(*source_) : std::string_view();
+    const std::string printable = base::net::PrintableUrl(source_.value_or(""));
+    const std::string_view source = printable;
     KLOG(kWarning) << "image failed to load: " << source.substr(0, kLongestSourceLogged)
                    << (source.size() > kLongestSourceLogged ? "..." : "");
   }
@@ -179,8 +234,17 @@ void ZXQtImage::OnImageReady(BaseImage::Ptr image) {
 
 void ZXQtImage::OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                           QSizeF& result) {
-  if (const auto load = std::exchange(pending_load_, nullptr)) {
+  // Only the layout's own measure knows how large the view may become.
+  const bool is_layout = mode == ZXQtMeasureMode::kMeasure;
+  QSize box = is_layout ? DecodingBox(max) : kNaturalBox;
+  std::function<void()> load = std::exchange(pending_load_, nullptr);
+  if (!load && load_ && is_layout && !Encloses(decoding_box_, box)) {
+    load = load_;
+    box = box.expandedTo(Doubled(decoding_box_));
+  }
+  if (load) {
     const base::ScopedValue measuring(measuring_, true);
+    decoding_box_ = box;
     load();
   }
   const bool answers_min =

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "base/async.h"
+#include "framework/zxui/foundation/cache/zx_image_cache.h"
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "zxui/platform/Qt/src/widget/image/image_provider.h"
 
@@ -31,9 +32,15 @@ class ZXQtImage final : public QWidget, public ZXQtView {
   void SetColorFilter(const Variant* filter);
 
   void CancelLoads();
+  // Loads the picture by its URI at the next measure, and again whenever the view grows beyond
+  // the size it was decoded for.
   void LoadAtNextMeasure(std::function<void()> load);
   void LoadImageFromUri(const std::string& uri);
   void LoadImageFromUriSynchronously(const std::string& uri);
+  // The device pixels that a picture needs to be decoded to, for the content scale and at most
+  // `max` in logical pixels.
+  QSize DecodingBox(const QSizeF& max) const;
+  ImageOptions DecodingOptions() const;
   void DecodeBase64Async(QByteArray text);
   // Shows `image`, which may be null, in place of the picture so far.
   void OnImageReady(BaseImage::Ptr image);
@@ -52,6 +59,8 @@ class ZXQtImage final : public QWidget, public ZXQtView {
   bool load_without_clear_previous_ = true;
 
   std::function<void()> pending_load_;
+  std::function<void()> load_;  // Of the drawable, when it is loaded by its URI.
+  QSize decoding_box_;          // Of the last load by URI.
   bool measuring_ = false;
   BaseImage::Ptr image_;
   base::AsyncTaskScope task_scope_;

@@ -56,8 +56,12 @@ std::shared_ptr<QImageContent> QImageFactory::Decode(const ImageBytes& bytes,
     content->type = QImageContentType::Movie;
   } else {
     content->type = QImageContentType::StaticImage;
+    // The reader scales before it turns the picture upright, and the caller asks for a size of
+    // the upright picture.
+    const bool turns = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (turns) content->size.transpose();
     const QSize target = TargetSize(content->size, options);
-    if (target != content->size) reader.setScaledSize(target);
+    if (target != content->size) reader.setScaledSize(turns ? target.transposed() : target);
     content->image = reader.read();
   }
   return content;

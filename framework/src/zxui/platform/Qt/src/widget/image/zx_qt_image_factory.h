@@ -15,7 +15,7 @@ struct QImageContent {
   QImage image;      // For a static image; null if the bytes did not decode.
   QByteArray bytes;  // Refers to `data`.
   ImageBytes data;
-  QSize size;  // As the file states it; may be invalid.
+  QSize size;  // As the file states it, upright; may be invalid.
   int32_t frame_count = 1;
 };
 

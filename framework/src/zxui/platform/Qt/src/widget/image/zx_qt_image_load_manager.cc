@@ -41,9 +41,10 @@ QImageLoadManager::~QImageLoadManager() {
 }
 
 void QImageLoadManager::Load(const QWidget* view, const std::string& uri,
+                             const ImageOptions& options,
                              std::function<void(const QImageLoader::Content&)> on_loaded) {
   CancelLoad(view);
-  const auto& load = pending_loads_[view] = loader_.LoadImage(uri, {});
+  const auto& load = pending_loads_[view] = loader_.LoadImage(uri, options);
   load.Then(base::threading::LooperThread::CurrentLooper(),
             [this, view, on_loaded = std::move(on_loaded)](const QImageLoader::Content& content) {
               pending_loads_.erase(view);

@@ -33,9 +33,8 @@ class QImageLoadManager {
 
   QImageLoader& loader() { return loader_; }
 
-  // Loads at the natural size, in place of the view's earlier load. The callback is never called
-  // from inside this call.
-  void Load(const QWidget* view, const std::string& uri,
+  // Loads in place of the view's earlier load. The callback is never called from inside this call.
+  void Load(const QWidget* view, const std::string& uri, const ImageOptions& options,
             std::function<void(const QImageLoader::Content&)> on_loaded);
   // A view must call this before it dies.
   static void CancelLoad(const QWidget* view);
