@@ -2,7 +2,9 @@
 """Reads the gallery as a screen reader does, through AT-SPI, and works it through its actions.
 
 Usage: gallery_accessibility_test.py <gallery>. It needs a display, a session bus of its own and
-the accessibility bus that this bus starts (dbus-run-session does both).
+the accessibility bus that this bus starts (dbus-run-session does both), and xdotool for the keys.
+Each test listens for events while it works, as every screen reader does: Qt then holds back each
+key until the listeners have seen it.
 """
 
 import os
@@ -68,19 +70,53 @@ def value_of(node):
     return Atspi.Value.get_current_value(node)
 
 
-class GalleryThroughAtspi(unittest.TestCase):
+def press(key):
+    """A key as the user presses it: through the display server, to the focused window."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+class Listening:
+    """Notes the events of one kind, from the moment it is made until it is closed."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.events.append)
+        for kind in kinds:
+            self.listener.register(kind)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for kind in self.kinds:
+            self.listener.deregister(kind)
+
+    def focused_names(self):
+        return [event.source.get_name() for event in self.events
+                if event.type == "object:state-changed:focused" and event.detail1]
+
+
+class GalleryPage(unittest.TestCase):
+    """The gallery, started on one page."""
+
+    PAGE = None
+
     @classmethod
     def setUpClass(cls):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        cls.gallery = subprocess.Popen([GALLERY, "--page", "controls"], env=environment,
+        # Something listens all along, as a screen reader does.
+        cls.listening = Listening("object:")
+        cls.gallery = subprocess.Popen([GALLERY, "--page", cls.PAGE], env=environment,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.application = wait_for(cls.find_application, "the gallery on the accessibility bus")
-        wait_for(lambda: cls.find(role=Atspi.Role.PUSH_BUTTON, name="More"), "the Controls page")
+        wait_for(cls.page_is_shown, "the page " + cls.PAGE)
 
     @classmethod
     def tearDownClass(cls):
         cls.gallery.terminate()
         cls.gallery.wait()
+        cls.listening.__exit__()
 
     @classmethod
     def find_application(cls):
@@ -101,6 +137,18 @@ class GalleryThroughAtspi(unittest.TestCase):
         node = self.find(role, name)
         self.assertIsNotNone(node, "no %s named %r" % (role.value_nick, name))
         return node
+
+    def focus(self, node):
+        self.assertTrue(do_action(node, "SetFocus"))
+        wait_for(lambda: has_state(node, Atspi.StateType.FOCUSED), "the focus on " + node.get_name())
+
+
+class ControlsPage(GalleryPage):
+    PAGE = "controls"
+
+    @classmethod
+    def page_is_shown(cls):
+        return cls.find(role=Atspi.Role.PUSH_BUTTON, name="More")
 
     def test_the_page_shows_its_controls_by_name_and_role(self):
         for name in ["Buttons and progress", "Pager", "Drop a file here"]:
@@ -142,21 +190,48 @@ class GalleryThroughAtspi(unittest.TestCase):
         wait_for(lambda: value_of(bar) == before + 1, "the bar to show one step more")
 
     def test_set_focus_moves_the_focus_to_the_node_and_says_so(self):
-        focused = []
+        with Listening("object:state-changed:focused") as listening:
+            self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Less"))
+            wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
 
-        def on_focus(event):
-            if event.detail1:
-                focused.append(event.source.get_name())
+    def test_tab_and_shift_tab_move_the_focus_and_say_where(self):
+        more = self.named(Atspi.Role.PUSH_BUTTON, "More")
+        less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
+        self.focus(more)
+        with Listening("object:state-changed:focused") as listening:
+            press("Tab")
+            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "Tab to reach Less")
+            wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
+            press("shift+Tab")
+            wait_for(lambda: has_state(more, Atspi.StateType.FOCUSED), "Shift+Tab back to More")
+        self.assertEqual(listening.focused_names(), ["Less", "More"])
 
-        listener = Atspi.EventListener.new(on_focus)
-        listener.register("object:state-changed:focused")
-        try:
-            less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
-            self.assertTrue(do_action(less, "SetFocus"))
-            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "the focus on Less")
-            wait_for(lambda: "Less" in focused, "a focus event that names Less")
-        finally:
-            listener.deregister("object:state-changed:focused")
+    def test_space_presses_the_focused_button_once(self):
+        bar = self.named(Atspi.Role.PROGRESS_BAR, "")
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Less"))
+        before = value_of(bar)
+        with Listening("object:property-change:accessible-value") as listening:
+            press("space")
+            wait_for(lambda: listening.events, "the bar to say that its value changed")
+            # A key taken twice would have pressed twice.
+            time.sleep(0.5)
+        self.assertEqual(value_of(bar), before - 1)
+
+
+class DialogsPage(GalleryPage):
+    PAGE = "dialogs"
+
+    @classmethod
+    def page_is_shown(cls):
+        return cls.find(role=Atspi.Role.PUSH_BUTTON, name="Delete the draft")
+
+    def test_an_alert_opened_by_a_key_is_answered_by_a_key(self):
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
+        press("space")
+        wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Cancel"), "the alert")
+        press("Escape")
+        wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
+        self.assertIsNone(self.find(Atspi.Role.PUSH_BUTTON, "Cancel"))
 
 
 if __name__ == "__main__":
