@@ -8,9 +8,11 @@
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
 #include "framework/zxui/foundation/view/zx_view_tree_owner.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
 #include "framework/zxui/ui/input/zx_button.h"
+#include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
@@ -20,13 +22,22 @@
 static int g_state_changes = 0;
 // The names that were announced as changed.
 static std::vector<QString> g_new_names;
+// The names of the nodes whose checked state was announced as changed, and of those focused.
+static std::vector<QString> g_checks_changed;
+static std::vector<QString> g_focused;
 
 // Takes the place of Qt's function, which drops every event unless a screen reader is running.
 Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::StateChanged) ++g_state_changes;
-  if (event->type() == QAccessible::NameChanged) {
-    g_new_names.push_back(event->accessibleInterface()->text(QAccessible::Name));
+  QAccessibleInterface* node = event->accessibleInterface();
+  const QString name = node ? node->text(QAccessible::Name) : QString();
+  if (event->type() == QAccessible::StateChanged) {
+    ++g_state_changes;
+    if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+      g_checks_changed.push_back(name);
+    }
   }
+  if (event->type() == QAccessible::NameChanged) g_new_names.push_back(name);
+  if (event->type() == QAccessible::Focus) g_focused.push_back(name);
 }
 
 namespace kelmar::test {
@@ -500,6 +511,54 @@ TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
   EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
   ASSERT_NE(NodeAt({5, 5}), nullptr);
   EXPECT_EQ(NodeAt({5, 5})->text(QAccessible::Name), "behind");
+}
+
+TEST_F(AccessibilityTest, CheckingOneRadioButtonAnnouncesBothThatChanged) {
+  const ZXMutableValue<int> chosen(0);
+  Show([&] {
+    ZXColumn([&] {
+      for (int i = 0; i < 3; ++i) {
+        Block("", 40, 20,
+              Modifier()
+                  .SemanticsRole(SemanticsRole::kRadioButton)
+                  .SemanticsText(std::to_string(i))
+                  .SemanticsCheckable(true)
+                  .SemanticsChecked(chosen.Map([i](int value) { return value == i; })));
+      }
+    });
+  });
+  RootInterface();
+  g_checks_changed.clear();
+  chosen.Set(2);
+  Advance(kSemanticsDelayMs);
+  EXPECT_THAT(g_checks_changed, testing::UnorderedElementsAre("0", "2"));
+  EXPECT_FALSE(Named("0")->state().checked);
+  EXPECT_TRUE(Named("2")->state().checked);
+}
+
+TEST_F(AccessibilityTest, NodesAreReadInTheOrderOfTheirViewsAndWithoutAreaAreHidden) {
+  const ZXMutableValue<bool> message(false);
+  const ZXMutableValue<Dp> height(Dp(20));
+  Show([&] {
+    ZXColumn([&] {
+      ZXIf(message, [] { Block("", 40, 20, Modifier().SemanticsText("Saved")); });
+      Block("", 40, 20, Modifier().SemanticsText("Name"));
+      ZXBox(BoxModifier().Width(40).Height(height).SemanticsText("Notes"), [] {});
+    });
+  });
+  const auto names = [&] {
+    QStringList read;
+    for (int i = 0; i < RootInterface()->childCount(); ++i) {
+      if (!RootInterface()->child(i)->state().invisible)
+        read << RootInterface()->child(i)->text(QAccessible::Name);
+    }
+    return read;
+  };
+  EXPECT_EQ(names(), QStringList({"Name", "Notes"}));
+  message.Set(true);
+  height.Set(Dp(0));
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(names(), QStringList({"Saved", "Name"}));
 }
 
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {
