@@ -12,6 +12,7 @@
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
 #include "framework/zxui/ui/input/zx_button.h"
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
@@ -559,6 +560,26 @@ TEST_F(AccessibilityTest, NodesAreReadInTheOrderOfTheirViewsAndWithoutAreaAreHid
   height.Set(Dp(0));
   Advance(kSemanticsDelayMs);
   EXPECT_EQ(names(), QStringList({"Saved", "Name"}));
+}
+
+TEST_F(AccessibilityTest, WhatAListScrollsOutOfViewIsNotShowing) {
+  Show([] {
+    ZXVerticalScrollView(ScrollViewModifier().Size(40, 50).ScrollbarMode(ScrollbarMode::kNever),
+                         [] {
+                           ZXColumn([] {
+                             for (const char* text : {"one", "two", "three", "four"})
+                               Block("", 40, 20, Modifier().SemanticsText(text));
+                           });
+                         });
+  });
+  for (const auto& [name, showing] :
+       {std::pair{"one", true}, {"two", true}, {"three", true}, {"four", false}}) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* node = Named(name);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->state().offscreen, !showing);
+    EXPECT_FALSE(node->state().invisible);
+  }
 }
 
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {

@@ -130,12 +130,11 @@ void ZXQtAccessibleNode::Update(const Variant& entry, const QRect& viewport, boo
   const Variant& properties = entry.Get("properties");
   role_ = ToQtRole(properties.Get(key::kRole).AsEnum<SemanticsRole>(),
                    properties.GetBoolean(key::kClickable));
-  // What a scrolling node shows of its children lies within its own bounds.
-  const QRect inner = properties.GetBoolean(key::kScrollable) ? viewport & rect_ : viewport;
   // The children first, since a control may take its name from them.
-  children_.Merge(entry.Get("children"), host_, this, inner);
+  children_.Merge(entry.Get("children"), host_, this, viewport);
   UpdateTexts(properties);
-  UpdateState(properties, IsShown(entry), rect_.intersects(viewport), /*announce=*/!first);
+  const bool in_view = properties.GetBoolean(key::kShowing, true) && rect_.intersects(viewport);
+  UpdateState(properties, IsShown(entry), in_view, /*announce=*/!first);
   UpdateRange(properties, /*announce=*/!first);
 }
 

@@ -22,8 +22,8 @@ class ZXQtAccessibleChildren {
   ZXQtAccessibleChildren& operator=(const ZXQtAccessibleChildren&) = delete;
   ~ZXQtAccessibleChildren();
 
-  // Brings the nodes in line with an array of semantics nodes, in its order. `viewport` is what
-  // can be seen of them, in the host widget.
+  // Brings the nodes in line with an array of semantics nodes, in its order. `viewport` is the
+  // host widget's area, outside which nothing shows.
   void Merge(const Variant& entries, QWidget* host, QAccessibleInterface* parent,
              const QRect& viewport);
 
@@ -94,7 +94,7 @@ class ZXQtAccessibleNode : public QAccessibleInterface,
   void UpdateTexts(const Variant& properties);
   // The texts of the nodes below, for a control that shows its name in its content.
   QString NameFromContent() const;
-  // A node is shown while it has an area, and in view while some of it is within the viewport.
+  // A node is shown while it has an area, and in view while some of it shows in the viewport.
   void UpdateState(const Variant& properties, bool shown, bool in_view, bool announce);
   void UpdateRange(const Variant& properties, bool announce);
   void Announce(QAccessible::Event type);
