@@ -159,9 +159,8 @@ class ControlsPage(GalleryPage):
                            (Atspi.Role.RADIO_BUTTON, "Dark")]:
             with self.subTest(name=name):
                 self.assertTrue(has_state(self.named(role, name), Atspi.StateType.FOCUSABLE))
-        bars = [node for node in walk(self.application)
-                if node.get_role() == Atspi.Role.PROGRESS_BAR]
-        self.assertEqual(len(bars), 2)
+        for name in ["Steps done, as a ring", "Steps done, as a bar"]:
+            self.named(Atspi.Role.PROGRESS_BAR, name)
         self.assertTrue(has_state(self.named(Atspi.Role.RADIO_BUTTON, "Light"),
                                   Atspi.StateType.CHECKED))
         self.assertFalse(has_state(self.named(Atspi.Role.RADIO_BUTTON, "Dark"),
@@ -184,7 +183,7 @@ class ControlsPage(GalleryPage):
         check(self.application)
 
     def test_a_pressed_button_does_what_a_click_does(self):
-        bar = self.named(Atspi.Role.PROGRESS_BAR, "")
+        bar = self.named(Atspi.Role.PROGRESS_BAR, "Steps done, as a bar")
         before = value_of(bar)
         self.assertTrue(do_action(self.named(Atspi.Role.PUSH_BUTTON, "More"), "Press"))
         wait_for(lambda: value_of(bar) == before + 1, "the bar to show one step more")
@@ -207,7 +206,7 @@ class ControlsPage(GalleryPage):
         self.assertEqual(listening.focused_names(), ["Less", "More"])
 
     def test_space_presses_the_focused_button_once(self):
-        bar = self.named(Atspi.Role.PROGRESS_BAR, "")
+        bar = self.named(Atspi.Role.PROGRESS_BAR, "Steps done, as a bar")
         self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Less"))
         before = value_of(bar)
         with Listening("object:property-change:accessible-value") as listening:
@@ -216,6 +215,20 @@ class ControlsPage(GalleryPage):
             # A key taken twice would have pressed twice.
             time.sleep(0.5)
         self.assertEqual(value_of(bar), before - 1)
+
+
+class TextPage(GalleryPage):
+    PAGE = "text"
+    SENTENCE = "Spans can be bold, large, a picture or a link. Clicks: "
+
+    @classmethod
+    def page_is_shown(cls):
+        return cls.find(role=Atspi.Role.LABEL, name=cls.SENTENCE + "0")
+
+    def test_a_link_is_heard_with_the_sentence_around_it_and_pressed_by_a_key(self):
+        self.focus(self.named(Atspi.Role.LABEL, self.SENTENCE + "0"))
+        press("Return")
+        wait_for(lambda: self.find(Atspi.Role.LABEL, self.SENTENCE + "1"), "the click counted")
 
 
 class DialogsPage(GalleryPage):
