@@ -231,6 +231,37 @@ class TextPage(GalleryPage):
         wait_for(lambda: self.find(Atspi.Role.LABEL, self.SENTENCE + "1"), "the click counted")
 
 
+    def test_a_field_is_read_through_its_text(self):
+        notes = self.named(Atspi.Role.TEXT, "Notes")
+        self.assertEqual(Atspi.Text.get_text(notes, 0, -1), "Two lines,\nso far")
+        self.assertEqual(Atspi.Text.get_character_count(notes), len("Two lines,\nso far"))
+
+    def test_typing_into_a_field_is_heard_in_the_field_alone(self):
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.focus(name)
+        with Listening("object:text-changed:insert") as listening:
+            subprocess.run(["xdotool", "type", "--delay", "50", "Ada"], check=True)
+            wait_for(lambda: Atspi.Text.get_text(name, 0, -1) == "Ada", "the typed name")
+            wait_for(lambda: len(listening.events) == 3, "a text event for each letter")
+        self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
+        self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
+
+    def test_no_character_of_a_password_is_sent(self):
+        password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
+        self.assertEqual(Atspi.Text.get_character_count(password), len("secret"))
+        self.focus(password)
+        with Listening("object:text-changed", "object:property-change") as listening:
+            subprocess.run(["xdotool", "type", "--delay", "50", "xyz"], check=True)
+            press("BackSpace")
+            wait_for(lambda: Atspi.Text.get_character_count(password) == len("secretxy"),
+                     "the password to take the keys")
+            time.sleep(0.5)
+        heard = " ".join(str(event.any_data) for event in listening.events)
+        heard += Atspi.Text.get_text(password, 0, -1) + password.get_name()
+        for secret in "secretxyz":
+            self.assertNotIn(secret, heard.replace("Password", ""))
+
+
 class DialogsPage(GalleryPage):
     PAGE = "dialogs"
 

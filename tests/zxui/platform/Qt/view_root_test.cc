@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLineEdit>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -26,11 +27,15 @@ static std::vector<QString> g_new_names;
 // The names of the nodes whose checked state was announced as changed, and of those focused.
 static std::vector<QString> g_checks_changed;
 static std::vector<QString> g_focused;
+// The texts that were announced as put into a field or taken out of it.
+static std::vector<QString> g_text_changes;
 
 // Takes the place of Qt's function, which drops every event unless a screen reader is running.
 Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
+  // As Qt does, it drops what comes from an object whose interface is not valid.
   QAccessibleInterface* node = event->accessibleInterface();
-  const QString name = node ? node->text(QAccessible::Name) : QString();
+  if (!node) return;
+  const QString name = node->text(QAccessible::Name);
   if (event->type() == QAccessible::StateChanged) {
     ++g_state_changes;
     if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
@@ -39,6 +44,12 @@ Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
   }
   if (event->type() == QAccessible::NameChanged) g_new_names.push_back(name);
   if (event->type() == QAccessible::Focus) g_focused.push_back(name);
+  if (event->type() == QAccessible::TextInserted) {
+    g_text_changes.push_back(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+  }
+  if (event->type() == QAccessible::TextRemoved) {
+    g_text_changes.push_back(static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
+  }
 }
 
 namespace kelmar::test {
@@ -580,6 +591,62 @@ TEST_F(AccessibilityTest, WhatAListScrollsOutOfViewIsNotShowing) {
     EXPECT_EQ(node->state().offscreen, !showing);
     EXPECT_FALSE(node->state().invisible);
   }
+}
+
+TEST_F(AccessibilityTest, AFieldIsReadAndEditedThroughItsNodeAlone) {
+  const auto state = TextFieldState::Create("Ada");
+  Show([&] { ZXTextField(state, TextFieldModifier().SemanticsHints("Your name").Size(200, 30)); });
+  QAccessibleInterface* field = Named("Your name");
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(field->textInterface(), nullptr);
+  EXPECT_EQ(field->textInterface()->text(0, -1), "Ada");
+  EXPECT_EQ(field->textInterface()->characterCount(), 3);
+  // The edit that does the work is not a second object that a reader finds.
+  for (QLineEdit* edit : root().findChildren<QLineEdit*>()) {
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(edit);
+    EXPECT_TRUE(!inner || !inner->isValid());
+  }
+
+  ASSERT_NE(field->editableTextInterface(), nullptr);
+  g_text_changes.clear();
+  field->editableTextInterface()->insertText(3, " Lovelace");
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "Ada Lovelace");
+  EXPECT_EQ(field->textInterface()->text(4, 8), "Love");
+  EXPECT_THAT(g_text_changes, ElementsAre(" Lovelace"));
+  field->textInterface()->setCursorPosition(2);
+  EXPECT_EQ(field->textInterface()->cursorPosition(), 2);
+}
+
+TEST_F(AccessibilityTest, APasswordIsHeardByItsLengthAlone) {
+  const auto state = TextFieldState::Create("secret");
+  Show([&] {
+    ZXTextField(state, TextFieldModifier()
+                           .KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword))
+                           .SemanticsHints("Password")
+                           .Size(200, 30));
+  });
+  QAccessibleInterface* password = Named("Password");
+  ASSERT_NE(password, nullptr);
+  EXPECT_TRUE(password->state().passwordEdit);
+  ASSERT_NE(password->textInterface(), nullptr);
+  EXPECT_EQ(password->textInterface()->characterCount(), 6);
+  EXPECT_THAT(password->textInterface()->text(0, -1).toStdString(), testing::Not(HasSubstr("s")));
+
+  g_text_changes.clear();
+  password->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  Advance(kSemanticsDelayMs);
+  Type("xy");
+  PressKey(Qt::Key_Backspace);
+  password->editableTextInterface()->deleteText(0, 8);
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "");
+  ASSERT_EQ(g_text_changes.size(), 4u);
+  for (const QString& change : g_text_changes) {
+    for (const char* secret : {"s", "e", "c", "r", "t", "x", "y"})
+      EXPECT_FALSE(change.contains(secret)) << change.toStdString();
+  }
+  EXPECT_EQ(g_text_changes.back().size(), 7);
 }
 
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {

@@ -130,6 +130,10 @@ void ZXQtAccessibleNode::Update(const Variant& entry, const QRect& viewport, boo
   const Variant& properties = entry.Get("properties");
   role_ = ToQtRole(properties.Get(key::kRole).AsEnum<SemanticsRole>(),
                    properties.GetBoolean(key::kClickable));
+  if (role_ == QAccessible::EditableText) {
+    if (!field_text_) field_text_ = std::make_unique<zxui::ZXQtAccessibleFieldText>(this, anchor_);
+    field_text_->Attach(host_, rect_);
+  }
   // The children first, since a control may take its name from them.
   children_.Merge(entry.Get("children"), host_, this, viewport);
   UpdateTexts(properties);
@@ -176,6 +180,7 @@ void ZXQtAccessibleNode::UpdateState(const Variant& properties, bool shown, bool
   state_.focusable = properties.GetBoolean(key::kFocusable);
   state_.disabled = !properties.GetBoolean(key::kEnabled, true);
   state_.editable = role_ == QAccessible::EditableText;
+  state_.passwordEdit = field_text_ && field_text_->IsPassword();
   scrollable_ = properties.GetBoolean(key::kScrollable);
   clickable_ = properties.GetBoolean(key::kClickable);
   if (!announce) return;
@@ -224,6 +229,12 @@ QRect ZXQtAccessibleNode::rect() const {
 }
 
 void* ZXQtAccessibleNode::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface && field_text_) {
+    return static_cast<QAccessibleTextInterface*>(field_text_.get());
+  }
+  if (type == QAccessible::EditableTextInterface && field_text_) {
+    return static_cast<QAccessibleEditableTextInterface*>(field_text_.get());
+  }
   if (type == QAccessible::ValueInterface && has_range_) {
     return static_cast<QAccessibleValueInterface*>(this);
   }

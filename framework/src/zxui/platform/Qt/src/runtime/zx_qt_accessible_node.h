@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include "base/variant.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_accessible_field_text.h"
 
 class ZXQtAccessibleNode;
 
@@ -113,6 +115,7 @@ class ZXQtAccessibleNode : public QAccessibleInterface,
   bool has_range_ = false;
   double value_ = 0;
   double maximum_ = 0;
+  std::unique_ptr<zxui::ZXQtAccessibleFieldText> field_text_;  // For a text field alone.
 };
 
 // The interface of a view root widget, with the top-level semantics nodes below it.
