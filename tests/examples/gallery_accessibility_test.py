@@ -271,8 +271,10 @@ class DialogsPage(GalleryPage):
 
     def test_an_alert_opened_by_a_key_is_answered_by_a_key(self):
         self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
-        press("space")
-        wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Cancel"), "the alert")
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            # The alert is heard from the answer that it starts on.
+            wait_for(lambda: "Cancel" in listening.focused_names(), "the alert to say it is there")
         press("Escape")
         wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
         self.assertIsNone(self.find(Atspi.Role.PUSH_BUTTON, "Cancel"))

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "base/file.h"
+#include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
@@ -647,6 +648,26 @@ TEST_F(AccessibilityTest, APasswordIsHeardByItsLengthAlone) {
       EXPECT_FALSE(change.contains(secret)) << change.toStdString();
   }
   EXPECT_EQ(g_text_changes.back().size(), 7);
+}
+
+TEST_F(AccessibilityTest, AControlThatAppearsWithTheFocusSaysSo) {
+  const ZXMutableValue<bool> open(false);
+  Show([&] {
+    ZXIf(open, [] {
+      const auto requester = FocusRequester::Create();
+      ZXButton(
+          ButtonModifier().FocusRequester(requester), [](const auto&) { ZXText("Cancel"); },
+          [](View*) {});
+      requester->PostRequestFocus();
+    });
+  });
+  RootInterface();
+  g_focused.clear();
+  open.Set(true);
+  Advance(kSemanticsDelayMs);
+  RootInterface();
+  ASSERT_TRUE(Named("Cancel")->state().focused);
+  EXPECT_THAT(g_focused, ElementsAre("Cancel"));
 }
 
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {

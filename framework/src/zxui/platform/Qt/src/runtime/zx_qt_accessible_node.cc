@@ -183,7 +183,19 @@ void ZXQtAccessibleNode::UpdateState(const Variant& properties, bool shown, bool
   state_.passwordEdit = field_text_ && field_text_->IsPassword();
   scrollable_ = properties.GetBoolean(key::kScrollable);
   clickable_ = properties.GetBoolean(key::kClickable);
-  if (!announce) return;
+  if (!announce) {
+    // A node that comes focused, as the first control of an alert does, says so once the tree
+    // around it is in place.
+    if (state_.focused) {
+      QMetaObject::invokeMethod(
+          anchor_,
+          [this] {
+            if (state_.focused) Announce(QAccessible::Focus);
+          },
+          Qt::QueuedConnection);
+    }
+    return;
+  }
 
   // The event names the states that changed, whichever way they went.
   QAccessible::State changed;
