@@ -275,8 +275,12 @@ class DialogsPage(GalleryPage):
             press("space")
             # The alert is heard from the answer that it starts on.
             wait_for(lambda: "Cancel" in listening.focused_names(), "the alert to say it is there")
-        press("Escape")
-        wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
+        with Listening("object:state-changed:focused") as listening:
+            press("Escape")
+            wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
+            # The focus goes back to where the alert was opened from, and says so.
+            wait_for(lambda: "Delete the draft" in listening.focused_names(),
+                     "the focus back on the button")
         self.assertIsNone(self.find(Atspi.Role.PUSH_BUTTON, "Cancel"))
 
 
