@@ -231,6 +231,11 @@ class TextPage(GalleryPage):
         wait_for(lambda: self.find(Atspi.Role.LABEL, self.SENTENCE + "1"), "the click counted")
 
 
+    def test_a_placeholder_is_the_fields_description_and_not_a_label_of_its_own(self):
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.assertEqual(name.get_description(), "Your name")
+        self.assertIsNone(self.find(Atspi.Role.LABEL, "Your name"))
+
     def test_a_field_is_read_through_its_text(self):
         notes = self.named(Atspi.Role.TEXT, "Notes")
         self.assertEqual(Atspi.Text.get_text(notes, 0, -1), "Two lines,\nso far")

@@ -114,8 +114,10 @@ TextFieldDecorationBox Outlined(const std::string& hint) {
     return ZXBox(
         BoxModifier().CopyWith(std::move(modifier)).Border(color, 1.5, Shape::RoundedRectShape(8)),
         [=] {
-          ZXIf(field.empty_and_not_composing(),
-               [=] { ZXText(hint, TextModifier().Color(MutedInk()).Padding(10, 8)); });
+          ZXIf(field.empty_and_not_composing(), [=] {
+            // The field's node says its placeholder already.
+            ZXText(hint, TextModifier().Color(MutedInk()).Padding(10, 8).SemanticsVisible(false));
+          });
           field.Build({}, ZXPadding(10, 8, 10, 8));
         });
   };
