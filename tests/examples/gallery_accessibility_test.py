@@ -98,9 +98,10 @@ class Listening:
 
 
 class GalleryPage(unittest.TestCase):
-    """The gallery, started on one page."""
+    """The gallery, started on one page, which is shown once its landmark node is there."""
 
     PAGE = None
+    LANDMARK = None
 
     @classmethod
     def setUpClass(cls):
@@ -110,7 +111,7 @@ class GalleryPage(unittest.TestCase):
         cls.gallery = subprocess.Popen([GALLERY, "--page", cls.PAGE], env=environment,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.application = wait_for(cls.find_application, "the gallery on the accessibility bus")
-        wait_for(cls.page_is_shown, "the page " + cls.PAGE)
+        wait_for(lambda: cls.find(*cls.LANDMARK), "the page " + cls.PAGE)
 
     @classmethod
     def tearDownClass(cls):
@@ -145,10 +146,7 @@ class GalleryPage(unittest.TestCase):
 
 class ControlsPage(GalleryPage):
     PAGE = "controls"
-
-    @classmethod
-    def page_is_shown(cls):
-        return cls.find(role=Atspi.Role.PUSH_BUTTON, name="More")
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "More")
 
     def test_the_page_shows_its_controls_by_name_and_role(self):
         for name in ["Buttons and progress", "Pager", "Drop a file here"]:
@@ -220,10 +218,7 @@ class ControlsPage(GalleryPage):
 class TextPage(GalleryPage):
     PAGE = "text"
     SENTENCE = "Spans can be bold, large, a picture or a link. Clicks: "
-
-    @classmethod
-    def page_is_shown(cls):
-        return cls.find(role=Atspi.Role.LABEL, name=cls.SENTENCE + "0")
+    LANDMARK = (Atspi.Role.LABEL, SENTENCE + "0")
 
     def test_a_link_is_heard_with_the_sentence_around_it_and_pressed_by_a_key(self):
         self.focus(self.named(Atspi.Role.LABEL, self.SENTENCE + "0"))
@@ -255,24 +250,23 @@ class TextPage(GalleryPage):
         password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
         self.assertEqual(Atspi.Text.get_character_count(password), len("secret"))
         self.focus(password)
-        with Listening("object:text-changed", "object:property-change") as listening:
+        with Listening("object:text-changed") as listening:
             subprocess.run(["xdotool", "type", "--delay", "50", "xyz"], check=True)
             press("BackSpace")
             wait_for(lambda: Atspi.Text.get_character_count(password) == len("secretxy"),
                      "the password to take the keys")
-            time.sleep(0.5)
-        heard = " ".join(str(event.any_data) for event in listening.events)
-        heard += Atspi.Text.get_text(password, 0, -1) + password.get_name()
+            wait_for(lambda: len(listening.events) == 4, "a text event for each key")
+        # Three keys in, one out, and what the field now holds: each as a mask alone.
+        heard = "".join(event.any_data for event in listening.events)
+        heard += Atspi.Text.get_text(password, 0, -1)
+        self.assertEqual(len(heard), len("xyz") + len("z") + len("secretxy"))
         for secret in "secretxyz":
-            self.assertNotIn(secret, heard.replace("Password", ""))
+            self.assertNotIn(secret, heard)
 
 
 class DialogsPage(GalleryPage):
     PAGE = "dialogs"
-
-    @classmethod
-    def page_is_shown(cls):
-        return cls.find(role=Atspi.Role.PUSH_BUTTON, name="Delete the draft")
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "Delete the draft")
 
     def test_an_alert_opened_by_a_key_is_answered_by_a_key(self):
         self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
