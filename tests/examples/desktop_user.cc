@@ -32,7 +32,10 @@ std::optional<zxui::Rect> BoundsOf(const std::string& text, const Variant& node)
   const Variant& properties = node["properties"];
   if (!properties.GetBoolean(zxui::semantics_key::kVisible, true)) return std::nullopt;
   const auto bounds = zxui::Rect::From(node["bounds"]);
-  if (properties.GetString(zxui::semantics_key::kText) == text && !bounds.isEmpty()) return bounds;
+  // A field shows its placeholder, which its node holds as its description.
+  const bool shows = properties.GetString(zxui::semantics_key::kText) == text ||
+                     properties.GetString(zxui::semantics_key::kContentDescription) == text;
+  if (shows && !bounds.isEmpty()) return bounds;
   for (const Variant& child : node["children"].AsArray()) {
     if (const auto found = BoundsOf(text, child)) return found;
   }

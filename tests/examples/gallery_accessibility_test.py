@@ -2,7 +2,9 @@
 """Reads the gallery as a screen reader does, through AT-SPI, and works it through its actions.
 
 Usage: gallery_accessibility_test.py <gallery>. It needs a display, a session bus of its own and
-the accessibility bus that this bus starts (dbus-run-session does both).
+the accessibility bus that this bus starts (dbus-run-session does both), and xdotool for the keys.
+Each test listens for events while it works, as every screen reader does: Qt then holds back each
+key until the listeners have seen it.
 """
 
 import os
@@ -68,19 +70,54 @@ def value_of(node):
     return Atspi.Value.get_current_value(node)
 
 
-class GalleryThroughAtspi(unittest.TestCase):
+def press(key):
+    """A key as the user presses it: through the display server, to the focused window."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+class Listening:
+    """Notes the events of one kind, from the moment it is made until it is closed."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.events.append)
+        for kind in kinds:
+            self.listener.register(kind)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for kind in self.kinds:
+            self.listener.deregister(kind)
+
+    def focused_names(self):
+        return [event.source.get_name() for event in self.events
+                if event.type == "object:state-changed:focused" and event.detail1]
+
+
+class GalleryPage(unittest.TestCase):
+    """The gallery, started on one page, which is shown once its landmark node is there."""
+
+    PAGE = None
+    LANDMARK = None
+
     @classmethod
     def setUpClass(cls):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        cls.gallery = subprocess.Popen([GALLERY, "--page", "controls"], env=environment,
+        # Something listens all along, as a screen reader does.
+        cls.listening = Listening("object:")
+        cls.gallery = subprocess.Popen([GALLERY, "--page", cls.PAGE], env=environment,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.application = wait_for(cls.find_application, "the gallery on the accessibility bus")
-        wait_for(lambda: cls.find(role=Atspi.Role.PUSH_BUTTON, name="More"), "the Controls page")
+        wait_for(lambda: cls.find(*cls.LANDMARK), "the page " + cls.PAGE)
 
     @classmethod
     def tearDownClass(cls):
         cls.gallery.terminate()
         cls.gallery.wait()
+        cls.listening.__exit__()
 
     @classmethod
     def find_application(cls):
@@ -102,6 +139,15 @@ class GalleryThroughAtspi(unittest.TestCase):
         self.assertIsNotNone(node, "no %s named %r" % (role.value_nick, name))
         return node
 
+    def focus(self, node):
+        self.assertTrue(do_action(node, "SetFocus"))
+        wait_for(lambda: has_state(node, Atspi.StateType.FOCUSED), "the focus on " + node.get_name())
+
+
+class ControlsPage(GalleryPage):
+    PAGE = "controls"
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "More")
+
     def test_the_page_shows_its_controls_by_name_and_role(self):
         for name in ["Buttons and progress", "Pager", "Drop a file here"]:
             self.named(Atspi.Role.LABEL, name)
@@ -111,9 +157,8 @@ class GalleryThroughAtspi(unittest.TestCase):
                            (Atspi.Role.RADIO_BUTTON, "Dark")]:
             with self.subTest(name=name):
                 self.assertTrue(has_state(self.named(role, name), Atspi.StateType.FOCUSABLE))
-        bars = [node for node in walk(self.application)
-                if node.get_role() == Atspi.Role.PROGRESS_BAR]
-        self.assertEqual(len(bars), 2)
+        for name in ["Steps done, as a ring", "Steps done, as a bar"]:
+            self.named(Atspi.Role.PROGRESS_BAR, name)
         self.assertTrue(has_state(self.named(Atspi.Role.RADIO_BUTTON, "Light"),
                                   Atspi.StateType.CHECKED))
         self.assertFalse(has_state(self.named(Atspi.Role.RADIO_BUTTON, "Dark"),
@@ -136,27 +181,106 @@ class GalleryThroughAtspi(unittest.TestCase):
         check(self.application)
 
     def test_a_pressed_button_does_what_a_click_does(self):
-        bar = self.named(Atspi.Role.PROGRESS_BAR, "")
+        bar = self.named(Atspi.Role.PROGRESS_BAR, "Steps done, as a bar")
         before = value_of(bar)
         self.assertTrue(do_action(self.named(Atspi.Role.PUSH_BUTTON, "More"), "Press"))
         wait_for(lambda: value_of(bar) == before + 1, "the bar to show one step more")
 
     def test_set_focus_moves_the_focus_to_the_node_and_says_so(self):
-        focused = []
+        with Listening("object:state-changed:focused") as listening:
+            self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Less"))
+            wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
 
-        def on_focus(event):
-            if event.detail1:
-                focused.append(event.source.get_name())
+    def test_tab_and_shift_tab_move_the_focus_and_say_where(self):
+        more = self.named(Atspi.Role.PUSH_BUTTON, "More")
+        less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
+        self.focus(more)
+        with Listening("object:state-changed:focused") as listening:
+            press("Tab")
+            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "Tab to reach Less")
+            wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
+            press("shift+Tab")
+            wait_for(lambda: has_state(more, Atspi.StateType.FOCUSED), "Shift+Tab back to More")
+        self.assertEqual(listening.focused_names(), ["Less", "More"])
 
-        listener = Atspi.EventListener.new(on_focus)
-        listener.register("object:state-changed:focused")
-        try:
-            less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
-            self.assertTrue(do_action(less, "SetFocus"))
-            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "the focus on Less")
-            wait_for(lambda: "Less" in focused, "a focus event that names Less")
-        finally:
-            listener.deregister("object:state-changed:focused")
+    def test_space_presses_the_focused_button_once(self):
+        bar = self.named(Atspi.Role.PROGRESS_BAR, "Steps done, as a bar")
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Less"))
+        before = value_of(bar)
+        with Listening("object:property-change:accessible-value") as listening:
+            press("space")
+            wait_for(lambda: listening.events, "the bar to say that its value changed")
+            # A key taken twice would have pressed twice.
+            time.sleep(0.5)
+        self.assertEqual(value_of(bar), before - 1)
+
+
+class TextPage(GalleryPage):
+    PAGE = "text"
+    SENTENCE = "Spans can be bold, large, a picture or a link. Clicks: "
+    LANDMARK = (Atspi.Role.LABEL, SENTENCE + "0")
+
+    def test_a_link_is_heard_with_the_sentence_around_it_and_pressed_by_a_key(self):
+        self.focus(self.named(Atspi.Role.LABEL, self.SENTENCE + "0"))
+        press("Return")
+        wait_for(lambda: self.find(Atspi.Role.LABEL, self.SENTENCE + "1"), "the click counted")
+
+
+    def test_a_placeholder_is_the_fields_description_and_not_a_label_of_its_own(self):
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.assertEqual(name.get_description(), "Your name")
+        self.assertIsNone(self.find(Atspi.Role.LABEL, "Your name"))
+
+    def test_a_field_is_read_through_its_text(self):
+        notes = self.named(Atspi.Role.TEXT, "Notes")
+        self.assertEqual(Atspi.Text.get_text(notes, 0, -1), "Two lines,\nso far")
+        self.assertEqual(Atspi.Text.get_character_count(notes), len("Two lines,\nso far"))
+
+    def test_typing_into_a_field_is_heard_in_the_field_alone(self):
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.focus(name)
+        with Listening("object:text-changed:insert") as listening:
+            subprocess.run(["xdotool", "type", "--delay", "50", "Ada"], check=True)
+            wait_for(lambda: Atspi.Text.get_text(name, 0, -1) == "Ada", "the typed name")
+            wait_for(lambda: len(listening.events) == 3, "a text event for each letter")
+        self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
+        self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
+
+    def test_no_character_of_a_password_is_sent(self):
+        password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
+        self.assertEqual(Atspi.Text.get_character_count(password), len("secret"))
+        self.focus(password)
+        with Listening("object:text-changed") as listening:
+            subprocess.run(["xdotool", "type", "--delay", "50", "xyz"], check=True)
+            press("BackSpace")
+            wait_for(lambda: Atspi.Text.get_character_count(password) == len("secretxy"),
+                     "the password to take the keys")
+            wait_for(lambda: len(listening.events) == 4, "a text event for each key")
+        # Three keys in, one out, and what the field now holds: each as a mask alone.
+        heard = "".join(event.any_data for event in listening.events)
+        heard += Atspi.Text.get_text(password, 0, -1)
+        self.assertEqual(len(heard), len("xyz") + len("z") + len("secretxy"))
+        for secret in "secretxyz":
+            self.assertNotIn(secret, heard)
+
+
+class DialogsPage(GalleryPage):
+    PAGE = "dialogs"
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "Delete the draft")
+
+    def test_an_alert_opened_by_a_key_is_answered_by_a_key(self):
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            # The alert is heard from the answer that it starts on.
+            wait_for(lambda: "Cancel" in listening.focused_names(), "the alert to say it is there")
+        with Listening("object:state-changed:focused") as listening:
+            press("Escape")
+            wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
+            # The focus goes back to where the alert was opened from, and says so.
+            wait_for(lambda: "Delete the draft" in listening.focused_names(),
+                     "the focus back on the button")
+        self.assertIsNone(self.find(Atspi.Role.PUSH_BUTTON, "Cancel"))
 
 
 if __name__ == "__main__":

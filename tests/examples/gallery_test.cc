@@ -74,8 +74,8 @@ class GalleryTest : public testing::Test {
         {"State", {"Next", "Clicks: 0", "Shuffle"}},
         // A field reads as its value, or as its placeholder while it is empty.
         {"Text",
-         {"a link. Clicks: 0", "Your name", "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF", "Six digits",
-          "Two lines,\nso far"}},
+         {"Spans can be bold, large, a picture or a link. Clicks: 0", "Your name",
+          "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF", "Six digits", "Two lines,\nso far"}},
         {"Images", {"Capture"}},
         {"Controls", {"More", "Less", "First", "Last"}},
         {"Input", {"Toggle", "First", "Second", "Third"}},
@@ -108,11 +108,11 @@ class GalleryTest : public testing::Test {
 
     // The link of a rich text, whose label reads the count after it.
     ASSERT_TRUE(opens("Text", "Rich text"));
-    ASSERT_TRUE(TabTo("a link. Clicks: 0"));
+    ASSERT_TRUE(TabTo("Spans can be bold, large, a picture or a link. Clicks: 0"));
     user_.Press("Return");
-    EXPECT_TRUE(user_.Sees("a link. Clicks: 1"));
+    EXPECT_TRUE(user_.Sees("Spans can be bold, large, a picture or a link. Clicks: 1"));
     user_.Press("space");
-    EXPECT_TRUE(user_.Sees("a link. Clicks: 2"));
+    EXPECT_TRUE(user_.Sees("Spans can be bold, large, a picture or a link. Clicks: 2"));
 
     ASSERT_TRUE(opens("Controls", "Pager"));
     ASSERT_TRUE(TabTo("Last"));

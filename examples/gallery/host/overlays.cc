@@ -76,11 +76,21 @@ struct Overlays::Overlay {
   PendingTask timeout;
 };
 
-void Overlays::BuildLayer() { layer_ = ZXBox(BoxModifier().FillMaxSize()).AsWeak(); }
+void Overlays::BuildLayer(std::shared_ptr<FocusRequester> page) {
+  page_ = std::move(page);
+  layer_ = ZXBox(BoxModifier().FillMaxSize()).AsWeak();
+}
 
 Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state,
                                           std::function<void(int)> on_result,
                                           std::function<void(int, bool)> on_check) {
+  if (page_) page_->SaveFocusedChild();
+  const auto answered = [this, on_result = std::move(on_result)](int result) {
+    on_result(result);
+    if (const auto page = page_) {
+      give_back_focus_.Post([page] { page->RestoreFocusedChild(); }, 0);
+    }
+  };
   const auto focus = std::make_shared<AlertFocus>();
   const ZXValue<bool> has_check_box = state.check_boxes[0].text != "";
   const ZXValue<bool> can_cancel = state.negative.text != "";
@@ -90,18 +100,18 @@ Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state,
   const auto wrap_forward = first.Map(
       [](const std::shared_ptr<FocusRequester>& to) { return FocusProperties().SetNext(to); });
   const auto wrap_back = [focus] { return FocusProperties().SetPrevious(focus->positive); };
-  const auto answer = [on_result](const ext::AlertState::Button& button, AlertResult result,
-                                  const std::shared_ptr<FocusRequester>& requester,
-                                  const ZXValue<FocusProperties>& order) {
+  const auto answer = [answered](const ext::AlertState::Button& button, AlertResult result,
+                                 const std::shared_ptr<FocusRequester>& requester,
+                                 const ZXValue<FocusProperties>& order) {
     ZXIf(button.text != "", [=] {
       Button(
-          button.text, [=] { on_result(result); }, button.enabled,
+          button.text, [=] { answered(result); }, button.enabled,
           ButtonModifier().FocusRequester(requester).FocusProperties(order));
     });
   };
-  const auto dismiss = [on_result, can_cancel](const KeyEvent& event) {
+  const auto dismiss = [answered, can_cancel](const KeyEvent& event) {
     if (event.key_code != KeyCode::kEscape || !can_cancel.SnapshotValue()) return false;
-    on_result(kNegative);
+    answered(kNegative);
     return true;
   };
   return Add(state.visible, [=] {

@@ -87,14 +87,15 @@ void Sidebar(const std::shared_ptr<ext::NavHostController>& pages, Settings& set
 void Shell(Settings& settings, Overlays& overlays) {
   const auto pages = ext::NavHostController::Create(ext::NavHostController::CurrentHostRoute());
   const auto content = [&] {
+    const auto page = FocusRequester::Create();
     ZXBox(BoxModifier().FillMaxSize().Background(Paper()), [&] {
-      ZXRow(RowModifier().FillMaxSize(), [&] {
+      ZXRow(RowModifier().FillMaxSize().FocusRequester(page).FocusGroup(), [&] {
         Sidebar(pages, settings);
         ZXBox(BoxModifier().Width(1).FillMaxHeight().Background(kOutline));
         ZXBox(BoxModifier().Then(ZXRowWeight(1.0)).FillMaxHeight().ClipToBounds(),
               [&] { ZXNavHost(pages); });
       });
-      overlays.BuildLayer();
+      overlays.BuildLayer(page);
     });
   };
   ZXWindow(WindowModifier().Title("Kelmar Gallery").Resizable(true), content,

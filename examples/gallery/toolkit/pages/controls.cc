@@ -29,14 +29,20 @@ void Progress() {
     });
   });
   Sample("A ring", [&] {
-    ZXCircleProgressIndicator(
-        done, kSteps,
-        ProgressIndicatorModifier().BackgroundColor(kOutline).ProgressWidth(10).Size(72));
+    ZXCircleProgressIndicator(done, kSteps,
+                              ProgressIndicatorModifier()
+                                  .BackgroundColor(kOutline)
+                                  .ProgressWidth(10)
+                                  .Size(72)
+                                  .SemanticsText("Steps done, as a ring"));
   });
   Sample("A bar", [&] {
-    ZXLinearProgressIndicator(
-        done, kSteps,
-        ProgressIndicatorModifier().BackgroundColor(kOutline).Padding(0, 31, 0, 31).Size(200, 10));
+    ZXLinearProgressIndicator(done, kSteps,
+                              ProgressIndicatorModifier()
+                                  .BackgroundColor(kOutline)
+                                  .Padding(0, 31, 0, 31)
+                                  .Size(200, 10)
+                                  .SemanticsText("Steps done, as a bar"));
   });
   Sample("Drawn by a function", [&] {
     ZXCustomRender(

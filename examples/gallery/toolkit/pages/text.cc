@@ -53,6 +53,13 @@ void LineSamples() {
 
 void CountClick(const ZXMutableValue<int>& clicks) { clicks.Set(clicks.SnapshotValue() + 1); }
 
+std::string ClicksText(int clicks) { return ". Clicks: " + std::to_string(clicks); }
+
+// The sentence as a reader says it: the spans' words, the picture's included.
+std::string SpokenSentence(int clicks) {
+  return "Spans can be bold, large, a picture or a link" + ClicksText(clicks);
+}
+
 // Counts the clicks on its link into `clicks`.
 class ClickCounter final : public ZXAnnotatedStringBuilder {
  public:
@@ -73,7 +80,7 @@ class ClickCounter final : public ZXAnnotatedStringBuilder {
     ZXTextSpan(" or ");
     ZXClickableSpan("a link", ZXSpanStyle().Color(kBlue),
                     [clicks = clicks_] { CountClick(clicks); });
-    ZXTextSpan(clicks_.Map([](int clicks) { return ". Clicks: " + std::to_string(clicks); }));
+    ZXTextSpan(clicks_.Map(ClicksText));
   }
 
   const ZXValue<Color> ink_ = Ink();
@@ -90,10 +97,8 @@ void RichTextSample() {
   ZXRichText(std::make_unique<ClickCounter>(clicks), RichTextModifier()
                                                          .Border(focus.ring, kFocusRingWidth, shape)
                                                          .Padding(6, 4)
-                                                         .SemanticsText(clicks.Map([](int count) {
-                                                           return "a link. Clicks: " +
-                                                                  std::to_string(count);
-                                                         }))
+                                                         .SemanticsText(clicks.Map(SpokenSentence))
+                                                         .SemanticsRole(SemanticsRole::kText)
                                                          .SemanticsClickable()
                                                          .OnConfirm([clicks] {
                                                            CountClick(clicks);
@@ -109,8 +114,10 @@ TextFieldDecorationBox Outlined(const std::string& hint) {
     return ZXBox(
         BoxModifier().CopyWith(std::move(modifier)).Border(color, 1.5, Shape::RoundedRectShape(8)),
         [=] {
-          ZXIf(field.empty_and_not_composing(),
-               [=] { ZXText(hint, TextModifier().Color(MutedInk()).Padding(10, 8)); });
+          ZXIf(field.empty_and_not_composing(), [=] {
+            // The field's node says its placeholder already.
+            ZXText(hint, TextModifier().Color(MutedInk()).Padding(10, 8).SemanticsVisible(false));
+          });
           field.Build({}, ZXPadding(10, 8, 10, 8));
         });
   };

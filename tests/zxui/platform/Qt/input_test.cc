@@ -346,6 +346,66 @@ TEST_F(InputTest, AKeyReachesTheTreeOnceAndThenTheWidgetUnlessItWasHandled) {
   EXPECT_THAT(widget.keys, ElementsAre(Qt::Key_Q));
 }
 
+// Holds back each key that the system delivers to a window and posts a copy of it to the window,
+// as Qt's accessibility bridge does while a screen reader listens. A bridge that lets the key
+// through as well shows that the tree takes each key once.
+class KeyHoldingBridge final : public QObject {
+ public:
+  explicit KeyHoldingBridge(bool lets_through) : lets_through_(lets_through) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || !event->spontaneous() || !watched->isWindowType()) return false;
+    const auto& held = *static_cast<QKeyEvent*>(event);
+    QCoreApplication::postEvent(
+        watched, new QKeyEvent(held.type(), held.key(), held.modifiers(), held.nativeScanCode(),
+                               held.nativeVirtualKey(), held.nativeModifiers(), held.text(),
+                               held.isAutoRepeat(), held.count()));
+    return !lets_through_;
+  }
+
+ private:
+  const bool lets_through_;
+};
+
+TEST_F(InputTest, KeysHeldBackForAScreenReaderReachTheTreeOnceAndNothingElseDoes) {
+  std::vector<KeyCode> keys;
+  const auto requester = FocusRequester::Create();
+  Show([&] {
+    Block(
+        "", 50, 50,
+        Chain(std::make_unique<KeyInputEventModifierElement>(nullptr,
+                                                             [&](const KeyEvent& event) {
+                                                               if (event.type ==
+                                                                   KeyEventType::kKeyDown)
+                                                                 keys.push_back(event.key_code);
+                                                               return true;
+                                                             }),
+              std::make_unique<FocusRequesterModifierElement>(requester),
+              std::make_unique<FocusTargetModifierElement>(std::function<ZXObservableObject()>())));
+  });
+  ASSERT_TRUE(requester->RequestFocus());
+  for (const bool lets_through : {false, true}) {
+    SCOPED_TRACE(lets_through ? "the key goes through as well" : "the key is held back");
+    keys.clear();
+    {
+      const KeyHoldingBridge bridge(lets_through);
+      PressKey(Qt::Key_Tab);
+      PressKey(Qt::Key_Space);
+      PressKey(Qt::Key_Space);
+      PressKey(Qt::Key_Escape);
+    }
+    // What the application sends itself is not the user's.
+    QKeyEvent own(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QCoreApplication::sendEvent(&root(), &own);
+    Settle();
+    EXPECT_THAT(keys,
+                ElementsAre(KeyCode::kTab, KeyCode::kSpace, KeyCode::kSpace, KeyCode::kEscape));
+  }
+}
+
 TEST_F(InputTest, CursorShapesReachTheWidget) {
   Show([] {});
   root().SetCursorShape(Cursor(Cursor::Shape::kDragMove));

@@ -1,16 +1,21 @@
 #include <QFile>
+#include <QLineEdit>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "base/file.h"
+#include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
 #include "framework/zxui/foundation/view/zx_view_tree_owner.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/ui/animation/zx_conditional_view.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "framework/zxui/ui/drawing/zx_progress_indicator.h"
 #include "framework/zxui/ui/input/zx_button.h"
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
+#include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
@@ -20,12 +25,31 @@
 static int g_state_changes = 0;
 // The names that were announced as changed.
 static std::vector<QString> g_new_names;
+// The names of the nodes whose checked state was announced as changed, and of those focused.
+static std::vector<QString> g_checks_changed;
+static std::vector<QString> g_focused;
+// The texts that were announced as put into a field or taken out of it.
+static std::vector<QString> g_text_changes;
 
 // Takes the place of Qt's function, which drops every event unless a screen reader is running.
 Q_DECL_EXPORT void QAccessible::updateAccessibility(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::StateChanged) ++g_state_changes;
-  if (event->type() == QAccessible::NameChanged) {
-    g_new_names.push_back(event->accessibleInterface()->text(QAccessible::Name));
+  // As Qt does, it drops what comes from an object whose interface is not valid.
+  QAccessibleInterface* node = event->accessibleInterface();
+  if (!node) return;
+  const QString name = node->text(QAccessible::Name);
+  if (event->type() == QAccessible::StateChanged) {
+    ++g_state_changes;
+    if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+      g_checks_changed.push_back(name);
+    }
+  }
+  if (event->type() == QAccessible::NameChanged) g_new_names.push_back(name);
+  if (event->type() == QAccessible::Focus) g_focused.push_back(name);
+  if (event->type() == QAccessible::TextInserted) {
+    g_text_changes.push_back(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+  }
+  if (event->type() == QAccessible::TextRemoved) {
+    g_text_changes.push_back(static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
   }
 }
 
@@ -500,6 +524,150 @@ TEST_F(AccessibilityTest, NodesFollowTheSemanticsOfTheirViews) {
   EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
   ASSERT_NE(NodeAt({5, 5}), nullptr);
   EXPECT_EQ(NodeAt({5, 5})->text(QAccessible::Name), "behind");
+}
+
+TEST_F(AccessibilityTest, CheckingOneRadioButtonAnnouncesBothThatChanged) {
+  const ZXMutableValue<int> chosen(0);
+  Show([&] {
+    ZXColumn([&] {
+      for (int i = 0; i < 3; ++i) {
+        Block("", 40, 20,
+              Modifier()
+                  .SemanticsRole(SemanticsRole::kRadioButton)
+                  .SemanticsText(std::to_string(i))
+                  .SemanticsCheckable(true)
+                  .SemanticsChecked(chosen.Map([i](int value) { return value == i; })));
+      }
+    });
+  });
+  RootInterface();
+  g_checks_changed.clear();
+  chosen.Set(2);
+  Advance(kSemanticsDelayMs);
+  EXPECT_THAT(g_checks_changed, testing::UnorderedElementsAre("0", "2"));
+  EXPECT_FALSE(Named("0")->state().checked);
+  EXPECT_TRUE(Named("2")->state().checked);
+}
+
+TEST_F(AccessibilityTest, NodesAreReadInTheOrderOfTheirViewsAndWithoutAreaAreHidden) {
+  const ZXMutableValue<bool> message(false);
+  const ZXMutableValue<Dp> height(Dp(20));
+  Show([&] {
+    ZXColumn([&] {
+      ZXIf(message, [] { Block("", 40, 20, Modifier().SemanticsText("Saved")); });
+      Block("", 40, 20, Modifier().SemanticsText("Name"));
+      ZXBox(BoxModifier().Width(40).Height(height).SemanticsText("Notes"), [] {});
+    });
+  });
+  const auto names = [&] {
+    QStringList read;
+    for (int i = 0; i < RootInterface()->childCount(); ++i) {
+      if (!RootInterface()->child(i)->state().invisible)
+        read << RootInterface()->child(i)->text(QAccessible::Name);
+    }
+    return read;
+  };
+  EXPECT_EQ(names(), QStringList({"Name", "Notes"}));
+  message.Set(true);
+  height.Set(Dp(0));
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(names(), QStringList({"Saved", "Name"}));
+}
+
+TEST_F(AccessibilityTest, WhatAListScrollsOutOfViewIsNotShowing) {
+  Show([] {
+    ZXVerticalScrollView(ScrollViewModifier().Size(40, 50).ScrollbarMode(ScrollbarMode::kNever),
+                         [] {
+                           ZXColumn([] {
+                             for (const char* text : {"one", "two", "three", "four"})
+                               Block("", 40, 20, Modifier().SemanticsText(text));
+                           });
+                         });
+  });
+  for (const auto& [name, showing] :
+       {std::pair{"one", true}, {"two", true}, {"three", true}, {"four", false}}) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* node = Named(name);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->state().offscreen, !showing);
+    EXPECT_FALSE(node->state().invisible);
+  }
+}
+
+TEST_F(AccessibilityTest, AFieldIsReadAndEditedThroughItsNodeAlone) {
+  const auto state = TextFieldState::Create("Ada");
+  Show([&] { ZXTextField(state, TextFieldModifier().SemanticsHints("Your name").Size(200, 30)); });
+  QAccessibleInterface* field = Named("Your name");
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(field->textInterface(), nullptr);
+  EXPECT_EQ(field->textInterface()->text(0, -1), "Ada");
+  EXPECT_EQ(field->textInterface()->characterCount(), 3);
+  // The edit that does the work is not a second object that a reader finds.
+  for (QLineEdit* edit : root().findChildren<QLineEdit*>()) {
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(edit);
+    EXPECT_TRUE(!inner || !inner->isValid());
+  }
+
+  ASSERT_NE(field->editableTextInterface(), nullptr);
+  g_text_changes.clear();
+  field->editableTextInterface()->insertText(3, " Lovelace");
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "Ada Lovelace");
+  EXPECT_EQ(field->textInterface()->text(4, 8), "Love");
+  EXPECT_THAT(g_text_changes, ElementsAre(" Lovelace"));
+  field->textInterface()->setCursorPosition(2);
+  EXPECT_EQ(field->textInterface()->cursorPosition(), 2);
+}
+
+TEST_F(AccessibilityTest, APasswordIsHeardByItsLengthAlone) {
+  const auto state = TextFieldState::Create("secret");
+  Show([&] {
+    ZXTextField(state, TextFieldModifier()
+                           .KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword))
+                           .SemanticsHints("Password")
+                           .Size(200, 30));
+  });
+  QAccessibleInterface* password = Named("Password");
+  ASSERT_NE(password, nullptr);
+  EXPECT_TRUE(password->state().passwordEdit);
+  ASSERT_NE(password->textInterface(), nullptr);
+  EXPECT_EQ(password->textInterface()->characterCount(), 6);
+  EXPECT_THAT(password->textInterface()->text(0, -1).toStdString(), testing::Not(HasSubstr("s")));
+
+  g_text_changes.clear();
+  password->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  Advance(kSemanticsDelayMs);
+  Type("xy");
+  PressKey(Qt::Key_Backspace);
+  password->editableTextInterface()->deleteText(0, 8);
+  Advance(kSemanticsDelayMs);
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "");
+  ASSERT_EQ(g_text_changes.size(), 4u);
+  for (const QString& change : g_text_changes) {
+    for (const char* secret : {"s", "e", "c", "r", "t", "x", "y"})
+      EXPECT_FALSE(change.contains(secret)) << change.toStdString();
+  }
+  EXPECT_EQ(g_text_changes.back().size(), 7);
+}
+
+TEST_F(AccessibilityTest, AControlThatAppearsWithTheFocusSaysSo) {
+  const ZXMutableValue<bool> open(false);
+  Show([&] {
+    ZXIf(open, [] {
+      const auto requester = FocusRequester::Create();
+      ZXButton(
+          ButtonModifier().FocusRequester(requester), [](const auto&) { ZXText("Cancel"); },
+          [](View*) {});
+      requester->PostRequestFocus();
+    });
+  });
+  RootInterface();
+  g_focused.clear();
+  open.Set(true);
+  Advance(kSemanticsDelayMs);
+  RootInterface();
+  ASSERT_TRUE(Named("Cancel")->state().focused);
+  EXPECT_THAT(g_focused, ElementsAre("Cancel"));
 }
 
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {

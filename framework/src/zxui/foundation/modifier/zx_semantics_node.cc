@@ -39,6 +39,16 @@ bool CanTakeFocus(const LayoutNode& node) {
                              [](const auto& target) { return target && !target->IsDeactivated(); });
 }
 
+// Whether some of `bounds` is left by every view around `node` that clips its content.
+bool IsInView(const LayoutNode& node, const Rect& bounds) {
+  for (const LayoutNode* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+    if (!ancestor->clip()) continue;
+    const Rect shared = ancestor->GetBoundsInRoot().Intersect(bounds);
+    if (shared.Width() <= 0 || shared.Height() <= 0) return false;
+  }
+  return true;
+}
+
 // Views without semantics are transparent: their descendants take their place. Hidden views, such
 // as the items that a lazy list keeps for reuse, show nothing, so they say nothing either.
 void CollectChildren(const LayoutNode& parent, const MergedSemanticsNode::Visitor& visitor,
@@ -103,6 +113,9 @@ std::shared_ptr<MergedSemanticsNode> MergedSemanticsNode::From(
   FillInDefaults(properties);
   if (merged->layout_node && CanTakeFocus(*merged->layout_node)) {
     properties[semantics_key::kFocusable] = true;
+  }
+  if (merged->layout_node && !IsInView(*merged->layout_node, merged->bounds)) {
+    properties[semantics_key::kShowing] = false;
   }
   merged->properties = std::move(properties);
 

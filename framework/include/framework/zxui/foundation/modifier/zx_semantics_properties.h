@@ -46,6 +46,9 @@ inline constexpr char kContentDescription[] = "content_description";
 inline constexpr char kText[] = "text";
 // Present, and true, where the view can take the focus; no builder sets it.
 inline constexpr char kFocusable[] = "focusable";
+// Present, and false, where a view that clips its content, such as a scrolling list, hides the
+// whole of this one; no builder sets it.
+inline constexpr char kShowing[] = "showing";
 // A map of "value" and "max", both doubles, the least value being 0.
 inline constexpr char kRange[] = "range";
 inline constexpr char kRangeValue[] = "value";

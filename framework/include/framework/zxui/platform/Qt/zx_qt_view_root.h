@@ -27,6 +27,7 @@ class ZXPointerEventHandler;
 class ZXQtAlignedPositionController;
 class ZXQtCursorHelper;
 class ZXQtLayerRoot;
+class ZXQtTakenKeys;
 
 // The widget that shows one view tree. It paces the tree's frames, paints what has changed, feeds
 // it input, and speaks for it to the window around it.
@@ -279,6 +280,7 @@ class ZXQtViewRoot : public QWidget,
   bool CanReceiveMouseEventOnThis(const QWidget& receiver, const QEvent& event,
                                   const QPoint& global);
   bool DispatchKeyEvent(QObject* watched, const QKeyEvent& event);
+  bool NoteHandedBackKey(QObject* watched, const QKeyEvent& event);
 
   // The window.
   std::unique_ptr<ZXQtAlignedPositionController> MakeAlignedPositionController();
@@ -345,6 +347,9 @@ class ZXQtViewRoot : public QWidget,
   QPointer<QObject> last_key_receiver_;
   const QKeyEvent* last_key_event_ = nullptr;
   quint64 last_key_timestamp_ = 0;
+  // A key that the window got back from the accessibility bridge, while the window hands it on.
+  const QKeyEvent* handed_back_key_ = nullptr;
+  const std::unique_ptr<ZXQtTakenKeys> taken_keys_;
   bool dispatch_chain_dirty_ = true;
   bool context_menu_showing_ = false;
   bool hovered_ = false;

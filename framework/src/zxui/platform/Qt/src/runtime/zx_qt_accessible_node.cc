@@ -63,27 +63,27 @@ ZXQtAccessibleChildren::~ZXQtAccessibleChildren() {
 }
 
 void ZXQtAccessibleChildren::Merge(const Variant& entries, QWidget* host,
-                                   QAccessibleInterface* parent) {
+                                   QAccessibleInterface* parent, const QRect& viewport) {
+  // The nodes follow the entries' order, which is the order a reader reads them in.
+  std::vector<ZXQtAccessibleNode*> ordered;
   std::unordered_set<uint64_t> present;
   for (const Variant& entry : entries.AsArray()) {
     const uint64_t id = entry.GetUint64("id");
-    present.insert(id);
+    if (!present.insert(id).second) continue;
     if (const auto known = nodes_by_id_.find(id); known != nodes_by_id_.end()) {
-      known->second->Update(entry);
+      known->second->Update(entry, viewport);
+      ordered.push_back(known->second);
     } else if (IsShown(entry)) {
-      nodes_by_id_[id] = nodes_.emplace_back(new ZXQtAccessibleNode(entry, host, parent));
+      ordered.push_back(nodes_by_id_[id] = new ZXQtAccessibleNode(entry, host, parent, viewport));
     }
   }
 
-  const auto gone = std::ranges::stable_partition(nodes_, [&](const ZXQtAccessibleNode* node) {
-    return present.contains(node->semantics_id());
-  });
-  const std::vector<ZXQtAccessibleNode*> released(gone.begin(), gone.end());
-  nodes_.erase(gone.begin(), gone.end());
-  for (ZXQtAccessibleNode* node : released) {
+  for (ZXQtAccessibleNode* node : nodes_) {
+    if (present.contains(node->semantics_id())) continue;
     nodes_by_id_.erase(node->semantics_id());
     node->Release();
   }
+  nodes_ = std::move(ordered);
 }
 
 QAccessibleInterface* ZXQtAccessibleChildren::At(int index) const {
@@ -113,27 +113,32 @@ QAccessibleInterface* ZXQtAccessibleChildren::Focused() const {
 }
 
 ZXQtAccessibleNode::ZXQtAccessibleNode(const Variant& entry, QWidget* host,
-                                       QAccessibleInterface* parent)
+                                       QAccessibleInterface* parent, const QRect& viewport)
     : semantics_id_(entry.GetUint64("id")),
       host_(host),
       anchor_(new QObject(host)),
       parent_(parent) {
   QAccessible::registerAccessibleInterface(this);
-  Update(entry, /*first=*/true);
+  Update(entry, viewport, /*first=*/true);
 }
 
 void ZXQtAccessibleNode::Release() { delete anchor_.data(); }
 
-void ZXQtAccessibleNode::Update(const Variant& entry, bool first) {
+void ZXQtAccessibleNode::Update(const Variant& entry, const QRect& viewport, bool first) {
   if (!entry.Has("bounds")) KLOG(kError) << "node bound is null";
   rect_ = RectOf(entry);
   const Variant& properties = entry.Get("properties");
   role_ = ToQtRole(properties.Get(key::kRole).AsEnum<SemanticsRole>(),
                    properties.GetBoolean(key::kClickable));
+  if (role_ == QAccessible::EditableText) {
+    if (!field_text_) field_text_ = std::make_unique<zxui::ZXQtAccessibleFieldText>(this, anchor_);
+    field_text_->Attach(host_, rect_);
+  }
   // The children first, since a control may take its name from them.
-  children_.Merge(entry.Get("children"), host_, this);
+  children_.Merge(entry.Get("children"), host_, this, viewport);
   UpdateTexts(properties);
-  UpdateState(properties, /*announce=*/!first);
+  const bool in_view = properties.GetBoolean(key::kShowing, true) && rect_.intersects(viewport);
+  UpdateState(properties, IsShown(entry), in_view, /*announce=*/!first);
   UpdateRange(properties, /*announce=*/!first);
 }
 
@@ -164,22 +169,43 @@ QString ZXQtAccessibleNode::NameFromContent() const {
   return names.join(u' ');
 }
 
-void ZXQtAccessibleNode::UpdateState(const Variant& properties, bool announce) {
+void ZXQtAccessibleNode::UpdateState(const Variant& properties, bool shown, bool in_view,
+                                     bool announce) {
   const QAccessible::State old = state_;
   state_.checkable = properties.GetBoolean(key::kCheckable);
   state_.checked = properties.GetBoolean(key::kChecked);
-  state_.invisible = !properties.GetBoolean(key::kVisible, true);
+  state_.invisible = !shown;
+  state_.offscreen = !in_view;
   state_.focused = properties.GetBoolean(key::kFocused);
   state_.focusable = properties.GetBoolean(key::kFocusable);
   state_.disabled = !properties.GetBoolean(key::kEnabled, true);
   state_.editable = role_ == QAccessible::EditableText;
+  state_.passwordEdit = field_text_ && field_text_->IsPassword();
   scrollable_ = properties.GetBoolean(key::kScrollable);
   clickable_ = properties.GetBoolean(key::kClickable);
-  if (!announce) return;
+  if (!announce) {
+    // A node that comes focused, as the first control of an alert does, says so once the tree
+    // around it is in place.
+    if (state_.focused) {
+      QMetaObject::invokeMethod(
+          anchor_,
+          [this] {
+            if (state_.focused) Announce(QAccessible::Focus);
+          },
+          Qt::QueuedConnection);
+    }
+    return;
+  }
 
-  if (state_.checkable != old.checkable || state_.checked != old.checked ||
-      state_.invisible != old.invisible || state_.disabled != old.disabled) {
-    QAccessibleStateChangeEvent event(this, state_);
+  // The event names the states that changed, whichever way they went.
+  QAccessible::State changed;
+  changed.checkable = state_.checkable != old.checkable;
+  changed.checked = state_.checked != old.checked;
+  changed.invisible = state_.invisible != old.invisible;
+  changed.offscreen = state_.offscreen != old.offscreen;
+  changed.disabled = state_.disabled != old.disabled;
+  if (changed != QAccessible::State()) {
+    QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
   }
   if (state_.focused && !old.focused) Announce(QAccessible::Focus);
@@ -215,6 +241,12 @@ QRect ZXQtAccessibleNode::rect() const {
 }
 
 void* ZXQtAccessibleNode::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface && field_text_) {
+    return static_cast<QAccessibleTextInterface*>(field_text_.get());
+  }
+  if (type == QAccessible::EditableTextInterface && field_text_) {
+    return static_cast<QAccessibleEditableTextInterface*>(field_text_.get());
+  }
   if (type == QAccessible::ValueInterface && has_range_) {
     return static_cast<QAccessibleValueInterface*>(this);
   }

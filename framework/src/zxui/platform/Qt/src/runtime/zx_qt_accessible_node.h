@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,10 +11,11 @@
 #include <QWidget>
 
 #include "base/variant.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_accessible_field_text.h"
 
 class ZXQtAccessibleNode;
 
-// The nodes below one accessible interface, in the order in which they were made. Destroying the
+// The nodes below one accessible interface, in the order of their semantics nodes. Destroying the
 // list deletes them.
 class ZXQtAccessibleChildren {
  public:
@@ -22,8 +24,10 @@ class ZXQtAccessibleChildren {
   ZXQtAccessibleChildren& operator=(const ZXQtAccessibleChildren&) = delete;
   ~ZXQtAccessibleChildren();
 
-  // Brings the nodes in line with an array of semantics nodes.
-  void Merge(const Variant& entries, QWidget* host, QAccessibleInterface* parent);
+  // Brings the nodes in line with an array of semantics nodes, in its order. `viewport` is the
+  // host widget's area, outside which nothing shows.
+  void Merge(const Variant& entries, QWidget* host, QAccessibleInterface* parent,
+             const QRect& viewport);
 
   const std::vector<ZXQtAccessibleNode*>& nodes() const { return nodes_; }
   int Count() const { return static_cast<int>(nodes_.size()); }
@@ -44,10 +48,13 @@ class ZXQtAccessibleNode : public QAccessibleInterface,
                            public QAccessibleActionInterface,
                            public QAccessibleValueInterface {
  public:
-  ZXQtAccessibleNode(const Variant& entry, QWidget* host, QAccessibleInterface* parent);
+  ZXQtAccessibleNode(const Variant& entry, QWidget* host, QAccessibleInterface* parent,
+                     const QRect& viewport);
 
   // Takes over the entry's values and announces what changed.
-  void Update(const Variant& entry) { Update(entry, /*first=*/false); }
+  void Update(const Variant& entry, const QRect& viewport) {
+    Update(entry, viewport, /*first=*/false);
+  }
   // Takes the node out of Qt's cache, which deletes it.
   void Release();
   uint64_t semantics_id() const { return semantics_id_; }
@@ -85,11 +92,12 @@ class ZXQtAccessibleNode : public QAccessibleInterface,
   QVariant minimumStepSize() const override { return 0.0; }
 
  private:
-  void Update(const Variant& entry, bool first);
+  void Update(const Variant& entry, const QRect& viewport, bool first);
   void UpdateTexts(const Variant& properties);
   // The texts of the nodes below, for a control that shows its name in its content.
   QString NameFromContent() const;
-  void UpdateState(const Variant& properties, bool announce);
+  // A node is shown while it has an area, and in view while some of it shows in the viewport.
+  void UpdateState(const Variant& properties, bool shown, bool in_view, bool announce);
   void UpdateRange(const Variant& properties, bool announce);
   void Announce(QAccessible::Event type);
 
@@ -107,6 +115,7 @@ class ZXQtAccessibleNode : public QAccessibleInterface,
   bool has_range_ = false;
   double value_ = 0;
   double maximum_ = 0;
+  std::unique_ptr<zxui::ZXQtAccessibleFieldText> field_text_;  // For a text field alone.
 };
 
 // The interface of a view root widget, with the top-level semantics nodes below it.
@@ -114,7 +123,9 @@ class ZXQtAccessibleNodeRoot : public QAccessibleWidget {
  public:
   explicit ZXQtAccessibleNodeRoot(QWidget* host);
 
-  void MergeChildren(const Variant& entries) { children_.Merge(entries, widget(), this); }
+  void MergeChildren(const Variant& entries) {
+    children_.Merge(entries, widget(), this, widget() ? widget()->rect() : QRect());
+  }
 
   QString text(QAccessible::Text kind) const override;
   QAccessibleInterface* focusChild() const override;

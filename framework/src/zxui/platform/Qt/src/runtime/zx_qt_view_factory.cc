@@ -6,6 +6,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_spoken_by_node.h"
 
 namespace zxui {
 namespace {
@@ -37,7 +38,7 @@ void ZXQtViewCustomizableFactory::UnregisterCreator(const char* name) {
 
 QAccessibleInterface* ZXQtViewCustomizableFactory::ZXQtAccessible(const QString&, QObject* object) {
   auto* root = qobject_cast<ZXQtViewRoot*>(object);
-  return root ? root->GetAccessibleInterface() : nullptr;
+  return root ? root->GetAccessibleInterface() : SilentAccessibleFor(object);
 }
 
 NativeView* ZXQtViewCustomizableFactory::CreateNativeView(int64_t ref) {

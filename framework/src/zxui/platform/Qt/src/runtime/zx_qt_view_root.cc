@@ -20,6 +20,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "framework/zxuiext/zx_module_runtime.h"
 #include "zxui/platform/Qt/src/runtime/input/zx_pointer_event_handler.h"
+#include "zxui/platform/Qt/src/runtime/input/zx_qt_taken_keys.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
 #include "zxui/platform/Qt/src/util/zx_qt_aligned_position_controller.h"
@@ -55,6 +56,7 @@ void DisconnectSignals(const QObject& sender) {
 
 ZXQtViewRoot::ZXQtViewRoot()
     : layer_root_(std::make_unique<ZXQtLayerRoot>()),
+      taken_keys_(std::make_unique<ZXQtTakenKeys>()),
       position_controller_(MakeAlignedPositionController()) {
   NameByAddress(this, "ZXQtViewRoot");
   QAccessible::installActivationObserver(this);

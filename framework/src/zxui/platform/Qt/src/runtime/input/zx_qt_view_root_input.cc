@@ -1,6 +1,7 @@
 // The way of pointer and key events into a view root widget.
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/image/zx_cursor.h"
@@ -9,6 +10,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/input/zx_pointer_event_handler.h"
 #include "zxui/platform/Qt/src/runtime/input/zx_qt_key_event.h"
+#include "zxui/platform/Qt/src/runtime/input/zx_qt_taken_keys.h"
 #include "zxui/platform/Qt/src/util/zx_qt_cursor_helper.h"
 #include "zxui/platform/Qt/src/util/zx_qt_objects.h"
 
@@ -124,7 +126,12 @@ ProcessPointerEventResult ZXQtViewRoot::InvokeDispatchPointerEvent(RawPointerEve
 
 // Answers whether Qt's delivery ends here.
 bool ZXQtViewRoot::DispatchKeyEvent(QObject* watched, const QKeyEvent& event) {
-  if (!view_root_ || !event.spontaneous() || !IsWithin(watched, this)) return false;
+  if (NoteHandedBackKey(watched, event)) return false;
+  const bool handed_back = std::exchange(handed_back_key_, nullptr) == &event;
+  // Keys that the application sends itself are not the user's.
+  if (!view_root_ || !(event.spontaneous() || handed_back) || !IsWithin(watched, this)) {
+    return false;
+  }
   // Qt hands a key that a widget ignores on to its parents; the tree has seen that one.
   const bool seen = last_key_event_ == &event && last_key_timestamp_ == event.timestamp() &&
                     last_key_receiver_ && last_key_receiver_->parent() == watched;
@@ -132,9 +139,22 @@ bool ZXQtViewRoot::DispatchKeyEvent(QObject* watched, const QKeyEvent& event) {
   last_key_event_ = &event;
   last_key_timestamp_ = event.timestamp();
   if (seen) return false;
+  // Should the system's key have come through as well, its copy is the same key once more.
+  if (handed_back && taken_keys_->TakeCopy(event)) return false;
+  if (!handed_back) taken_keys_->Remember(event);
 
   const QPointer<QObject> receiver(watched);
   return view_root_->DispatchKeyEvent(ToKeyEvent(event)) || !receiver;
+}
+
+// While an accessibility client listens, Qt's accessibility bridge holds back every key that the
+// system delivers to a window until the client has seen it, and then posts a copy to that window,
+// which is no longer spontaneous. The window hands it on to its focus widget, where the tree takes
+// it as it would have taken the original.
+bool ZXQtViewRoot::NoteHandedBackKey(QObject* watched, const QKeyEvent& event) {
+  if (!watched->isWindowType()) return false;
+  if (!event.spontaneous() && watched == window()->windowHandle()) handed_back_key_ = &event;
+  return true;
 }
 
 void ZXQtViewRoot::UpdateInputMode(bool touch) {

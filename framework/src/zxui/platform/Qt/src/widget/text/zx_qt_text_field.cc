@@ -16,6 +16,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_spoken_by_node.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 #include "zxui/platform/Qt/src/widget/text/zx_qt_abstract_edit.h"
@@ -58,6 +59,7 @@ class ZXQtTextField final : public QWidget,
  public:
   ZXQtTextField() : ZXQtView(kKind) {
     NameByAddress(this, "ZXQtTextField");
+    MarkSpokenByNode(this);
     setFixedSize(0, 0);
     ChooseEdit();
     ApplyAttributes();
