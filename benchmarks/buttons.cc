@@ -123,7 +123,7 @@ class ViewButtons {
         }
       });
     });
-    RestPointer(*window_);
+    if (count > 1) RestPointer(*window_);
   }
 
   QWidget& window() { return *window_; }
@@ -194,7 +194,7 @@ class WidgetButtons {
     }
     if (count > 1) grid->setRowStretch(count / columns, 1);
     Open(window_, count == 1 ? kOneButtonWindow : kHoverWindow);
-    RestPointer(window_);
+    if (count > 1) RestPointer(window_);
   }
 
   QWidget& window() { return window_; }
@@ -221,13 +221,19 @@ template <typename Scene>
   Settle();
 }
 
+// The pointer goes back to where the scene last had it, from the other side's window: a step of
+// its own, but not one that is timed or profiled.
+template <typename Scene>
+[[gnu::noinline]] void ReturnPointer(Scene& scene, size_t step) {
+  if (step == 0) return;
+  MovePointer(scene.window(), PointerAt(step - 1));
+  Settle();
+}
+
 const auto kRecolor = [](auto& scene, size_t step) { RecolorStep(scene, step); };
 const auto kHover = [](auto& scene, size_t step) { HoverStep(scene, step); };
 const auto kNothingToPrepare = [](auto& /*scene*/, size_t /*step*/) {};
-// The pointer goes back to where the scene last had it: the other side's step took it away.
-const auto kPointerBack = [](auto& scene, size_t step) {
-  if (step > 0) HoverStep(scene, step - 1);
-};
+const auto kPointerBack = [](auto& scene, size_t step) { ReturnPointer(scene, step); };
 
 template <typename Mine, typename Other>
 void RecolorButton(benchmark::State& state) {
