@@ -1,5 +1,6 @@
 // Rows of coloured boxes that share the window's width, as views and as widgets.
 #include <QBoxLayout>
+#include <QPainter>
 #include <QScrollArea>
 
 #include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
@@ -71,6 +72,41 @@ class ViewGrid {
   std::unique_ptr<QWidget> window_;
 };
 
+// A box as a widget that Qt fills with its palette's colour.
+class PaletteBox final : public QWidget {
+ public:
+  PaletteBox(QWidget* parent, QRgb color) : QWidget(parent) {
+    setAutoFillBackground(true);
+    Recolor(color);
+  }
+
+  void Recolor(QRgb color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+  }
+};
+
+// A box as a widget that paints its colour itself, the cheapest way to have a widget show one.
+class PaintedBox final : public QWidget {
+ public:
+  PaintedBox(QWidget* parent, QRgb color) : QWidget(parent), color_(color) {}
+
+  void Recolor(QRgb color) {
+    color_ = color;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter(this).fillRect(rect(), QColor::fromRgb(color_));
+  }
+
+ private:
+  QRgb color_;
+};
+
+template <typename Box>
 class WidgetGrid {
  public:
   explicit WidgetGrid(int rows, bool scrolls = false) {
@@ -92,7 +128,7 @@ class WidgetGrid {
   }
 
   QWidget& window() { return window_; }
-  void Recolor(QRgb color) { SetColor(*changing_box_, color); }
+  void Recolor(QRgb color) { changing_box_->Recolor(color); }
 
  private:
   template <typename Layout>
@@ -103,20 +139,12 @@ class WidgetGrid {
     return layout;
   }
 
-  static void SetColor(QWidget& box, QRgb color) {
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Window, color);
-    box.setPalette(palette);
-  }
-
   QWidget* MakeRow(QWidget& grid, int row) {
     auto* widget = new QWidget(&grid);
     widget->setFixedHeight(kRowHeight);
     auto* layout = MakeLayout<QHBoxLayout>(*widget);
     for (int column = 0; column < kBoxesPerRow; ++column) {
-      auto* box = new QWidget(widget);
-      box->setAutoFillBackground(true);
-      SetColor(*box, ColorAt(row, column));
+      auto* box = new Box(widget, ColorAt(row, column));
       layout->addWidget(box, /*stretch=*/1);
       if (row == kChangingRow && column == kChangingColumn) changing_box_ = box;
     }
@@ -124,8 +152,11 @@ class WidgetGrid {
   }
 
   QWidget window_;
-  QWidget* changing_box_ = nullptr;
+  Box* changing_box_ = nullptr;
 };
+
+using PaletteGrid = WidgetGrid<PaletteBox>;
+using PaintedGrid = WidgetGrid<PaintedBox>;
 
 // A step is never inlined, so that a profile can collect it alone:
 //   valgrind --tool=callgrind --toggle-collect='*ToggleWidth<*ViewGrid>*' ...
@@ -169,6 +200,14 @@ void OneChange(benchmark::State& state) {
   for (auto _ : state) Recolor(grid, step++);
 }
 
+// Against widgets that paint themselves, one step of theirs between two of ours.
+template <typename Mine, typename Other>
+void InterleavedChange(benchmark::State& state) {
+  TimeInterleaved<Mine, Other>(
+      state, [](auto& grid, size_t step) { Recolor(grid, step); }, [](auto&, size_t) {},
+      RowCount());
+}
+
 // The window when it has opened, and after each kind of step.
 template <typename Grid>
 std::vector<QImage> Pictures(int rows, bool scrolls) {
@@ -185,19 +224,23 @@ std::vector<QImage> Pictures(int rows, bool scrolls) {
 
 std::vector<Workload> BoxWorkloads() {
   return {
-      {"first_frame", 0.5, {"kelmar", FirstFrame<ViewGrid>}, {"widgets", FirstFrame<WidgetGrid>}},
-      {"resize", 1.5, {"kelmar", Resize<ViewGrid>}, {"widgets", Resize<WidgetGrid>}},
+      {"first_frame", 0.5, {"kelmar", FirstFrame<ViewGrid>}, {"widgets", FirstFrame<PaletteGrid>}},
+      {"resize", 1.5, {"kelmar", Resize<ViewGrid>}, {"widgets", Resize<PaletteGrid>}},
       {"resize_100k",
        1,
        {"kelmar", ScrolledResize<ViewGrid, 100'000>},
-       {"widgets", ScrolledResize<WidgetGrid, 100'000>},
+       {"widgets", ScrolledResize<PaletteGrid, 100'000>},
        /*repetitions=*/5},
       {"resize_1m",
        1,
        {"kelmar", ScrolledResize<ViewGrid, 1'000'000>},
-       {"widgets", ScrolledResize<WidgetGrid, 1'000'000>},
+       {"widgets", ScrolledResize<PaletteGrid, 1'000'000>},
        /*repetitions=*/3},
-      {"one_change", 3, {"kelmar", OneChange<ViewGrid>}, {"widgets", OneChange<WidgetGrid>}},
+      {"one_change", 3, {"kelmar", OneChange<ViewGrid>}, {"widgets", OneChange<PaletteGrid>}},
+      {"one_change_painted",
+       0.8,
+       {"kelmar", InterleavedChange<ViewGrid, PaintedGrid>},
+       {"paintEvent", InterleavedChange<PaintedGrid, ViewGrid>}},
       {"one_change_growth",
        1.5,
        {"1000_rows", OneChange<ViewGrid, 10>},
@@ -208,7 +251,8 @@ std::vector<Workload> BoxWorkloads() {
 bool BoxesLookAlike() {
   const auto look_alike = [](int rows, bool scrolls) {
     const std::vector<QImage> pictures = Pictures<ViewGrid>(rows, scrolls);
-    return ShowsEveryStep(pictures) && pictures == Pictures<WidgetGrid>(rows, scrolls);
+    return ShowsEveryStep(pictures) && pictures == Pictures<PaletteGrid>(rows, scrolls) &&
+           pictures == Pictures<PaintedGrid>(rows, scrolls);
   };
   return look_alike(RowCount(), /*scrolls=*/false) &&
          look_alike(ScrolledRowCount<100'000>(), /*scrolls=*/true);
@@ -232,6 +276,6 @@ double HeapPerBoxOf() {
 }  // namespace
 
 double HeapPerBox() { return HeapPerBoxOf<ViewGrid>(); }
-double HeapPerWidgetBox() { return HeapPerBoxOf<WidgetGrid>(); }
+double HeapPerWidgetBox() { return HeapPerBoxOf<PaletteGrid>(); }
 
 }  // namespace kelmar::bench

@@ -27,6 +27,7 @@ constexpr double kKiB = 1024;
 std::vector<Workload> AllWorkloads() {
   std::vector<Workload> workloads = BoxWorkloads();
   std::ranges::copy(TextWorkloads(), std::back_inserter(workloads));
+  std::ranges::copy(ButtonWorkloads(), std::back_inserter(workloads));
   workloads.push_back(BindingWorkload());
   return workloads;
 }
@@ -40,7 +41,7 @@ void Register(const Workload& workload) {
 }
 
 bool CheckPictures() {
-  if (BoxesLookAlike() && ListsLookAlike()) return true;
+  if (BoxesLookAlike() && ListsLookAlike() && ButtonsLookAlike()) return true;
   std::fputs("The two sides of a workload do not paint the same pixels.\n", stderr);
   return false;
 }

@@ -37,6 +37,24 @@ void TimeOpening(benchmark::State& state, Open open) {
   }
 }
 
+// Takes steps on a scene of each side by turns, so that each side finds the caches as the other
+// side's step leaves them, as in a program where other work runs between two frames; times only
+// the steps of `Mine`. `prepare`, untimed, readies Mine's scene for its next step.
+template <typename Mine, typename Other, typename Step, typename Prepare, typename... Arguments>
+void TimeInterleaved(benchmark::State& state, Step step, Prepare prepare,
+                     const Arguments&... arguments) {
+  Mine mine(arguments...);
+  Other other(arguments...);
+  size_t count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    step(other, count);
+    prepare(mine, count);
+    state.ResumeTiming();
+    step(mine, count++);
+  }
+}
+
 // What has been painted into the window so far; nothing is painted for the asking.
 QImage Screenshot(QWidget& window);
 

@@ -27,11 +27,13 @@ struct Workload {
 
 std::vector<Workload> BoxWorkloads();
 std::vector<Workload> TextWorkloads();
+std::vector<Workload> ButtonWorkloads();
 Workload BindingWorkload();
 
 // Whether both sides of these workloads paint the same pixels, before and after their steps.
 bool BoxesLookAlike();
 bool ListsLookAlike();
+bool ButtonsLookAlike();
 
 // In bytes.
 double HeapPerBox();

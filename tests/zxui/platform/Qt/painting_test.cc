@@ -907,6 +907,42 @@ TEST_F(PaintingTest, CanvasOperationsLandWhereTheySay) {
   }
 }
 
+// A line around a rectangle, as a border draws it, is as strong in its corners as along its sides,
+// whether it shows what is beneath or not, and leaves the inside to the fill.
+TEST_F(PaintingTest, ALineAroundARectangleIsEvenIntoItsCorners) {
+  struct Case {
+    const char* name;
+    Paint paint;
+    QColor line;
+    QColor inside;
+  };
+  const Paint line = Paint().SetStyle(Paint::Style::kStroke).SetStrokeWidth(1);
+  const Case cases[] = {
+      {"opaque", Paint(line).SetStrokeColor(Color::Blue()), Qt::blue, Qt::white},
+      {"translucent", Paint(line).SetStrokeColor(Color::Blue().WithAlpha(0x80)),
+       QColor(0x7F, 0x7F, 0xFF), Qt::white},
+      {"filled",
+       Paint(line)
+           .SetStyle(Paint::Style::kFillAndStroke)
+           .SetFillColor(Color::Red())
+           .SetStrokeColor(Color::Blue()),
+       Qt::blue, Qt::red},
+  };
+  // The line's middle runs through the middle of the pixels at 10 and at 89.
+  const Rect middle(10.5, 10.5, 89.5, 89.5);
+  for (const Case& test : cases) {
+    ShowDrawing([&](Canvas& canvas) { canvas.DrawRect(test.paint, middle); });
+    for (const QPoint on_line : {QPoint(50, 10), QPoint(10, 50), QPoint(10, 10), QPoint(89, 10),
+                                 QPoint(10, 89), QPoint(89, 89)}) {
+      EXPECT_THAT(Pixel(on_line), LooksLike(test.line))
+          << test.name << " at " << testing::PrintToString(on_line);
+    }
+    EXPECT_THAT(Pixel({50, 50}), LooksLike(test.inside)) << test.name;
+    EXPECT_THAT(Pixel({9, 9}), LooksLike(Qt::white)) << test.name;
+    EXPECT_THAT(Pixel({11, 11}), LooksLike(test.inside)) << test.name;
+  }
+}
+
 // A paint is clipped to its region, and whatever it draws first looks as it does under that clip:
 // it smooths a fill off whole pixels, turns smoothing on for a shape, and intersects a box's clip
 // with it. Painting the root into a painter that clips already, to all of the picture, takes the

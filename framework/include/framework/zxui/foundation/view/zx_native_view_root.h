@@ -10,7 +10,6 @@
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_size.h"
-#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/pointer/zx_pointer_input_event_processer.h"
 #include "framework/zxui/foundation/view/zx_lifecycle_state.h"
 #include "framework/zxui/foundation/view/zx_native_view.h"
@@ -21,6 +20,8 @@ namespace zxui {
 class Composable;
 struct Cursor;
 class RenderLayer;
+struct RenderLayerOperation;
+struct RenderLayerSkeletonNode;
 class WindowInsets;
 struct NativeViewRootContext;
 struct ScalarizedLayerProperties;

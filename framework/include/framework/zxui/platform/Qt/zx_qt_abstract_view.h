@@ -106,8 +106,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   void RequestMeasureAndLayout() override {}
   void RequestFrame() override {}
   void RequestPostFrame() override {}
-  void ConstructLayerTree(RenderLayerSkeletonNode) override {}
-  void UpdateLayerTree(std::vector<RenderLayerOperation>) override {}
+  void ConstructLayerTree(RenderLayerSkeletonNode tree) override;
+  void UpdateLayerTree(std::vector<RenderLayerOperation> operations) override;
   void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem>) override {}
   void UpdateLayerProperties(std::vector<LayerPropertiesUpdate>) override {}
   Offset LocalPositionToScreen(Offset position) override;

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "base/scoped.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
@@ -342,6 +343,11 @@ void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect)
 void ZXQtAbstractView::OnWindowStateChanged(ZXQtWindowState, bool, const Variant*) {}
 
 void ZXQtAbstractView::OnWindowSizeChanged(bool) {}
+
+// Defined here, where a client file that includes the header need not know the layers' types.
+void ZXQtAbstractView::ConstructLayerTree(RenderLayerSkeletonNode /*tree*/) {}
+
+void ZXQtAbstractView::UpdateLayerTree(std::vector<RenderLayerOperation> /*operations*/) {}
 
 Offset ZXQtAbstractView::LocalPositionToScreen(Offset position) {
   return ToOffset(AsQWidget()->mapToGlobal(ToQPointF(position).toPoint()));

@@ -55,6 +55,11 @@ class Converter {
       Cover(rect.normalized());
       return;
     }
+    if (rect.isValid() && LayerRectLineInstruction::CanDraw(op.paint)) {
+      Add<LayerRectLineInstruction>(op.paint, rect);
+      CoverStroke(op.paint, rect, kReachOfOutline);
+      return;
+    }
     AddShape(op.paint, rect, kReachOfOutline,
              [rect](QPainter* painter) { painter->drawRect(rect); });
   }
@@ -192,9 +197,12 @@ class Converter {
     // An outline without an inside turns right back at its ends, where a miter would be a spike.
     if (bounds.width() == 0 || bounds.height() == 0) paint.SetJoinStyle(Paint::JoinStyle::kRound);
     const bool strokes = Add<LayerPaintInstruction>(paint, std::move(draw)).strokes();
+    CoverStroke(paint, bounds, strokes ? stroke_reach : 0);
+  }
+
+  void CoverStroke(const Paint& paint, const QRectF& bounds, double stroke_reach) {
     // A stroke of width 0 is still one pixel wide.
-    const double reach = strokes ? stroke_reach * std::max(paint.stroke_width(), 1.0) : 0;
-    CoverSoftly(Grown(bounds.normalized(), reach));
+    CoverSoftly(Grown(bounds.normalized(), stroke_reach * std::max(paint.stroke_width(), 1.0)));
   }
 
   void AddOval(const Paint& paint, const QRectF& rect) {

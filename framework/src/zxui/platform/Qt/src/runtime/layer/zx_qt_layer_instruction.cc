@@ -185,6 +185,84 @@ void LayerPaintInstruction::Invoke(QPainter* painter, const QRegion&, QPointF of
   painter->translate(-offset);
 }
 
+bool LayerRectLineInstruction::CanDraw(const Paint& paint) {
+  return HasStyle(paint, Paint::Style::kStroke) && paint.stroke_width() > 0 &&
+         paint.join_style() == Paint::JoinStyle::kMiter && !paint.path_effect();
+}
+
+LayerRectLineInstruction::LayerRectLineInstruction(const Paint& paint, const QRectF& rect)
+    : rect_(rect), mode_(ToQtCompositionMode(paint.blend_mode())), anti_alias_(paint.anti_alias()) {
+  const double half = paint.stroke_width() / 2;
+  outside_ = rect.adjusted(-half, -half, half, half);
+  if (rect.width() > 2 * half && rect.height() > 2 * half) {
+    inside_ = rect.adjusted(half, half, -half, -half);
+  }
+  const QGradient gradient = ZXQtShader::BuildShader(paint.shader());
+  if (HasStyle(paint, Paint::Style::kFill)) brush_ = MakeBrush(gradient, paint.fill_color());
+  line_brush_ = MakeBrush(gradient, paint.stroke_color());
+  plain_ = gradient.type() == QGradient::NoGradient;
+}
+
+void LayerRectLineInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  EnableLayerRenderHints(painter, anti_alias_);
+  painter->setCompositionMode(mode_);
+  const QTransform to_device = painter->deviceTransform();
+  const bool on_whole_pixels =
+      to_device.type() <= QTransform::TxScale &&
+      CoversWholePixelsUnderScale(to_device, outside_.translated(offset)) &&
+      (inside_.isEmpty() || CoversWholePixelsUnderScale(to_device, inside_.translated(offset)));
+  if (!on_whole_pixels || !plain_) {
+    // A gradient is laid out in the layer's own coordinates.
+    painter->translate(offset);
+    FillInside(painter, {});
+    if (on_whole_pixels) {
+      FillSidesSharply(painter, {});
+    } else {
+      QPainterPath line;
+      line.addRect(outside_);
+      if (!inside_.isEmpty()) line.addRect(inside_);
+      line.setFillRule(Qt::OddEvenFill);
+      painter->fillPath(line, line_brush_);
+    }
+    painter->translate(-offset);
+    return;
+  }
+  FillInside(painter, offset);
+  FillSidesSharply(painter, offset);
+}
+
+void LayerRectLineInstruction::FillInside(QPainter* painter, QPointF offset) const {
+  if (brush_.style() == Qt::NoBrush) return;
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(brush_);
+  painter->drawRect(rect_.translated(offset));
+}
+
+// Four sides that do not overlap, so that a translucent line is as even as a stroked one. Whole
+// pixels need no smoothing, which would only take the long way round.
+void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offset) const {
+  const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
+  if (was_smooth) painter->setRenderHint(QPainter::Antialiasing, false);
+  const auto fill = [&](const QRectF& rect) {
+    if (plain_) {
+      painter->fillRect(rect.translated(offset), line_brush_.color());
+    } else {
+      painter->fillRect(rect.translated(offset), line_brush_);
+    }
+  };
+  if (inside_.isEmpty()) {
+    fill(outside_);
+  } else {
+    const QRectF top(outside_.topLeft(), QPointF(outside_.right(), inside_.top()));
+    const QRectF bottom(QPointF(outside_.left(), inside_.bottom()), outside_.bottomRight());
+    fill(top);
+    fill(bottom);
+    fill(QRectF(top.bottomLeft(), QPointF(inside_.left(), inside_.bottom())));
+    fill(QRectF(QPointF(inside_.right(), inside_.top()), bottom.topRight()));
+  }
+  if (was_smooth) painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
 bool LayerFillInstruction::CanDraw(const Paint& paint) {
   return paint.style() == Paint::Style::kFill && paint.blend_mode() == BlendMode::kSourceOver &&
          !paint.shader();

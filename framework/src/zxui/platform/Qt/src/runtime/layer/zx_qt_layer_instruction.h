@@ -127,6 +127,35 @@ class LayerPaintInstruction final : public LayerInstructionOf<LayerInstructionTy
   std::function<void(QPainter*)> draw_;
 };
 
+// A rectangle's line along its edge, and its fill if it has one, as a border draws them. On whole
+// pixels the line is four rectangles; elsewhere it is the area between two rectangles, filled. Qt
+// would stroke a thin smoothed line pixel by pixel at every paint, which takes several times as
+// long, and longer again under a clip of many rectangles.
+class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {
+ public:
+  // A solid line of some width with miter joins, as a pen would draw it; a hairline or a dashed
+  // line is left to the pen.
+  static bool CanDraw(const Paint& paint);
+
+  // `rect`, normalized and with an inside, is where the middle of the line runs.
+  LayerRectLineInstruction(const Paint& paint, const QRectF& rect);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+ private:
+  // Both take `offset` as the origin of the layer, drawn at the painter's.
+  void FillInside(QPainter* painter, QPointF offset) const;
+  void FillSidesSharply(QPainter* painter, QPointF offset) const;
+
+  QRectF rect_;
+  QRectF outside_;
+  QRectF inside_;  // Empty where the line covers the whole inside.
+  QBrush brush_;
+  QBrush line_brush_;
+  bool plain_;  // Whether both are plain colours, without a gradient.
+  QPainter::CompositionMode mode_;
+  bool anti_alias_;
+};
+
 // A rectangle of one colour, which is all that most layers draw. It leaves a painter in
 // source-over mode as it was, so such a layer is painted without saving any state.
 class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {

@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 
+#include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
 
