@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 
 #include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
@@ -173,17 +172,10 @@ template <typename Row>
 class WidgetForm {
  public:
   WidgetForm() {
-    auto* area = new QScrollArea(&window_);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    auto* rows = new QWidget;
-    area->setWidget(rows);
-    MakeLayout<QVBoxLayout>(window_)->addWidget(area);
-    auto* column = MakeLayout<QVBoxLayout>(*rows);
+    QWidget& rows = ScrolledContent(window_);
+    auto* column = MakeLayout<QVBoxLayout>(rows);
     for (int row = 0; row < FormRows(); ++row) {
-      Row* made = MakeRow(row, rows);
+      Row* made = MakeRow(row, &rows);
       column->addWidget(made);
       if (row == kToggledRow) toggled_ = made;
     }
@@ -342,15 +334,10 @@ template <typename Item>
 class WidgetColumn {
  public:
   explicit WidgetColumn(int count) {
-    auto* area = new QScrollArea(&window_);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    auto* items = new QWidget;
-    area->setWidget(items);
-    MakeLayout<QVBoxLayout>(window_)->addWidget(area);
-    auto* column = MakeLayout<QVBoxLayout>(*items);
+    QWidget& items = ScrolledContent(window_);
+    auto* column = MakeLayout<QVBoxLayout>(items);
     for (int row = 0; row < count; ++row) {
-      auto* item = new Item(QString::fromStdString(kIsEdit ? ValueOf(row) : LabelOf(row)), items);
+      auto* item = new Item(QString::fromStdString(kIsEdit ? ValueOf(row) : LabelOf(row)), &items);
       item->setFont(FormFont());
       column->addWidget(item);
     }
@@ -362,8 +349,39 @@ class WidgetColumn {
   QWidget window_;
 };
 
+// Only the widgets that a text or a text field stands for: a text's widget of 0 x 0 with its
+// updates disabled, and a field's widget holding a line edit with the edit's style sheet.
+template <bool kFields>
+class BareColumn {
+ public:
+  explicit BareColumn(int count) {
+    QWidget& items = ScrolledContent(window_);
+    auto* column = MakeLayout<QVBoxLayout>(items);
+    for (int row = 0; row < count; ++row) {
+      auto* item = new QWidget(&items);
+      if constexpr (kFields) {
+        item->setFixedHeight(kRowHeight);
+        auto* edit = new QLineEdit(QString::fromStdString(ValueOf(row)), item);
+        edit->setFont(FormFont());
+        edit->setStyleSheet("QLineEdit { border: none; padding: 0px; color: #000000; }");
+        column->addWidget(item);
+      } else {
+        item->setAttribute(Qt::WA_TransparentForMouseEvents);
+        item->setFixedSize(0, 0);
+        item->setUpdatesEnabled(false);
+      }
+    }
+    Open(window_, kFormSize);
+  }
+
+ private:
+  QWidget window_;
+};
+
 }  // namespace
 
+double HeapPerBareText() { return HeapPerItemOf<BareColumn<false>>(HeapItemCount()); }
+double HeapPerBareField() { return HeapPerItemOf<BareColumn<true>>(HeapItemCount()); }
 double HeapPerText() { return HeapPerItemOf<ViewColumn<false>>(HeapItemCount()); }
 double HeapPerLabel() { return HeapPerItemOf<WidgetColumn<QLabel>>(HeapItemCount()); }
 double HeapPerField() { return HeapPerItemOf<ViewColumn<true>>(HeapItemCount()); }

@@ -73,10 +73,14 @@ bool CheckHeap() {
   const double label = HeapPerLabel();
   const double field = HeapPerField();
   const double line_edit = HeapPerLineEdit();
-  std::printf("heap of a text: %.2f KiB, of a QLabel: %.2f KiB: %.1fx (target %.1fx)\n",
-              text / kKiB, label / kKiB, text / label, kTextTarget);
-  std::printf("heap of a text field: %.2f KiB, of a QLineEdit: %.2f KiB: %.1fx (target %.1fx)\n",
-              field / kKiB, line_edit / kKiB, field / line_edit, kFieldTarget);
+  std::printf(
+      "heap of a text: %.2f KiB, of a QLabel: %.2f KiB: %.1fx (target %.1fx); its widget alone "
+      "%.2f KiB\n",
+      text / kKiB, label / kKiB, text / label, kTextTarget, HeapPerBareText() / kKiB);
+  std::printf(
+      "heap of a text field: %.2f KiB, of a QLineEdit: %.2f KiB: %.1fx (target %.1fx); its "
+      "widgets alone %.2f KiB\n",
+      field / kKiB, line_edit / kKiB, field / line_edit, kFieldTarget, HeapPerBareField() / kKiB);
   if (per_box_kib <= kLimitKiB) return true;
   std::fputs("A box keeps more heap than its limit.\n", stderr);
   return false;

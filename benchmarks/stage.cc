@@ -8,8 +8,10 @@
 #include <chrono>
 
 #include <QAbstractEventDispatcher>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "base/time.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
@@ -87,6 +89,18 @@ void KeepFreeMemory() {
   constexpr int kLargestMmapThreshold = 32 << 20;
   mallopt(M_TRIM_THRESHOLD, -1);
   mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold);
+}
+
+QWidget& ScrolledContent(QWidget& window) {
+  auto* area = new QScrollArea(&window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(true);
+  auto* content = new QWidget;
+  area->setWidget(content);
+  MakeLayout<QVBoxLayout>(window)->addWidget(area);
+  return *content;
 }
 
 double Median(std::vector<double> values) {

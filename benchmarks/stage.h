@@ -49,6 +49,9 @@ Layout* MakeLayout(QWidget& widget) {
   return layout;
 }
 
+// The widget that a frameless scroll area without scroll bars shows, the area filling `window`.
+QWidget& ScrolledContent(QWidget& window);
+
 // The middle one of `values`, which must not be empty.
 double Median(std::vector<double> values);
 

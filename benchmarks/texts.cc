@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
@@ -308,18 +307,11 @@ template <typename Text>
 class WidgetTextColumn {
  public:
   explicit WidgetTextColumn(int count) {
-    auto* area = new QScrollArea(&window_);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    auto* texts = new QWidget;
-    texts->setFont(FontOfSize(kFontSize));
-    area->setWidget(texts);
-    MakeLayout<QVBoxLayout>(window_)->addWidget(area);
-    auto* column = MakeLayout<QVBoxLayout>(*texts);
+    QWidget& texts = ScrolledContent(window_);
+    texts.setFont(FontOfSize(kFontSize));
+    auto* column = MakeLayout<QVBoxLayout>(texts);
     for (int index = 0; index < count; ++index) {
-      auto* text = new Text(TextOf(index), kTextMargin, texts);
+      auto* text = new Text(TextOf(index), kTextMargin, &texts);
       text->setFixedHeight(kItemHeight);
       column->addWidget(text);
     }

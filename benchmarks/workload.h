@@ -61,6 +61,9 @@ bool FormsLookAlike();
 double HeapPerBox();
 double HeapPerWidgetBox();
 double HeapGrowthOfSecondScroll();
+// Of the widgets alone that a text and a text field must have.
+double HeapPerBareText();
+double HeapPerBareField();
 double HeapPerText();
 double HeapPerLabel();
 double HeapPerField();
