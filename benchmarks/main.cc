@@ -28,20 +28,34 @@ std::vector<Workload> AllWorkloads() {
   std::vector<Workload> workloads = BoxWorkloads();
   std::ranges::copy(TextWorkloads(), std::back_inserter(workloads));
   std::ranges::copy(ButtonWorkloads(), std::back_inserter(workloads));
+  std::ranges::copy(FormWorkloads(), std::back_inserter(workloads));
   workloads.push_back(BindingWorkload());
   return workloads;
 }
 
 void Register(const Workload& workload) {
-  for (const Side& side : {workload.measured, workload.reference}) {
-    auto* runs = benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run);
+  std::vector<benchmark::internal::Benchmark*> registered;
+  if (workload.turns) {
+    registered.push_back(benchmark::RegisterBenchmark(
+        TurnsName(workload).c_str(),
+        [build = workload.turns](benchmark::State& state) { TakeTurns(state, build()); }));
+  } else {
+    for (const Side& side : {workload.measured, workload.reference}) {
+      registered.push_back(
+          benchmark::RegisterBenchmark(BenchmarkName(workload, side).c_str(), side.run));
+    }
+  }
+  for (auto* runs : registered) {
     if (IsSmokeRun()) runs->Iterations(1);
     if (workload.repetitions > 0 && !IsSmokeRun()) runs->Repetitions(workload.repetitions);
   }
 }
 
 bool CheckPictures() {
-  if (BoxesLookAlike() && ListsLookAlike() && ButtonsLookAlike()) return true;
+  if (BoxesLookAlike() && ListsLookAlike() && ButtonsLookAlike() && TextGridsLookAlike() &&
+      FormsLookAlike()) {
+    return true;
+  }
   std::fputs("The two sides of a workload do not paint the same pixels.\n", stderr);
   return false;
 }
@@ -56,6 +70,21 @@ bool CheckHeap() {
       per_box_kib, kLimitKiB, HeapPerWidgetBox() / kKiB);
   std::printf("heap gained by scrolling through the list again: %.0f bytes\n",
               HeapGrowthOfSecondScroll());
+  // Targets, not limits: they are printed, and fail nothing.
+  constexpr double kTextTarget = 2.0;
+  constexpr double kFieldTarget = 3.0;
+  const double text = HeapPerText();
+  const double label = HeapPerLabel();
+  const double field = HeapPerField();
+  const double line_edit = HeapPerLineEdit();
+  std::printf(
+      "heap of a text: %.2f KiB, of a QLabel: %.2f KiB: %.1fx (target %.1fx); its widget alone "
+      "%.2f KiB\n",
+      text / kKiB, label / kKiB, text / label, kTextTarget, HeapPerBareText() / kKiB);
+  std::printf(
+      "heap of a text field: %.2f KiB, of a QLineEdit: %.2f KiB: %.1fx (target %.1fx); its "
+      "widgets alone %.2f KiB\n",
+      field / kKiB, line_edit / kKiB, field / line_edit, kFieldTarget, HeapPerBareField() / kKiB);
   if (per_box_kib <= kLimitKiB) return true;
   std::fputs("A box keeps more heap than its limit.\n", stderr);
   return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "stage.h"
+
 namespace kelmar::bench {
 namespace {
 
@@ -21,6 +23,8 @@ std::string BenchmarkName(const Workload& workload, const Side& side) {
   return workload.name + "/" + side.name;
 }
 
+std::string TurnsName(const Workload& workload) { return workload.name + "/turns"; }
+
 // The machine is described once, ahead of the first workload.
 bool Report::ReportContext(const Context& context) {
   name_field_width_ = context.name_field_width;
@@ -33,13 +37,20 @@ void Report::ReportRuns(const std::vector<Run>& runs) {
     PrintRunData(run);
     if (run.error_occurred) {
       has_errors_ = true;
-    } else {
-      seconds_[run.run_name.function_name].push_back(run.cpu_accumulated_time / run.iterations);
+      continue;
+    }
+    seconds_[run.run_name.function_name].push_back(run.cpu_accumulated_time / run.iterations);
+    const std::string prefix = TurnCounter("");
+    for (const auto& [name, counter] : run.counters) {
+      if (!name.starts_with(prefix)) continue;
+      turn_seconds_[run.run_name.function_name][name.substr(prefix.size())].push_back(
+          counter.value);
     }
   }
 }
 
 void Report::PrintRatio(const Workload& workload, std::FILE* out) const {
+  if (workload.turns) return PrintTurnsRatio(workload, out);
   const auto measured = seconds_.find(BenchmarkName(workload, workload.measured));
   const auto reference = seconds_.find(BenchmarkName(workload, workload.reference));
   if (measured == seconds_.end() || reference == seconds_.end()) return;
@@ -50,6 +61,32 @@ void Report::PrintRatio(const Workload& workload, std::FILE* out) const {
   PrintTime(out, workload.measured, measured_time);
   PrintTime(out, workload.reference, reference_time);
   std::fprintf(out, "   limit %-4g  ratio %.2f\n", workload.limit, measured_time / reference_time);
+}
+
+void Report::PrintTurnsRatio(const Workload& workload, std::FILE* out) const {
+  const auto runs = turn_seconds_.find(TurnsName(workload));
+  if (runs == turn_seconds_.end()) return;
+  const auto& sides = runs->second;
+  const auto measured = sides.find(workload.measured.name);
+  const auto reference = sides.find(workload.reference.name);
+  if (measured == sides.end() || reference == sides.end()) return;
+
+  std::vector<double> ratios;
+  for (size_t run = 0; run < measured->second.size() && run < reference->second.size(); ++run) {
+    ratios.push_back(measured->second[run] / reference->second[run]);
+  }
+  const double measured_time = Median(measured->second);
+  const double reference_time = Median(reference->second);
+  std::fprintf(out, "%-18s", workload.name.c_str());
+  PrintTime(out, workload.measured, measured_time);
+  PrintTime(out, workload.reference, reference_time);
+  std::fprintf(out, "   limit %-4g  ratio %.2f (%.2f to %.2f)", workload.limit,
+               measured_time / reference_time, std::ranges::min(ratios), std::ranges::max(ratios));
+  for (const auto& [name, seconds] : sides) {
+    if (name == workload.measured.name || name == workload.reference.name) continue;
+    std::fprintf(out, ", to %s %.2f", name.c_str(), measured_time / Median(seconds));
+  }
+  std::fputs("\n", out);
 }
 
 }  // namespace kelmar::bench

@@ -1,14 +1,17 @@
 #include "stage.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 
 #include <QAbstractEventDispatcher>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "base/time.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
@@ -38,6 +41,13 @@ class SkippingClock final : public util::time::Clock {
 
 SkippingClock g_clock;
 bool g_smoke_run = false;
+
+// The processor time of the process, which is what the sides that do not take turns are timed by.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 QPalette WhitePalette() {
   QPalette palette;
@@ -79,6 +89,44 @@ void KeepFreeMemory() {
   constexpr int kLargestMmapThreshold = 32 << 20;
   mallopt(M_TRIM_THRESHOLD, -1);
   mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold);
+}
+
+QWidget& ScrolledContent(QWidget& window) {
+  auto* area = new QScrollArea(&window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(true);
+  auto* content = new QWidget;
+  area->setWidget(content);
+  MakeLayout<QVBoxLayout>(window)->addWidget(area);
+  return *content;
+}
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+std::string TurnCounter(const std::string& side) { return "turn:" + side; }
+
+void TakeTurns(benchmark::State& state, const std::vector<Turn>& turns) {
+  std::vector<std::vector<double>> seconds(turns.size());
+  for (auto _ : state) {
+    for (size_t side = 0; side < turns.size(); ++side) {
+      const double start = ProcessSeconds();
+      turns[side].step();
+      seconds[side].push_back(ProcessSeconds() - start);
+      if (!turns[side].after) continue;
+      state.PauseTiming();
+      turns[side].after();
+      state.ResumeTiming();
+    }
+  }
+  for (size_t side = 0; side < turns.size() && !seconds[side].empty(); ++side) {
+    state.counters[TurnCounter(turns[side].name)] = Median(seconds[side]);
+  }
 }
 
 QImage Screenshot(QWidget& window) { return window.screen()->grabWindow(window.winId()).toImage(); }

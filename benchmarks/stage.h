@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+
+#include "workload.h"
 
 namespace kelmar::bench {
 
@@ -54,6 +57,37 @@ void TimeInterleaved(benchmark::State& state, Step step, Prepare prepare,
     step(mine, count++);
   }
 }
+
+// A box layout of `widget` with no margins and no spacing.
+template <typename Layout>
+Layout* MakeLayout(QWidget& widget) {
+  auto* layout = new Layout(&widget);
+  layout->setContentsMargins({});
+  layout->setSpacing(0);
+  return layout;
+}
+
+// The widget that a frameless scroll area without scroll bars shows, the area filling `window`.
+QWidget& ScrolledContent(QWidget& window);
+
+// The middle one of `values`, which must not be empty.
+double Median(std::vector<double> values);
+
+// A side whose steps each open a window (`open` returns its owner) and then close it, untimed.
+template <typename Open>
+Turn OpeningTurn(const std::string& name, Open open) {
+  auto owner = std::make_shared<decltype(open())>();
+  return {name, [owner, open] { *owner = open(); },
+          [owner] {
+            owner->reset();
+            Settle();
+          }};
+}
+
+// The name of the counter under which `TakeTurns` leaves the median step of a side.
+std::string TurnCounter(const std::string& side);
+// Each iteration takes one step of every side in turn, and times each step alone.
+void TakeTurns(benchmark::State& state, const std::vector<Turn>& turns);
 
 // What has been painted into the window so far; nothing is painted for the asking.
 QImage Screenshot(QWidget& window);

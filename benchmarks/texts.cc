@@ -1,12 +1,19 @@
-// Many lines of text: all built at once, and as a lazy list beside a QListView.
+// Many lines of text: all built at once, as a lazy list beside a QListView, in a grid and in a
+// scroll view that is resized, beside widgets that paint them in `paintEvent` and `QLabel`s.
 #include <string>
 
 #include <QAbstractListModel>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "stage.h"
 #include "workload.h"
@@ -153,6 +160,193 @@ std::vector<QImage> Pictures() {
   return pictures;
 }
 
+// A grid of 2,000 short texts, 40 to a row, that fills a 1000 x 800 window.
+constexpr QSize kGridSize(1000, 800);
+constexpr int kGridColumns = 40;
+constexpr int kGridRows = 50;
+constexpr int kCellWidth = kGridSize.width() / kGridColumns;
+constexpr int kCellHeight = kGridSize.height() / kGridRows;
+constexpr int kCellFontSize = 10;
+constexpr int kCellMargin = 2;
+
+// A column of texts that share the window's width, which changes between these two.
+constexpr int kNarrowWidth = 360;
+
+std::string CellText(int row, int column) {
+  constexpr int kDistinctTexts = 1000;
+  return std::to_string((row * kGridColumns + column) % kDistinctTexts);
+}
+
+QFont FontOfSize(int pixels) {
+  QFont font;
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// The cheapest widget that shows a line: it paints it, left-aligned and centred between its top
+// and bottom, as a list view paints its items.
+class PaintedText final : public QWidget {
+ public:
+  PaintedText(const std::string& text, int margin, QWidget* parent)
+      : QWidget(parent), text_(QString::fromStdString(text)), margin_(margin) {}
+
+ private:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawText(rect().adjusted(margin_, 0, -margin_, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     text_);
+  }
+
+  const QString text_;
+  const int margin_;
+};
+
+class StockText final : public QLabel {
+ public:
+  StockText(const std::string& text, int margin, QWidget* parent)
+      : QLabel(QString::fromStdString(text), parent) {
+    setContentsMargins(margin, 0, margin, 0);
+  }
+};
+
+class ViewTextGrid {
+ public:
+  ViewTextGrid() {
+    window_ = OpenViews(kGridSize, [] {
+      ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [] {
+        for (int row = 0; row < GridRows(); ++row) {
+          ZXRow(RowModifier().Height(kCellHeight), [row] {
+            for (int column = 0; column < kGridColumns; ++column) {
+              ZXText(CellText(row, column), TextModifier()
+                                                .Width(kCellWidth)
+                                                .FillMaxHeight()
+                                                .Padding(kCellMargin, 0)
+                                                .FontSize(TextUnit(kCellFontSize))
+                                                .Color(Color::Black()));
+            }
+          });
+        }
+      });
+    });
+  }
+
+  static int GridRows() { return IsSmokeRun() ? 5 : kGridRows; }
+  QWidget& window() { return *window_; }
+
+ private:
+  std::unique_ptr<QWidget> window_;
+};
+
+// Painted texts are placed by hand; labels by a grid layout, as a Qt developer would.
+template <typename Text>
+class WidgetTextGrid {
+ public:
+  WidgetTextGrid() {
+    window_.setFont(FontOfSize(kCellFontSize));
+    QGridLayout* grid = nullptr;
+    if constexpr (std::is_same_v<Text, StockText>) grid = MakeLayout<QGridLayout>(window_);
+    for (int row = 0; row < ViewTextGrid::GridRows(); ++row) {
+      for (int column = 0; column < kGridColumns; ++column) {
+        auto* text = new Text(CellText(row, column), kCellMargin, &window_);
+        if (grid) {
+          text->setFixedSize(kCellWidth, kCellHeight);
+          grid->addWidget(text, row, column);
+        } else {
+          text->setGeometry(column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight);
+        }
+      }
+    }
+    if (grid) grid->setRowStretch(ViewTextGrid::GridRows(), 1);
+    Open(window_, kGridSize);
+  }
+
+  QWidget& window() { return window_; }
+
+ private:
+  QWidget window_;
+};
+
+template <typename Grid>
+[[gnu::noinline]] std::unique_ptr<Grid> OpenGrid() {
+  return std::make_unique<Grid>();
+}
+
+std::vector<Turn> GridOpeningTurns() {
+  return {OpeningTurn("kelmar", OpenGrid<ViewTextGrid>),
+          OpeningTurn("painted", OpenGrid<WidgetTextGrid<PaintedText>>),
+          OpeningTurn("widgets", OpenGrid<WidgetTextGrid<StockText>>)};
+}
+
+class ViewTextColumn {
+ public:
+  explicit ViewTextColumn(int count) {
+    window_ = OpenViews(kWindowSize, [count] {
+      ZXVerticalScrollView(ScrollViewModifier().ScrollbarMode(ScrollbarMode::kNever), [count] {
+        ZXColumn(ColumnModifier().WrapContentHeight(Alignment::Top(), /*unbounded=*/true), [count] {
+          for (int index = 0; index < count; ++index) {
+            ZXText(TextOf(index), TextModifier()
+                                      .FillMaxWidth()
+                                      .Height(kItemHeight)
+                                      .Padding(kTextMargin, 0)
+                                      .FontSize(TextUnit(kFontSize))
+                                      .Color(Color::Black()));
+          }
+        });
+      });
+    });
+  }
+
+  QWidget& window() { return *window_; }
+
+ private:
+  std::unique_ptr<QWidget> window_;
+};
+
+template <typename Text>
+class WidgetTextColumn {
+ public:
+  explicit WidgetTextColumn(int count) {
+    QWidget& texts = ScrolledContent(window_);
+    texts.setFont(FontOfSize(kFontSize));
+    auto* column = MakeLayout<QVBoxLayout>(texts);
+    for (int index = 0; index < count; ++index) {
+      auto* text = new Text(TextOf(index), kTextMargin, &texts);
+      text->setFixedHeight(kItemHeight);
+      column->addWidget(text);
+    }
+    column->addStretch();
+    Open(window_, kWindowSize);
+  }
+
+  QWidget& window() { return window_; }
+
+ private:
+  QWidget window_;
+};
+
+template <typename Column>
+[[gnu::noinline]] void ToggleColumnWidth(Column& column) {
+  QWidget& window = column.window();
+  SkipFrameInterval();
+  window.resize(window.width() == kNarrowWidth ? kWindowSize.width() : kNarrowWidth,
+                window.height());
+  Settle();
+}
+
+template <typename Column, int kCount>
+Turn ResizingOf(const std::string& name) {
+  auto column = std::make_shared<Column>(IsSmokeRun() ? kCount / 100 : kCount);
+  return {name, [column] { ToggleColumnWidth(*column); }};
+}
+
+template <int kCount>
+std::vector<Turn> ResizeTurns() {
+  return {ResizingOf<ViewTextColumn, kCount>("kelmar"),
+          ResizingOf<WidgetTextColumn<PaintedText>, kCount>("painted"),
+          ResizingOf<WidgetTextColumn<StockText>, kCount>("widgets")};
+}
+
 }  // namespace
 
 std::vector<Workload> TextWorkloads() {
@@ -166,7 +360,25 @@ std::vector<Workload> TextWorkloads() {
        1.2,
        {"1000000_items", ScrollMidList<LazyList, 1'000'000>},
        {"1000_items", ScrollMidList<LazyList, 1'000>}},
+      TakingTurns("text_grid", 0.8, GridOpeningTurns, /*repetitions=*/5),
+      TakingTurns("texts_resize_1k", 0.8, ResizeTurns<1'000>),
+      TakingTurns("texts_resize_10k", 0.8, ResizeTurns<10'000>, /*repetitions=*/5),
+      TakingTurns("texts_resize_100k", 0.8, ResizeTurns<100'000>, /*repetitions=*/3),
   };
+}
+
+bool TextGridsLookAlike() {
+  const auto pictures = [](auto grid) { return Screenshot(grid->window()); };
+  const auto resized = [](auto column) {
+    std::vector<QImage> pictures{Screenshot(column->window())};
+    ToggleColumnWidth(*column);
+    pictures.push_back(Screenshot(column->window()));
+    return pictures;
+  };
+  constexpr int kColumnTexts = 100;
+  return pictures(OpenGrid<ViewTextGrid>()) == pictures(OpenGrid<WidgetTextGrid<PaintedText>>()) &&
+         resized(std::make_unique<ViewTextColumn>(kColumnTexts)) ==
+             resized(std::make_unique<WidgetTextColumn<PaintedText>>(kColumnTexts));
 }
 
 bool ListsLookAlike() {

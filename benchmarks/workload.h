@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,14 @@ struct Side {
   std::function<void(benchmark::State&)> run;
 };
 
+// One side of a workload whose sides are built together and take turns. Only `step` is timed;
+// `after`, which may be empty, puts things back for the next step.
+struct Turn {
+  std::string name;
+  std::function<void()> step;
+  std::function<void()> after;
+};
+
 // The time of `measured` should be at most `limit` times that of `reference`.
 struct Workload {
   std::string name;
@@ -23,21 +32,43 @@ struct Workload {
   // For a workload whose every run takes seconds: this many repetitions, whatever the command line
   // asks for. 0 leaves it to the command line.
   int repetitions = 0;
+  // When set, the sides are built by this in one process and step in turns, each step timed
+  // alone, so that a moment of load on the machine falls on all of them alike: the first is
+  // `measured`, the second `reference`, and any others are shown beside. The sides' `run` are
+  // then unused.
+  std::function<std::vector<Turn>()> turns;
 };
+
+// A workload whose sides take turns, measured as "kelmar" against "painted": widgets that paint
+// the same in `paintEvent`, which is the cheapest idiom that shows the same pixels.
+inline Workload TakingTurns(std::string name, double limit,
+                            std::function<std::vector<Turn>()> turns, int repetitions = 0) {
+  return {std::move(name), limit, {"kelmar", {}}, {"painted", {}}, repetitions, std::move(turns)};
+}
 
 std::vector<Workload> BoxWorkloads();
 std::vector<Workload> TextWorkloads();
 std::vector<Workload> ButtonWorkloads();
+std::vector<Workload> FormWorkloads();
 Workload BindingWorkload();
 
 // Whether both sides of these workloads paint the same pixels, before and after their steps.
 bool BoxesLookAlike();
 bool ListsLookAlike();
 bool ButtonsLookAlike();
+bool TextGridsLookAlike();
+bool FormsLookAlike();
 
 // In bytes.
 double HeapPerBox();
 double HeapPerWidgetBox();
 double HeapGrowthOfSecondScroll();
+// Of the widgets alone that a text and a text field must have.
+double HeapPerBareText();
+double HeapPerBareField();
+double HeapPerText();
+double HeapPerLabel();
+double HeapPerField();
+double HeapPerLineEdit();
 
 }  // namespace kelmar::bench

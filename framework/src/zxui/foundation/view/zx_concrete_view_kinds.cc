@@ -27,10 +27,12 @@ LeafConcreteView::LeafConcreteView(LeafConcreteViewContext* context, NativeView*
                    std::move(environment)) {}
 
 MeasureResult LeafConcreteView::PerformMeasure(Measurables*, const Constraints& constraints) {
-  Variant size(VariantType::kMap);
-  if (NativeView* native_view = GetNativeView())
-    native_view->Measure(constraints.ToVariant(), size);
-  return Layout(size.GetDouble("width"), size.GetDouble("height"));
+  double width = 0;
+  double height = 0;
+  if (NativeView* native_view = GetNativeView()) {
+    native_view->MeasureWithin(constraints, width, height);
+  }
+  return Layout(width, height);
 }
 
 double LeafConcreteView::PerformMeasureNegotiation(Measurables*, NegotiationMode mode,

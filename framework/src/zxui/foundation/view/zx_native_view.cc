@@ -46,6 +46,13 @@ bool NativeView::RequestFocus() { return DoRequestFocus(); }
 
 void NativeView::ClearFocus() { DoClearFocus(); }
 
+void NativeView::MeasureWithin(const Constraints& constraints, double& width, double& height) {
+  Variant size(VariantType::kMap);
+  Measure(constraints.ToVariant(), size);
+  width = size.GetDouble("width");
+  height = size.GetDouble("height");
+}
+
 void NativeView::MarkNeedsMeasureAndLayout() {
   if (NativeViewHost* host = native_context().host) host->MarkNeedsMeasureAndLayout();
 }

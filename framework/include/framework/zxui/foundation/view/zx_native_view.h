@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/variant.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 
@@ -36,6 +37,9 @@ class NativeView : public ZXContextObject {
   virtual void SetProperty(const std::string& key, const Variant& value) = 0;
   // `constraints` is a `Constraints` map; "width" and "height" are written into `result`.
   virtual void Measure(const Variant& constraints, Variant& result) = 0;
+  // The same measurement for a caller that holds the constraints as numbers. By default it asks
+  // `Measure`; a platform whose views measure without the maps answers at once.
+  virtual void MeasureWithin(const Constraints& constraints, double& width, double& height);
   // `mode` is the number of a `NegotiationMode`.
   virtual void MeasureNegotiation(uint32_t mode, double size, double& result) = 0;
   // `rect` is relative to the parent native view.

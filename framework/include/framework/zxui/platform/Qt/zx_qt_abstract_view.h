@@ -93,6 +93,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   void SetProperties(const Variant&) override {}
   void SetProperty(const std::string&, const Variant&) override {}
   void Measure(const Variant& constraints, Variant& result) override;
+  void MeasureWithin(const Constraints& constraints, double& width, double& height) override;
   void MeasureNegotiation(uint32_t mode, double size, double& result) override;
   Variant GetInspectorInfo() override;
   void InsertChild(NativeView* child, int index) override;

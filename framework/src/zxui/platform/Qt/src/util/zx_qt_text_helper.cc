@@ -149,6 +149,7 @@ void ZXQtTextHelper::RelayoutIfNeeded() {
 void ZXQtTextHelper::DoRelayout(double width) {
   BreakIntoLines(result_->layout, width);
   laid_out_width_ = width;
+  ++layout_count_;
 }
 
 QTextLine ZXQtTextHelper::LineAt(int line) const { return LineOf(result_->layout, line); }

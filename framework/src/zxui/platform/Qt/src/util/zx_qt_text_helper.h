@@ -36,6 +36,9 @@ class ZXQtTextHelper {
   // The result follows later layouts.
   std::shared_ptr<TextLayoutResult> GetLayoutResult();
 
+  // Changes whenever the lines are laid out again, so that what was read from them can be kept.
+  int LayoutCount() const { return layout_count_; }
+
   // A line of the last layout, shown or not; invalid or empty when there is none.
   QTextLine LineAt(int line) const;
   QString GetTextOf(int line) const;
@@ -58,6 +61,7 @@ class ZXQtTextHelper {
   bool word_break_ = true;
   std::optional<double> laid_out_width_;
   std::optional<QSizeF> natural_size_;
+  int layout_count_ = 0;
 };
 
 }  // namespace zxui

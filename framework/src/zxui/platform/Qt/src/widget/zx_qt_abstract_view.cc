@@ -211,17 +211,28 @@ uint32_t ZXQtAbstractView::GetChildCount() {
 }
 
 void ZXQtAbstractView::Measure(const Variant& constraints, Variant& result) {
-  const QSizeF min(ToWidgetLength(constraints.GetDouble("min_width")),
-                   ToWidgetLength(constraints.GetDouble("min_height")));
-  const QSizeF max = QSizeF(ToWidgetLength(constraints.GetDouble("max_width", kMaxLength)),
-                            ToWidgetLength(constraints.GetDouble("max_height", kMaxLength)))
-                         .expandedTo(min);
+  double width = 0;
+  double height = 0;
+  MeasureWithin(
+      {constraints.GetDouble("min_width"), constraints.GetDouble("max_width", kMaxLength),
+       constraints.GetDouble("min_height"), constraints.GetDouble("max_height", kMaxLength)},
+      width, height);
+  result.Set("width", width);
+  result.Set("height", height);
+}
+
+void ZXQtAbstractView::MeasureWithin(const Constraints& constraints, double& width,
+                                     double& height) {
+  const QSizeF min(ToWidgetLength(constraints.min_width), ToWidgetLength(constraints.min_height));
+  const QSizeF max =
+      QSizeF(ToWidgetLength(constraints.max_width), ToWidgetLength(constraints.max_height))
+          .expandedTo(min);
   QSizeF size(0, 0);
   OnMeasure(ZXQtMeasureMode::kMeasure, min, max, size);
   measured_size_ = size;
   size = size.expandedTo(min).boundedTo(max);
-  result.Set("width", size.width());
-  result.Set("height", size.height());
+  width = size.width();
+  height = size.height();
 }
 
 void ZXQtAbstractView::MeasureNegotiation(uint32_t mode, double size, double& result) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -86,6 +87,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
+    line_height_px_.reset();
     DropPaintCaches();
     // The glyphs may land elsewhere now; the next measure finds out where.
     ClearExactPaintArea();
@@ -186,11 +188,17 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const int size = CalcFontPixelSize(font_size_, CurrentDensity());
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_.setPixelSize(size);
+    line_height_px_.reset();
     return true;
   }
 
-  // In whole pixels.
-  double LineHeight() const {
+  // In whole pixels. Every measurement and paint asks for it, and the font's metrics are dear.
+  double LineHeight() {
+    if (!line_height_px_) line_height_px_ = ReadLineHeight();
+    return *line_height_px_;
+  }
+
+  double ReadLineHeight() const {
     if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
     const QFontMetrics metrics(font_);
     if (line_height_.isEm())
@@ -299,7 +307,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return lines;
   }
 
-  double LineTop(const Lines& lines, int i, const QTextLine& line) const {
+  static double LineTop(const Lines& lines, int i, const QTextLine& line) {
     return lines.top + i * lines.line_height + (lines.line_height - line.height()) / 2;
   }
 
@@ -321,19 +329,34 @@ class ZXQtText final : public QWidget, public ZXQtView {
     QRectF area;
     for (int i = 0; i < lines.count; ++i) {
       const QTextLine line = lines_.LineAt(i);
-      const QPointF origin = LineOrigin(size, LineTop(lines, i, line), line);
-      for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
-          const QRectF ink = font.boundingRect(glyphs[k]);
-          if (!ink.isEmpty()) area |= ink.translated(positions[k] + origin);
-        }
-      }
+      const QRectF& ink = InkOfLine(i, line);
+      if (!ink.isEmpty()) area |= ink.translated(LineOrigin(size, LineTop(lines, i, line), line));
     }
     if (area.isEmpty()) return QRectF();
     return area.adjusted(-kInkReach, -kInkReach, kInkReach, kInkReach);
+  }
+
+  // What the glyphs of line `i` cover, from the line's origin. A line keeps its glyphs until the
+  // text is laid out again, however wide the widget becomes, so that a resize reads no glyphs.
+  const QRectF& InkOfLine(int i, const QTextLine& line) {
+    if (ink_layout_ != lines_.LayoutCount()) {
+      ink_layout_ = lines_.LayoutCount();
+      line_ink_.clear();
+    }
+    const auto index = static_cast<size_t>(i);
+    if (index < line_ink_.size() && line_ink_[index]) return *line_ink_[index];
+    if (index >= line_ink_.size()) line_ink_.resize(index + 1);
+    QRectF area;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+        const QRectF ink = font.boundingRect(glyphs[k]);
+        if (!ink.isEmpty()) area |= ink.translated(positions[k]);
+      }
+    }
+    return line_ink_[index].emplace(area);
   }
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
@@ -400,6 +423,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   std::optional<QString> elided_line_;
   std::optional<QPixmap> shadowed_text_;
+  std::optional<double> line_height_px_;
+  // The ink of the lines of the layout that `lines_` counts as `ink_layout_`, read as they are
+  // asked for.
+  std::vector<std::optional<QRectF>> line_ink_;
+  int ink_layout_ = -1;
 };
 
 const bool kRegistered = RegisterQtViewKind<ZXQtText>(kKind);
