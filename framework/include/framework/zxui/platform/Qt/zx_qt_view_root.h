@@ -230,7 +230,8 @@ class ZXQtViewRoot : public QWidget,
   std::optional<SizeHints> ContentSizeHints() const;
   // The tree's traversals that measured, which tell whether the content may have new sizes.
   uint32_t MeasuringTraversalCount() const;
-  void AskSizeHints() const;
+  // False when a client's callback deleted this widget meanwhile.
+  bool AskSizeHints() const;
   // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
   // change.
   void RefreshSizeHints();
