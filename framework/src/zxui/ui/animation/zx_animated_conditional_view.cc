@@ -175,7 +175,9 @@ bool AnimatedConditionalView::RemoveCurrentContent() {
   current_ = kNoContent;
   // Held until all the views that read its values are gone.
   const auto transition = std::exchange(transition_, {}).lock();
-  RemoveAllChildren();
+  // As for a plain conditional view, the content goes now and is freed after this task: the
+  // change may come while a view in it is being built, whose builder goes on using it.
+  DetachAndAsyncDestroyAllChildren();
   KLOG(kTrace) << "[End]";
   return static_cast<bool>(alive);
 }
