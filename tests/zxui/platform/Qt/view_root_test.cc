@@ -350,6 +350,17 @@ TEST_F(ViewRootTest, DestroyingIsDeferredAndOffersTheTreeToItsDestructor) {
   EXPECT_TRUE(deleted);
 }
 
+// A shown tree belongs to its widget; freeing it all the same takes it from the widget, which then
+// neither shows it nor frees it again as it goes.
+TEST_F(ViewRootTest, FreeingAShownTreeTakesItFromItsWidget) {
+  const auto tree = Show([] { Block("", 10, 10); }).AsWeak();
+  ZXFree(tree.get());
+  EXPECT_FALSE(tree);
+  EXPECT_EQ(root().view_root(), nullptr);
+  root().repaint();
+  Settle();
+}
+
 class AccessibilityTest : public QtViewTest {
  protected:
   static constexpr int kSemanticsDelayMs = 100;

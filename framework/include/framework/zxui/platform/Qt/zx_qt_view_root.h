@@ -54,7 +54,9 @@ class ZXQtViewRoot : public QWidget,
   // The nearest view root at or above `widget`; null if there is none.
   static ZXQtViewRoot* Enclosing(QWidget* widget);
 
-  // Takes ownership of the tree, which was built for this widget. Only the first one counts.
+  // Takes ownership of the tree, which was built for this widget, and frees it when the widget
+  // goes or `WillDestroy` is called. Only the first one counts. A `ZXFree` of the tree meanwhile
+  // takes it from the widget first, which then shows nothing more.
   void SetViewRoot(ViewRoot* view_root);
   ViewRoot* view_root() const { return view_root_; }
   // Gets the tree when the widget is done with it, and answers whether it has destroyed it.
@@ -139,6 +141,7 @@ class ZXQtViewRoot : public QWidget,
   void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) override;
   void UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) override;
   void OnSemanticsChange() override;
+  void OnViewRootDestroyed() override;
   void SetCursorShape(Cursor cursor) override;
   // The content as an image in a format such as "PNG"; null while there is none.
   FrameDump DumpFrame(const char* format) override;
