@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "framework/utility/gui_thread.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
@@ -112,6 +113,9 @@ void View::ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modi
 }
 
 void View::PerformCreate() {
+  // Made on another thread, the view stays out of every tree.
+  static constinit framework::GuiThreadGuard guard("ZXMake");
+  if (!guard.Allows()) return;
   ViewContext& context = view_context();
   if (context.state != ViewState::kConstructed) return;
   context.state = ViewState::kCreated;
@@ -328,4 +332,7 @@ Owner* NearestOwner(const View* view) {
 
 }  // namespace zxui
 
-void ZXFree(zxui::View* view) { zxui::View::Free(view, true); }
+void ZXFree(zxui::View* view) {
+  static constinit framework::GuiThreadGuard guard("ZXFree");
+  if (guard.Allows()) zxui::View::Free(view, true);
+}
