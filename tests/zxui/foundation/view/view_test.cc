@@ -330,6 +330,25 @@ TEST_F(ViewTest, AViewMadeOutsideTheTreeInTheMiddleOfAMeasureMayFreeItselfThere)
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 9, 9)));
 }
 
+// A callback of a pass frees a view, whose deletion waits for the end of the pass, and goes on to
+// build under it. What it builds there joins a view that has freed its children already; it goes
+// when that view is deleted, and does not outlive it pointing at it.
+TEST_F(ViewTest, AViewBuiltUnderAFreedParentGoesWithIt) {
+  Show([&] { MakeSpy("parent", [&] { Block("a", 9, 9); }); });
+  auto& a = static_cast<BlockView&>(*Find("a"));
+  base::WeakRef<View> late;
+  a.on_measure = [&] {
+    View* parent = a.GetParentView();
+    ZXFree(parent);
+    const Scope<View> building(parent);
+    late = Block("late", 4, 4).AsWeak();
+  };
+  SetConstraints({0, 700, 0, 500});
+  Settle();
+  EXPECT_FALSE(late);
+  EXPECT_EQ(Find("parent"), nullptr);
+}
+
 TEST_F(ViewTest, AViewTakenOutAgainWhileItIsAttachedStaysOutOfTheTree) {
   Show([&] { MakeSpy("parent"); });
   spy("parent").MarkHidden(true);

@@ -73,6 +73,12 @@ View::~View() {
     KLOG(kError) << "please call ZXFree to release view";
     PerformDestroy(false);
   }
+  // A view built under this one after it had freed its children, by a callback that went on
+  // building, goes with it rather than be left pointing at it.
+  while (View* child = GetChildAt(0)) {
+    Free(child, false);
+    if (GetChildAt(0) == child) view_context().EnsureChildren().Remove(child);
+  }
   // The object that holds an embedded context destroys it, after this base.
   if (view_context().embedded) static_cast<void>(MoveContext());
 }
