@@ -382,6 +382,9 @@ TEST_F(GalleryTest, AUserGoesThroughAllOfIt) {
   }
   EXPECT_EQ(VisibleWindows(), 0);
   EXPECT_THAT(log.Errors(), IsEmpty());
+  // Every page settles within the pass that lays it out.
+  EXPECT_THAT(log.Lines(base::log::Level::kInfo),
+              testing::Not(testing::Contains(testing::HasSubstr("Too many traversal"))));
 }
 
 TEST(GalleryProgramTest, ItEndsCleanlyWhenItsWindowIsClosed) {

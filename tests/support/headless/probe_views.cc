@@ -36,6 +36,7 @@ MeasureResult BlockView::PerformMeasure(const Constraints& allowed) {
 
 double BlockView::PerformMeasureNegotiation(NegotiationMode mode, double) {
   ++negotiations;
+  if (const auto callback = on_negotiate) callback();
   return AsksForWidth(mode) ? size_.width : size_.height;
 }
 

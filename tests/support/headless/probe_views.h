@@ -37,6 +37,7 @@ class BlockView : public zxui::LeafNaturalView {
   int placements = 0;
   int draws = 0;
   std::function<void()> on_measure;
+  std::function<void()> on_negotiate;
 
  private:
   using LeafNaturalView::PerformMeasure;

@@ -286,6 +286,49 @@ TEST(OperatorTest, AZipNeverMixesOldAndNewValuesOfOneSource) {
   }
 }
 
+// An observer that subscribed without a first call, and so never read the value itself, still
+// hears of a change when another observer of the source was the first to read the value.
+TEST(OperatorTest, AValueFirstReadDuringAChangeStillTellsItsObservers) {
+  using Derive = std::function<ZXValue<int>(const ZXValue<int>&)>;
+  const ZXMutableValue<int> other(100);
+  const std::pair<const char*, Derive> ways[] = {
+      {"map", [](const ZXValue<int>& n) { return n.Map([](int n) { return 2 * n; }); }},
+      {"filter", [](const ZXValue<int>& n) { return n.Filter([](int n) { return n > 1; }); }},
+      {"zip", [&](const ZXValue<int>& n) { return ZXOperators::Zip(n, other, std::plus<int>()); }},
+  };
+  for (const auto& [name, derive] : ways) {
+    const ZXMutableValue<int> source(1);
+    std::optional<ZXValue<int>> derived;
+    std::vector<int> read;
+    ZXValue<int> reader = source;
+    reader.AsObserver([&](int) { read.push_back(derived->SnapshotValue()); });
+    derived = derive(source);
+    std::vector<int> seen;
+    derived->AsObserver([&](int value) { seen.push_back(value); });
+    source.Set(2);
+    source.Set(3);
+    EXPECT_EQ(read.size(), 2u) << name;
+    EXPECT_EQ(seen, read) << name;
+    EXPECT_EQ(derived->SnapshotValue(), read.back()) << name;
+  }
+}
+
+// The inner value of a flat map may be one of the zip's own inputs; whichever of the two hears of
+// its change first, the zip combines the new value with the value mapped from it.
+TEST(OperatorTest, AZipOverAFlatMapAndItsInnerValueNeverMixesThem) {
+  for (const bool flat_map_first : {true, false}) {
+    const ZXMutableValue<int> choice(0), inner(1);
+    const ZXValue<int> flat = choice.FlatMap([&](int) -> ZXValue<int> { return inner; });
+    const ZXValue<int> tens = flat.Map([](int n) { return 10 * n; });
+    // A flat map chooses its inner value when it is first read, and observes it from then on.
+    if (flat_map_first) flat.SnapshotValue();
+    const History<int> gap(
+        ZXOperators::Zip(tens, inner, [](int mapped, int n) { return mapped - 10 * n; }));
+    for (const int n : {2, 3}) inner.Set(n);
+    EXPECT_THAT(gap.seen, ElementsAre(0)) << flat_map_first;
+  }
+}
+
 TEST(OperatorTest, AFunctionMayLetGoOfTheValueThatRunsIt) {
   const ZXMutableValue<int> source(1);
   std::optional<ZXValue<int>> doubled, sum;

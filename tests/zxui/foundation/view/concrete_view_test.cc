@@ -81,6 +81,21 @@ TEST_F(ConcreteViewTest, OneMadeOutsideAScopeIsInsertedWhenItIsAttached) {
   ZXFree(&view);
 }
 
+// Before the platform is set up there is nothing to make native views with: the first view that
+// needs one says so, and the others quietly take no room.
+TEST_F(ConcreteViewTest, ViewsBuiltBeforeThePlatformIsSetUpSayItOnce) {
+  Runtime::SharedInstance()->SetDefaultNativeViewFactory(nullptr);
+  Show([] {
+    ZXMake<Widget>("text");
+    ZXMake<Widget>("field");
+  });
+  Show([] { ZXMake<Widget>("text"); });
+  Runtime::SharedInstance()->SetDefaultNativeViewFactory(&native_views_);
+  EXPECT_THAT(log_.Errors(), ElementsAre(testing::AllOf(testing::HasSubstr("(text)"),
+                                                        testing::HasSubstr("InitializeForQt()"))));
+  EXPECT_EQ(Bounds("text"), Rect());
+}
+
 TEST_F(ConcreteViewTest, WithoutANativeViewItTakesNoRoom) {
   Show([] { ZXMake<Widget>(FakeNativeViewFactory::kUnknownType, ConcreteViewFlags::kFocusable); });
 

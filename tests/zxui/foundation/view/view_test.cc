@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "framework/zxui/foundation/animation/zx_update_transition.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/foundation/reactive/zx_value.h"
 #include "framework/zxui/foundation/view/zx_debug_info.h"
 #include "framework/zxui/foundation/view/zx_virtual_view.h"
 #include "support/headless/headless_test.h"
@@ -11,6 +14,7 @@ namespace {
 
 using namespace kelmar::test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Journal = std::vector<std::string>;
@@ -138,6 +142,45 @@ TEST_F(ViewTest, MisuseIsLoggedAndChangesNothing) {
                                          "error:invalid to index, please check!",
                                          "error:no parent view, please check!"));
   EXPECT_THAT(ChildTags(spy("parent")), ElementsAre("a", "b"));
+}
+
+// Values and trees belong to the GUI thread. What another thread tries is refused, and each call
+// that it tried is named once.
+TEST_F(ViewTest, ChangesFromAnotherThreadAreRefusedAndEachCallIsNamedOnce) {
+  const ZXMutableValue<int> count(1);
+  ZXValue<int> watched = count;
+  int heard = 0;
+  watched.AsObserver([&](int) { ++heard; });
+  ShowFamily();
+  View& a = *Find("a");
+  View& parent = spy("parent");
+  View* made = nullptr;
+  std::thread([&] {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      count.Set(2);
+      count.SetIfNotEqual(3);
+      a.MarkHidden(true);
+      a.MoveTo(1);
+      a.Detach();
+      ZXFree(&a);
+      const Scope<View> scope(&parent);
+      made = &MakeSpy("made elsewhere");
+      made->Attach(&parent);
+    }
+  }).join();
+
+  EXPECT_EQ(count.SnapshotValue(), 1);
+  EXPECT_EQ(heard, 0);
+  EXPECT_THAT(ChildTags(parent), ElementsAre("a", "b"));
+  EXPECT_FALSE(a.HasViewTraits(ViewTraits::kHiddenAggregated));
+  EXPECT_EQ(made->GetParentView(), nullptr);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  const auto named = [](const char* call) { return HasSubstr(std::string(call) + " was called"); };
+  EXPECT_THAT(log_.Errors(),
+              ElementsAre(named("ZXMutableValue::Set"), named("ZXMutableValue::SetIfNotEqual"),
+                          named("View::MarkHidden"), named("View::MoveTo"), named("View::Detach"),
+                          named("ZXFree"), named("ZXMake"), named("View::Attach")));
+  ZXFree(made);
 }
 
 TEST_F(ViewTest, AnAsyncDestroyedChildLeavesAtOnceAndIsDeletedInATask) {
@@ -285,6 +328,25 @@ TEST_F(ViewTest, AViewMadeOutsideTheTreeInTheMiddleOfAMeasureMayFreeItselfThere)
   EXPECT_EQ(taken_out->GetChildrenCount(), 0u);
   ZXFree(taken_out);
   EXPECT_THAT(DrawnRects(), ElementsAre(Rect::FromLTWH(0, 0, 9, 9)));
+}
+
+// A callback of a pass frees a view, whose deletion waits for the end of the pass, and goes on to
+// build under it. What it builds there joins a view that has freed its children already; it goes
+// when that view is deleted, and does not outlive it pointing at it.
+TEST_F(ViewTest, AViewBuiltUnderAFreedParentGoesWithIt) {
+  Show([&] { MakeSpy("parent", [&] { Block("a", 9, 9); }); });
+  auto& a = static_cast<BlockView&>(*Find("a"));
+  base::WeakRef<View> late;
+  a.on_measure = [&] {
+    View* parent = a.GetParentView();
+    ZXFree(parent);
+    const Scope<View> building(parent);
+    late = Block("late", 4, 4).AsWeak();
+  };
+  SetConstraints({0, 700, 0, 500});
+  Settle();
+  EXPECT_FALSE(late);
+  EXPECT_EQ(Find("parent"), nullptr);
 }
 
 TEST_F(ViewTest, AViewTakenOutAgainWhileItIsAttachedStaysOutOfTheTree) {

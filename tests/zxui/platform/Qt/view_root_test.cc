@@ -278,6 +278,23 @@ TEST_F(LaidOutRootTest, APageAsksForItsHintsAgainOnlyAfterAPassThatMeasured) {
   EXPECT_EQ(page.sizeHint(), QSize(150, 90));
 }
 
+// A page that asks for its hints after a pass asks four questions; a client that closes the page
+// while it answers one is asked no more.
+TEST_F(LaidOutRootTest, APageClosedWhileItsHintsAreAskedForIsAskedNoMore) {
+  BlockView* block = nullptr;
+  ZXQtViewRoot& page = Lay([&] { block = &Block("", 120, 70); });
+  ASSERT_EQ(page.sizeHint(), QSize(120, 70));
+  const QPointer<ZXQtViewRoot> alive(&page);
+  int asked = 0;
+  block->on_negotiate = [&] {
+    if (++asked == 1) delete alive.data();
+  };
+  block->Resize({150, 90});
+  Settle();
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(LaidOutRootTest, APageWithoutANaturalSizeStillShrinks) {
   ZXQtViewRoot& page = Lay([] { Block("", 0, 0, Modifier().FillMaxSize()); });
   EXPECT_EQ(page.minimumSizeHint(), QSize(0, 0));
@@ -355,6 +372,17 @@ TEST_F(ViewRootTest, DestroyingIsDeferredAndOffersTheTreeToItsDestructor) {
   EXPECT_FALSE(tree);
   EXPECT_EQ(offers, 1);
   EXPECT_TRUE(deleted);
+}
+
+// A shown tree belongs to its widget; freeing it all the same takes it from the widget, which then
+// neither shows it nor frees it again as it goes.
+TEST_F(ViewRootTest, FreeingAShownTreeTakesItFromItsWidget) {
+  const auto tree = Show([] { Block("", 10, 10); }).AsWeak();
+  ZXFree(tree.get());
+  EXPECT_FALSE(tree);
+  EXPECT_EQ(root().view_root(), nullptr);
+  root().repaint();
+  Settle();
 }
 
 class AccessibilityTest : public QtViewTest {

@@ -1,3 +1,4 @@
+#include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/ui/animation/zx_animated_conditional_view.h"
 #include "framework/zxui/ui/animation/zx_animated_size_view.h"
 #include "framework/zxui/ui/animation/zx_animated_visibility_view.h"
@@ -151,6 +152,29 @@ TEST_F(AnimatedWhenTest, AChangeWithAnimationOffEndsASwitchUnderWay) {
   }
   page_.Set(1);
   ExpectToEndUpShowing("b");
+}
+
+// A switch that a reaction makes while a view inside the content is being built takes the content
+// away at once, but frees it only after the task: the builder goes on using what it made.
+TEST_F(ConditionalViewTest, AnAnimatedSwitchDuringABuildInsideFreesTheContentAfterTheTask) {
+  const ZXMutableValue<int> page(0);
+  View* inner = nullptr;
+  Show([&] {
+    view_ = &ZXAnimatedWhen(
+        AnimatedConditionalViewModifier().AnimationEnabled(false), page,
+        {ZXCase(0).Then([&] { inner = &Stack("inner", [] {}); }), ZXCase(1).Then(Page("b"))});
+  });
+  base::WeakRef<View> made;
+  {
+    const Scope<View> building(inner);
+    View& block = Block("made", 10, 10);
+    page.Set(1);
+    made = block.AsWeak();
+  }
+  EXPECT_THAT(Shown(), ElementsAre("b"));
+  EXPECT_TRUE(made);
+  Settle();
+  EXPECT_FALSE(made);
 }
 
 TEST_F(AnimatedWhenTest, AHiddenViewSwitchesAtOnce) {

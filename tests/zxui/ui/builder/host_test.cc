@@ -278,14 +278,19 @@ TEST(HostTest, AnElementKeepsItsNameTypeAndFlagsWhateverGoesBeforeIt) {
               "a property that is named at run time " + std::to_string(id));
   }
 
+  // A derived element may name flags of its own anywhere in the 64 bits.
+  constexpr uint64_t kDerivedFlag = uint64_t{1} << 40;
+  constexpr uint64_t kTopFlag = uint64_t{1} << 63;
   const uint64_t all_flags =
       ModifierElement::kModifierLocalProvider | ModifierElement::kModifierLocalConsumer |
       ModifierElement::kPlaceOnlyOnChange | ModifierElement::kPropertyAffectsMeasure |
-      ModifierElement::kPropertyAffectsDraw;
+      ModifierElement::kPropertyAffectsDraw | kDerivedFlag | kTopFlag;
   const auto flagged = make(3, all_flags);
   EXPECT_EQ(flagged->flags(), all_flags);
   EXPECT_TRUE(flagged->HasFlag(ModifierElement::kPropertyAffectsDraw));
   EXPECT_FALSE(flagged->HasFlag(ModifierElement::kLayoutAware));
+  EXPECT_TRUE(flagged->HasFlag(kDerivedFlag | kTopFlag));
+  EXPECT_FALSE(make(4, kDerivedFlag)->HasFlag(kTopFlag));
   EXPECT_EQ(flagged->Clone()->flags(), all_flags);
   for (const auto type : {ModifierElement::kPlainElement, ModifierElement::kParentDataElement,
                           ModifierElement::kKeyInputEventElement}) {

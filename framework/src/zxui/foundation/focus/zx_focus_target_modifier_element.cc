@@ -8,6 +8,7 @@
 #include "framework/zxui/foundation/focus/zx_focus_properties_modifier_element.h"
 #include "framework/zxui/foundation/focus/zx_focus_requester_modifier_element.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 
 namespace zxui {
 namespace {
@@ -72,8 +73,11 @@ void FocusTargetModifierElement::OnModifierLocalsUpdated(ModifierLocalScope& sco
                                                            : ZXObservableObject(false)));
   }
   const auto node = context.node;
-  // First, so that a target that is leaving gives up focus while it is still linked.
+  // First, so that a target that is leaving gives up focus while it is still linked. The focus
+  // callbacks that this runs may free the view, and this element and the scope with it.
+  const LayoutNode::WeakRef view(scope.GetLayoutNode());
   UpdateLayoutNode(scope);
+  if (view.expired()) return;
   node->SetBeyondBoundsLayout(scope.Get(beyond_bounds_layout_key));
   if (!node->IsRoot()) node->Reparent(scope.Get(focus_node_key));
   node->SetLayoutNode(scope.GetLayoutNode());

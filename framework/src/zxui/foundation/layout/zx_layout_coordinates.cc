@@ -41,6 +41,21 @@ void LayoutCoordinates::SetOwner(LayoutCoordinatesOwner* owner) {
   UpdateOwnersHearing();
 }
 
+// The coordinates may outlive the owner in a render layer that detaches from them later, and must
+// not ask the listeners that went with the owner anything then. Nothing dispatches without an
+// owner.
+void LayoutCoordinates::ClearOwner() {
+  owner_ = nullptr;
+  if (dispatch_depth_ > 0) {
+    std::ranges::fill(listeners_, nullptr);
+    vacated_ = true;
+  } else {
+    listeners_.erase(listeners_.begin(), listeners_.end());
+  }
+  measure_listeners_ = 0;
+  client_listeners_ = false;
+}
+
 void LayoutCoordinates::UpdateOwnersHearing() const {
   if (!owner_) return;
   owner_->measures_heard_ = measure_listeners_ > 0;

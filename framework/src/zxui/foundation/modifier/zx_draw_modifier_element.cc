@@ -53,8 +53,8 @@ DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& 
 }
 
 DrawModifierElement::DrawModifierElement(const char* name, ZXObservableObject&& value,
-                                         ModifierElementContext* context)
-    : ModifierElement(kDrawElement, name, std::move(value), context) {
+                                         ModifierElementContext* context, uint64_t flags)
+    : ModifierElement(kDrawElement, flags, name, std::move(value), context) {
   MarkOfItsTypeClass();
 }
 
@@ -91,10 +91,12 @@ const Variant& DrawModifierElement::ValueForContent() const {
 }
 
 DrawBeforeModifierElement::DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
-                                                     DrawBeforeModifierElementContext* context)
+                                                     DrawBeforeModifierElementContext* context,
+                                                     uint64_t flags)
     : DrawModifierElement(name, std::move(value),
                           static_cast<ModifierElementContext*>(
-                              context ? context : new DrawBeforeModifierElementContext)) {}
+                              context ? context : new DrawBeforeModifierElementContext),
+                          flags) {}
 
 void DrawBeforeModifierElement::DrawAround(Canvas& canvas, Rect bounds,
                                            const DrawFunction& content) {

@@ -39,7 +39,7 @@ ModifierElement::ModifierElement(Type type, uint64_t flags, ModifierElementName 
     : ModifierElement(context) {
   ModifierElementContext& data = *base_context();
   data.type_ = type;
-  data.flags_ = static_cast<uint32_t>(flags);
+  data.flags_ = flags;
   data.name_ = std::move(name);
   // A new context holds no property yet, which an element that keeps its value in fields of its
   // own, and defers its property, leaves as it is.

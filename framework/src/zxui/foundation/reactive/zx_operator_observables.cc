@@ -55,6 +55,7 @@ void ZXOperatorObservable::Refresh() {
     Recompute(nullptr);
   } else {
     result_ = InitialValue();
+    first_read_ = true;
   }
 }
 
@@ -111,7 +112,16 @@ const Variant& ZXSwitchObservable::Value() {
 
 uint64_t ZXSwitchObservable::Version() {
   CatchUp(nullptr);
-  return ZXObservable::Version() + switches_;
+  // A change of the inner node counts at once, before it reaches this node: a node below that is
+  // read first must not take the value for current.
+  if (inner_) {
+    const uint64_t inner_version = inner_->Version();
+    if (inner_version != inner_version_) {
+      inner_version_ = inner_version;
+      ++inner_changes_;
+    }
+  }
+  return ZXObservable::Version() + switches_ + inner_changes_;
 }
 
 void ZXSwitchObservable::OnParentObservableValueChanged(const Variant& value) {

@@ -136,12 +136,16 @@ class ZXOperatorObservable : public ZXChildObservable {
   bool CatchUp(uint64_t parent_versions) {
     if (result_ && parent_versions == parent_versions_) return false;
     parent_versions_ = parent_versions;
+    first_read_ = false;
     return true;
   }
   // Tells the observers of a result that they have not heard of. A node below may have read it
-  // already; its observers still hear of it once.
+  // already; its observers still hear of it once. A first read that a change then reaches came
+  // during that change, as the parents would otherwise have moved on since.
   void Publish() {
-    if (std::exchange(unpublished_, false)) NotifyInLine(Variant(*result_));
+    if (std::exchange(unpublished_, false) | std::exchange(first_read_, false)) {
+      NotifyInLine(Variant(*result_));
+    }
   }
   // `Update` and `Publish` in one. A result that counts as changed is passed on as it is, which
   // spares a copy: the caller's variant outlives the walk.
@@ -162,6 +166,8 @@ class ZXOperatorObservable : public ZXChildObservable {
   uint64_t version_ = 0;
   // The result has changed since the observers last heard of it.
   bool unpublished_ = false;
+  // The result is that of the first read, and the parents have not changed since.
+  bool first_read_ = false;
 };
 
 // Also serves for one field of a map or an array.
@@ -233,6 +239,9 @@ class ZXSwitchObservable : public ZXChildObservable {
   Node inner_;
   uint64_t parent_versions_ = 0;
   uint64_t switches_ = 0;
+  // The inner node's version when it was last asked, and how often it had changed by then.
+  uint64_t inner_version_ = 0;
+  uint64_t inner_changes_ = 0;
 };
 
 class ZXFlatMapObservable final : public ZXSwitchObservable {

@@ -17,6 +17,7 @@ struct RuntimeContext final : ZXContext {
   std::vector<std::function<void()>> uninitialize_callbacks;
   ZXRunnableScheduler* scheduler = nullptr;
   bool dropped_task_logged = false;
+  bool missing_platform_logged = false;
   ViewConfiguration view_configuration;
   bool view_configuration_set = false;
 };
@@ -104,17 +105,31 @@ void Runtime::DestroyRootView(ViewRoot* root, std::string_view factory_name) {
 }
 
 void Runtime::SetDefaultNativeViewFactory(NativeViewFactory* factory) {
-  GetContext<RuntimeContext>()->native_view_factory = factory;
+  auto& context = *GetContext<RuntimeContext>();
+  context.native_view_factory = factory;
+  // Without a platform again, the next view that needs one is worth a word again.
+  context.missing_platform_logged = false;
+}
+
+// Without a platform, a text or a field has nothing to measure or show it with.
+NativeViewFactory* Runtime::NativeViewFactoryFor(const char* type) {
+  auto& context = *GetContext<RuntimeContext>();
+  if (!context.native_view_factory && !std::exchange(context.missing_platform_logged, true)) {
+    KLOG(kError) << "A view that needs the platform (" << type
+                 << ") was built before InitializeForQt(): call InitializeForQt() first. Such "
+                    "views measure as empty and show nothing.";
+  }
+  return context.native_view_factory;
 }
 
 NativeView* Runtime::CreateNativeView(int64_t ref) {
-  NativeViewFactory* factory = GetContext<RuntimeContext>()->native_view_factory;
+  NativeViewFactory* factory = NativeViewFactoryFor("a native view");
   return factory ? factory->CreateNativeView(ref) : nullptr;
 }
 
 NativeView* Runtime::CreateNativeView(const char* type, const NativeView* parent, int index,
                                       Variant* properties) {
-  NativeViewFactory* factory = GetContext<RuntimeContext>()->native_view_factory;
+  NativeViewFactory* factory = NativeViewFactoryFor(type);
   return factory ? factory->CreateNativeView(type, parent, index, properties) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
+#include "framework/utility/gui_thread.h"
+
 ZXValueBase::ZXValueBase(ZXObservableObject&& observable) : observable_(std::move(observable)) {}
 
 ZXValueBase::ZXValueBase(Variant constant) : observable_(std::move(constant)) {}
@@ -41,3 +43,17 @@ ZXValue<bool> ZXOperators::Or(ZXValue<bool> a, ZXValue<bool> b) {
 ZXValue<bool> ZXOperators::Not(const ZXValue<bool>& value) {
   return value.Map(std::logical_not<bool>());
 }
+
+namespace zxui::internal {
+
+bool MaySet() {
+  static constinit framework::GuiThreadGuard guard("ZXMutableValue::Set");
+  return guard.Allows();
+}
+
+bool MaySetIfNotEqual() {
+  static constinit framework::GuiThreadGuard guard("ZXMutableValue::SetIfNotEqual");
+  return guard.Allows();
+}
+
+}  // namespace zxui::internal

@@ -24,9 +24,14 @@ DrawScrollbarModifierElement::DrawScrollbarModifierElement(
     ZXValue<bool> visible, ZXValue<Rect> bounds, std::function<void(ZXPSize)> on_size,
     std::function<void(Canvas&, const Rect&)> painter)
     : DrawBeforeModifierElement("scrollbar",
-                                DrawScrollbarData::Of(std::move(visible), std::move(bounds))),
+                                DrawScrollbarData::Of(std::move(visible), std::move(bounds)),
+                                nullptr, kLayoutAware),
       on_size_(std::move(on_size)),
       painter_(std::move(painter)) {}
+
+void DrawScrollbarModifierElement::OnMeasured(ZXPSize size) {
+  if (const auto on_size = on_size_) on_size(size);
+}
 
 void DrawScrollbarModifierElement::Draw(Canvas& canvas, Rect rect) {
   if (on_size_) on_size_(rect.Size());

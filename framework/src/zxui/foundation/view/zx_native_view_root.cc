@@ -34,6 +34,8 @@ Composable* NativeViewRoot::GetComposable() { return nullptr; }
 
 void NativeViewRoot::OnSemanticsChange() {}
 
+void NativeViewRoot::OnViewRootDestroyed() {}
+
 void NativeViewRoot::SetCursorShape(Cursor) {}
 
 NativeViewRoot::FrameDump NativeViewRoot::DumpFrame(const char*) { return nullptr; }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "framework/utility/gui_thread.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
@@ -72,6 +73,12 @@ View::~View() {
     KLOG(kError) << "please call ZXFree to release view";
     PerformDestroy(false);
   }
+  // A view built under this one after it had freed its children, by a callback that went on
+  // building, goes with it rather than be left pointing at it.
+  while (View* child = GetChildAt(0)) {
+    Free(child, false);
+    if (GetChildAt(0) == child) view_context().EnsureChildren().Remove(child);
+  }
   // The object that holds an embedded context destroys it, after this base.
   if (view_context().embedded) static_cast<void>(MoveContext());
 }
@@ -112,6 +119,9 @@ void View::ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modi
 }
 
 void View::PerformCreate() {
+  // Made on another thread, the view stays out of every tree.
+  static constinit framework::GuiThreadGuard guard("ZXMake");
+  if (!guard.Allows()) return;
   ViewContext& context = view_context();
   if (context.state != ViewState::kConstructed) return;
   context.state = ViewState::kCreated;
@@ -328,4 +338,7 @@ Owner* NearestOwner(const View* view) {
 
 }  // namespace zxui
 
-void ZXFree(zxui::View* view) { zxui::View::Free(view, true); }
+void ZXFree(zxui::View* view) {
+  static constinit framework::GuiThreadGuard guard("ZXFree");
+  if (guard.Allows()) zxui::View::Free(view, true);
+}

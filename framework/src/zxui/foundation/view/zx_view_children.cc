@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "framework/utility/gui_thread.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
@@ -23,6 +24,8 @@ View* View::GetChildAt(uint32_t index) const {
 }
 
 void View::Attach(View* parent, int index) {
+  static constinit framework::GuiThreadGuard guard("View::Attach");
+  if (!guard.Allows()) return;
   ViewContext& context = view_context();
   if (context.parent) {
     KLOG(kError) << "error:already has parent view, please check!";
@@ -34,6 +37,8 @@ void View::Attach(View* parent, int index) {
 }
 
 View* View::Detach(bool discard) {
+  static constinit framework::GuiThreadGuard guard("View::Detach");
+  if (!guard.Allows()) return nullptr;
   ViewContext& context = view_context();
   if (!context.parent) return this;
   const base::Lifetime::Scope alive(context.lifetime);
@@ -47,6 +52,8 @@ View* View::Detach(bool discard) {
 }
 
 void View::MoveTo(int index) {
+  static constinit framework::GuiThreadGuard guard("View::MoveTo");
+  if (!guard.Allows()) return;
   if (View* parent = GetParentView()) {
     parent->OnChildMoved(this, index);
   } else {

@@ -1,6 +1,7 @@
 // A view's side of measuring, placing, drawing and hiding, and its inspector record.
 
 #include "base/type_name.h"
+#include "framework/utility/gui_thread.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/layout/zx_measurable.h"
@@ -60,6 +61,8 @@ void View::MarkRequiredComposeView(bool required) {
 }
 
 void View::MarkHidden(bool hidden) {
+  static constinit framework::GuiThreadGuard guard("View::MarkHidden");
+  if (!guard.Allows()) return;
   const base::Lifetime::Scope alive(view_context().lifetime);
   if (!layout_node()->MarkHidden(hidden) || !alive) return;
   DispatchHiddenAggregated(HasViewTraits(ViewTraits::kAncestorHidden), true);

@@ -96,6 +96,7 @@ void ViewRoot::OnDestroy() {
   ContentableConcreteView::OnDestroy();
   tree_owner().GetFocusOwner()->Detach();
   root_context().native_root->SetNativeViewRootHost(nullptr);
+  root_context().native_root->OnViewRootDestroyed();
   tree_owner().SetMeasureAndLayoutDelegate(nullptr);
   // The native root may be what destroys the tree, in the middle of a traversal that goes on, and
   // it does not outlive its own destruction; nothing of the tree reaches it from now on.

@@ -175,7 +175,14 @@ bool AnimatedConditionalView::RemoveCurrentContent() {
   current_ = kNoContent;
   // Held until all the views that read its values are gone.
   const auto transition = std::exchange(transition_, {}).lock();
-  RemoveAllChildren();
+  // A change that comes while a view of the content is being built must not free that view under
+  // its builder, which goes on using it: the content then leaves at once and is freed after the
+  // task, as a plain conditional view's is.
+  if (IsBuildingInside()) {
+    DetachAndAsyncDestroyAllChildren();
+  } else {
+    RemoveAllChildren();
+  }
   KLOG(kTrace) << "[End]";
   return static_cast<bool>(alive);
 }
@@ -191,6 +198,13 @@ bool AnimatedConditionalView::SetTransitionState(int index, bool shown) {
   retargeting_ = false;
   KLOG(kTrace) << "[End] SetTransitionState";
   return true;
+}
+
+bool AnimatedConditionalView::IsBuildingInside() const {
+  for (const View* built = Scope<View>::Current(); built; built = built->GetParentView()) {
+    if (built == this) return true;
+  }
+  return false;
 }
 
 bool AnimatedConditionalView::IsContentAnimated() const {

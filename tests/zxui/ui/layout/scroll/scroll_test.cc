@@ -188,6 +188,15 @@ TEST_P(ScrollAreaTest, TheThumbShowsForASecondAfterTheLastStep) {
   EXPECT_EQ(Thumb(), Rect::FromLTWH(92, 150, 4, 100));
 }
 
+// The thumb's size follows the viewport's within the pass that lays the area out, which asks for
+// no further pass.
+TEST_P(ScrollAreaTest, TheThumbIsSizedInThePassThatLaysTheAreaOut) {
+  const kelmar::test::LogCapture info(base::log::Level::kInfo);
+  ShowArea(ScrollbarMode::kAlways);
+  EXPECT_THAT(info.Lines(base::log::Level::kInfo), IsEmpty());
+  EXPECT_EQ(Thumb(), Rect::FromLTWH(92, 0, 4, 80));
+}
+
 TEST_P(ScrollAreaTest, TheModeSaysWhenTheThumbShows) {
   ShowArea(ScrollbarMode::kNever);
   Wheel({50, 50}, {0, 400});

@@ -60,8 +60,8 @@ class DrawModifierElement : public ModifierElement {
 
  protected:
   // For a subclass that paints around its content by DrawAround; it owns `context`.
-  DrawModifierElement(const char* name, ZXObservableObject&& value,
-                      ModifierElementContext* context);
+  DrawModifierElement(const char* name, ZXObservableObject&& value, ModifierElementContext* context,
+                      uint64_t flags = kNoFlags);
   // The same, with a name that the kind keeps for all its elements.
   DrawModifierElement(ModifierElementName name, ZXObservableObject&& value,
                       ModifierElementContext* context);
@@ -79,7 +79,8 @@ class DrawModifierElement : public ModifierElement {
 class DrawBeforeModifierElement : public DrawModifierElement {
  public:
   DrawBeforeModifierElement(const char* name, ZXObservableObject&& value,
-                            DrawBeforeModifierElementContext* context = nullptr);
+                            DrawBeforeModifierElementContext* context = nullptr,
+                            uint64_t flags = kNoFlags);
 
   virtual void Draw(Canvas& canvas, Rect bounds) = 0;
 

@@ -78,7 +78,7 @@ class ModifierElement : public ZXContextObject {
     kKeyInputEventElement = 10,
   };
 
-  // The flags are kept in 32 bits, which hold all of these.
+  // The flags take 64 bits; those above these are free for derived elements.
   enum Flag : uint64_t {
     kNoFlags = 0,
     // The element is a ModifierLocalProvider.
@@ -203,7 +203,7 @@ class ModifierElementContext : public ZXContext {
 
   friend void MarkEmbedded(ModifierElementContext& context) { context.embedded_ = true; }
 
-  // Type and flags take one word with the marks, as every element has them.
+  // The type shares a word with the marks, as every element has them.
   uint8_t type_ = ModifierElement::kPlainElement;
   bool of_its_type_class_ = false;
   // Kept inside its element by ZXEmbeddedContext, which destroys it.
@@ -212,7 +212,7 @@ class ModifierElementContext : public ZXContext {
   // kDeferred on, the property is still to be made, of the element's own fields or of the source.
   enum class PropertyForm : uint8_t { kOwn, kMadeOfSource, kDeferred, kSource };
   PropertyForm property_form_ = PropertyForm::kOwn;
-  uint32_t flags_ = 0;
+  uint64_t flags_ = 0;
   ModifierElementName name_;
   ZXObservableObject property_;
 };

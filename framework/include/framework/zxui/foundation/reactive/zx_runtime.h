@@ -96,6 +96,8 @@ class Runtime final : public ZXContextObject {
   ~Runtime() override;
 
   ContentViewFactory* FindViewFactory(std::string_view name) const;
+  // The platform's factory; null before it is set up, which is logged once.
+  NativeViewFactory* NativeViewFactoryFor(const char* type);
 };
 
 // At most one pending `Runtime` task, cancelled when this object dies. A member of this type makes

@@ -197,9 +197,19 @@ class ZXValue : public ZXValueBase {
   }
 };
 
+namespace zxui::internal {
+
+// False on a thread other than the GUI thread, where a set is refused; the first refusal of each
+// is logged.
+bool MaySet();
+bool MaySetIfNotEqual();
+
+}  // namespace zxui::internal
+
 // A value that can be set: the state of a piece of UI. Copies share the state, so capture it by
-// value. It passes for a `ZXValue<T>`, but only `ZXMutableValue`s keep the state alive: hold one
-// for as long as anything is bound to it.
+// value. It is set on the GUI thread only; a set from another thread is logged and ignored. It
+// passes for a `ZXValue<T>`, but only `ZXMutableValue`s keep the state alive: hold one for as long
+// as anything is bound to it.
 template <typename T>
 class ZXMutableValue : public ZXValue<T> {
  public:
@@ -210,9 +220,13 @@ class ZXMutableValue : public ZXValue<T> {
   explicit ZXMutableValue(framework::MutableObservable cell)
       : ZXValue<T>(cell.AsWeakObservable()), cell_(std::move(cell)) {}
 
-  void Set(const T& value) const { cell_.Set(ZXToVariant(value)); }
+  void Set(const T& value) const {
+    if (zxui::internal::MaySet()) cell_.Set(ZXToVariant(value));
+  }
   // Returns whether the value differed and was set.
-  bool SetIfNotEqual(const T& value) const { return cell_.SetIfNotEqual(ZXToVariant(value)); }
+  bool SetIfNotEqual(const T& value) const {
+    return zxui::internal::MaySetIfNotEqual() && cell_.SetIfNotEqual(ZXToVariant(value));
+  }
 
   // The read-only side.
   ZXValue<T> AsValue() const { return *this; }

@@ -89,6 +89,9 @@ class NativeViewRoot : public NativeView {
 
   // The semantics tree is worth reading again.
   virtual void OnSemanticsChange();
+  // The tree is being freed. A platform root that holds it lets go of it, as it is no longer to
+  // be freed there.
+  virtual void OnViewRootDestroyed();
   virtual void SetCursorShape(Cursor cursor);
 
   // Aids for debugging; a platform need not offer them.

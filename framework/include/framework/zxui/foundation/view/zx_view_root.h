@@ -17,7 +17,10 @@ class ViewRoot;
 }
 
 // Builds and mounts a view tree for `params.native_view_root`; `content` makes the root's
-// children. The caller owns the root and releases it with `ZXFree`, before the native root goes.
+// children. The caller owns the root until it hands it to a widget with
+// `ZXQtViewRoot::SetViewRoot`, which then owns it and frees it as it goes. A root that no widget
+// holds is released with `ZXFree` before the native root goes; a `ZXFree` of a root that a widget
+// holds takes it from the widget first.
 zxui::ViewRoot& ZXViewRoot(zxui::ViewRootParams params, std::function<void()> content,
                            ZXEnvironmentObject environment = ZXEnvironmentObject());
 

@@ -55,7 +55,9 @@ class ZXQtViewRoot : public QWidget,
   // The nearest view root at or above `widget`; null if there is none.
   static ZXQtViewRoot* Enclosing(QWidget* widget);
 
-  // Takes ownership of the tree, which was built for this widget. Only the first one counts.
+  // Takes ownership of the tree, which was built for this widget, and frees it when the widget
+  // goes or `WillDestroy` is called. Only the first one counts. A `ZXFree` of the tree meanwhile
+  // takes it from the widget first, which then shows nothing more.
   void SetViewRoot(ViewRoot* view_root);
   ViewRoot* view_root() const { return view_root_; }
   // Gets the tree when the widget is done with it, and answers whether it has destroyed it.
@@ -140,6 +142,7 @@ class ZXQtViewRoot : public QWidget,
   void UpdateLayers(std::span<const LayerDisplayListAndPropertiesUpdateItem> items) override;
   void UpdateLayerProperties(std::vector<LayerPropertiesUpdate> items) override;
   void OnSemanticsChange() override;
+  void OnViewRootDestroyed() override;
   void SetCursorShape(Cursor cursor) override;
   // The content as an image in a format such as "PNG"; null while there is none.
   FrameDump DumpFrame(const char* format) override;
@@ -231,7 +234,8 @@ class ZXQtViewRoot : public QWidget,
   std::optional<SizeHints> ContentSizeHints() const;
   // The tree's traversals that measured, which tell whether the content may have new sizes.
   uint32_t MeasuringTraversalCount() const;
-  void AskSizeHints() const;
+  // False when a client's callback deleted this widget meanwhile.
+  bool AskSizeHints() const;
   // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
   // change.
   void RefreshSizeHints();

@@ -51,6 +51,8 @@ class AnimatedConditionalView : public ConditionalView {
 
   // Whether frames drive the current content's transition, so that it will report its end.
   bool IsContentAnimated() const;
+  // Whether the content of this view, or of a view inside it, is being built at this moment.
+  bool IsBuildingInside() const;
   void Dump(std::string_view prefix) const;
 
   std::vector<ZXMutableValue<bool>> states_;    // Whether each content is meant to be shown.

@@ -156,7 +156,8 @@ class LayoutCoordinates final : public std::enable_shared_from_this<LayoutCoordi
 
   // The owner hears whether anybody listens; it must not be replaced while it lives.
   void SetOwner(LayoutCoordinatesOwner* owner);
-  void ClearOwner() { owner_ = nullptr; }
+  // The owner is going, and its listeners with it; the coordinates forget them all.
+  void ClearOwner();
   void DispatchMeasured(ZXPSize size);
   void DispatchPlaced();
 

@@ -126,6 +126,13 @@ void ZXQtViewRoot::WillDestroy() {
   }
 }
 
+// Freed by someone else than this widget: the widget lets go of it, and is done.
+void ZXQtViewRoot::OnViewRootDestroyed() {
+  if (!view_root_) return;
+  view_root_ = nullptr;
+  WillDestroy();
+}
+
 void ZXQtViewRoot::MarkCreated() {
   if (lifecycle_state_ != LifecycleState::kInitialized) {
     KLOG(kError) << "view root is already in state(" << lifecycle_state_ << ")";

@@ -217,6 +217,7 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   measuring_ = false;
   UpdateOpaqueness();
   RefreshSizeHints();
+  if (!alive) return;
   laid_out_for_post_frame_ = true;
   // A request made during the pass may have had its event taken by a nested event loop.
   if (std::exchange(layout_requested_, false)) RequestMeasureAndLayout();
@@ -263,15 +264,23 @@ void ZXQtViewRoot::SetNoMeasuredCache(bool no_cache) {
 
 std::optional<ZXQtViewRoot::SizeHints> ZXQtViewRoot::ContentSizeHints() const {
   if (!view_root_ || destroyed_ || measuring_) return std::nullopt;
+  // A client's callback may free the tree or delete this widget while it answers; nothing is
+  // asked after that.
+  const base::Lifetime::Scope alive(lifetime_);
+  bool gone = false;
   // The other axis is left open, as a widget's own hints leave it.
   constexpr double kOpen = QWIDGETSIZE_MAX;
   const auto ask = [&](NegotiationMode mode, double size) {
-    return view_root_->NegotiateSize(mode, size);
+    if (gone) return 0.0;
+    const double answer = view_root_->NegotiateSize(mode, size);
+    gone = !alive || !view_root_ || destroyed_;
+    return answer;
   };
   const double natural_width = ask(NegotiationMode::kMaxWidth, kOpen);
   const double natural_height = ask(NegotiationMode::kMaxHeight, natural_width);
   const double least_width = ask(NegotiationMode::kMinWidth, kOpen);
   const double least_height = ask(NegotiationMode::kMinHeight, natural_width);
+  if (gone) return std::nullopt;
   return SizeHints{.natural = {ToWidgetLength(natural_width), ToWidgetLength(natural_height)},
                    .minimum = {ToWidgetLength(least_width), ToWidgetLength(least_height)}};
 }
@@ -280,27 +289,31 @@ uint32_t ZXQtViewRoot::MeasuringTraversalCount() const {
   return view_root_ ? view_root_->MeasuringTraversalCount() : 0;
 }
 
-void ZXQtViewRoot::AskSizeHints() const {
-  hints_traversal_ = MeasuringTraversalCount();
-  size_hints_ = ContentSizeHints();
+bool ZXQtViewRoot::AskSizeHints() const {
+  const base::Lifetime::Scope alive(lifetime_);
+  const uint32_t traversals = MeasuringTraversalCount();
+  std::optional<SizeHints> hints = ContentSizeHints();
+  if (!alive) return false;
+  hints_traversal_ = traversals;
+  size_hints_ = std::move(hints);
+  return true;
 }
 
 // A pass that measured no view, such as one for a change of colour, leaves them as they are.
 void ZXQtViewRoot::RefreshSizeHints() {
   if (!size_hints_ || MeasuringTraversalCount() == hints_traversal_) return;
   const std::optional<SizeHints> before = size_hints_;
-  AskSizeHints();
-  if (size_hints_ != before) updateGeometry();
+  if (AskSizeHints() && size_hints_ != before) updateGeometry();
 }
 
 QSize ZXQtViewRoot::sizeHint() const {
-  if (!size_hints_) AskSizeHints();
+  if (!size_hints_ && !AskSizeHints()) return {};
   if (size_hints_ && !size_hints_->natural.isEmpty()) return size_hints_->natural;
   return content_size_.isValid() ? content_size_ : SizeHint();
 }
 
 QSize ZXQtViewRoot::minimumSizeHint() const {
-  if (!size_hints_) AskSizeHints();
+  if (!size_hints_ && !AskSizeHints()) return {};
   return size_hints_ ? size_hints_->minimum : QWidget::minimumSizeHint();
 }
 
