@@ -65,12 +65,16 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
 }
 
 void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
-  // `render` would take a clip that leaves nothing for no clip, and the clip's region rounds a
-  // sliver finer than a pixel, which a finer device still shows, to nothing. The painter keeps
-  // its exact clip, so the widget only needs to paint no more than the clip reaches.
   const QRect reach =
       painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
   if (reach.isEmpty()) return;
+  // `render` keeps to the whole pixels of the painter's clip, and takes a clip that holds none for
+  // no clip at all. A sliver finer than a pixel, which a finer device still shows, or the sliver
+  // of a rounded corner holds none, and would leave the widget unclipped: a pixmap is drawn within
+  // the painter's exact clip instead.
+  if (painter->hasClipping() && (painter->clipRegion() & reach).isEmpty()) {
+    return RenderThroughPixmap(widget, painter, reach);
+  }
   widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren | QWidget::IgnoreMask);
 }
 
