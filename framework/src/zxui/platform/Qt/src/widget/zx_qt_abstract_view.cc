@@ -64,6 +64,18 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   painter->drawPixmap(part, pixmap);
 }
 
+// `at` on whole pixels, where the widget lies in its window. A group's pixmap is on the window's
+// device pixels, but its corner may lie on a device pixel between two of the window's pixels: in it
+// the widget's place keeps to the device pixels, as rounding to its own pixels would move it.
+QPointF OnWholePixels(const QPainter& painter, QPointF at) {
+  const QPaintDevice* device = painter.device();
+  const double ratio = device->devicePixelRatio();
+  if (device->devType() != QInternal::Pixmap || ratio == 1) {
+    return {std::round(at.x()), std::round(at.y())};
+  }
+  return {std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio};
+}
+
 void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
   const QRect reach =
       painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
@@ -321,8 +333,8 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   } else {
     painter->setRenderHint(QPainter::Antialiasing, false);  // The widget would inherit it.
     // Unless the painter is transformed, `render` forgets where the root lies in its window.
-    painter->setWorldTransform(
-        QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));
+    const QPointF at = OnWholePixels(*painter, {transform.dx(), transform.dy()});
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
     // Below full opacity `render` goes through a pixmap of its own, and leaves a caret's colour in
     // it as it stands.
     if (painter->opacity() < 1 && HoldsFocus(*AsQWidget())) {
