@@ -1,9 +1,11 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/log.h"
@@ -39,6 +41,27 @@ class SilentWidget {
 
  private:
   QWidget* widget_;
+};
+
+// Keeps the plain children of a widget that is resized from asking for repaints of their own as its
+// layout places them: the layers paint the widget with them where it goes.
+class SilentChildren {
+ public:
+  explicit SilentChildren(QWidget* widget) {
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+      if (child->updatesEnabled()) silenced_.emplace_back(child);
+    }
+    for (QWidget* child : silenced_) child->setAttribute(Qt::WA_UpdatesDisabled);
+  }
+  SilentChildren(const SilentChildren&) = delete;
+  ~SilentChildren() {
+    for (const QPointer<QWidget>& child : silenced_) {
+      if (child) child->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> silenced_;
 };
 
 // Then it may show a caret.
@@ -283,6 +306,8 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
   const SilentWidget silent_widget(widget);
   const SilentWidget silent_parent(parent);
   // Most placements only move the widget, whose limits already hold its size.
+  if (widget->size() == rect.size()) return widget->setGeometry(rect);
+  const SilentChildren silent_children(widget);
   if (widget->minimumSize() != rect.size() || widget->maximumSize() != rect.size()) {
     widget->setFixedSize(rect.size());
   }
