@@ -20,6 +20,7 @@
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/text/zx_text.h"
+#include "framework/zxui/ui/text/zx_text_field.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
@@ -328,6 +329,38 @@ TEST_F(PaintingTest, PlainBoxesThatAResizeMovesLeaveNothingBehind) {
     EXPECT_EQ(Pixel({box - 1, 10}), Qt::red) << width;
     EXPECT_EQ(Pixel({box, 10}), Qt::green) << width;
     EXPECT_EQ(Pixel({3 * box, 10}), Qt::yellow) << width;
+    EXPECT_TRUE(EqualsFullRepaint()) << width;
+  }
+}
+
+// A field's own widgets follow its resize, and would have Qt paint their place again after the
+// layers have painted it.
+TEST_F(PaintingTest, AResizeOfTextFieldsPaintsOnce) {
+  Show([&] {
+    ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+      for (int row = 0; row < 8; ++row) {
+        ZXRow(RowModifier().FillMaxWidth().Height(Dp(20)), [&] {
+          ZXText("label", TextModifier().Width(60).Height(20));
+          ZXTextField(TextFieldState::Create("text"),
+                      TextFieldModifier().Then(ZXRowWeight(1.0)).Height(20));
+        });
+      }
+    });
+  });
+  struct PaintCounter final : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  } counter;
+  root().installEventFilter(&counter);
+  for (const int width : {270, 390, 270}) {
+    Settle();
+    counter.paints = 0;
+    ResizeRoot({width, 200});
+    Settle();
+    EXPECT_EQ(counter.paints, 1) << width;
     EXPECT_TRUE(EqualsFullRepaint()) << width;
   }
 }

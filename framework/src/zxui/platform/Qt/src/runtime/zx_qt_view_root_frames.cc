@@ -34,11 +34,18 @@ constexpr double kMaxWholeRatio = 16;
 
 int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
 
+// Where an area beside the widget may still show in it: off whole device pixels, the device pixels
+// that the widget's edges halve show what lies within a pixel beyond them.
+QRectF DeviceReachOf(const QRect& bounds, double ratio) {
+  if (IsWhole(ratio)) return QRectF(bounds);
+  return QRectF(bounds).adjusted(-1, -1, 1, 1);
+}
+
 // The union of the areas that many marks leave, or their hull where there are too many of them.
 // Out of line, so that a change that marks one area runs through less code.
 [[gnu::noinline]] QRegion RegionOfMany(std::span<const QRectF> rects, const QRect& bounds,
                                        double ratio, QPoint origin) {
-  const QRectF area(bounds);
+  const QRectF area = DeviceReachOf(bounds, ratio);
   const auto covering = [&](const QRectF& visible) {
     return DeviceCoveringRect(visible, ratio, origin) & bounds;
   };
@@ -55,14 +62,14 @@ int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWID
   return count <= kMaxExactDirtyRects ? region : QRegion(hull);
 }
 
-// The widget's pixels that show `rects`, each of them cut to `bounds`, reaching every device pixel
-// that one touches when the widget lies at `origin` in its native window.
+// The widget's pixels that show `rects`, reaching every device pixel that one touches when the
+// widget lies at `origin` in its native window, cut to `bounds`.
 QRegion RegionOf(std::span<const QRectF> rects, const QRect& bounds, double ratio, QPoint origin) {
   // Most changes mark one area, which needs no union. A marked area has a size, so its part in
   // the bounds is found in line, as QRectF's intersection would find it.
   if (rects.size() != 1) return RegionOfMany(rects, bounds, ratio, origin);
   const QRectF& rect = rects.front();
-  const QRectF area(bounds);
+  const QRectF area = DeviceReachOf(bounds, ratio);
   const double left = std::max(rect.left(), area.left());
   const double top = std::max(rect.top(), area.top());
   const double right = std::min(rect.right(), area.right());

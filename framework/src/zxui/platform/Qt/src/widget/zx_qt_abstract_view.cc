@@ -1,9 +1,11 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/log.h"
@@ -42,6 +44,27 @@ class SilentWidget {
   QWidget* widget_;
 };
 
+// Keeps the plain children of a widget that is resized from asking for repaints of their own as its
+// layout places them: the layers paint the widget with them where it goes.
+class SilentChildren {
+ public:
+  explicit SilentChildren(QWidget* widget) {
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+      if (child->updatesEnabled()) silenced_.emplace_back(child);
+    }
+    for (QWidget* child : silenced_) child->setAttribute(Qt::WA_UpdatesDisabled);
+  }
+  SilentChildren(const SilentChildren&) = delete;
+  ~SilentChildren() {
+    for (const QPointer<QWidget>& child : silenced_) {
+      if (child) child->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> silenced_;
+};
+
 // Then it may show a caret.
 bool HoldsFocus(const QWidget& widget) { return widget.isAncestorOf(QApplication::focusWidget()); }
 
@@ -65,13 +88,29 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   painter->drawPixmap(part, pixmap);
 }
 
+// `at` on whole pixels, where the widget lies in its window. A group's pixmap is on the window's
+// device pixels, but its corner may lie on a device pixel between two of the window's pixels: in it
+// the widget's place keeps to the device pixels, as rounding to its own pixels would move it.
+QPointF OnWholePixels(const QPainter& painter, QPointF at) {
+  const QPaintDevice* device = painter.device();
+  const double ratio = device->devicePixelRatio();
+  if (device->devType() != QInternal::Pixmap || ratio == 1) {
+    return {std::round(at.x()), std::round(at.y())};
+  }
+  return {std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio};
+}
+
 void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
-  // `render` would take a clip that leaves nothing for no clip, and the clip's region rounds a
-  // sliver finer than a pixel, which a finer device still shows, to nothing. The painter keeps
-  // its exact clip, so the widget only needs to paint no more than the clip reaches.
   const QRect reach =
       painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
   if (reach.isEmpty()) return;
+  // `render` keeps to the whole pixels of the painter's clip, and takes a clip that holds none for
+  // no clip at all. A sliver finer than a pixel, which a finer device still shows, or the sliver
+  // of a rounded corner holds none, and would leave the widget unclipped: a pixmap is drawn within
+  // the painter's exact clip instead.
+  if (painter->hasClipping() && (painter->clipRegion() & reach).isEmpty()) {
+    return RenderThroughPixmap(widget, painter, reach);
+  }
   widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren | QWidget::IgnoreMask);
 }
 
@@ -279,6 +318,8 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
   const SilentWidget silent_widget(widget);
   const SilentWidget silent_parent(parent);
   // Most placements only move the widget, whose limits already hold its size.
+  if (widget->size() == rect.size()) return widget->setGeometry(rect);
+  const SilentChildren silent_children(widget);
   if (widget->minimumSize() != rect.size() || widget->maximumSize() != rect.size()) {
     widget->setFixedSize(rect.size());
   }
@@ -329,8 +370,8 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   } else {
     painter->setRenderHint(QPainter::Antialiasing, false);  // The widget would inherit it.
     // Unless the painter is transformed, `render` forgets where the root lies in its window.
-    painter->setWorldTransform(
-        QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy())));
+    const QPointF at = OnWholePixels(*painter, {transform.dx(), transform.dy()});
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
     // Below full opacity `render` goes through a pixmap of its own, and leaves a caret's colour in
     // it as it stands.
     if (painter->opacity() < 1 && HoldsFocus(*AsQWidget())) {

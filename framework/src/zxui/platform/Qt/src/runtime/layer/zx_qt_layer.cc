@@ -77,6 +77,24 @@ void ReplayPlacing(const NativePlacement& placement,
   }
 }
 
+// The step between pixels that are also whole device pixels, for ratios of small fractions such as
+// 1.25 or 1.75; 1 where there is none.
+int WholeDeviceStep(double ratio) {
+  constexpr int kMaxStep = 16;
+  for (int step = 1; step <= kMaxStep; ++step) {
+    if (IsWhole(step * ratio)) return step;
+  }
+  return 1;
+}
+
+// `rect` grown to start on a pixel that is also a whole device pixel.
+QRect OnWholeDevicePixels(const QRect& rect, double ratio) {
+  const int step = WholeDeviceStep(ratio);
+  if (step == 1) return rect;
+  const auto down = [step](int at) { return at - (at % step + step) % step; };
+  return QRect(QPoint(down(rect.left()), down(rect.top())), rect.bottomRight());
+}
+
 }  // namespace
 
 void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
@@ -424,8 +442,11 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, 
   if (drawn.width() * drawn.height() * ratio * ratio > kMaxOffscreenPixels) {
     drawn &= QRectF(painter->window());
   }
-  // Widgets are drawn on whole pixels of the pixmap's painter, so those must be the window's.
-  drawn = drawn.toAlignedRect();
+  // Widgets are drawn on whole pixels of the pixmap's painter, so those must be the window's. And
+  // the painter maps them exactly only from a corner that is a whole device pixel too: from any
+  // other, an edge halfway between two device pixels could fall on either, as it would not in a
+  // paint of another area.
+  drawn = OnWholeDevicePixels(drawn.toAlignedRect(), ratio);
   const QRect pixels = QRectF(drawn.topLeft() * ratio, drawn.size() * ratio).toAlignedRect();
   if (pixels.isEmpty()) return;
 
