@@ -187,7 +187,9 @@ TEST_F(ImageViewTest, APictureIsDecodedAtNoMoreThanTheDevicePixelsItIsShownAt) {
       }));
       const QSize device = decoded == natural ? natural : decoded * Ratio();
       EXPECT_EQ(DecodedNear(drawable, device), device) << int(drawable.type());
-      if (decoded != natural) EXPECT_EQ(DecodedNear(drawable, natural), QSize()) << "never whole";
+      if (decoded != natural) {
+        EXPECT_EQ(DecodedNear(drawable, natural), QSize()) << "never whole";
+      }
     }
   }
 }
