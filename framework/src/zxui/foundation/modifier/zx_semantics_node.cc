@@ -126,14 +126,16 @@ std::shared_ptr<MergedSemanticsNode> MergedSemanticsNode::From(
   return merged;
 }
 
-Variant MergedSemanticsNode::ToVariant() const {
+Variant MergedSemanticsNode::ToVariant(const PropertiesAdjuster& adjust) const {
   VariantArray child_records;
   for (const auto& child : children) {
-    if (child) child_records.push_back(child->ToVariant());
+    if (child) child_records.push_back(child->ToVariant(adjust));
   }
+  Variant record_properties = properties;
+  if (adjust) adjust(*this, record_properties);
   return VariantMap{{"id", id},
                     {"bounds", bounds.ToVariant()},
-                    {"properties", properties},
+                    {"properties", std::move(record_properties)},
                     {"children", std::move(child_records)}};
 }
 
