@@ -307,5 +307,27 @@ class DialogsPage(GalleryPage):
         self.assertGreaterEqual(action_index(opener, "Press"), 0)
 
 
+class NavigationPage(GalleryPage):
+    PAGE = "navigation"
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "Choose a colour")
+
+    def test_a_pushed_page_takes_the_focus_and_gives_it_back_when_it_goes(self):
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Choose a colour"))
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            # The picker is heard from its first control, and the keys go on from there.
+            wait_for(lambda: "Blue" in listening.focused_names(), "the focus on the first swatch")
+            press("Tab")
+            wait_for(lambda: "Teal" in listening.focused_names(), "Tab to the second swatch")
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Teal") is None, "the picker to go")
+            # The focus goes back to the control that opened the picker, and says so.
+            wait_for(lambda: "Choose a colour" in listening.focused_names(),
+                     "the focus back on the button")
+        self.assertTrue(has_state(self.named(Atspi.Role.PUSH_BUTTON, "Choose a colour"),
+                                  Atspi.StateType.FOCUSED))
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -32,11 +32,13 @@ void FillInDefaults(VariantMap& properties) {
   }
 }
 
-// Whether the keys, or a screen reader, can give the view the focus now.
+// Whether the keys, or a screen reader, can give the view the focus now. A group, which passes
+// the focus on to its controls, cannot take it itself.
 bool CanTakeFocus(const LayoutNode& node) {
   const auto targets = node.GetFocusTargets();
-  return std::ranges::any_of(targets,
-                             [](const auto& target) { return target && !target->IsDeactivated(); });
+  return std::ranges::any_of(targets, [](const auto& target) {
+    return target && !target->IsDeactivated() && target->IsFocusable();
+  });
 }
 
 // Whether some of `bounds` is left by every view around `node` that clips its content.
