@@ -282,6 +282,52 @@ class DialogsPage(GalleryPage):
                      "the focus back on the button")
         self.assertIsNone(self.find(Atspi.Role.PUSH_BUTTON, "Cancel"))
 
+    def test_what_an_alert_covers_cannot_be_pressed_until_it_closes(self):
+        opener = self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft")
+        press_index = action_index(opener, "Press")
+        self.assertGreaterEqual(press_index, 0)
+        self.assertTrue(do_action(opener, "Press"))
+        cancel = wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Cancel"), "the alert")
+        # The page behind the alert is out of reach, as it is for the mouse and the keys.
+        wait_for(lambda: not has_state(opener, Atspi.StateType.SENSITIVE), "the page to be blocked")
+        self.assertFalse(has_state(opener, Atspi.StateType.ENABLED))
+        self.assertEqual(action_index(opener, "Press"), -1)
+        try:
+            # Without a press to offer, the node offers no actions at all, and the bus says so.
+            Atspi.Action.do_action(opener, press_index)
+        except GLib.Error:
+            pass
+        self.assertGreaterEqual(action_index(cancel, "Press"), 0)
+        self.assertTrue(has_state(cancel, Atspi.StateType.SENSITIVE))
+        # A press that went through would have answered the alert and opened a second one.
+        self.assertTrue(do_action(cancel, "Press"))
+        wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
+        wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Cancel") is None, "no second alert")
+        wait_for(lambda: has_state(opener, Atspi.StateType.SENSITIVE), "the page in reach again")
+        self.assertGreaterEqual(action_index(opener, "Press"), 0)
+
+
+class NavigationPage(GalleryPage):
+    PAGE = "navigation"
+    LANDMARK = (Atspi.Role.PUSH_BUTTON, "Choose a colour")
+
+    def test_a_pushed_page_takes_the_focus_and_gives_it_back_when_it_goes(self):
+        self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Choose a colour"))
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            # The picker is heard from its first control, and the keys go on from there.
+            wait_for(lambda: "Blue" in listening.focused_names(), "the focus on the first swatch")
+            press("Tab")
+            wait_for(lambda: "Teal" in listening.focused_names(), "Tab to the second swatch")
+        with Listening("object:state-changed:focused") as listening:
+            press("space")
+            wait_for(lambda: self.find(Atspi.Role.PUSH_BUTTON, "Teal") is None, "the picker to go")
+            # The focus goes back to the control that opened the picker, and says so.
+            wait_for(lambda: "Choose a colour" in listening.focused_names(),
+                     "the focus back on the button")
+        self.assertTrue(has_state(self.named(Atspi.Role.PUSH_BUTTON, "Choose a colour"),
+                                  Atspi.StateType.FOCUSED))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_element.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxuiext/zx_view_model.h"
@@ -20,6 +21,8 @@ struct NavBackStackViewEntry {
   int32_t id = 0;
   base::WeakRef<View> view;
   ZXMutableValue<bool> visible{true};
+  // Bound to the page as a whole, whose controls take the focus in its order.
+  std::shared_ptr<FocusRequester> focus = FocusRequester::Create();
 };
 
 class NavHost : public VirtualView, public NavHostController::Listener {
@@ -59,17 +62,27 @@ class NavHost : public VirtualView, public NavHostController::Listener {
 
   void Reconcile(const NavBackStack& stack, const base::WeakRef<View>& alive) {
     std::vector<NavBackStackViewEntry> left = std::move(view_entries_);
+    const std::shared_ptr<FocusRequester> old_top = left.empty() ? nullptr : left.back().focus;
     std::vector<NavBackStackViewEntry> shown;
+    bool top_is_new = false;
     for (const NavBackStackEntry& entry : stack.entries) {
       const auto kept = std::ranges::find(left, entry.id(), &NavBackStackViewEntry::id);
       if (entry.id() != 0 && kept != left.end()) {
         shown.push_back(std::move(*kept));
         left.erase(kept);
+        top_is_new = false;
       } else {
         shown.push_back(BuildViewEntry(entry));
         if (!alive) return;
+        top_is_new = true;
       }
     }
+    // A page pushed over another one takes the focus, and the page under it remembers which of
+    // its controls had it, so that it gets it back when the page over it goes.
+    const bool pushed = top_is_new && old_top && std::ranges::any_of(shown, [&](const auto& page) {
+                          return page.focus == old_top;
+                        });
+    if (pushed) old_top->SaveFocusedChild();
 
     // A destination that lives has a living host.
     for (const NavBackStackViewEntry& page : left) {
@@ -80,7 +93,16 @@ class NavHost : public VirtualView, public NavHostController::Listener {
     for (const NavBackStackViewEntry& page : shown) {
       if (page.view) Arrange(page, index++, &page == &shown.back());
     }
-    if (alive) view_entries_ = std::move(shown);
+    if (!alive) return;
+    if (!shown.empty() && shown.back().view) {
+      const std::shared_ptr<FocusRequester> top = shown.back().focus;
+      if (pushed) {
+        top->PostRequestFocus();
+      } else if (old_top && top != old_top) {
+        top->RestoreFocusedChild();
+      }
+    }
+    view_entries_ = std::move(shown);
   }
 
   void Arrange(const NavBackStackViewEntry& page, int index, bool on_top) const {
@@ -117,11 +139,13 @@ class NavHost : public VirtualView, public NavHostController::Listener {
       if (content) return content(*page);
       KLOG(kError) << "null route or no entry found for route uri";
     };
-    auto* destination =
-        new NavDestination(std::move(owner), build,
-                           Modifier().Then(std::make_unique<SemanticsModifierElement>(
-                               "visible", record.visible.AsValue())),
-                           std::move(environment));
+    auto* destination = new NavDestination(
+        std::move(owner), build,
+        Modifier()
+            .FocusRequester(record.focus)
+            .FocusGroup()
+            .Then(std::make_unique<SemanticsModifierElement>("visible", record.visible.AsValue())),
+        std::move(environment));
     // Not `ZXMake`: the page may close the host, and itself with it, while it is being built.
     record.view = destination->AsWeak();
     destination->PerformCreate();

@@ -32,11 +32,13 @@ void FillInDefaults(VariantMap& properties) {
   }
 }
 
-// Whether the keys, or a screen reader, can give the view the focus now.
+// Whether the keys, or a screen reader, can give the view the focus now. A group, which passes
+// the focus on to its controls, cannot take it itself.
 bool CanTakeFocus(const LayoutNode& node) {
   const auto targets = node.GetFocusTargets();
-  return std::ranges::any_of(targets,
-                             [](const auto& target) { return target && !target->IsDeactivated(); });
+  return std::ranges::any_of(targets, [](const auto& target) {
+    return target && !target->IsDeactivated() && target->IsFocusable();
+  });
 }
 
 // Whether some of `bounds` is left by every view around `node` that clips its content.
@@ -126,14 +128,16 @@ std::shared_ptr<MergedSemanticsNode> MergedSemanticsNode::From(
   return merged;
 }
 
-Variant MergedSemanticsNode::ToVariant() const {
+Variant MergedSemanticsNode::ToVariant(const PropertiesAdjuster& adjust) const {
   VariantArray child_records;
   for (const auto& child : children) {
-    if (child) child_records.push_back(child->ToVariant());
+    if (child) child_records.push_back(child->ToVariant(adjust));
   }
+  Variant record_properties = properties;
+  if (adjust) adjust(*this, record_properties);
   return VariantMap{{"id", id},
                     {"bounds", bounds.ToVariant()},
-                    {"properties", properties},
+                    {"properties", std::move(record_properties)},
                     {"children", std::move(child_records)}};
 }
 

@@ -1,5 +1,6 @@
 #include "framework/zxui/foundation/view/zx_view_root.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/zxui/foundation/view/zx_lifecycle.h"
 #include "framework/zxui/foundation/view/zx_semantics_owner.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/pointer/zx_hit_test.h"
 
 namespace zxui {
 namespace {
@@ -25,16 +27,44 @@ constexpr int kMaxTraversalsPerPass = 2;
 // Quicker steps are left out of the performance record.
 constexpr uint64_t kMinRecordedCostMs = 1;
 
-// The view of a merged node, while its semantics are still mounted.
-const LayoutNode* LayoutNodeOf(const MergedSemanticsNode& node, int64_t id) {
-  if (node.id == id) {
-    const auto source = node.source.lock();
-    return source ? source->layout_node() : nullptr;
-  }
+const MergedSemanticsNode* MergedNodeOf(const MergedSemanticsNode& node, int64_t id) {
+  if (node.id == id) return &node;
   for (const auto& child : node.children) {
-    if (const LayoutNode* found = child ? LayoutNodeOf(*child, id) : nullptr) return found;
+    if (const auto* found = child ? MergedNodeOf(*child, id) : nullptr) return found;
   }
   return nullptr;
+}
+
+// The view of a merged node, while its semantics are still mounted.
+const LayoutNode* LayoutNodeOf(const MergedSemanticsNode& node) {
+  const auto source = node.source.lock();
+  return source ? source->layout_node() : nullptr;
+}
+
+bool IsWithin(const LayoutNode* node, const LayoutNode* ancestor) {
+  for (; node; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+// Whether a pointer at the middle of a node that shows lands on something drawn over it, as on
+// the scrim of a modal dialog. A node that the pointer cannot reach there is not offered to a
+// screen reader either; one scrolled out of its list is not covered, since the keys reach it.
+bool IsCovered(const LayoutNode& root, const MergedSemanticsNode& node) {
+  const LayoutNode* view = LayoutNodeOf(node);
+  if (!view || !node.properties.GetBoolean(semantics_key::kShowing, true)) return false;
+  HitTestResult hits;
+  HitTestRoot(root, {node.bounds.CenterX(), node.bounds.CenterY()}, hits);
+  return std::ranges::any_of(hits, [view](const auto& hit) {
+    const LayoutNode* hit_view = hit ? hit->layout_node() : nullptr;
+    return hit_view && !IsWithin(hit_view, view) && !IsWithin(view, hit_view);
+  });
+}
+
+bool CanBeCovered(const MergedSemanticsNode& node) {
+  return node.properties.GetBoolean(semantics_key::kClickable) ||
+         node.properties.GetBoolean(semantics_key::kFocusable);
 }
 
 std::shared_ptr<FocusTargetNode> FirstFocusTarget(const LayoutNode& node) {
@@ -113,12 +143,21 @@ int64_t ViewRoot::GetNativeViewRootRef() const {
 
 Variant ViewRoot::GetSemanticsTree() {
   const auto root = tree_owner().GetSemanticsOwner()->GetMergedRoot();
-  return root ? root->ToVariant() : Variant();
+  if (!root) return Variant();
+  // Whatever covers a control blocks it as long as it shows, so this is asked at every reading.
+  const LayoutNode* root_view = layout_node();
+  return root->ToVariant([root_view](const MergedSemanticsNode& node, Variant& properties) {
+    if (root_view && CanBeCovered(node) && IsCovered(*root_view, node)) {
+      properties.Set(semantics_key::kEnabled, false);
+    }
+  });
 }
 
 bool ViewRoot::PerformSemanticsAction(int64_t id, SemanticsAction action) {
   const auto root = tree_owner().GetSemanticsOwner()->GetMergedRoot();
-  const LayoutNode* node = root ? LayoutNodeOf(*root, id) : nullptr;
+  const MergedSemanticsNode* merged = root ? MergedNodeOf(*root, id) : nullptr;
+  if (!merged || (layout_node() && IsCovered(*layout_node(), *merged))) return false;
+  const LayoutNode* node = LayoutNodeOf(*merged);
   const auto target = node ? FirstFocusTarget(*node) : nullptr;
   if (!target || !target->RequestFocus()) return false;
   if (action == SemanticsAction::kFocus) return true;

@@ -58,8 +58,12 @@ struct MergedSemanticsNode {
   static std::shared_ptr<MergedSemanticsNode> From(const std::shared_ptr<SemanticsNode>& node,
                                                    bool recursive, const Visitor& visitor = {});
 
-  // A map of "id", "bounds", "properties" and "children".
-  Variant ToVariant() const;
+  // Changes a record's copy of a node's properties, and leaves the snapshot as it is.
+  using PropertiesAdjuster = std::function<void(const MergedSemanticsNode&, Variant& properties)>;
+
+  // A map of "id", "bounds", "properties" and "children", with the properties as `adjust` leaves
+  // them.
+  Variant ToVariant(const PropertiesAdjuster& adjust = {}) const;
 
   int64_t id = 0;
   LayoutNode* layout_node = nullptr;

@@ -38,10 +38,12 @@ class ViewRoot : public ContentableConcreteView,
 
   // Answers whether a view handled the key.
   bool DispatchKeyEvent(const KeyEvent& event);
-  // Nested maps of "id", "bounds", "properties" and "children".
+  // Nested maps of "id", "bounds", "properties" and "children". A control that the pointer cannot
+  // reach, because something is drawn over it as a modal dialog's scrim is, reads as not enabled.
   Variant GetSemanticsTree();
   // Does for a screen reader what it asks of the semantics node with that id: focusing the node's
-  // view, or pressing it as a confirm key presses the focused view. Answers whether it was done.
+  // view, or pressing it as a confirm key presses the focused view. Answers whether it was done;
+  // a control that something is drawn over refuses both.
   bool PerformSemanticsAction(int64_t id, SemanticsAction action);
   int64_t GetNativeViewRootRef() const;
   // The content's intrinsic size on the axis of `mode` when the other axis is `size`, asked on the
