@@ -145,10 +145,14 @@ void Owner::MeasureAhead(const std::function<void()>& measure) {
 }
 
 double Owner::NegotiateAside(const std::function<double()>& negotiate) {
-  const bool was_negotiating = std::exchange(context().negotiating_aside, true);
   double answer = 0;
-  MeasureAhead([&] { answer = negotiate(); });
-  context().negotiating_aside = was_negotiating;
+  // The flag is put back inside the walk: a callback that freed the root frees it, and this owner,
+  // only as the walk ends.
+  MeasureAhead([&] {
+    const bool was_negotiating = std::exchange(context().negotiating_aside, true);
+    answer = negotiate();
+    context().negotiating_aside = was_negotiating;
+  });
   return answer;
 }
 
