@@ -37,8 +37,17 @@ def wait_for(condition, what):
 
 
 def children(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
+    # A node can go while it is read (a page that slides away, a picker that
+    # closes); a reader then skips it, and so does the walk.
+    try:
+        count = node.get_child_count()
+    except GLib.Error:
+        return
+    for index in range(count):
+        try:
+            child = node.get_child_at_index(index)
+        except GLib.Error:
+            continue
         if child is not None:
             yield index, child
 
@@ -130,8 +139,11 @@ class GalleryPage(unittest.TestCase):
     @classmethod
     def find(cls, role, name):
         for node in walk(cls.application):
-            if node.get_role() == role and node.get_name() == name:
-                return node
+            try:
+                if node.get_role() == role and node.get_name() == name:
+                    return node
+            except GLib.Error:
+                continue  # gone since its parent listed it
         return None
 
     def named(self, role, name):
