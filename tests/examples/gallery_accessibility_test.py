@@ -36,6 +36,20 @@ def wait_for(condition, what):
     raise AssertionError("still waiting for " + what)
 
 
+def settled(read, quiet_s=1.0):
+    """What `read` gives once it has not changed for `quiet_s`."""
+    deadline = time.monotonic() + WAIT_S
+    last, since = read(), time.monotonic()
+    while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(STEP_S)
+        now = read()
+        if now != last:
+            last, since = now, time.monotonic()
+    return last
+
+
 def children(node):
     # A node can go while it is read (a page that slides away, a picker that
     # closes); a reader then skips it, and so does the walk.
@@ -257,6 +271,19 @@ class TextPage(GalleryPage):
             wait_for(lambda: len(listening.events) == 3, "a text event for each letter")
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
+
+    def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
+        # xdotool lends a spare key for each character that the layout lacks and takes it back
+        # right after; the field must read the key while it is still lent, with a listener
+        # holding every key back, at the tool's own pace.
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.focus(name)
+        self.assertEqual(Atspi.Text.get_character_count(name), 0)
+        self.addCleanup(Atspi.EditableText.set_text_contents, name, "")
+        typed = "aé€ñb"
+        subprocess.run(["xdotool", "type", typed], check=True)
+        # Every character, in order and once.
+        self.assertEqual(settled(lambda: Atspi.Text.get_text(name, 0, -1)), typed)
 
     def test_no_character_of_a_password_is_sent(self):
         password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
