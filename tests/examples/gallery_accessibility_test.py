@@ -311,8 +311,15 @@ class DialogsPage(GalleryPage):
         self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
         with Listening("object:state-changed:focused") as listening:
             press("space")
-            # The alert is heard from the answer that it starts on.
+            # The alert is heard from the answer that it starts on, below what it asks.
             wait_for(lambda: "Cancel" in listening.focused_names(), "the alert to say it is there")
+        cancel = next(event.source for event in listening.events if event.detail1)
+        alert = cancel.get_parent()
+        while alert is not None and alert.get_role() != Atspi.Role.ALERT:
+            alert = alert.get_parent()
+        self.assertIsNotNone(alert, "the answer is not inside an alert")
+        self.assertEqual(alert.get_name(), "Delete the draft?")
+        self.assertEqual(alert.get_description(), "This cannot be undone.")
         with Listening("object:state-changed:focused") as listening:
             press("Escape")
             wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")
