@@ -36,6 +36,20 @@ def wait_for(condition, what):
     raise AssertionError("still waiting for " + what)
 
 
+def settled(read, quiet_s=1.0):
+    """What `read` gives once it has not changed for `quiet_s`."""
+    deadline = time.monotonic() + WAIT_S
+    last, since = read(), time.monotonic()
+    while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(STEP_S)
+        now = read()
+        if now != last:
+            last, since = now, time.monotonic()
+    return last
+
+
 def children(node):
     # A node can go while it is read (a page that slides away, a picker that
     # closes); a reader then skips it, and so does the walk.
@@ -258,6 +272,19 @@ class TextPage(GalleryPage):
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
 
+    def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
+        # xdotool lends a spare key for each character that the layout lacks and takes it back
+        # right after; the field must read the key while it is still lent, with a listener
+        # holding every key back, at the tool's own pace.
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        self.focus(name)
+        self.assertEqual(Atspi.Text.get_character_count(name), 0)
+        self.addCleanup(Atspi.EditableText.set_text_contents, name, "")
+        typed = "aé€ñb"
+        subprocess.run(["xdotool", "type", typed], check=True)
+        # Every character, in order and once.
+        self.assertEqual(settled(lambda: Atspi.Text.get_text(name, 0, -1)), typed)
+
     def test_no_character_of_a_password_is_sent(self):
         password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
         self.assertEqual(Atspi.Text.get_character_count(password), len("secret"))
@@ -284,8 +311,15 @@ class DialogsPage(GalleryPage):
         self.focus(self.named(Atspi.Role.PUSH_BUTTON, "Delete the draft"))
         with Listening("object:state-changed:focused") as listening:
             press("space")
-            # The alert is heard from the answer that it starts on.
+            # The alert is heard from the answer that it starts on, below what it asks.
             wait_for(lambda: "Cancel" in listening.focused_names(), "the alert to say it is there")
+        cancel = next(event.source for event in listening.events if event.detail1)
+        alert = cancel.get_parent()
+        while alert is not None and alert.get_role() != Atspi.Role.ALERT:
+            alert = alert.get_parent()
+        self.assertIsNotNone(alert, "the answer is not inside an alert")
+        self.assertEqual(alert.get_name(), "Delete the draft?")
+        self.assertEqual(alert.get_description(), "This cannot be undone.")
         with Listening("object:state-changed:focused") as listening:
             press("Escape")
             wait_for(lambda: self.find(Atspi.Role.LABEL, "The draft was kept."), "the answer")

@@ -19,14 +19,15 @@ using namespace zxui;
 constexpr Color kScrim = 0x80101420;
 
 // A card over a scrim, which takes the clicks meant for the page. The keys that the card's
-// controls leave go to `on_key`.
-void Modal(const std::function<void()>& content, KeyEventHandler on_key = nullptr) {
+// controls leave go to `on_key`; `card` says what the card is to a screen reader.
+void Modal(const std::function<void()>& content, KeyEventHandler on_key = nullptr,
+           ColumnModifier card = {}) {
   const auto swallow = [](PointerEvent&, const ZXPSize&) { return true; };
   ZXBox(Alignment::Center(),
         BoxModifier().FillMaxSize().Background(kScrim).OnPointerEvent("scrim", swallow), [&] {
           const Shape shape = Shape::RoundedRectShape(12);
           ZXColumn(Arrangement::SpacedBy(14),
-                   ColumnModifier()
+                   std::move(card)
                        .Width(380)
                        .Background(Paper(), shape)
                        .Border(kOutline, 1, shape)
@@ -134,7 +135,12 @@ Overlays::Handle Overlays::BuildAlertView(View*, int, ext::AlertState state,
           // The alert takes the focus, on the answer that changes nothing where there is one.
           (can_cancel.SnapshotValue() ? focus->negative : focus->positive)->PostRequestFocus();
         },
-        dismiss);
+        dismiss,
+        // Heard as it takes the focus: its title, then its message.
+        ColumnModifier()
+            .SemanticsRole(SemanticsRole::kAlert)
+            .SemanticsText(state.title)
+            .ContentDescription(state.content));
   });
 }
 

@@ -459,6 +459,11 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheyAreAndHold) {
                       .KeyboardOptions(KeyboardOptions::Of(KeyboardType::kPassword))
                       .SemanticsHints("Password"));
       ZXLinearProgressIndicator(3u, 10u, ProgressIndicatorModifier().Size(100, 10));
+      ZXColumn(ColumnModifier()
+                   .SemanticsRole(SemanticsRole::kAlert)
+                   .SemanticsText("Delete the draft?")
+                   .ContentDescription("This cannot be undone."),
+               [] { ZXButton([](const auto&) { ZXText("Cancel"); }, [](View*) {}); });
     });
   });
   // The first node so named, above the text that it takes the name from.
@@ -481,6 +486,12 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheyAreAndHold) {
   ASSERT_NE(progress->valueInterface(), nullptr);
   EXPECT_EQ(progress->valueInterface()->currentValue().toDouble(), 3);
   EXPECT_EQ(progress->valueInterface()->maximumValue().toDouble(), 10);
+
+  // A reader says what an alert asks before the answer that takes the focus.
+  QAccessibleInterface* alert = Named("Delete the draft?");
+  EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(alert->text(QAccessible::Description), "This cannot be undone.");
+  EXPECT_EQ(Named("Cancel")->parent(), alert);
 }
 
 TEST_F(AccessibilityTest, ActionsFocusAndPressTheirViews) {

@@ -177,6 +177,38 @@ TEST_F(QtTextTest, SplittingDropsEmptyLinesAndKeepsEveryCharacter) {
   EXPECT_THAT(lines, testing::ElementsAre("aa", "a", "b", "c", "d", "ee ", "ff", "g"));
 }
 
+// Layouts ask a text about the same few widths after every pass that measured anything.
+TEST_F(QtTextTest, AskingAboutAWidthAgainLaysNothingOutUntilTheTextChanges) {
+  ZXQtTextHelper lines;
+  lines.SetFont(FontOfSize(14));
+  lines.SetText("aaa aaa aaa");
+  const int narrow = WidthOf("aaa ");
+  const int wide = WidthOf("aaa aaa ");
+  ASSERT_EQ(lines.LineCountAt(narrow), 3);
+  ASSERT_EQ(lines.LineCountAt(wide), 2);
+  ASSERT_EQ(lines.LineCountAt(-1), 1);
+  const int layouts = lines.LayoutCount();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(lines.LineCountAt(narrow), 3);
+    EXPECT_EQ(lines.LineCountAt(wide), 2);
+    EXPECT_EQ(lines.LineCountAt(-1), 1);
+  }
+  EXPECT_EQ(lines.LayoutCount(), layouts);
+
+  // What is painted is laid out at its own width, whatever was asked last.
+  EXPECT_EQ(lines.LinesForWidth(narrow), 3);
+  EXPECT_EQ(lines.GetTextOf(2), "aaa");
+  lines.SetMaxLines(2);
+  EXPECT_EQ(lines.LineCountAt(wide), 2);
+  EXPECT_EQ(lines.LineCountAt(narrow), 2);
+  lines.SetMaxLines(0);
+  lines.SetText("aaa aaa aaa aaa");
+  EXPECT_EQ(lines.LineCountAt(narrow), 4);
+  EXPECT_EQ(lines.LineCountAt(wide), 2);
+  lines.SetFont(FontOfSize(28));
+  EXPECT_EQ(lines.LineCountAt(wide), 4);
+}
+
 TEST_F(QtTextTest, APainterMeasuresOneLineAndDrawsFromItsCorner) {
   TextPainter painter("█", SpanStyle().FontSize(14).Color(Color::Red()));
   EXPECT_EQ(painter.Width(), 0);

@@ -23,6 +23,8 @@ enum class SemanticsRole : int32_t {
   kRadioButton = 6,
   kTextField = 7,    // Its "text" is the value and its "content_description" the placeholder.
   kProgressBar = 8,  // Its "range" holds the value.
+  kAlert = 9,        // Asks for an answer: its "text" is the title, its "content_description" the
+                     // message, and its descendants hold the answers.
 };
 
 // What a screen reader may ask of a node.

@@ -44,6 +44,8 @@ QAccessible::Role ToQtRole(SemanticsRole role, bool clickable) {
       return QAccessible::EditableText;
     case SemanticsRole::kProgressBar:
       return QAccessible::ProgressBar;
+    case SemanticsRole::kAlert:
+      return QAccessible::AlertMessage;
     default:
       // Qt's own "no role" reads as an invalid node.
       return clickable ? QAccessible::Button : QAccessible::Grouping;

@@ -108,17 +108,32 @@ void ZXQtTextHelper::SetWordBreakMode(TextLineBreak::WordBreak mode) {
   SetWrapMode(result_->layout,
               word_break ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
   laid_out_width_.reset();
+  line_counts_.Clear();
 }
 
 void ZXQtTextHelper::Invalidate() {
   laid_out_width_.reset();
   natural_size_.reset();
+  line_counts_.Clear();
 }
 
 int ZXQtTextHelper::LinesForWidth(double width) {
   SetWidth(width);
   RelayoutIfNeeded();
   return result_->GetLineCount();
+}
+
+int ZXQtTextHelper::LineCountAt(double width) {
+  const double at = BreakWidth(width);
+  if (laid_out_width_ == at) return result_->GetLineCount();
+  return ShownLines(line_counts_.At(at, [&] {
+    DoRelayout(at);
+    return static_cast<int>(result_->layout.lineCount());
+  }));
+}
+
+int ZXQtTextHelper::ShownLines(int lines) const {
+  return result_->max_lines >= 1 ? std::min(lines, result_->max_lines) : lines;
 }
 
 QSizeF ZXQtTextHelper::LayoutSize() {
@@ -141,9 +156,13 @@ std::shared_ptr<TextLayoutResult> ZXQtTextHelper::GetLayoutResult() {
 
 // All widths at which the text fits give the same lines, so most texts are laid out just once.
 void ZXQtTextHelper::RelayoutIfNeeded() {
-  const bool wraps = width_ >= 0 && width_ < LayoutSize().width();
-  const double width = wraps ? width_ : kUnbounded;
+  const double width = BreakWidth(width_);
   if (laid_out_width_ != width) DoRelayout(width);
+}
+
+double ZXQtTextHelper::BreakWidth(double width) {
+  const bool wraps = width >= 0 && width < LayoutSize().width();
+  return wraps ? width : kUnbounded;
 }
 
 void ZXQtTextHelper::DoRelayout(double width) {

@@ -8,6 +8,7 @@
 
 #include "framework/zxui/foundation/graphics/text/zx_text_options.h"
 #include "framework/zxui/ui/text/zx_text_layout_result.h"
+#include "zxui/platform/Qt/src/util/zx_qt_width_memo.h"
 
 namespace zxui {
 
@@ -31,6 +32,9 @@ class ZXQtTextHelper {
 
   // Sets the width and answers how many lines are shown at it.
   int LinesForWidth(double width);
+  // How many lines would be shown at `width`, for a question about the text's size. Each width is
+  // laid out once until the text changes; the lines kept may be those of another width afterwards.
+  int LineCountAt(double width);
   // The size of the text where nothing makes it wrap.
   QSizeF LayoutSize();
   // The result follows later layouts.
@@ -55,6 +59,9 @@ class ZXQtTextHelper {
   void Invalidate();
   void RelayoutIfNeeded();
   void DoRelayout(double width);
+  // The width that the lines are broken at when the text is given `width`.
+  double BreakWidth(double width);
+  int ShownLines(int lines) const;
 
   const std::shared_ptr<LayoutResult> result_;
   double width_ = 0;
@@ -62,6 +69,7 @@ class ZXQtTextHelper {
   std::optional<double> laid_out_width_;
   std::optional<QSizeF> natural_size_;
   int layout_count_ = 0;
+  ZXQtWidthMemo<double, int> line_counts_;  // All the lines at a break width, before the limit.
 };
 
 }  // namespace zxui

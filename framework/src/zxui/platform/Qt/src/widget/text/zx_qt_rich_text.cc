@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 
 #include <QEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_content_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
+#include "zxui/platform/Qt/src/util/zx_qt_width_memo.h"
 #include "zxui/platform/Qt/src/widget/text/zx_rich_text_maker.h"
 
 namespace zxui {
@@ -44,11 +44,6 @@ class ZXQtRichText final : public QLabel, public ZXQtView {
   }
 
  private:
-  struct Measurement {
-    int max_width;
-    QSize size;
-  };
-
   static void SetOverflow(const Variant& value) {
     const auto overflow = value.AsEnum<TextOverflow>();
     if (overflow < TextOverflow::Clip || overflow > TextOverflow::StartEllipsis) {
@@ -63,18 +58,18 @@ class ZXQtRichText final : public QLabel, public ZXQtView {
     maker_.SetDpi(scale_);
     for (const Variant& span : rich_text_.Get("spans").AsArray()) maker_.PushSpan(span);
     maker_.Apply([this] {
-      measured_.reset();
+      ForgetSizes();
       MarkNeedsMeasureAndLayout();
     });
   }
 
   // The narrowest width up to `max_width` that cuts no word and needs at most `height`.
-  int NarrowestWidth(int max_width, int height) const {
+  int NarrowestWidth(int max_width, int height) {
     int low = std::min(minimumSizeHint().width(), max_width);
     int high = max_width;
     while (low < high) {
       const int middle = low + (high - low) / 2;
-      if (heightForWidth(middle) <= height) {
+      if (HeightForWidth(middle) <= height) {
         high = middle;
       } else {
         low = middle + 1;
@@ -85,12 +80,21 @@ class ZXQtRichText final : public QLabel, public ZXQtView {
 
   // A text that wraps takes the whole width, and any other its own.
   QSize SizeForWidth(int max_width) {
-    if (!measured_ || measured_->max_width != max_width) {
-      const int height = heightForWidth(max_width);
-      const bool wraps = heightForWidth(QWIDGETSIZE_MAX) < height;
-      measured_ = {max_width, {wraps ? max_width : NarrowestWidth(max_width, height), height}};
-    }
-    return measured_->size;
+    return sizes_.At(max_width, [&] {
+      const int height = HeightForWidth(max_width);
+      const bool wraps = HeightForWidth(QWIDGETSIZE_MAX) < height;
+      return QSize(wraps ? max_width : NarrowestWidth(max_width, height), height);
+    });
+  }
+
+  // The label lays its document out anew for every width it is asked about.
+  int HeightForWidth(int width) {
+    return heights_.At(width, [&] { return heightForWidth(width); });
+  }
+
+  void ForgetSizes() {
+    sizes_.Clear();
+    heights_.Clear();
   }
 
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
@@ -112,7 +116,7 @@ class ZXQtRichText final : public QLabel, public ZXQtView {
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) measured_.reset();
+    if (event->type() == QEvent::FontChange) ForgetSizes();
     QLabel::changeEvent(event);
   }
 
@@ -121,7 +125,8 @@ class ZXQtRichText final : public QLabel, public ZXQtView {
   Variant rich_text_;
   double scale_ = 1;  // That the HTML was made for.
   bool clickable_ = true;
-  std::optional<Measurement> measured_;
+  ZXQtWidthMemo<int, QSize> sizes_;  // Within each greatest width.
+  ZXQtWidthMemo<int, int> heights_;
   ZXRichTextMaker maker_{this};
 };
 

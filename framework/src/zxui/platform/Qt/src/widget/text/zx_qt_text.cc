@@ -209,7 +209,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return metrics.lineSpacing();
   }
 
-  double HeightForWidth(double width) { return lines_.LinesForWidth(width) * LineHeight(); }
+  double HeightForWidth(double width) { return lines_.LineCountAt(width) * LineHeight(); }
 
   // Halves the width for as long as the text grows taller and still fits `max_height`, and then
   // widens it as far as it keeps that height.
@@ -250,6 +250,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
       if (Size().width() > 0) lines_.LinesForWidth(Size().width());
       return;
     }
+    lines_.LinesForWidth(result.width());
     DropPaintCaches();
     if (const std::optional<QRectF> area = GlyphArea(result)) {
       SetExactPaintArea(result, *area);
