@@ -258,12 +258,42 @@ ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t
 }
 
 // A bound colour or a new size records the same kinds of fills again, which need no new
-// instructions: the old ones take the new rectangles and colours. A rounded fill keeps its outline,
-// so it takes only a new colour.
+// instructions: the old ones take the new rectangles and colours.
 bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
-  if ((changes_painter && !refills_shapes) || children_transform || has_native_view || compositor) {
-    return false;
+  if (children_transform || has_native_view || compositor) return false;
+  if (refills_shapes) return RefillShapes(display_list);
+  if (changes_painter) return false;
+  size_t fills = 0;
+  std::optional<size_t> children_at;
+  for (const DisplayListOp& op : display_list) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
+      if (!children_at) children_at = fills;
+      continue;
+    }
+    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
+    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint)) {
+      return false;
+    }
+    ++fills;
   }
+  if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
+  // With nothing that changes the painter, every instruction is a plain fill, drawn in the layer's
+  // own frame, and covers its rectangle alone.
+  fills = 0;
+  drawn_rect = {};
+  for (const DisplayListOp& op : display_list) {
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+      auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
+      fill.Refill(rect->paint, ToQRectF(rect->rect));
+      drawn_rect = Unite(drawn_rect, fill.rect());
+    }
+  }
+  return true;
+}
+
+// Plain fills among fills of rounded rectangles. A rounded fill keeps its outline, so it takes only
+// a new colour; it covers its outline with room for the smoothing of its edge.
+bool ZXQtLayerContent::RefillShapes(const DisplayList& display_list) {
   size_t fills = 0;
   std::optional<size_t> children_at;
   for (const DisplayListOp& op : display_list) {
@@ -275,8 +305,6 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
     ++fills;
   }
   if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
-  // Only fills in the layer's own frame are left, each of which covers its rectangle alone, or its
-  // outline with room for the smoothing of its edge.
   fills = 0;
   drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
@@ -293,18 +321,15 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
   return true;
 }
 
-// Whether `instruction`, one of a content that only fills, can take the look of `op` in place.
-bool ZXQtLayerContent::CanRefill(const ILayerInstruction& instruction,
-                                 const DisplayListOp& op) const {
+// Whether `instruction`, one of a content that refills shapes, can take the look of `op` in place.
+bool ZXQtLayerContent::CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op) {
   if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
-    // Without shapes, every instruction is a plain fill.
     return LayerFillInstruction::CanDraw(rect->paint) &&
-           (!refills_shapes || dynamic_cast<const LayerFillInstruction*>(&instruction));
+           dynamic_cast<const LayerFillInstruction*>(&instruction);
   }
   const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params);
-  if (!rounded || !refills_shapes) return false;
   const auto* fill = dynamic_cast<const LayerRoundedFillInstruction*>(&instruction);
-  return fill && fill->CanRefill(rounded->paint, rounded->rounded_rect);
+  return rounded && fill && fill->CanRefill(rounded->paint, rounded->rounded_rect);
 }
 
 }  // namespace zxui

@@ -40,7 +40,8 @@ struct ZXQtLayerContent {
   bool compositor = false;
 
  private:
-  bool CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op) const;
+  [[gnu::noinline]] bool RefillShapes(const DisplayList& display_list);
+  static bool CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op);
 };
 
 // How far smoothing may carry a soft edge beyond the shape that it belongs to.
