@@ -262,38 +262,29 @@ ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t
 bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
   if (children_transform || has_native_view || compositor) return false;
   if (refills_shapes) return RefillShapes(display_list);
-  if (changes_painter) return false;
-  size_t fills = 0;
-  std::optional<size_t> children_at;
-  for (const DisplayListOp& op : display_list) {
-    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
-      if (!children_at) children_at = fills;
-      continue;
-    }
-    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
-    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint)) {
-      return false;
-    }
-    ++fills;
+  // With nothing that changes the painter, every instruction is a plain fill.
+  if (changes_painter ||
+      !MatchesFills(display_list, [](const ILayerInstruction&, const DisplayListOp& op) {
+        const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
+        return rect && LayerFillInstruction::CanDraw(rect->paint);
+      })) {
+    return false;
   }
-  if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
-  // With nothing that changes the painter, every instruction is a plain fill, drawn in the layer's
-  // own frame, and covers its rectangle alone.
-  fills = 0;
-  drawn_rect = {};
-  for (const DisplayListOp& op : display_list) {
-    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
-      auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
-      fill.Refill(rect->paint, ToQRectF(rect->rect));
-      drawn_rect = Unite(drawn_rect, fill.rect());
-    }
-  }
+  TakeFills(display_list);
   return true;
 }
 
-// Plain fills among fills of rounded rectangles. A rounded fill keeps its outline, so it takes only
-// a new colour; it covers its outline with room for the smoothing of its edge.
+// Plain fills among fills of rounded rectangles.
 bool ZXQtLayerContent::RefillShapes(const DisplayList& display_list) {
+  if (!MatchesFills(display_list, CanRefill)) return false;
+  TakeFills(display_list);
+  return true;
+}
+
+// Whether each operation but the sub layers' `can_take` the instruction that it made, and the sub
+// layers come after as many as before.
+template <typename CanTake>
+bool ZXQtLayerContent::MatchesFills(const DisplayList& display_list, CanTake can_take) const {
   size_t fills = 0;
   std::optional<size_t> children_at;
   for (const DisplayListOp& op : display_list) {
@@ -301,11 +292,17 @@ bool ZXQtLayerContent::RefillShapes(const DisplayList& display_list) {
       if (!children_at) children_at = fills;
       continue;
     }
-    if (fills == instructions.size() || !CanRefill(*instructions[fills], op)) return false;
+    if (fills == instructions.size() || !can_take(*instructions[fills], op)) return false;
     ++fills;
   }
-  if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
-  fills = 0;
+  return fills == instructions.size() && children_at.value_or(fills) == children_index;
+}
+
+// The fills are drawn in the layer's own frame. A plain one covers its rectangle alone, and a
+// rounded one, which keeps its outline and takes only a new colour, its outline with room for the
+// smoothing of its edge.
+void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
+  size_t fills = 0;
   drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
     if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
@@ -318,7 +315,6 @@ bool ZXQtLayerContent::RefillShapes(const DisplayList& display_list) {
       drawn_rect = Unite(drawn_rect, Grown(fill.path().controlPointRect(), kSoftEdgeReach));
     }
   }
-  return true;
 }
 
 // Whether `instruction`, one of a content that refills shapes, can take the look of `op` in place.

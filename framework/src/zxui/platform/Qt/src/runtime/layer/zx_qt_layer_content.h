@@ -41,6 +41,9 @@ struct ZXQtLayerContent {
 
  private:
   [[gnu::noinline]] bool RefillShapes(const DisplayList& display_list);
+  template <typename CanTake>
+  bool MatchesFills(const DisplayList& display_list, CanTake can_take) const;
+  void TakeFills(const DisplayList& display_list);
   static bool CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op);
 };
 
