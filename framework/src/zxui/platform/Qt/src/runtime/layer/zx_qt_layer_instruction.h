@@ -31,8 +31,8 @@ enum class LayerInstructionType {
 };
 
 // One step of painting a layer, with every Qt object it needs made beforehand. Immutable while a
-// paint may be using it; only a plain fill ever changes, its colour and rectangle, through its
-// content.
+// paint may be using it; only a fill ever changes, through its content: a plain one its colour and
+// rectangle, a rounded one its colour.
 class ILayerInstruction {
  public:
   virtual ~ILayerInstruction() = default;
