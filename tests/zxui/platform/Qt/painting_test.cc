@@ -1454,17 +1454,23 @@ TEST(LayerTreeTest, AParentsExtentFollowsTheSmallestMoveOfASubLayer) {
 }
 
 // A content takes new colours and rectangles in place only where a fresh conversion would make as
-// many plain fills, in the same order around the sub layers; anything else is left for one.
+// many plain fills, in the same order around the sub layers, and new colours only for fills of the
+// same rounded rectangles; anything else is left for one.
 TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
   using Op = DisplayListOp;
   const Op children{Op::DrawChildren{}};
   const auto fill = [](Color color, Rect rect, bool smooth = false) {
     return Op{Op::DrawRect{Fill(color).SetAntiAlias(smooth), rect}};
   };
+  const auto rounded = [](Paint paint, Rect rect, double radius = 3) {
+    return Op{
+        Op::DrawRoundedRect{paint.SetAntiAlias(true), RoundRect::FromRectAndRadius(rect, radius)}};
+  };
   const Rect left = Rect::FromLTWH(2, 2, 10, 8);
   const Rect right = Rect::FromLTWH(14.5, 2, 10, 8);
   const Op outline{
       Op::DrawRect{Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Blue()), left}};
+  const Paint stroke = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Blue());
   const Op moved{Op::Translate{1, 0}};
   struct Case {
     const char* name;
@@ -1505,6 +1511,32 @@ TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
       {"moved by the canvas",
        {moved, fill(Color::Red(), left)},
        {moved, fill(Color::Blue(), left)},
+       false},
+      {"rounded and recoloured",
+       {rounded(Fill(Color::Red()), left), children, fill(Color::Blue(), right)},
+       {rounded(Fill(0x8000FF00).SetBlendMode(BlendMode::kMultiply), left), children,
+        fill(Color::Green(), Rect::FromLTWH(16, 3, 8, 6))},
+       true},
+      {"rounded and moved",
+       {rounded(Fill(Color::Red()), left)},
+       {rounded(Fill(Color::Blue()), right)},
+       false},
+      {"rounded otherwise",
+       {rounded(Fill(Color::Red()), left)},
+       {rounded(Fill(Color::Blue()), left, 4)},
+       false},
+      {"rounded and outlined", {rounded(Fill(Color::Red()), left)}, {rounded(stroke, left)}, false},
+      {"rounded in place of plain",
+       {fill(Color::Red(), left)},
+       {rounded(Fill(Color::Red()), left)},
+       false},
+      {"plain in place of rounded",
+       {rounded(Fill(Color::Red()), left)},
+       {fill(Color::Red(), left)},
+       false},
+      {"rounded among others",
+       {rounded(Fill(Color::Red()), left), outline},
+       {rounded(Fill(Color::Blue()), left), outline},
        false},
   };
   const auto picture = [](const ZXQtLayerContent& content) {

@@ -180,6 +180,36 @@ TEST_F(DrawingBuilderTest, ABoundColourPaintsEachValueWhetherOrNotItIsRead) {
   }
 }
 
+// A bound colour in a constant shape follows the colour alone. It must draw and read as the same
+// background bound as a whole does, before it is first read and after.
+TEST_F(DrawingBuilderTest, ABoundColourInAConstantShapeDrawsAndReadsAsAWholeBackground) {
+  using Seen = std::tuple<Variant, Color, bool, RoundRect>;
+  const auto steps = [&](ModifierObject chain, const std::function<void(Color)>& set) {
+    ModifierElement& element = *chain.elements().at(0);
+    const BlockView& block = ShowBlock(Modifier().Then(std::move(chain)));
+    std::vector<Seen> seen;
+    for (const Color next : {kBlue, Color::Green(), Color::Green()}) {
+      set(next);
+      const std::vector<Op::DrawRoundedRect> drawn = Drawn<Op::DrawRoundedRect>();
+      if (drawn.size() != 1) return std::vector<Seen>();
+      const Paint& paint = drawn[0].paint;
+      seen.emplace_back(element.property().Value(), paint.fill_color(), paint.anti_alias(),
+                        drawn[0].rounded_rect);
+    }
+    EXPECT_EQ(block.measures, 1);
+    return seen;
+  };
+  const ZXMutableValue<Color> color(kRed);
+  const ZXMutableValue<Background> whole{Background(kRed, rounded_)};
+  const std::vector<Seen> following =
+      steps(Modifier().Background(color, rounded_), [&](Color next) { color.Set(next); });
+  ASSERT_EQ(following.size(), 3u);
+  EXPECT_EQ(std::get<0>(following[0]), Background(kBlue, rounded_).ToVariant());
+  EXPECT_EQ(std::get<1>(following[1]), Color::Green());
+  EXPECT_EQ(following, steps(Modifier().Background(whole),
+                             [&](Color next) { whole.Set(Background(next, rounded_)); }));
+}
+
 TEST_F(DrawingBuilderTest, ABoundBackgroundDrawsEveryKindOfValueItTakes) {
   const ZXMutableValue<Background> background{Background(kRed)};
   ShowBlock(Modifier().Background(background));

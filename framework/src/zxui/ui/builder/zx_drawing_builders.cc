@@ -43,6 +43,9 @@ ElementPtr MakeBackground(const ZXValue<Color>& color) {
 }
 
 ElementPtr MakeBackground(const ZXValue<Color>& color, const ZXValue<Shape>& shape) {
+  if (!color.IsStateless() && shape.IsStateless()) {
+    return BackgroundModifierElement::Following(color, shape.SnapshotValue());
+  }
   return BackgroundOf(color, shape);
 }
 

@@ -102,18 +102,20 @@ BackgroundModifierElement::BackgroundModifierElement(Color color)
   DeferProperty();
 }
 
-// A bound colour would otherwise be mapped into a background map at every change, and the map read
-// back at every draw.
+// A bound colour would otherwise be combined with the other parts into a background map at every
+// change, and the map read back at every draw.
 std::unique_ptr<BackgroundModifierElement> BackgroundModifierElement::Following(
-    const ZXValue<Color>& color) {
+    const ZXValue<Color>& color, std::optional<Shape> shape) {
   return std::unique_ptr<BackgroundModifierElement>(
-      new BackgroundModifierElement(FollowingColor(), color));
+      new BackgroundModifierElement(FollowingColor(), color, std::move(shape)));
 }
 
-BackgroundModifierElement::BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color)
+BackgroundModifierElement::BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color,
+                                                     std::optional<Shape> shape)
     : DrawBehindModifierElement(BackgroundName(), ZXObservableObject(), embedded_context()),
-      reading_(Reading::kPlainColor),
-      follows_color_(true) {
+      reading_(shape ? Reading::kOther : Reading::kPlainColor),
+      follows_color_(true),
+      following_shape_(std::move(shape)) {
   DeferPropertyOf(color);
 }
 
@@ -124,7 +126,9 @@ Variant BackgroundModifierElement::DeferredPropertyValue() const {
 ZXObservableObject& BackgroundModifierElement::PropertyMadeOf(const ZXObservableObject& color) {
   if (!made_property_) {
     made_property_ = std::make_unique<ZXObservableObject>(
-        color.Map([](const Variant& value) { return Background(Color::From(value)).ToVariant(); }));
+        color.Map([shape = following_shape_](const Variant& value) {
+          return Background(Color::From(value), shape).ToVariant();
+        }));
   }
   return *made_property_;
 }
@@ -135,11 +139,20 @@ void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
     canvas.DrawRect(FillPaint(color), bounds);
     return;
   }
+  if (following_shape_) {
+    DrawBackground(canvas, bounds,
+                   Background(Color::From(property_source().Value()), following_shape_));
+    return;
+  }
   const Background background = Background::From(property().Value());
   const bool plain = !background.shape && !background.border && !background.brush;
   reading_ = plain ? Reading::kPlainColor : Reading::kOther;
   if (plain) plain_color_ = background.color;
+  DrawBackground(canvas, bounds, background);
+}
 
+void BackgroundModifierElement::DrawBackground(Canvas& canvas, Rect bounds,
+                                               const Background& background) {
   const Paint fill = FillPaint(background, bounds);
   std::optional<BorderPainter> border;
   if (background.border) border.emplace(*background.border, bounds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
@@ -18,9 +19,10 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   // A constant fill of `color` alone, which is known to be plain without reading it back. Its
   // property is made when it is first read.
   explicit BackgroundModifierElement(Color color);
-  // A fill of `color` alone, which follows it. Its property reads as the background of each value
-  // and is made when it is first read.
-  static std::unique_ptr<BackgroundModifierElement> Following(const ZXValue<Color>& color);
+  // A fill of `color`, in `shape` if there is one, which follows the colour. Its property reads as
+  // the background of each value and is made when it is first read.
+  static std::unique_ptr<BackgroundModifierElement> Following(const ZXValue<Color>& color,
+                                                              std::optional<Shape> shape = {});
 
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override {
@@ -35,7 +37,10 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
 
  private:
   struct FollowingColor {};
-  BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color);
+  BackgroundModifierElement(FollowingColor, const ZXValue<Color>& color,
+                            std::optional<Shape> shape);
+
+  void DrawBackground(Canvas& canvas, Rect bounds, const Background& background);
 
   // What the value has been found to be since it last changed. Only a plain colour is kept, which
   // most backgrounds are; the others are read at each draw.
@@ -45,6 +50,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   // The colour is the property's source, and is read at each draw.
   bool follows_color_ = false;
   Color plain_color_;
+  // The constant shape of a background that follows its colour.
+  std::optional<Shape> following_shape_;
   // The property of a background that follows a colour, once it has been read.
   std::unique_ptr<ZXObservableObject> made_property_;
 };

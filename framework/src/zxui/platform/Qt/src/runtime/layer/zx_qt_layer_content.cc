@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "base/log.h"
@@ -43,6 +44,7 @@ class Converter {
           << "Canvas::Save() & Canvas::Restore() calls do not match, please check your code!";
     }
     while (!saves_.empty()) RestoreOnce();
+    content_.refills_shapes = content_.changes_painter && refillable_;
     return std::move(content_);
   }
 
@@ -90,6 +92,12 @@ class Converter {
   }
 
   void operator()(const DisplayListOp::DrawRoundedRect& op) {
+    if (LayerRoundedFillInstruction::CanDraw(op.paint)) {
+      const auto& fill = Add<LayerRoundedFillInstruction>(op.paint, op.rounded_rect);
+      CoverStroke(op.paint, fill.path().controlPointRect(), 0);
+      return;
+    }
+    refillable_ = false;
     AddPath(op.paint, ZXQtPath::BuildRoundedRectPath(op.rounded_rect), kReachOfOutline);
   }
 
@@ -174,6 +182,7 @@ class Converter {
   template <typename Instruction, typename... Arguments>
   const Instruction& Add(Arguments&&... arguments) {
     content_.changes_painter = true;
+    if constexpr (!std::is_same_v<Instruction, LayerRoundedFillInstruction>) refillable_ = false;
     return static_cast<const Instruction&>(*content_.instructions.emplace_back(
         std::make_unique<Instruction>(std::forward<Arguments>(arguments)...)));
   }
@@ -236,6 +245,8 @@ class Converter {
   // The fills drawn in the layer's own frame: those of a row of boxes fit.
   base::SmallVector<LayerFillInstruction*, 32> plain_fills_;
   bool children_met_ = false;
+  // Whether every instruction so far is a plain fill or a rounded one.
+  bool refillable_ = true;
 };
 
 }  // namespace
@@ -249,7 +260,31 @@ ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t
 // A bound colour or a new size records the same kinds of fills again, which need no new
 // instructions: the old ones take the new rectangles and colours.
 bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
-  if (changes_painter || children_transform || has_native_view || compositor) return false;
+  if (children_transform || has_native_view || compositor) return false;
+  if (refills_shapes) return RefillShapes(display_list);
+  // With nothing that changes the painter, every instruction is a plain fill.
+  if (changes_painter ||
+      !MatchesFills(display_list, [](const ILayerInstruction&, const DisplayListOp& op) {
+        const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
+        return rect && LayerFillInstruction::CanDraw(rect->paint);
+      })) {
+    return false;
+  }
+  TakeFills(display_list);
+  return true;
+}
+
+// Plain fills among fills of rounded rectangles.
+bool ZXQtLayerContent::RefillShapes(const DisplayList& display_list) {
+  if (!MatchesFills(display_list, CanRefill)) return false;
+  TakeFills(display_list);
+  return true;
+}
+
+// Whether each operation but the sub layers' `can_take` the instruction that it made, and the sub
+// layers come after as many as before.
+template <typename CanTake>
+bool ZXQtLayerContent::MatchesFills(const DisplayList& display_list, CanTake can_take) const {
   size_t fills = 0;
   std::optional<size_t> children_at;
   for (const DisplayListOp& op : display_list) {
@@ -257,25 +292,40 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
       if (!children_at) children_at = fills;
       continue;
     }
-    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
-    if (!rect || fills == instructions.size() || !LayerFillInstruction::CanDraw(rect->paint)) {
-      return false;
-    }
+    if (fills == instructions.size() || !can_take(*instructions[fills], op)) return false;
     ++fills;
   }
-  if (fills != instructions.size() || children_at.value_or(fills) != children_index) return false;
-  // With nothing that changes the painter, every instruction is a plain fill, drawn in the layer's
-  // own frame, and covers its rectangle alone.
-  fills = 0;
+  return fills == instructions.size() && children_at.value_or(fills) == children_index;
+}
+
+// The fills are drawn in the layer's own frame. A plain one covers its rectangle alone, and a
+// rounded one, which keeps its outline and takes only a new colour, its outline with room for the
+// smoothing of its edge.
+void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
+  size_t fills = 0;
   drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
     if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
       auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
       fill.Refill(rect->paint, ToQRectF(rect->rect));
       drawn_rect = Unite(drawn_rect, fill.rect());
+    } else if (const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params)) {
+      auto& fill = static_cast<LayerRoundedFillInstruction&>(*instructions[fills++]);
+      fill.Refill(rounded->paint);
+      drawn_rect = Unite(drawn_rect, Grown(fill.path().controlPointRect(), kSoftEdgeReach));
     }
   }
-  return true;
+}
+
+// Whether `instruction`, one of a content that refills shapes, can take the look of `op` in place.
+bool ZXQtLayerContent::CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op) {
+  if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+    return LayerFillInstruction::CanDraw(rect->paint) &&
+           dynamic_cast<const LayerFillInstruction*>(&instruction);
+  }
+  const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params);
+  const auto* fill = dynamic_cast<const LayerRoundedFillInstruction*>(&instruction);
+  return rounded && fill && fill->CanRefill(rounded->paint, rounded->rounded_rect);
 }
 
 }  // namespace zxui

@@ -17,8 +17,9 @@ struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
   // Takes the rectangles and colours of a display list that makes as many plain fills as this
-  // content, before and after the sub layers alike, and answers whether it did; otherwise the
-  // content stays as it was. Not while a paint may be using the content.
+  // content, and the colours of its fills of the same rounded rectangles, before and after the sub
+  // layers alike, and answers whether it did; otherwise the content stays as it was. Not while a
+  // paint may be using the content.
   bool Refill(const DisplayList& display_list);
 
   std::vector<ZXQtLayerInstruction> instructions;
@@ -30,11 +31,20 @@ struct ZXQtLayerContent {
   // The sub layers are painted after this many instructions.
   uint32_t children_index = 0;
   bool changes_painter = false;
+  // It changes the painter only by fills of rounded rectangles, among plain fills.
+  bool refills_shapes = false;
   bool has_native_view = false;
   // One of them has a rectangle without an area, where painting does not place its widget.
   bool has_native_view_without_area = false;
   // Its native view renders it; ordinary painting skips the layer.
   bool compositor = false;
+
+ private:
+  [[gnu::noinline]] bool RefillShapes(const DisplayList& display_list);
+  template <typename CanTake>
+  bool MatchesFills(const DisplayList& display_list, CanTake can_take) const;
+  void TakeFills(const DisplayList& display_list);
+  static bool CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op);
 };
 
 // How far smoothing may carry a soft edge beyond the shape that it belongs to.

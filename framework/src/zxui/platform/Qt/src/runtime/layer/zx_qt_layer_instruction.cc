@@ -10,6 +10,7 @@
 #include "framework/zxui/foundation/reactive/zx_density.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_path.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_shader.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
@@ -182,6 +183,35 @@ void LayerPaintInstruction::Invoke(QPainter* painter, const QRegion&, QPointF of
   painter->setBrush(brush_);
   painter->translate(offset);
   draw_(painter);
+  painter->translate(-offset);
+}
+
+bool LayerRoundedFillInstruction::CanDraw(const Paint& paint) {
+  return paint.style() == Paint::Style::kFill && !paint.shader();
+}
+
+LayerRoundedFillInstruction::LayerRoundedFillInstruction(const Paint& paint,
+                                                         const RoundRect& rounded_rect)
+    : rounded_rect_(rounded_rect),
+      path_(ZXQtPath::BuildRoundedRectPath(rounded_rect)),
+      brush_(ToQColor(paint.fill_color())),
+      mode_(ToQtCompositionMode(paint.blend_mode())),
+      anti_alias_(paint.anti_alias()) {}
+
+void LayerRoundedFillInstruction::Refill(const Paint& paint) {
+  brush_.setColor(ToQColor(paint.fill_color()));
+  mode_ = ToQtCompositionMode(paint.blend_mode());
+  anti_alias_ = paint.anti_alias();
+}
+
+// As a paint instruction that only fills: its pen and brush stay set on the painter.
+void LayerRoundedFillInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  EnableLayerRenderHints(painter, anti_alias_);
+  painter->setCompositionMode(mode_);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(brush_);
+  painter->translate(offset);
+  painter->drawPath(path_);
   painter->translate(-offset);
 }
 

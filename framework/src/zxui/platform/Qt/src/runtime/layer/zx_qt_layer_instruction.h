@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "framework/zxui/foundation/graphics/geometry/zx_round_rect.h"
 #include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 
 namespace zxui {
@@ -30,8 +31,8 @@ enum class LayerInstructionType {
 };
 
 // One step of painting a layer, with every Qt object it needs made beforehand. Immutable while a
-// paint may be using it; only a plain fill ever changes, its colour and rectangle, through its
-// content.
+// paint may be using it; only a fill ever changes, through its content: a plain one its colour and
+// rectangle, a rounded one its colour.
 class ILayerInstruction {
  public:
   virtual ~ILayerInstruction() = default;
@@ -125,6 +126,34 @@ class LayerPaintInstruction final : public LayerInstructionOf<LayerInstructionTy
   QPainter::CompositionMode mode_;
   bool anti_alias_;
   std::function<void(QPainter*)> draw_;
+};
+
+// A rounded rectangle of one colour, as a background with a shape draws it. Painted as any shape
+// with that paint would be; a new colour or blend for the same outline is taken in place, which
+// spares building the outline again when only the colour changes.
+class LayerRoundedFillInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {
+ public:
+  // A fill without a gradient.
+  static bool CanDraw(const Paint& paint);
+
+  LayerRoundedFillInstruction(const Paint& paint, const RoundRect& rounded_rect);
+  void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+  // Whether `Refill` can take `paint` and `rounded_rect`: a paint that `CanDraw`, on the same
+  // outline.
+  bool CanRefill(const Paint& paint, const RoundRect& rounded_rect) const {
+    return rounded_rect == rounded_rect_ && CanDraw(paint);
+  }
+  // Takes the look of `paint`. Not while a paint may be using the instruction.
+  void Refill(const Paint& paint);
+  const QPainterPath& path() const { return path_; }
+
+ private:
+  RoundRect rounded_rect_;
+  QPainterPath path_;
+  QBrush brush_;
+  QPainter::CompositionMode mode_;
+  bool anti_alias_;
 };
 
 // A rectangle's line along its edge, and its fill if it has one, as a border draws them. On whole
