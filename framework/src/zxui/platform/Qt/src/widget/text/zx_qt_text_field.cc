@@ -70,7 +70,7 @@ class ZXQtTextField final : public QWidget,
   ~ZXQtTextField() override {
     ZXQtScreenHelper::GetInstance()->RemoveDelegate(this);
     // The edit outlives this part, and may yet lose the focus.
-    edit_->SetActive(false);
+    if (edit_) edit_->SetActive(false);
   }
 
  private:
@@ -146,10 +146,11 @@ class ZXQtTextField final : public QWidget,
     const int size = GetFontPixelSize(font_size_, ZXQtScreenHelper::GetInstance()->GetDpi(this));
     if (size <= 0 || size == font_.pixelSize()) return;
     font_.setPixelSize(size);
-    edit_->AsQWidget()->setFont(font_);
+    if (edit_) edit_->AsQWidget()->setFont(font_);
   }
 
   void ApplyAttributes() {
+    if (!edit_) return;
     QWidget* widget = edit_->AsQWidget();
     edit_->SetTextColor(color_);
     edit_->SetPadding(padding_.toMargins());
@@ -169,8 +170,13 @@ class ZXQtTextField final : public QWidget,
   bool HasLineLimits() const { return limits_.min_lines >= 0 && limits_.max_lines >= 0; }
 
   // Only the single-line edit can mask a password. Most fields never need the other one.
+  //
+  // A single-line edit is made when the field is first drawn or focused: until then the field
+  // holds the text and the selection, and measures by its font alone. So a long form pays for the
+  // edits of the fields that come into sight.
   void ChooseEdit() {
     const bool multi_line = HasLineLimits() && keyboard_type_ != KeyboardType::kPassword;
+    if (!edit_ && !multi_line && !needs_edit_) return;
     ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
     if (!target) {
       target = multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
@@ -194,12 +200,37 @@ class ZXQtTextField final : public QWidget,
       old->AsQWidget()->hide();
       old->SetText({});
       composition_.clear();
+    } else {
+      TakeWaitingText();
     }
     edit_->SetActive(true);
-    MarkNeedsMeasureAndLayout();
+    // The first single-line edit measures as the field did without it.
+    if (old || multi_line) MarkNeedsMeasureAndLayout();
   }
 
-  void resizeEvent(QResizeEvent*) override { edit_->AsQWidget()->setFixedSize(size()); }
+  void EnsureEdit() {
+    if (edit_) return;
+    needs_edit_ = true;
+    ChooseEdit();
+  }
+
+  // Gives a new edit what the application wrote while the field had none.
+  void TakeWaitingText() {
+    if (text_.isEmpty() && !waiting_selection_.Valid()) return;
+    edit_->SetText(text_);
+    if (waiting_selection_.Valid()) edit_->SetSelection(waiting_selection_);
+    waiting_selection_ = TextRange::None();
+    selection_ = edit_->GetSelection();
+  }
+
+  void Draw(QPainter* painter, const QRect& rect, const QPointF& offset) override {
+    EnsureEdit();
+    ZXQtView::Draw(painter, rect, offset);
+  }
+
+  void resizeEvent(QResizeEvent*) override {
+    if (edit_) edit_->AsQWidget()->setFixedSize(size());
+  }
 
   // The application's edits.
 
@@ -217,6 +248,7 @@ class ZXQtTextField final : public QWidget,
   }
 
   void Write(const QString& text, TextRange selection) {
+    if (!edit_) return WriteWaiting(text, selection);
     const bool same_text = text == edit_->GetText();
     // Touching the edit would end the composition, and the text has not changed around it.
     if (!composition_.isEmpty() && (same_text || text == text_)) return;
@@ -225,6 +257,18 @@ class ZXQtTextField final : public QWidget,
     if (selection.Valid()) edit_->SetSelection(selection);
     text_ = edit_->GetText();
     selection_ = edit_->GetSelection();
+    if (!same_text) OnEditContentChanged();
+  }
+
+  // As an edit would take them: a new text puts the cursor back, and a later selection replaces an
+  // earlier one.
+  void WriteWaiting(const QString& text, TextRange selection) {
+    const bool same_text = text == text_;
+    if (!same_text) {
+      text_ = text;
+      waiting_selection_ = TextRange::None();
+    }
+    if (selection.Valid()) waiting_selection_ = selection;
     if (!same_text) OnEditContentChanged();
   }
 
@@ -282,6 +326,7 @@ class ZXQtTextField final : public QWidget,
 
   bool DoRequestFocus() override {
     if (!enabled_) return false;
+    EnsureEdit();
     if (!window()->isActiveWindow()) {
       KLOG(kWarning) << "window not active, try to active:" << window();
       QApplication::setActiveWindow(window());
@@ -318,14 +363,14 @@ class ZXQtTextField final : public QWidget,
       const double wanted = std::max(LongestLineWidth(), auto_width_.min_width.value);
       text_width = std::min(wanted, text_width) + kCursorWidth;
     }
-    edit_->SetTextWidth(text_width);
+    if (edit_) edit_->SetTextWidth(text_width);
 
     const double line = QFontMetrics(font_).lineSpacing();
-    const double text_height =
-        HasLineLimits()
-            ? std::clamp<double>(edit_->GetContentHeight(), std::max(1, limits_.min_lines) * line,
-                                 std::max(1, limits_.max_lines) * line)
-            : line;
+    const double text_height = HasLineLimits()
+                                   ? std::clamp<double>(edit_ ? edit_->GetContentHeight() : line,
+                                                        std::max(1, limits_.min_lines) * line,
+                                                        std::max(1, limits_.max_lines) * line)
+                                   : line;
     return {FitsText() ? text_width + horizontal_padding : max_size_.width(),
             text_height + padding_.top() + padding_.bottom()};
   }
@@ -354,6 +399,9 @@ class ZXQtTextField final : public QWidget,
   ZXQtAbstractEdit* single_line_edit_ = nullptr;
   ZXQtAbstractEdit* multi_line_edit_ = nullptr;
   ZXQtAbstractEdit* edit_ = nullptr;  // The active one.
+  bool needs_edit_ = false;
+  // What the application last selected while the field had no edit.
+  TextRange waiting_selection_ = TextRange::None();
 
   // What the view knows; the text includes the composition.
   QString text_;
