@@ -64,7 +64,6 @@ class ZXQtTextField final : public QWidget,
     ChooseEdit();
     ApplyAttributes();
     ZXQtScreenHelper::GetInstance()->AddDelegate(this);
-    RegisterSetters();
   }
 
   ~ZXQtTextField() override {
@@ -74,45 +73,22 @@ class ZXQtTextField final : public QWidget,
   }
 
  private:
-  void RegisterSetters() {
-    RegisterSetter("text", [this](const Variant* value) { SetText(*value); });
-    RegisterSetter("text_changes", [this](const Variant* value) { ApplyTextEdit(*value); });
-    RegisterSetter("auto_width_config",
-                   [this](const Variant* value) { auto_width_ = AutoWidthConfig::From(*value); });
-    RegisterSetter("disable_key_enter_as_newline",
-                   [this](const Variant* value) { swallows_enter_ = value->AsBoolean(); });
+  // Each field of a form would otherwise hold a table of its own.
+  struct PropertySetter {
+    std::string_view key;
+    void (*set)(ZXQtTextField& field, const Variant& value);
+  };
+  static const PropertySetter kSetters[];
 
-    const auto attribute = [this](const char* key, auto store) {
-      RegisterSetter(key, [this, store](const Variant* value) {
-        store(*value);
-        ChooseEdit();
-        ApplyAttributes();
-      });
-    };
-    using Value = const Variant&;
-    attribute("line_limits", [this](Value v) { SetLineLimits(TextLineLimits::From(v)); });
-    attribute("keyboard_options",
-              [this](Value v) { keyboard_type_ = KeyboardOptions::From(v).keyboard_type; });
-    attribute("text_color", [this](Value v) { color_ = QColor::fromRgba(v.AsUint32()); });
-    attribute("text_align", [this](Value v) { SetTextAlign(v.AsEnum<TextAlign>()); });
-    attribute("font_size", [this](Value v) {
-      font_size_ = TextUnit::From(v);
-      UpdatePixelSize();
-    });
-    attribute("font_weight",
-              [this](Value v) { ApplyFontWeight(font_, NormalizeFontWeight(v.AsInt32())); });
-    attribute("font_style",
-              [this](Value v) { font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic); });
-    attribute("letter_spacing", [this](Value v) { SetLetterSpacing(TextUnit::From(v)); });
-    attribute("readonly", [this](Value v) { read_only_ = v.AsBoolean(); });
-    attribute("enabled", [this](Value v) { enabled_ = v.AsBoolean(); });
-    attribute("vertical_scroll_bar",
-              [this](Value v) { scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); });
-    attribute("content_padding", [this](Value v) { SetPadding(ZXPadding::From(v)); });
-    attribute("line_break", [this](Value v) { line_break_ = TextLineBreak::From(v); });
-    attribute("show_soft_input_on_focus", [this](Value v) { soft_input_ = v.AsBoolean(); });
-    attribute("semantics_hints", [this](Value v) { hints_ = QString::fromUtf8(v.AsCStr()); });
+  // The attributes that the edit is given whenever one of them changes.
+  template <void (*kStore)(ZXQtTextField&, const Variant&)>
+  static void SetAttribute(ZXQtTextField& field, const Variant& value) {
+    kStore(field, value);
+    field.ChooseEdit();
+    field.ApplyAttributes();
   }
+
+  void SetProperty(const std::string& key, const Variant& value) override;
 
   void SetLineLimits(TextLineLimits limits) {
     if (limits.min_lines <= limits.max_lines) {
@@ -428,6 +404,53 @@ class ZXQtTextField final : public QWidget,
   QSizeF max_size_;
   QSizeF preferred_size_;
 };
+
+using Field = ZXQtTextField;
+using Value = const Variant&;
+
+constexpr Field::PropertySetter Field::kSetters[] = {
+    {"text", [](Field& f, Value v) { f.SetText(v); }},
+    {"text_changes", [](Field& f, Value v) { f.ApplyTextEdit(v); }},
+    {"auto_width_config", [](Field& f, Value v) { f.auto_width_ = AutoWidthConfig::From(v); }},
+    {"disable_key_enter_as_newline", [](Field& f, Value v) { f.swallows_enter_ = v.AsBoolean(); }},
+    {"line_limits",
+     SetAttribute<[](Field& f, Value v) { f.SetLineLimits(TextLineLimits::From(v)); }>},
+    {"keyboard_options", SetAttribute<[](Field& f, Value v) {
+       f.keyboard_type_ = KeyboardOptions::From(v).keyboard_type;
+     }>},
+    {"text_color",
+     SetAttribute<[](Field& f, Value v) { f.color_ = QColor::fromRgba(v.AsUint32()); }>},
+    {"text_align", SetAttribute<[](Field& f, Value v) { f.SetTextAlign(v.AsEnum<TextAlign>()); }>},
+    {"font_size", SetAttribute<[](Field& f, Value v) {
+       f.font_size_ = TextUnit::From(v);
+       f.UpdatePixelSize();
+     }>},
+    {"font_weight", SetAttribute<[](Field& f, Value v) {
+       ApplyFontWeight(f.font_, NormalizeFontWeight(v.AsInt32()));
+     }>},
+    {"font_style", SetAttribute<[](Field& f, Value v) {
+       f.font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic);
+     }>},
+    {"letter_spacing",
+     SetAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
+    {"readonly", SetAttribute<[](Field& f, Value v) { f.read_only_ = v.AsBoolean(); }>},
+    {"enabled", SetAttribute<[](Field& f, Value v) { f.enabled_ = v.AsBoolean(); }>},
+    {"vertical_scroll_bar",
+     SetAttribute<[](Field& f, Value v) { f.scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); }>},
+    {"content_padding", SetAttribute<[](Field& f, Value v) { f.SetPadding(ZXPadding::From(v)); }>},
+    {"line_break", SetAttribute<[](Field& f, Value v) { f.line_break_ = TextLineBreak::From(v); }>},
+    {"show_soft_input_on_focus",
+     SetAttribute<[](Field& f, Value v) { f.soft_input_ = v.AsBoolean(); }>},
+    {"semantics_hints",
+     SetAttribute<[](Field& f, Value v) { f.hints_ = QString::fromUtf8(v.AsCStr()); }>},
+};
+
+void ZXQtTextField::SetProperty(const std::string& key, const Variant& value) {
+  const PropertySetter* setter = std::ranges::find(kSetters, key, &PropertySetter::key);
+  if (setter == std::end(kSetters)) return ZXQtView::SetProperty(key, value);
+  RepaintWhereShown();
+  setter->set(*this, value);
+}
 
 const bool kRegistered = RegisterQtViewKind<ZXQtTextField>(kKind);
 
