@@ -61,8 +61,7 @@ class ZXQtTextField final : public QWidget,
     NameByAddress(this, "ZXQtTextField");
     MarkSpokenByNode(this);
     setFixedSize(0, 0);
-    ChooseEdit();
-    ApplyAttributes();
+    // The edit comes with the first paint, focus or line limits: see `ChooseEdit`.
     ZXQtScreenHelper::GetInstance()->AddDelegate(this);
   }
 
@@ -152,36 +151,49 @@ class ZXQtTextField final : public QWidget,
   // edits of the fields that come into sight.
   void ChooseEdit() {
     const bool multi_line = HasLineLimits() && keyboard_type_ != KeyboardType::kPassword;
-    if (!edit_ && !multi_line && !needs_edit_) return;
-    ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
-    if (!target) {
-      target = multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
-                          : ZXQtAbstractEdit::CreateSingleLine(this, *this);
+    if (!edit_) {
+      if (multi_line || needs_edit_) MakeFirstEdit(multi_line);
+      return;
     }
+    ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
+    if (!target) target = MakeEdit(multi_line);
     if (target == edit_) return;
 
     ZXQtAbstractEdit* old = std::exchange(edit_, target);
-    const bool had_focus = old && old->AsQWidget()->hasFocus();
+    const bool had_focus = old->AsQWidget()->hasFocus();
     ApplyAttributes();
     QWidget* widget = edit_->AsQWidget();
     widget->setFixedSize(size());
     widget->show();
     setFocusProxy(widget);
-    if (old) {
-      old->SetActive(false);
-      const TextRange selection = old->GetSelection();
-      if (had_focus) widget->setFocus();
-      edit_->SetText(old->GetText());
-      edit_->SetSelection(selection);
-      old->AsQWidget()->hide();
-      old->SetText({});
-      composition_.clear();
-    } else {
-      TakeWaitingText();
-    }
+    old->SetActive(false);
+    const TextRange selection = old->GetSelection();
+    if (had_focus) widget->setFocus();
+    edit_->SetText(old->GetText());
+    edit_->SetSelection(selection);
+    old->AsQWidget()->hide();
+    old->SetText({});
+    composition_.clear();
     edit_->SetActive(true);
-    // The first single-line edit measures as the field did without it.
-    if (old || multi_line) MarkNeedsMeasureAndLayout();
+    MarkNeedsMeasureAndLayout();
+  }
+
+  ZXQtAbstractEdit* MakeEdit(bool multi_line) {
+    return multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
+                      : ZXQtAbstractEdit::CreateSingleLine(this, *this);
+  }
+
+  // A single-line edit measures as the field did without it.
+  void MakeFirstEdit(bool multi_line) {
+    edit_ = (multi_line ? multi_line_edit_ : single_line_edit_) = MakeEdit(multi_line);
+    ApplyAttributes();
+    QWidget* widget = edit_->AsQWidget();
+    widget->setFixedSize(size());
+    widget->show();
+    setFocusProxy(widget);
+    TakeWaitingText();
+    edit_->SetActive(true);
+    if (multi_line) MarkNeedsMeasureAndLayout();
   }
 
   void EnsureEdit() {
