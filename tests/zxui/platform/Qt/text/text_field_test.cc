@@ -332,6 +332,31 @@ TEST_F(QtTextFieldTest, AFieldOutOfSightTakesItsTextWhenItComesIntoSightOrIsFocu
   }
 }
 
+// The edits that come with the first paint are painted by it, and ask for no second one.
+TEST_F(QtTextFieldTest, FieldsInSightArePaintedWithTheirTextsAtOnce) {
+  class PaintedRegions final : public QObject {
+   public:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        regions.push_back(static_cast<QPaintEvent*>(event)->region());
+      return false;
+    }
+    std::vector<QRegion> regions;
+  };
+  Build([&] {
+    ZXColumn([&] {
+      for (const char* text : {"one", "two", "three"}) ZXTextField(TextFieldState::Create(text));
+    });
+  });
+  PaintedRegions painted;
+  root().installEventFilter(&painted);
+  ShowWindow();
+  Settle();
+  ASSERT_FALSE(painted.regions.empty());
+  for (const QRegion& region : painted.regions) EXPECT_EQ(region, QRegion(root().rect()));
+  EXPECT_EQ(static_cast<QLineEdit*>(Widget().focusProxy())->text(), "one");
+}
+
 TEST_F(QtTextFieldTest, EnterAndTabLeadFromFieldToField) {
   const std::array states{TextFieldState::Create(), TextFieldState::Create(),
                           TextFieldState::Create()};

@@ -183,15 +183,19 @@ class ZXQtTextField final : public QWidget,
                       : ZXQtAbstractEdit::CreateSingleLine(this, *this);
   }
 
-  // A single-line edit measures as the field did without it.
+  // Either the field is being drawn, which paints the new edit, or it has never been drawn, and
+  // will be with the edit: so neither the text that the edit takes while it is hidden nor its
+  // showing asks for a repaint of its own. Some platforms have Qt post the request of the showing
+  // to the edit, for later. A single-line edit measures as the field did without it.
   void MakeFirstEdit(bool multi_line) {
     edit_ = (multi_line ? multi_line_edit_ : single_line_edit_) = MakeEdit(multi_line);
     ApplyAttributes();
+    TakeWaitingText();
     QWidget* widget = edit_->AsQWidget();
     widget->setFixedSize(size());
     widget->show();
+    QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
     setFocusProxy(widget);
-    TakeWaitingText();
     edit_->SetActive(true);
     if (multi_line) MarkNeedsMeasureAndLayout();
   }
