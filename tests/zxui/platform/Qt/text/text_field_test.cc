@@ -5,8 +5,10 @@
 #include <QMimeData>
 #include <QTextEdit>
 
+#include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/platform/Qt/zx_qt_edit_context_menu_host.h"
+#include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
 #include "framework/zxui/ui/text/zx_text_field_filter.h"
@@ -291,6 +293,68 @@ TEST_F(QtTextFieldTest, AWidgetBesideTheTreeCanTakeTheFocus) {
   Settle();
   EXPECT_TRUE(other.hasFocus());
   EXPECT_FALSE(focused);
+}
+
+// A field below the window makes its edit only when it is scrolled into sight or focused, and the
+// edit then holds what the application wrote meanwhile, with the last selection it asked for.
+TEST_F(QtTextFieldTest, AFieldOutOfSightTakesItsTextWhenItComesIntoSightOrIsFocused) {
+  for (const bool by_focus : {false, true}) {
+    SCOPED_TRACE(by_focus ? "focused" : "scrolled to");
+    state_ = TextFieldState::Create("first");
+    const auto requester = FocusRequester::Create();
+    Show([&] {
+      ZXVerticalScrollView(ScrollViewModifier().ScrollbarMode(ScrollbarMode::kNever), [&] {
+        ZXColumn([&] {
+          Block("", 10, 2 * kRootSize.height());
+          ZXTextField(state_, TextFieldModifier().FocusRequester(requester));
+        });
+      });
+    });
+    Select(1, 3);
+    state_->SetTextAndPlaceCursorAtEnd("second");
+    Select(2, 4);
+    state_->Edit([](TextFieldBuffer& buffer) { buffer.PlaceCursorAtEnd(); });
+    Select(0, 5);
+    ASSERT_EQ(Widget().findChild<QLineEdit*>(), nullptr);
+
+    if (by_focus) {
+      ASSERT_TRUE(requester->RequestFocus());
+    } else {
+      Wheel({10, 10}, {0, -2 * kRootSize.height()});
+    }
+    Settle();
+    const auto* edit = Widget().findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit, Widget().focusProxy());
+    EXPECT_EQ(edit->text(), "second");
+    EXPECT_EQ(edit->selectedText(), "secon");
+    EXPECT_EQ(edit->hasFocus(), by_focus);
+  }
+}
+
+// The edits that come with the first paint are painted by it, and ask for no second one.
+TEST_F(QtTextFieldTest, FieldsInSightArePaintedWithTheirTextsAtOnce) {
+  class PaintedRegions final : public QObject {
+   public:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        regions.push_back(static_cast<QPaintEvent*>(event)->region());
+      return false;
+    }
+    std::vector<QRegion> regions;
+  };
+  Build([&] {
+    ZXColumn([&] {
+      for (const char* text : {"one", "two", "three"}) ZXTextField(TextFieldState::Create(text));
+    });
+  });
+  PaintedRegions painted;
+  root().installEventFilter(&painted);
+  ShowWindow();
+  Settle();
+  ASSERT_FALSE(painted.regions.empty());
+  for (const QRegion& region : painted.regions) EXPECT_EQ(region, QRegion(root().rect()));
+  EXPECT_EQ(static_cast<QLineEdit*>(Widget().focusProxy())->text(), "one");
 }
 
 TEST_F(QtTextFieldTest, EnterAndTabLeadFromFieldToField) {

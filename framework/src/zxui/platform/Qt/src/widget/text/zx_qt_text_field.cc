@@ -61,58 +61,33 @@ class ZXQtTextField final : public QWidget,
     NameByAddress(this, "ZXQtTextField");
     MarkSpokenByNode(this);
     setFixedSize(0, 0);
-    ChooseEdit();
-    ApplyAttributes();
+    // The edit comes with the first paint, focus or line limits: see `ChooseEdit`.
     ZXQtScreenHelper::GetInstance()->AddDelegate(this);
-    RegisterSetters();
   }
 
   ~ZXQtTextField() override {
     ZXQtScreenHelper::GetInstance()->RemoveDelegate(this);
     // The edit outlives this part, and may yet lose the focus.
-    edit_->SetActive(false);
+    if (edit_) edit_->SetActive(false);
   }
 
  private:
-  void RegisterSetters() {
-    RegisterSetter("text", [this](const Variant* value) { SetText(*value); });
-    RegisterSetter("text_changes", [this](const Variant* value) { ApplyTextEdit(*value); });
-    RegisterSetter("auto_width_config",
-                   [this](const Variant* value) { auto_width_ = AutoWidthConfig::From(*value); });
-    RegisterSetter("disable_key_enter_as_newline",
-                   [this](const Variant* value) { swallows_enter_ = value->AsBoolean(); });
+  // Each field of a form would otherwise hold a table of its own.
+  struct PropertySetter {
+    std::string_view key;
+    void (*set)(ZXQtTextField& field, const Variant& value);
+  };
+  static const PropertySetter kSetters[];
 
-    const auto attribute = [this](const char* key, auto store) {
-      RegisterSetter(key, [this, store](const Variant* value) {
-        store(*value);
-        ChooseEdit();
-        ApplyAttributes();
-      });
-    };
-    using Value = const Variant&;
-    attribute("line_limits", [this](Value v) { SetLineLimits(TextLineLimits::From(v)); });
-    attribute("keyboard_options",
-              [this](Value v) { keyboard_type_ = KeyboardOptions::From(v).keyboard_type; });
-    attribute("text_color", [this](Value v) { color_ = QColor::fromRgba(v.AsUint32()); });
-    attribute("text_align", [this](Value v) { SetTextAlign(v.AsEnum<TextAlign>()); });
-    attribute("font_size", [this](Value v) {
-      font_size_ = TextUnit::From(v);
-      UpdatePixelSize();
-    });
-    attribute("font_weight",
-              [this](Value v) { ApplyFontWeight(font_, NormalizeFontWeight(v.AsInt32())); });
-    attribute("font_style",
-              [this](Value v) { font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic); });
-    attribute("letter_spacing", [this](Value v) { SetLetterSpacing(TextUnit::From(v)); });
-    attribute("readonly", [this](Value v) { read_only_ = v.AsBoolean(); });
-    attribute("enabled", [this](Value v) { enabled_ = v.AsBoolean(); });
-    attribute("vertical_scroll_bar",
-              [this](Value v) { scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); });
-    attribute("content_padding", [this](Value v) { SetPadding(ZXPadding::From(v)); });
-    attribute("line_break", [this](Value v) { line_break_ = TextLineBreak::From(v); });
-    attribute("show_soft_input_on_focus", [this](Value v) { soft_input_ = v.AsBoolean(); });
-    attribute("semantics_hints", [this](Value v) { hints_ = QString::fromUtf8(v.AsCStr()); });
+  // The attributes that the edit is given whenever one of them changes.
+  template <void (*kStore)(ZXQtTextField&, const Variant&)>
+  static void SetAttribute(ZXQtTextField& field, const Variant& value) {
+    kStore(field, value);
+    field.ChooseEdit();
+    field.ApplyAttributes();
   }
+
+  void SetProperty(const std::string& key, const Variant& value) override;
 
   void SetLineLimits(TextLineLimits limits) {
     if (limits.min_lines <= limits.max_lines) {
@@ -146,10 +121,11 @@ class ZXQtTextField final : public QWidget,
     const int size = GetFontPixelSize(font_size_, ZXQtScreenHelper::GetInstance()->GetDpi(this));
     if (size <= 0 || size == font_.pixelSize()) return;
     font_.setPixelSize(size);
-    edit_->AsQWidget()->setFont(font_);
+    if (edit_) edit_->AsQWidget()->setFont(font_);
   }
 
   void ApplyAttributes() {
+    if (!edit_) return;
     QWidget* widget = edit_->AsQWidget();
     edit_->SetTextColor(color_);
     edit_->SetPadding(padding_.toMargins());
@@ -169,37 +145,84 @@ class ZXQtTextField final : public QWidget,
   bool HasLineLimits() const { return limits_.min_lines >= 0 && limits_.max_lines >= 0; }
 
   // Only the single-line edit can mask a password. Most fields never need the other one.
+  //
+  // A single-line edit is made when the field is first drawn or focused: until then the field
+  // holds the text and the selection, and measures by its font alone. So a long form pays for the
+  // edits of the fields that come into sight.
   void ChooseEdit() {
     const bool multi_line = HasLineLimits() && keyboard_type_ != KeyboardType::kPassword;
-    ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
-    if (!target) {
-      target = multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
-                          : ZXQtAbstractEdit::CreateSingleLine(this, *this);
+    if (!edit_) {
+      if (multi_line || needs_edit_) MakeFirstEdit(multi_line);
+      return;
     }
+    ZXQtAbstractEdit*& target = multi_line ? multi_line_edit_ : single_line_edit_;
+    if (!target) target = MakeEdit(multi_line);
     if (target == edit_) return;
 
     ZXQtAbstractEdit* old = std::exchange(edit_, target);
-    const bool had_focus = old && old->AsQWidget()->hasFocus();
+    const bool had_focus = old->AsQWidget()->hasFocus();
     ApplyAttributes();
     QWidget* widget = edit_->AsQWidget();
     widget->setFixedSize(size());
     widget->show();
     setFocusProxy(widget);
-    if (old) {
-      old->SetActive(false);
-      const TextRange selection = old->GetSelection();
-      if (had_focus) widget->setFocus();
-      edit_->SetText(old->GetText());
-      edit_->SetSelection(selection);
-      old->AsQWidget()->hide();
-      old->SetText({});
-      composition_.clear();
-    }
+    old->SetActive(false);
+    const TextRange selection = old->GetSelection();
+    if (had_focus) widget->setFocus();
+    edit_->SetText(old->GetText());
+    edit_->SetSelection(selection);
+    old->AsQWidget()->hide();
+    old->SetText({});
+    composition_.clear();
     edit_->SetActive(true);
     MarkNeedsMeasureAndLayout();
   }
 
-  void resizeEvent(QResizeEvent*) override { edit_->AsQWidget()->setFixedSize(size()); }
+  ZXQtAbstractEdit* MakeEdit(bool multi_line) {
+    return multi_line ? ZXQtAbstractEdit::CreateMultiLine(this, *this)
+                      : ZXQtAbstractEdit::CreateSingleLine(this, *this);
+  }
+
+  // Either the field is being drawn, which paints the new edit, or it has never been drawn, and
+  // will be with the edit: so neither the text that the edit takes while it is hidden nor its
+  // showing asks for a repaint of its own. Some platforms have Qt post the request of the showing
+  // to the edit, for later. A single-line edit measures as the field did without it.
+  void MakeFirstEdit(bool multi_line) {
+    edit_ = (multi_line ? multi_line_edit_ : single_line_edit_) = MakeEdit(multi_line);
+    ApplyAttributes();
+    TakeWaitingText();
+    QWidget* widget = edit_->AsQWidget();
+    widget->setFixedSize(size());
+    widget->show();
+    QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
+    setFocusProxy(widget);
+    edit_->SetActive(true);
+    if (multi_line) MarkNeedsMeasureAndLayout();
+  }
+
+  void EnsureEdit() {
+    if (edit_) return;
+    needs_edit_ = true;
+    ChooseEdit();
+  }
+
+  // Gives a new edit what the application wrote while the field had none.
+  void TakeWaitingText() {
+    if (text_.isEmpty() && !waiting_selection_.Valid()) return;
+    edit_->SetText(text_);
+    if (waiting_selection_.Valid()) edit_->SetSelection(waiting_selection_);
+    waiting_selection_ = TextRange::None();
+    selection_ = edit_->GetSelection();
+  }
+
+  void Draw(QPainter* painter, const QRect& rect, const QPointF& offset) override {
+    EnsureEdit();
+    ZXQtView::Draw(painter, rect, offset);
+  }
+
+  void resizeEvent(QResizeEvent*) override {
+    if (edit_) edit_->AsQWidget()->setFixedSize(size());
+  }
 
   // The application's edits.
 
@@ -217,6 +240,7 @@ class ZXQtTextField final : public QWidget,
   }
 
   void Write(const QString& text, TextRange selection) {
+    if (!edit_) return WriteWaiting(text, selection);
     const bool same_text = text == edit_->GetText();
     // Touching the edit would end the composition, and the text has not changed around it.
     if (!composition_.isEmpty() && (same_text || text == text_)) return;
@@ -225,6 +249,18 @@ class ZXQtTextField final : public QWidget,
     if (selection.Valid()) edit_->SetSelection(selection);
     text_ = edit_->GetText();
     selection_ = edit_->GetSelection();
+    if (!same_text) OnEditContentChanged();
+  }
+
+  // As an edit would take them: a new text puts the cursor back, and a later selection replaces an
+  // earlier one.
+  void WriteWaiting(const QString& text, TextRange selection) {
+    const bool same_text = text == text_;
+    if (!same_text) {
+      text_ = text;
+      waiting_selection_ = TextRange::None();
+    }
+    if (selection.Valid()) waiting_selection_ = selection;
     if (!same_text) OnEditContentChanged();
   }
 
@@ -282,6 +318,7 @@ class ZXQtTextField final : public QWidget,
 
   bool DoRequestFocus() override {
     if (!enabled_) return false;
+    EnsureEdit();
     if (!window()->isActiveWindow()) {
       KLOG(kWarning) << "window not active, try to active:" << window();
       QApplication::setActiveWindow(window());
@@ -318,14 +355,14 @@ class ZXQtTextField final : public QWidget,
       const double wanted = std::max(LongestLineWidth(), auto_width_.min_width.value);
       text_width = std::min(wanted, text_width) + kCursorWidth;
     }
-    edit_->SetTextWidth(text_width);
+    if (edit_) edit_->SetTextWidth(text_width);
 
     const double line = QFontMetrics(font_).lineSpacing();
-    const double text_height =
-        HasLineLimits()
-            ? std::clamp<double>(edit_->GetContentHeight(), std::max(1, limits_.min_lines) * line,
-                                 std::max(1, limits_.max_lines) * line)
-            : line;
+    const double text_height = HasLineLimits()
+                                   ? std::clamp<double>(edit_ ? edit_->GetContentHeight() : line,
+                                                        std::max(1, limits_.min_lines) * line,
+                                                        std::max(1, limits_.max_lines) * line)
+                                   : line;
     return {FitsText() ? text_width + horizontal_padding : max_size_.width(),
             text_height + padding_.top() + padding_.bottom()};
   }
@@ -354,6 +391,9 @@ class ZXQtTextField final : public QWidget,
   ZXQtAbstractEdit* single_line_edit_ = nullptr;
   ZXQtAbstractEdit* multi_line_edit_ = nullptr;
   ZXQtAbstractEdit* edit_ = nullptr;  // The active one.
+  bool needs_edit_ = false;
+  // What the application last selected while the field had no edit.
+  TextRange waiting_selection_ = TextRange::None();
 
   // What the view knows; the text includes the composition.
   QString text_;
@@ -380,6 +420,53 @@ class ZXQtTextField final : public QWidget,
   QSizeF max_size_;
   QSizeF preferred_size_;
 };
+
+using Field = ZXQtTextField;
+using Value = const Variant&;
+
+constexpr Field::PropertySetter Field::kSetters[] = {
+    {"text", [](Field& f, Value v) { f.SetText(v); }},
+    {"text_changes", [](Field& f, Value v) { f.ApplyTextEdit(v); }},
+    {"auto_width_config", [](Field& f, Value v) { f.auto_width_ = AutoWidthConfig::From(v); }},
+    {"disable_key_enter_as_newline", [](Field& f, Value v) { f.swallows_enter_ = v.AsBoolean(); }},
+    {"line_limits",
+     SetAttribute<[](Field& f, Value v) { f.SetLineLimits(TextLineLimits::From(v)); }>},
+    {"keyboard_options", SetAttribute<[](Field& f, Value v) {
+       f.keyboard_type_ = KeyboardOptions::From(v).keyboard_type;
+     }>},
+    {"text_color",
+     SetAttribute<[](Field& f, Value v) { f.color_ = QColor::fromRgba(v.AsUint32()); }>},
+    {"text_align", SetAttribute<[](Field& f, Value v) { f.SetTextAlign(v.AsEnum<TextAlign>()); }>},
+    {"font_size", SetAttribute<[](Field& f, Value v) {
+       f.font_size_ = TextUnit::From(v);
+       f.UpdatePixelSize();
+     }>},
+    {"font_weight", SetAttribute<[](Field& f, Value v) {
+       ApplyFontWeight(f.font_, NormalizeFontWeight(v.AsInt32()));
+     }>},
+    {"font_style", SetAttribute<[](Field& f, Value v) {
+       f.font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic);
+     }>},
+    {"letter_spacing",
+     SetAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
+    {"readonly", SetAttribute<[](Field& f, Value v) { f.read_only_ = v.AsBoolean(); }>},
+    {"enabled", SetAttribute<[](Field& f, Value v) { f.enabled_ = v.AsBoolean(); }>},
+    {"vertical_scroll_bar",
+     SetAttribute<[](Field& f, Value v) { f.scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); }>},
+    {"content_padding", SetAttribute<[](Field& f, Value v) { f.SetPadding(ZXPadding::From(v)); }>},
+    {"line_break", SetAttribute<[](Field& f, Value v) { f.line_break_ = TextLineBreak::From(v); }>},
+    {"show_soft_input_on_focus",
+     SetAttribute<[](Field& f, Value v) { f.soft_input_ = v.AsBoolean(); }>},
+    {"semantics_hints",
+     SetAttribute<[](Field& f, Value v) { f.hints_ = QString::fromUtf8(v.AsCStr()); }>},
+};
+
+void ZXQtTextField::SetProperty(const std::string& key, const Variant& value) {
+  const PropertySetter* setter = std::ranges::find(kSetters, key, &PropertySetter::key);
+  if (setter == std::end(kSetters)) return ZXQtView::SetProperty(key, value);
+  RepaintWhereShown();
+  setter->set(*this, value);
+}
 
 const bool kRegistered = RegisterQtViewKind<ZXQtTextField>(kKind);
 
