@@ -112,6 +112,20 @@ TEST_F(LegacyWindowTest, FollowsItsTitleSizeAndOffsetFromTheParent) {
   ASSERT_SOON(heard == ZXPSize(350, 250) && host_->windowTitle() == "second");
 }
 
+TEST_F(LegacyWindowTest, TellsOfEachSizeAsItWasSet) {
+  const ZXMutableValue<ZXDSize> size(ZXDSize(300, 200));
+  state_ = CreateZXSharedWindowState(WindowSize::Of(size));
+  Open();
+  ZXPSize heard;
+  view_->OnWindowResize([&](const ZXPSize& now, bool) { heard = now; });
+  // Where the window manager puts the window, at a fractional scale, Qt may take a device pixel
+  // off each of these, which makes a unit less in the window's own geometry.
+  for (const ZXDSize asked : {ZXDSize(350, 250), ZXDSize(301, 201), ZXDSize(300, 200)}) {
+    size.Set(asked);
+    ASSERT_SOON(heard == ZXPSize(asked.width.value, asked.height.value));
+  }
+}
+
 TEST_F(LegacyWindowTest, CommandsChangeTheStateAndAreHeardBack) {
   Open();
   ASSERT_SOON(host_->size() == QSize(380, 280) &&
