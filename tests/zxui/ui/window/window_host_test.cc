@@ -182,10 +182,15 @@ TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   EXPECT_EQ(host_->maximumWidth(), QWIDGETSIZE_MAX);
 
   const QImage image = host_->grab().toImage();
-  EXPECT_THAT(image.pixelColor(200, 200), LooksLike(Qt::blue));
-  EXPECT_THAT(image.pixelColor(409, 200), LooksLike(Qt::red, 16));
-  EXPECT_GT(image.pixelColor(200, 311).alpha(), image.pixelColor(200, 319).alpha());
-  EXPECT_LT(image.pixelColor(409, 309).alpha(), 128);
+  // The screen's pixel under the middle of each unit.
+  const auto at = [&](int x, int y) {
+    const double ratio = image.devicePixelRatio();
+    return image.pixelColor(std::floor((x + 0.5) * ratio), std::floor((y + 0.5) * ratio));
+  };
+  EXPECT_THAT(at(200, 200), LooksLike(Qt::blue));
+  EXPECT_THAT(at(409, 200), LooksLike(Qt::red, 16));
+  EXPECT_GT(at(200, 311).alpha(), at(200, 319).alpha());
+  EXPECT_LT(at(409, 309).alpha(), 128);
 
   const std::pair<QPoint, Qt::CursorShape> cases[] = {
       {{4, 150}, Qt::ArrowCursor},      {{5, 150}, Qt::SizeHorCursor},
