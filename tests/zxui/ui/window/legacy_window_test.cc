@@ -188,10 +188,8 @@ TEST_F(LegacyWindowTest, PressOutsideIsSwallowedUnlessThatIsPrevented) {
   PairClicks(true);
   ClickAt({100, 110});
   ClickAt({100, 110});
-  // The pointer goes by the screen's pixels; the report is in the window's own units, like its
-  // geometry, to the whole unit as Qt gives the press.
-  const QPoint press = (QPointF(100, 110) / host_->devicePixelRatioF()).toPoint();
-  EXPECT_EQ(heard, Point(press.x(), press.y()));
+  // In the window's own units, like its geometry, whatever the screen's pixels are.
+  EXPECT_EQ(heard, Point(100, 110));
   EXPECT_EQ(clicks, 0);
   prevents = true;
   ClickAt({200, 210});
