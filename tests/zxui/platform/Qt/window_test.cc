@@ -222,7 +222,7 @@ TEST(WindowGeometryTest, ASideOffOnlyByQtsRoundingIsTheSideAsked) {
     EXPECT_EQ(IsSideAsAsked(reported, asked, ratio), as_asked)
         << reported << " for " << asked << " at " << ratio;
   }
-  EXPECT_EQ(AsAskedWhereRounded({349, 240}, {350, 250}, 1.5), ZXPSize(350, 240));
+  EXPECT_EQ(AsAskedWhereRounded(ZXPSize(349, 240), QSize(350, 250), 1.5), ZXPSize(350, 240));
 }
 
 }  // namespace

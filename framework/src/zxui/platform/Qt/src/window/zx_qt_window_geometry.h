@@ -55,4 +55,11 @@ inline ZXPSize AsAskedWhereRounded(const ZXPSize& reported, const QSize& asked,
                                                                              : reported.height};
 }
 
+inline QSize AsAskedWhereRounded(const QSize& reported, const QSize& asked,
+                                 double device_pixel_ratio) {
+  const ZXPSize size =
+      AsAskedWhereRounded(ZXPSize(reported.width(), reported.height()), asked, device_pixel_ratio);
+  return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
 }  // namespace zxui
