@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
 #include "zxui/platform/Qt/src/util/zx_qt_aligned_position_controller.h"
+#include "zxui/platform/Qt/src/window/zx_qt_window_geometry.h"
 
 namespace kelmar::test {
 namespace {
@@ -201,6 +202,27 @@ TEST(ScreenHelperTest, DelegatesHearOfTheirOwnScreenOnce) {
   helper.OnScaleChanged(screen, 1, 3);
 
   EXPECT_NE(ZXQtScreenHelper::GetPointNearestScreen({INT_MAX, INT_MIN}), nullptr);
+}
+
+// Qt may make a window a device pixel smaller or larger than asked at a fractional ratio, which is
+// a unit in its logical size; only that is taken for the size asked.
+TEST(WindowGeometryTest, ASideOffOnlyByQtsRoundingIsTheSideAsked) {
+  struct Case {
+    double reported;
+    int asked;
+    double ratio;
+    bool as_asked;
+  };
+  const Case cases[] = {
+      {350, 350, 1, true},    {349, 350, 1, false},    {351, 350, 2, false},
+      {349, 350, 1.5, true},  {351, 350, 1.5, true},   {352, 350, 1.5, false},
+      {299, 300, 1.75, true}, {349, 350, 1.25, false}, {349, -1, 1.5, false},
+  };
+  for (const auto& [reported, asked, ratio, as_asked] : cases) {
+    EXPECT_EQ(IsSideAsAsked(reported, asked, ratio), as_asked)
+        << reported << " for " << asked << " at " << ratio;
+  }
+  EXPECT_EQ(AsAskedWhereRounded(ZXPSize(349, 240), QSize(350, 250), 1.5), ZXPSize(350, 240));
 }
 
 }  // namespace

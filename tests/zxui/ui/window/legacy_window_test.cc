@@ -112,6 +112,20 @@ TEST_F(LegacyWindowTest, FollowsItsTitleSizeAndOffsetFromTheParent) {
   ASSERT_SOON(heard == ZXPSize(350, 250) && host_->windowTitle() == "second");
 }
 
+TEST_F(LegacyWindowTest, TellsOfEachSizeAsItWasSet) {
+  const ZXMutableValue<ZXDSize> size(ZXDSize(300, 200));
+  state_ = CreateZXSharedWindowState(WindowSize::Of(size));
+  Open();
+  ZXPSize heard;
+  view_->OnWindowResize([&](const ZXPSize& now, bool) { heard = now; });
+  // Where the window manager puts the window, at a fractional scale, Qt may take a device pixel
+  // off each of these, which makes a unit less in the window's own geometry.
+  for (const ZXDSize asked : {ZXDSize(350, 250), ZXDSize(301, 201), ZXDSize(300, 200)}) {
+    size.Set(asked);
+    ASSERT_SOON(heard == ZXPSize(asked.width.value, asked.height.value));
+  }
+}
+
 TEST_F(LegacyWindowTest, CommandsChangeTheStateAndAreHeardBack) {
   Open();
   ASSERT_SOON(host_->size() == QSize(380, 280) &&
@@ -174,10 +188,8 @@ TEST_F(LegacyWindowTest, PressOutsideIsSwallowedUnlessThatIsPrevented) {
   PairClicks(true);
   ClickAt({100, 110});
   ClickAt({100, 110});
-  // The pointer goes by the screen's pixels; the report is in the window's own units, like its
-  // geometry, to the whole unit as Qt gives the press.
-  const QPoint press = (QPointF(100, 110) / host_->devicePixelRatioF()).toPoint();
-  EXPECT_EQ(heard, Point(press.x(), press.y()));
+  // In the window's own units, like its geometry, whatever the screen's pixels are.
+  EXPECT_EQ(heard, Point(100, 110));
   EXPECT_EQ(clicks, 0);
   prevents = true;
   ClickAt({200, 210});

@@ -18,7 +18,8 @@
 
 namespace kelmar::test {
 
-// For windows under the real window manager, and the real pointer. Its positions are the screen's.
+// For windows under the real window manager, and the real pointer. Its positions are Qt's, in
+// logical units, at any scale; the pointer and the window system go by the screen's pixels.
 // No test may log an error.
 class TopLevelTest : public QtViewTest {
  protected:
@@ -55,10 +56,11 @@ class TopLevelTest : public QtViewTest {
   static int LeftEdgeOf(const QWidget& top_level) {
     const QString geometry =
         RunXdotool({"getwindowgeometry", "--shell", QString::number(top_level.winId())});
-    return geometry.section("\nX=", 1).section('\n', 0, 0).toInt();
+    return qRound(geometry.section("\nX=", 1).section('\n', 0, 0).toInt() / ScreenPixelRatio());
   }
   static void PointAt(QPoint position) {
-    RunXdotool({"mousemove", QString::number(position.x()), QString::number(position.y())});
+    const QPoint pixel = (QPointF(position) * ScreenPixelRatio()).toPoint();
+    RunXdotool({"mousemove", QString::number(pixel.x()), QString::number(pixel.y())});
   }
   void PressAt(QPoint position) {
     PointAt(position);
@@ -84,6 +86,9 @@ class TopLevelTest : public QtViewTest {
   LogCapture log_{base::log::Level::kError};
 
  private:
+  // Screen pixels to a unit; Qt's logical screen starts where the screen does.
+  static double ScreenPixelRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
   static constexpr int kLongestDrag = 20;
 
   QPointer<QWidget> top_level_;

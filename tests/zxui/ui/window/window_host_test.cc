@@ -53,6 +53,16 @@ class WindowHostTest : public TopLevelTest {
     const QWidget* root = host_->GetZXViewRoot();
     return {root->mapToGlobal(QPoint()), root->size()};
   }
+  // Whether the window system shows the view root at `rect` as far as Qt can tell: at a fractional
+  // scale, Qt's geometry of a window may put an edge a unit off where the screen's pixels fall.
+  bool IsShownAt(const QRect& rect) const {
+    const QRect shown = Shown();
+    const double ratio = host_->devicePixelRatioF();
+    const int slack = std::floor(ratio) == ratio ? 0 : 1;
+    const auto near = [slack](int a, int b) { return std::abs(a - b) <= slack; };
+    return near(shown.left(), rect.left()) && near(shown.top(), rect.top()) &&
+           near(shown.right(), rect.right()) && near(shown.bottom(), rect.bottom());
+  }
   bool IsTitleBarPlaced() const {
     const QWidget* widget = host_->childAt(host_->mapFromGlobal(kOnTitleBar));
     return widget && widget->objectName().startsWith("ZXQtDraggableArea:");
@@ -158,7 +168,7 @@ TEST_F(WindowHostTest, AutoFittedContentIsLaidOutWithinLimitsThatComeLater) {
   }));
   for (const QSize max : {QSize(300, 250), QSize(120, 80)}) {
     controller_->SetSizeRange(ZXDSize(0, 0), ZXDSize(max.width(), max.height()));
-    ASSERT_SOON(Content().size() == max && Shown().size() == max);
+    ASSERT_SOON(Content().size() == max && IsShownAt(Content()));
   }
 }
 
@@ -168,7 +178,7 @@ TEST_F(WindowHostTest, AWindowAskedToBeLargerThanTheScreenOpensWithinItsWorkArea
   controller_->Resize(ZXDSize(work_area.width() + 300, work_area.height() + 200));
   Present(&MakeHost(
       [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", 100, 100); }); }));
-  ASSERT_SOON(host_->geometry() == work_area && Content() == Shown());
+  ASSERT_SOON(host_->geometry() == work_area && IsShownAt(Content()));
   EXPECT_EQ(Content(), work_area - QMargins(10, 10, 10, 10));
 }
 
@@ -182,10 +192,15 @@ TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   EXPECT_EQ(host_->maximumWidth(), QWIDGETSIZE_MAX);
 
   const QImage image = host_->grab().toImage();
-  EXPECT_THAT(image.pixelColor(200, 200), LooksLike(Qt::blue));
-  EXPECT_THAT(image.pixelColor(409, 200), LooksLike(Qt::red, 16));
-  EXPECT_GT(image.pixelColor(200, 311).alpha(), image.pixelColor(200, 319).alpha());
-  EXPECT_LT(image.pixelColor(409, 309).alpha(), 128);
+  // The screen's pixel under the middle of each unit.
+  const auto at = [&](int x, int y) {
+    const double ratio = image.devicePixelRatio();
+    return image.pixelColor(std::floor((x + 0.5) * ratio), std::floor((y + 0.5) * ratio));
+  };
+  EXPECT_THAT(at(200, 200), LooksLike(Qt::blue));
+  EXPECT_THAT(at(409, 200), LooksLike(Qt::red, 16));
+  EXPECT_GT(at(200, 311).alpha(), at(200, 319).alpha());
+  EXPECT_LT(at(409, 309).alpha(), 128);
 
   const std::pair<QPoint, Qt::CursorShape> cases[] = {
       {{4, 150}, Qt::ArrowCursor},      {{5, 150}, Qt::SizeHorCursor},
@@ -208,7 +223,7 @@ TEST_F(WindowHostTest, AlignsInARectangle) {
                                                       {WindowAlignment{9}, {300, 250}}};
   for (const auto& test : cases) {
     controller_->Align(test.first, Rect(0, 0, 1000, 800));
-    ASSERT_SOON(Shown().topLeft() == test.second && Content() == Shown());
+    ASSERT_SOON(Content().topLeft() == test.second && IsShownAt(Content()));
   }
 }
 
@@ -217,7 +232,7 @@ TEST_F(WindowHostTest, UserMovesTheWindowByItsDraggableArea) {
   controller_->Move(Point(), [&](Point at) { heard = at; });
   Open({}, /*titlebar_like=*/false);
   DragUntil(kOnTitleBar, {5, 5}, [&] { return LeftEdgeOf(*host_) > kContent.x() + 20; });
-  ASSERT_SOON(Content().x() > kContent.x() && Content() == Shown() &&
+  ASSERT_SOON(Content().x() > kContent.x() && IsShownAt(Content()) &&
               heard == Point(Content().x(), Content().y()));
   EXPECT_EQ(Content().size(), kContent.size());
 }
@@ -232,7 +247,7 @@ TEST_F(WindowHostTest, TheWindowKeepsUnderThePointerFromThePress) {
   }
   ASSERT_SOON(LeftEdgeOf(*host_) == kContent.x() + steps[2].x());
   RunXdotool({"mouseup", "1"});
-  ASSERT_SOON(Content() == kContent.translated(steps[2]) && Content() == Shown());
+  ASSERT_SOON(Content() == kContent.translated(steps[2]) && IsShownAt(Content()));
 }
 
 TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
@@ -240,7 +255,7 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
   Open();
   DragUntil({kContent.right() + 3, kContent.center().y()}, {5, 0},
             [&] { return Content().width() > kContent.width() + 20; });
-  ASSERT_SOON(Content() == Shown());
+  ASSERT_SOON(IsShownAt(Content()));
   EXPECT_EQ(Content().topLeft(), kContent.topLeft());
   EXPECT_EQ(Content().height(), kContent.height());
 }
@@ -263,7 +278,7 @@ TEST_F(WindowHostTest, CornersOfAWindowWithoutAShadowResizeItToTheLimits) {
     EXPECT_EQ(CursorAt(host_->mapFromGlobal(from)), Qt::SizeFDiagCursor);
     PressAt(from);
     for (const int step : {1, 2, 3}) PointAt(from + (to - from) * step / 3);
-    ASSERT_SOON(Shown() == resized);
+    ASSERT_SOON(IsShownAt(resized));
     RunXdotool({"mouseup", "1"});
     ASSERT_SOON(Content() == resized);
   }
@@ -279,12 +294,12 @@ TEST_F(WindowHostTest, DoubleClickOnTheTitleBarMakesTheContentFillTheWorkArea) {
   };
   const QRect work_area = host_->screen()->availableGeometry();
   double_click(kOnTitleBar);
-  ASSERT_SOON(Content() == work_area && Shown() == work_area &&
+  ASSERT_SOON(Content() == work_area && IsShownAt(work_area) &&
               controller_->WindowStates().SnapshotValue() == 10);
   EXPECT_EQ(CursorAt({1, 150}), Qt::ArrowCursor);
 
   double_click({300, 20});
-  ASSERT_SOON(Content() == kContent && Shown() == kContent &&
+  ASSERT_SOON(Content() == kContent && IsShownAt(kContent) &&
               !controller_->IsMaximized().SnapshotValue());
 }
 

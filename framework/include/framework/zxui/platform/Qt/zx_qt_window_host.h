@@ -33,6 +33,8 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
                  ZXQtViewRoot* view_root, QWidget* parent = nullptr);
   ~ZXQtWindowHost() override;
 
+  // The content's size. Where Qt has made the window a device pixel off the size it was last given,
+  // as it may at a fractional scale, that is still the size given.
   QSize GetSize() const;
   QSize GetMinSize() const;
   QSize GetMaxSize() const;
@@ -83,6 +85,7 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void customEvent(QEvent* event) override;
 
  private:
@@ -99,6 +102,7 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
   const std::unique_ptr<ZXQtWindowBackground> background_;
   std::unique_ptr<ZXQtWindowStyleHelper> style_helper_;
   QSize asked_size_;  // Of the last `ResizeWindow`.
+  QSize given_size_;  // Of the last resize that Qt was asked for, with the shadow margin.
   QSize min_content_size_{0, 0};
   QSize max_content_size_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };

@@ -80,7 +80,9 @@ bool MayFollowTheFrame(QEvent::Type type) {
 }
 
 // Calls `framed` once, at the first event of `window` that finds the window manager's frame
-// around it. Dies with the window.
+// around it, unless the window is maximized, minimized or made full screen first: the window
+// manager may tell of the frame between a state of no such kind and the one asked for, and a
+// window in such a state is not for fitting. Dies with the window.
 class FrameWatcher final : public QObject {
  public:
   FrameWatcher(QWidget* window, std::function<void()> framed)
@@ -89,14 +91,22 @@ class FrameWatcher final : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ || !MayFollowTheFrame(event->type()) || !IsFramed(window_)) return false;
-    window_->removeEventFilter(this);
-    deleteLater();
-    if (const auto framed = std::exchange(framed_, nullptr)) framed();
+    if (watched != window_) return false;
+    if (event->type() == QEvent::WindowStateChange && window_->windowState() != Qt::WindowNoState) {
+      Stop();
+    } else if (MayFollowTheFrame(event->type()) && IsFramed(window_)) {
+      Stop();
+      if (const auto framed = std::exchange(framed_, nullptr)) framed();
+    }
     return false;
   }
 
  private:
+  void Stop() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
   QWidget* const window_;
   std::function<void()> framed_;
 };

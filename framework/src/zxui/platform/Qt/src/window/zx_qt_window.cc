@@ -300,8 +300,10 @@ void ZXQtWindow::NotifyWindowMove() {
 
 void ZXQtWindow::NotifyWindowSize(bool spontaneous) {
   const auto answer = AskWindow(WindowEventType::kQuerySize);
-  const ZXPSize size =
-      answer ? ZXPSize::From(*answer) : ZXPSize(window()->width(), window()->height());
+  ZXPSize size = answer ? ZXPSize::From(*answer) : ZXPSize(window()->width(), window()->height());
+  if (const Root* root = CurrentViewRoot()) {
+    size = AsAskedWhereRounded(size, root->SizeHint(), window()->devicePixelRatioF());
+  }
   Report(ViewEvent::kWindowResize, size.ToVariant().Set("spontaneous", spontaneous));
 }
 

@@ -65,7 +65,9 @@ void ZXQtWindowBackground::Paint(QPainter& painter, const QRect& window,
     if (cache_.isNull() || cache_.devicePixelRatio() != scale) {
       GenerateBackgroundCache(shadow_margin, scale);
     }
-    qDrawBorderPixmap(&painter, window, shadow_margin + BackgorundShapeRadius(), cache_);
+    // The cache's corners are in its own device pixels.
+    const QMargins corners = shadow_margin + BackgorundShapeRadius();
+    qDrawBorderPixmap(&painter, window, corners, cache_, cache_.rect(), corners * scale);
   } else if (look_.color.alpha() > 0 || look_.border_color.alpha() > 0) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(BorderToPen(1));

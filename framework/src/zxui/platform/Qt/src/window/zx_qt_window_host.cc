@@ -7,6 +7,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -84,7 +85,9 @@ void ZXQtWindowHost::SetWindowIcon() {
 
 QMargins ZXQtWindowHost::ShadowMargin() const { return style_helper_->CurrentShadowMargin(); }
 
-QSize ZXQtWindowHost::GetSize() const { return size().shrunkBy(ShadowMargin()); }
+QSize ZXQtWindowHost::GetSize() const {
+  return AsAskedWhereRounded(size(), given_size_, devicePixelRatioF()).shrunkBy(ShadowMargin());
+}
 
 QSize ZXQtWindowHost::GetMinSize() const { return min_content_size_; }
 
@@ -149,6 +152,13 @@ void ZXQtWindowHost::SetAutoFitContent(bool auto_fit) {
 
 bool ZXQtWindowHost::IsAutoFitContent() const {
   return GetZXViewRoot() && GetZXViewRoot()->IsNoMeasuredCache();
+}
+
+// Qt tells of the size that the window is given, within its limits, before the window system
+// tells of the size it made of that.
+void ZXQtWindowHost::resizeEvent(QResizeEvent* event) {
+  if (!event->spontaneous()) given_size_ = event->size();
+  QWidget::resizeEvent(event);
 }
 
 // Only an auto-fitting view root reports its size. The rest of what it asks for is for legacy
