@@ -264,6 +264,14 @@ class TextPage(GalleryPage):
         notes = self.named(Atspi.Role.TEXT, "Notes")
         self.assertEqual(Atspi.Text.get_text(notes, 0, -1), "Two lines,\nso far")
         self.assertEqual(Atspi.Text.get_character_count(notes), len("Two lines,\nso far"))
+        # A reader reads the word and the line at the caret, which is often at the end.
+        end = len("Two lines,\nso far")
+        for boundary, item in [(Atspi.TextBoundaryType.WORD_START, ("far", 14, end)),
+                               (Atspi.TextBoundaryType.LINE_START, ("so far", 11, end)),
+                               (Atspi.TextBoundaryType.CHAR, ("", end, end))]:
+            with self.subTest(boundary=boundary.value_nick):
+                found = Atspi.Text.get_text_at_offset(notes, end, boundary)
+                self.assertEqual((found.content, found.start_offset, found.end_offset), item)
 
     def test_typing_into_a_field_is_heard_in_the_field_alone(self):
         name = self.named(Atspi.Role.TEXT, "Your name")
