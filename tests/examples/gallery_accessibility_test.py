@@ -272,6 +272,10 @@ class TextPage(GalleryPage):
             with self.subTest(boundary=boundary.value_nick):
                 found = Atspi.Text.get_text_at_offset(notes, end, boundary)
                 self.assertEqual((found.content, found.start_offset, found.end_offset), item)
+        # A reader reads in runs of the same attributes; plain text is one run.
+        for offset in [0, 12, end]:
+            run = Atspi.Text.get_attribute_run(notes, offset, False)
+            self.assertEqual((run.start_offset, run.end_offset), (0, end))
 
     def test_typing_into_a_field_is_heard_in_the_field_alone(self):
         name = self.named(Atspi.Role.TEXT, "Your name")

@@ -199,8 +199,16 @@ QRect ZXQtAccessibleFieldText::characterRect(int offset) const {
   return QRect(edit_->mapToGlobal(local.topLeft()), local.size());
 }
 
+// A field's text is plain: one run without attributes holds all of it. A reader reads a line in
+// runs, and an empty one at each offset would leave out the last character.
 QString ZXQtAccessibleFieldText::attributes(int offset, int* start, int* end) const {
-  *start = *end = offset;
+  const int count = characterCount();
+  if (offset < 0 || offset > count) {
+    *start = *end = -1;
+  } else {
+    *start = 0;
+    *end = count;
+  }
   return {};
 }
 
