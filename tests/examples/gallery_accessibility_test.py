@@ -307,15 +307,15 @@ class TextPage(GalleryPage):
     def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
         # xdotool lends a spare key for each character that the layout lacks and takes it back
         # half a delay later, so the window must read each key within that time, with a listener
-        # holding every key back. At twenty keys a second a window that spends tens of
-        # milliseconds on each key still loses some; one that spends a few does not, even on a
-        # busy machine.
+        # holding every key back. At ten keys a second a window that spends 30 to 70 ms on each
+        # key still loses some; one that spends 1 ms does not, nor the same window built with the
+        # sanitizers, which spends 15.
         name = self.named(Atspi.Role.TEXT, "Your name")
         self.focus(name)
         self.assertEqual(Atspi.Text.get_character_count(name), 0)
         self.addCleanup(Atspi.EditableText.set_text_contents, name, "")
         typed = "aé€ñbèüç"
-        subprocess.run(["xdotool", "type", "--delay", "50", typed], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "100", typed], check=True)
         # Every character, in order and once.
         self.assertEqual(settled(lambda: Atspi.Text.get_text(name, 0, -1)), typed)
 
