@@ -23,12 +23,16 @@ WAIT_S = 30
 STEP_S = 0.1
 
 
+def take_events():
+    """Events come through the main loop."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
 def wait_for(condition, what):
     deadline = time.monotonic() + WAIT_S
     while time.monotonic() < deadline:
-        # Events come through the main loop.
-        while GLib.MainContext.default().iteration(False):
-            pass
+        take_events()
         result = condition()
         if result:
             return result
@@ -41,8 +45,7 @@ def settled(read, quiet_s=1.0):
     deadline = time.monotonic() + WAIT_S
     last, since = read(), time.monotonic()
     while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
-        while GLib.MainContext.default().iteration(False):
-            pass
+        take_events()
         time.sleep(STEP_S)
         now = read()
         if now != last:
@@ -261,6 +264,18 @@ class TextPage(GalleryPage):
         notes = self.named(Atspi.Role.TEXT, "Notes")
         self.assertEqual(Atspi.Text.get_text(notes, 0, -1), "Two lines,\nso far")
         self.assertEqual(Atspi.Text.get_character_count(notes), len("Two lines,\nso far"))
+        # A reader reads the word and the line at the caret, which is often at the end.
+        end = len("Two lines,\nso far")
+        for boundary, item in [(Atspi.TextBoundaryType.WORD_START, ("far", 14, end)),
+                               (Atspi.TextBoundaryType.LINE_START, ("so far", 11, end)),
+                               (Atspi.TextBoundaryType.CHAR, ("", end, end))]:
+            with self.subTest(boundary=boundary.value_nick):
+                found = Atspi.Text.get_text_at_offset(notes, end, boundary)
+                self.assertEqual((found.content, found.start_offset, found.end_offset), item)
+        # A reader reads in runs of the same attributes; plain text is one run.
+        for offset in [0, 12, end]:
+            run = Atspi.Text.get_attribute_run(notes, offset, False)
+            self.assertEqual((run.start_offset, run.end_offset), (0, end))
 
     def test_typing_into_a_field_is_heard_in_the_field_alone(self):
         name = self.named(Atspi.Role.TEXT, "Your name")
@@ -272,16 +287,35 @@ class TextPage(GalleryPage):
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
 
+    def test_tab_out_of_a_field_is_heard_at_the_next_control_alone(self):
+        # The next control is another field, which takes the keys itself, or one that the tree
+        # draws, whose keys the window takes; neither may claim the focus for the window first.
+        for role, field, next_role, next_name in [
+                (Atspi.Role.TEXT, "Your name", Atspi.Role.PASSWORD_TEXT, "Password"),
+                (Atspi.Role.TEXT, "Notes", Atspi.Role.RADIO_BUTTON, "Layout")]:
+            with self.subTest(field=field):
+                self.focus(self.named(role, field))
+                following = self.named(next_role, next_name)
+                with Listening("object:state-changed:focused") as listening:
+                    press("Tab")
+                    wait_for(lambda: has_state(following, Atspi.StateType.FOCUSED),
+                             "Tab to reach " + next_name)
+                    time.sleep(0.5)
+                    take_events()
+                self.assertEqual(listening.focused_names(), [next_name])
+
     def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
         # xdotool lends a spare key for each character that the layout lacks and takes it back
-        # right after; the field must read the key while it is still lent, with a listener
-        # holding every key back, at the tool's own pace.
+        # half a delay later, so the window must read each key within that time, with a listener
+        # holding every key back. At ten keys a second a window that spends 30 to 70 ms on each
+        # key still loses some; one that spends 1 ms does not, nor the same window built with the
+        # sanitizers, which spends 15.
         name = self.named(Atspi.Role.TEXT, "Your name")
         self.focus(name)
         self.assertEqual(Atspi.Text.get_character_count(name), 0)
         self.addCleanup(Atspi.EditableText.set_text_contents, name, "")
-        typed = "aé€ñb"
-        subprocess.run(["xdotool", "type", typed], check=True)
+        typed = "aé€ñbèüç"
+        subprocess.run(["xdotool", "type", "--delay", "100", typed], check=True)
         # Every character, in order and once.
         self.assertEqual(settled(lambda: Atspi.Text.get_text(name, 0, -1)), typed)
 

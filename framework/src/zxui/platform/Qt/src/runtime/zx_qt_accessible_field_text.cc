@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "zxui/platform/Qt/src/runtime/zx_qt_spoken_by_node.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_text_items.h"
 
 namespace zxui {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 QRect GeometryIn(const QWidget& widget, const QWidget& host) {
   return QRect(widget.mapTo(&host, QPoint()), widget.size());
 }
+
+// Offsets that stand for a place rather than name it.
+constexpr int kEndOfText = -1;
+constexpr int kAtCursor = -2;
 
 // The offsets of a range of `text`, put in order and within it.
 std::pair<int, int> Clamped(int start, int end, const QString& text) {
@@ -194,9 +199,44 @@ QRect ZXQtAccessibleFieldText::characterRect(int offset) const {
   return QRect(edit_->mapToGlobal(local.topLeft()), local.size());
 }
 
+// A field's text is plain: one run without attributes holds all of it. A reader reads a line in
+// runs, and an empty one at each offset would leave out the last character.
 QString ZXQtAccessibleFieldText::attributes(int offset, int* start, int* end) const {
-  *start = *end = offset;
+  const int count = characterCount();
+  if (offset < 0 || offset > count) {
+    *start = *end = -1;
+  } else {
+    *start = 0;
+    *end = count;
+  }
   return {};
+}
+
+template <typename Find>
+QString ZXQtAccessibleFieldText::ItemText(int offset, QAccessible::TextBoundaryType kind,
+                                          int* start, int* end, Find find) const {
+  const QString content = Content();
+  if (offset == kEndOfText) offset = static_cast<int>(content.size());
+  if (offset == kAtCursor) offset = cursorPosition();
+  const ZXQtTextItem item = find(content, offset, kind);
+  *start = item.start;
+  *end = item.end;
+  return item.start < 0 ? QString() : content.mid(item.start, item.end - item.start);
+}
+
+QString ZXQtAccessibleFieldText::textBeforeOffset(int offset, QAccessible::TextBoundaryType kind,
+                                                  int* start, int* end) const {
+  return ItemText(offset, kind, start, end, TextItemBefore);
+}
+
+QString ZXQtAccessibleFieldText::textAtOffset(int offset, QAccessible::TextBoundaryType kind,
+                                              int* start, int* end) const {
+  return ItemText(offset, kind, start, end, TextItemAt);
+}
+
+QString ZXQtAccessibleFieldText::textAfterOffset(int offset, QAccessible::TextBoundaryType kind,
+                                                 int* start, int* end) const {
+  return ItemText(offset, kind, start, end, TextItemAfter);
 }
 
 void ZXQtAccessibleFieldText::replaceText(int start, int end, const QString& text) {

@@ -35,6 +35,12 @@ class ZXQtAccessibleFieldText final : public QAccessibleTextInterface,
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                           int* end) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                       int* end) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                          int* end) const override;
 
   void deleteText(int start, int end) override { replaceText(start, end, {}); }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -45,6 +51,11 @@ class ZXQtAccessibleFieldText final : public QAccessibleTextInterface,
   void AnnounceTextChange();
   void Announce(QAccessibleEvent& event);
   QString Content() const;
+  // What a reader reads of the item that `find` gives at `offset`, which may stand for the end of
+  // the text (-1) or the cursor (-2).
+  template <typename Find>
+  QString ItemText(int offset, QAccessible::TextBoundaryType kind, int* start, int* end,
+                   Find find) const;
   void Select(int start, int end);
 
   QAccessibleInterface* const node_;
