@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QFontDatabase>
@@ -60,20 +61,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
-
-    Bind<&ZXQtText::SetText>("text");
-    Bind<&ZXQtText::SetTextAlignment>("text_align");
-    Bind<&ZXQtText::SetTextColor>("text_color");
-    Bind<&ZXQtText::SetFontFamily>("font_family");
-    Bind<&ZXQtText::SetFontSize>("font_size");
-    Bind<&ZXQtText::SetFontWeight>("font_weight");
-    Bind<&ZXQtText::SetFontStyle>("font_style");
-    Bind<&ZXQtText::SetLineHeight>("line_height");
-    Bind<&ZXQtText::SetMaxLines>("max_lines");
-    Bind<&ZXQtText::SetLetterSpacing>("letter_spacing");
-    Bind<&ZXQtText::SetOverflow>("overflow");
-    Bind<&ZXQtText::SetLineBreak>("line_break");
-    Bind<&ZXQtText::SetTextShadow>("text_shadow");
+    ShareSetters(Setters());
   }
 
  private:
@@ -81,9 +69,13 @@ class ZXQtText final : public QWidget, public ZXQtView {
   enum class Effect { kNothing, kLook, kSize };
 
   template <Effect (ZXQtText::*kSetter)(const Variant&)>
-  void Bind(const char* key) {
-    RegisterSetter(key, [this](const Variant* value) { Apply((this->*kSetter)(*value)); });
+  static void Set(ZXQtView& view, const Variant& value) {
+    auto& text = static_cast<ZXQtText&>(view);
+    text.Apply((text.*kSetter)(value));
   }
+
+  // Every text's setters, one table for all of them.
+  static std::span<const SharedSetterEntry> Setters();
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
@@ -429,6 +421,25 @@ class ZXQtText final : public QWidget, public ZXQtView {
   std::vector<std::optional<QRectF>> line_ink_;
   int ink_layout_ = -1;
 };
+
+std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
+  static constexpr SharedSetterEntry kSetters[] = {
+      {"text", &Set<&ZXQtText::SetText>},
+      {"text_align", &Set<&ZXQtText::SetTextAlignment>},
+      {"text_color", &Set<&ZXQtText::SetTextColor>},
+      {"font_family", &Set<&ZXQtText::SetFontFamily>},
+      {"font_size", &Set<&ZXQtText::SetFontSize>},
+      {"font_weight", &Set<&ZXQtText::SetFontWeight>},
+      {"font_style", &Set<&ZXQtText::SetFontStyle>},
+      {"line_height", &Set<&ZXQtText::SetLineHeight>},
+      {"max_lines", &Set<&ZXQtText::SetMaxLines>},
+      {"letter_spacing", &Set<&ZXQtText::SetLetterSpacing>},
+      {"overflow", &Set<&ZXQtText::SetOverflow>},
+      {"line_break", &Set<&ZXQtText::SetLineBreak>},
+      {"text_shadow", &Set<&ZXQtText::SetTextShadow>},
+  };
+  return kSetters;
+}
 
 const bool kRegistered = RegisterQtViewKind<ZXQtText>(kKind);
 
