@@ -176,11 +176,17 @@ void ZXQtAbstractView::AddSubView(QWidget* widget, int index) {
   }
   UpdateViewRootFor(widget);
 
-  if (widget->property(kRemovedHiddenProperty).toBool()) {
+  // Qt looks a name up among all of a widget's declared properties before its dynamic ones, and
+  // a new widget has none of its own.
+  const QList<QByteArray> names = widget->dynamicPropertyNames();
+  const auto is_set = [&](const char* name) {
+    return names.contains(name) && widget->property(name).toBool();
+  };
+  if (is_set(kRemovedHiddenProperty)) {
     widget->setProperty(kRemovedHiddenProperty, {});
     widget->hide();
   } else {
-    widget->setVisible(!widget->property(kHiddenProperty).toBool());
+    widget->setVisible(!is_set(kHiddenProperty));
   }
 }
 
