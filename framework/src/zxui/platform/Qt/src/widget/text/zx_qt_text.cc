@@ -79,7 +79,8 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
-    line_height_px_.reset();
+    font_metrics_.reset();
+    font_to_lines_ = true;
     DropPaintCaches();
     // The glyphs may land elsewhere now; the next measure finds out where.
     ClearExactPaintArea();
@@ -180,15 +181,23 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const int size = CalcFontPixelSize(font_size_, CurrentDensity());
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_.setPixelSize(size);
-    line_height_px_.reset();
+    font_metrics_.reset();
+    font_to_lines_ = true;
     return true;
   }
 
-  // In whole pixels. Every measurement and paint asks for it, and the font's metrics are dear.
-  double LineHeight() {
-    if (!line_height_px_) line_height_px_ = ReadLineHeight();
-    return *line_height_px_;
+  // What every measurement and paint asks of the font, whose metrics are dear.
+  struct FontMetrics {
+    double line_height;  // In whole pixels.
+    double lift;         // See `OpticalLift`.
+  };
+
+  const FontMetrics& Metrics() {
+    if (!font_metrics_) font_metrics_ = {ReadLineHeight(), OpticalLift(font_)};
+    return *font_metrics_;
   }
+
+  double LineHeight() { return Metrics().line_height; }
 
   double ReadLineHeight() const {
     if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
@@ -228,7 +237,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                  QSizeF& result) override {
     UpdateFontPixelSize();
-    lines_.SetFont(font_);
+    if (std::exchange(font_to_lines_, false)) lines_.SetFont(font_);
     const double natural = std::ceil(lines_.LayoutSize().width());
     const double width = std::min(max.width(), std::max(natural, min.width()));
     result = {width, HeightForWidth(width)};
@@ -278,6 +287,15 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
+  // What the layout says of a line.
+  struct LineFacts {
+    bool IsRead() const { return height >= 0; }
+
+    QRectF box;  // Its natural text rectangle.
+    double height = -1;
+    std::optional<QRectF> ink;  // See `InkOf`.
+  };
+
   // How the lines lie in a widget of `size`.
   struct Lines {
     int count;
@@ -292,21 +310,20 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const double spare_height = size.height() - lines.count * lines.line_height;
     lines.overflows = spare_height < 0;
     for (int i = 0; i < lines.count && !lines.overflows; ++i) {
-      lines.overflows = lines_.LineAt(i).naturalTextWidth() > std::ceil(size.width());
+      lines.overflows = FactsOf(i).box.width() > std::ceil(size.width());
     }
-    lines.elides = elide_mode_ != Qt::ElideNone && lines_.LineAt(lines.count).isValid();
-    lines.top = std::max(0.0, spare_height / 2) - OpticalLift(font_);
+    lines.elides = elide_mode_ != Qt::ElideNone && lines.count < lines_.LineCount();
+    lines.top = std::max(0.0, spare_height / 2) - Metrics().lift;
     return lines;
   }
 
-  static double LineTop(const Lines& lines, int i, const QTextLine& line) {
-    return lines.top + i * lines.line_height + (lines.line_height - line.height()) / 2;
+  static double LineTop(const Lines& lines, int i, const LineFacts& line) {
+    return lines.top + i * lines.line_height + (lines.line_height - line.height) / 2;
   }
 
   // Where QTextLine::draw puts the layout's origin for the line.
-  QPointF LineOrigin(const QSizeF& size, double top, const QTextLine& line) const {
-    const QRectF box = line.naturalTextRect();
-    return QPointF((size.width() - box.width()) * alignment_, top) - box.topLeft();
+  QPointF LineOrigin(const QSizeF& size, double top, const LineFacts& line) const {
+    return QPointF((size.width() - line.box.width()) * alignment_, top) - line.box.topLeft();
   }
 
   // What the glyphs of a widget of `size` cover, with room for their smoothing, or nothing where
@@ -320,26 +337,39 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (lines.elides || font_.italic()) return std::nullopt;
     QRectF area;
     for (int i = 0; i < lines.count; ++i) {
-      const QTextLine line = lines_.LineAt(i);
-      const QRectF& ink = InkOfLine(i, line);
+      LineFacts& line = FactsOf(i);
+      const QRectF& ink = InkOf(i, line);
       if (!ink.isEmpty()) area |= ink.translated(LineOrigin(size, LineTop(lines, i, line), line));
     }
     if (area.isEmpty()) return QRectF();
     return area.adjusted(-kInkReach, -kInkReach, kInkReach, kInkReach);
   }
 
-  // What the glyphs of line `i` cover, from the line's origin. A line keeps its glyphs until the
-  // text is laid out again, however wide the widget becomes, so that a resize reads no glyphs.
-  const QRectF& InkOfLine(int i, const QTextLine& line) {
-    if (ink_layout_ != lines_.LayoutCount()) {
-      ink_layout_ = lines_.LayoutCount();
-      line_ink_.clear();
+  // What line `i` of the current layout says of itself. A line keeps its box and its glyphs until
+  // the text is laid out again, however wide the widget becomes, so that a resize reads neither.
+  LineFacts& FactsOf(int i) {
+    if (facts_layout_ != lines_.LayoutCount()) {
+      facts_layout_ = lines_.LayoutCount();
+      first_line_facts_ = {};
+      later_line_facts_.clear();
     }
-    const auto index = static_cast<size_t>(i);
-    if (index < line_ink_.size() && line_ink_[index]) return *line_ink_[index];
-    if (index >= line_ink_.size()) line_ink_.resize(index + 1);
+    // Most texts are a single line, which then needs no heap of its own.
+    const auto later = static_cast<size_t>(i - 1);
+    if (i > 0 && later >= later_line_facts_.size()) later_line_facts_.resize(later + 1);
+    LineFacts& facts = i > 0 ? later_line_facts_[later] : first_line_facts_;
+    if (!facts.IsRead()) {
+      const QTextLine line = lines_.LineAt(i);
+      facts.box = line.naturalTextRect();
+      facts.height = line.height();
+    }
+    return facts;
+  }
+
+  // What the glyphs of line `i` cover, from the line's origin.
+  const QRectF& InkOf(int i, LineFacts& facts) {
+    if (facts.ink) return *facts.ink;
     QRectF area;
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    for (const QGlyphRun& run : lines_.LineAt(i).glyphRuns()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
@@ -348,7 +378,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
         if (!ink.isEmpty()) area |= ink.translated(positions[k]);
       }
     }
-    return line_ink_[index].emplace(area);
+    return facts.ink.emplace(area);
   }
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
@@ -360,17 +390,18 @@ class ZXQtText final : public QWidget, public ZXQtView {
     painter.setPen(color_);
 
     for (int i = 0; i < lines.count; ++i) {
-      const QTextLine line = lines_.LineAt(i);
-      const double y = LineTop(lines, i, line);
+      const LineFacts& facts = FactsOf(i);
+      const double y = LineTop(lines, i, facts);
       if (y > area.bottom()) break;
-      if (y + line.height() < area.top()) continue;
+      if (y + facts.height < area.top()) continue;
+      const QTextLine line = lines_.LineAt(i);
       if (lines.elides && i == lines.count - 1) {
         const QString& text = ElidedLine(i);
         const double x = (size.width() - QFontMetricsF(font_).horizontalAdvance(text)) * alignment_;
         painter.setFont(font_);
         painter.drawText(origin + QPointF(x, y + line.ascent()), text);
       } else {
-        line.draw(&painter, origin + LineOrigin(size, y, line));
+        line.draw(&painter, origin + LineOrigin(size, y, facts));
       }
     }
   }
@@ -415,11 +446,12 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   std::optional<QString> elided_line_;
   std::optional<QPixmap> shadowed_text_;
-  std::optional<double> line_height_px_;
-  // The ink of the lines of the layout that `lines_` counts as `ink_layout_`, read as they are
-  // asked for.
-  std::vector<std::optional<QRectF>> line_ink_;
-  int ink_layout_ = -1;
+  std::optional<FontMetrics> font_metrics_;
+  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
+  LineFacts first_line_facts_;
+  std::vector<LineFacts> later_line_facts_;
+  int facts_layout_ = -1;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
