@@ -17,6 +17,7 @@
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
+#include "zxui/platform/Qt/src/util/zx_qt_objects.h"
 #include "zxui/platform/Qt/src/widget/zx_qt_paint_gate.h"
 
 namespace zxui {
@@ -176,17 +177,11 @@ void ZXQtAbstractView::AddSubView(QWidget* widget, int index) {
   }
   UpdateViewRootFor(widget);
 
-  // Qt looks a name up among all of a widget's declared properties before its dynamic ones, and
-  // a new widget has none of its own.
-  const QList<QByteArray> names = widget->dynamicPropertyNames();
-  const auto is_set = [&](const char* name) {
-    return names.contains(name) && widget->property(name).toBool();
-  };
-  if (is_set(kRemovedHiddenProperty)) {
+  if (IsDynamicPropertyTrue(*widget, kRemovedHiddenProperty)) {
     widget->setProperty(kRemovedHiddenProperty, {});
     widget->hide();
   } else {
-    widget->setVisible(!is_set(kHiddenProperty));
+    widget->setVisible(!IsDynamicPropertyTrue(*widget, kHiddenProperty));
   }
 }
 
