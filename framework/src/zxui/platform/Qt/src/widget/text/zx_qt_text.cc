@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
@@ -39,6 +40,20 @@ QFont FontOf(const FontFamily& family) {
     default:
       return {};
   }
+}
+
+// An equal font that another text has been given, if any: those share what Qt keeps for a font,
+// its private part and the font engines found for it, where each copy changed on its own would
+// have its own and look its engines up again.
+QFont SharedFont(const QFont& font) {
+  // Far more than the fonts of a screen; past it, the earlier ones are forgotten.
+  constexpr qsizetype kMaxFonts = 64;
+  // Never destroyed: a font must not outlive the application's font cache.
+  static auto* const fonts = new QSet<QFont>;
+  if (const auto known = fonts->constFind(font); known != fonts->cend()) return *known;
+  if (fonts->size() >= kMaxFonts) fonts->clear();
+  fonts->insert(font);
+  return font;
 }
 
 // How far to raise a font whose glyphs sit low in their lines.
@@ -237,7 +252,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                  QSizeF& result) override {
     UpdateFontPixelSize();
-    if (std::exchange(font_to_lines_, false)) lines_.SetFont(font_);
+    if (std::exchange(font_to_lines_, false)) {
+      font_ = SharedFont(font_);
+      lines_.SetFont(font_);
+    }
     const double natural = std::ceil(lines_.LayoutSize().width());
     const double width = std::min(max.width(), std::max(natural, min.width()));
     result = {width, HeightForWidth(width)};
