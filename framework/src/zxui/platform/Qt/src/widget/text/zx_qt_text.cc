@@ -50,7 +50,10 @@ QFont SharedFont(const QFont& font) {
   constexpr qsizetype kMaxFonts = 64;
   // Never destroyed: a font must not outlive the application's font cache.
   static auto* const fonts = new QSet<QFont>;
-  if (const auto known = fonts->constFind(font); known != fonts->cend()) return *known;
+  if (const auto known = fonts->constFind(font); known != fonts->cend()) {
+    // Equal fonts may differ in what was set on them, which a painter fills in from its device.
+    return known->resolveMask() == font.resolveMask() ? *known : font;
+  }
   if (fonts->size() >= kMaxFonts) fonts->clear();
   fonts->insert(font);
   return font;
