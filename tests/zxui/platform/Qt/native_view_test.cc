@@ -14,6 +14,7 @@ namespace {
 
 using namespace zxui;
 using testing::ElementsAre;
+using testing::Pair;
 
 class NativeViewTest : public QtViewTest {
  protected:
@@ -121,6 +122,23 @@ TEST_F(NativeViewTest, PropertiesGoToTheLatestSetter) {
   EXPECT_EQ(view.toolTip(), "tip");
   view.SetProperty("tooltip", 5);
   EXPECT_EQ(view.toolTip(), "");
+}
+
+TEST_F(NativeViewTest, WidgetsOfAKindShareOneTableOfSetters) {
+  static std::vector<std::pair<ZXQtView*, int>> levels;
+  levels.clear();
+  static constexpr ProbeWidget::SharedSetterEntry kSetters[] = {
+      {"level",
+       [](ZXQtView& view, const Variant& level) { levels.emplace_back(&view, level.AsInt32()); }}};
+  ProbeWidget a;
+  ProbeWidget b;
+  a.ShareSetters(kSetters);
+  b.ShareSetters(kSetters);
+  b.RegisterSetter("level", [&](const Variant*) { levels.emplace_back(nullptr, -1); });
+  a.SetProperties(VariantMap{{"tooltip", "tip"}, {"level", 3}, {"other", 1}});
+  b.SetProperty("level", 4);
+  EXPECT_THAT(levels, ElementsAre(Pair(&a, 3), Pair(nullptr, -1)));
+  EXPECT_EQ(a.toolTip(), "tip");
 }
 
 TEST_F(NativeViewTest, EventsReachOnlyAnAttachedViewThatListens) {

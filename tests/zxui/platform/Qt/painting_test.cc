@@ -1164,6 +1164,32 @@ TEST_F(PaintingTest, TextsThatALayoutCarriesOutOfAClipDoNotStayInIt) {
   }
 }
 
+// A text laid out at another width keeps its layer and is drawn again at its new place there, with
+// its glyphs wherever that width and its alignment take them.
+TEST_F(PaintingTest, ATextResizedInItsLayerIsRepaintedWhereverItsGlyphsGo) {
+  struct Case {
+    const char* name;
+    TextAlign align;
+    double from;
+    double to;
+  };
+  const Case cases[] = {
+      {"wider, on the left", TextAlign::Left, 30, 150},
+      {"narrower, on the left", TextAlign::Left, 150, 30},
+      {"wider, on the right", TextAlign::Right, 60, 160},
+      {"narrower, in the middle", TextAlign::Center, 160, 60},
+  };
+  for (const Case& test : cases) {
+    const ZXMutableValue<Dp> width(test.from);
+    Show([&] {
+      ZXText("███ ███", TextModifier().Padding(10, 10, 0, 0).Width(width).TextAlign(test.align));
+    });
+    Screen();
+    width.Set(Dp(test.to));
+    EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+  }
+}
+
 // On a finer device half a pixel of the window is a row of its own, which a repaint that ends
 // half a pixel past a clip's edge still has to paint. Left out once, the row stays out even of the
 // next full repaint, so it is looked at itself.

@@ -24,6 +24,8 @@ class ProbeWidget : public QWidget, public zxui::ZXQtView {
   using ZXQtView::kRemovedHiddenProperty;
   using ZXQtView::RegisterSetter;
   using ZXQtView::RenderInCompositor;
+  using ZXQtView::SharedSetterEntry;
+  using ZXQtView::ShareSetters;
 
   bool IsCompositor() const override { return compositor; }
   QSize sizeHint() const override { return {60, 40}; }

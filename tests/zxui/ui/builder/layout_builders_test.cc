@@ -270,6 +270,31 @@ TEST_F(LayoutElementTest, PaddingInsetsTheContent) {
   EXPECT_THAT(Passed(Modifier().Padding(10), {100, 100, 40, 40}), ElementsAre(80, 80, 20, 20));
 }
 
+// A constant padding stays typed until its variant is read; each form of padding must read and
+// lay out as the same padding bound to values does.
+TEST_F(LayoutElementTest, AConstantPaddingReadsAndLaysOutAsABoundOne) {
+  std::list<ZXMutableValue<Dp>> lengths;
+  const auto bound = [&](Dp length) { return lengths.emplace_back(length).AsValue(); };
+  const auto chains = [&](auto length) {
+    std::vector<ModifierObject> made;
+    made.push_back(Modifier().Padding(length(Dp(6))));
+    made.push_back(Modifier().Padding(length(Dp(4)), length(Dp(10))));
+    made.push_back(Modifier().Padding(length(Dp(1)), length(Dp(2)), length(Dp(3)), length(Dp(4))));
+    made.push_back(Modifier().PaddingEnd(length(Dp(8))));
+    return made;
+  };
+  const std::vector<ModifierObject> constants = chains([](Dp d) { return ZXValue<Dp>(d); });
+  const std::vector<ModifierObject> bounds = chains(bound);
+  const Constraints in(0, 300, 0, 300);
+  const ZXPSize size(50, 20);
+  for (size_t i = 0; i < constants.size(); ++i) {
+    EXPECT_EQ(Laid(constants[i], in, size), Laid(bounds[i], in, size)) << i;
+    EXPECT_EQ(Only(constants[i]).property().Value(), Only(bounds[i]).property().Value()) << i;
+    // Once read, the constant still measures by its typed padding.
+    EXPECT_EQ(Laid(constants[i], in, size), Laid(bounds[i], in, size)) << i;
+  }
+}
+
 TEST_F(LayoutElementTest, OffsetsMoveTheContentAndKeepTheSize) {
   const Constraints in(0, 300, 0, 300);
   const ZXPSize size(200, 40);

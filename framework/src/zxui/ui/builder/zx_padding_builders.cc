@@ -8,20 +8,39 @@
 #include "zxui/ui/builder/zx_combine.h"
 
 namespace zxui::internal {
+namespace {
+
+// The padding that `combiner` makes of the values. A constant one stays in its typed form.
+template <typename Combiner, typename... T>
+ElementPtr PaddingElement(Combiner combiner, const ZXValue<T>&... values) {
+  if ((values.IsStateless() && ...)) {
+    return std::make_unique<PaddingModifierElement>(combiner(values.SnapshotValue()...));
+  }
+  return std::make_unique<PaddingModifierElement>(Combine(combiner, values...));
+}
+
+template <typename... T>
+ZXPadding PaddingOf(const T&... lengths) {
+  return ZXPadding(lengths...);
+}
+
+}  // namespace
 
 ElementPtr MakePadding(const ZXValue<ZXPadding>& padding) {
+  if (padding.IsStateless())
+    return std::make_unique<PaddingModifierElement>(padding.SnapshotValue());
   return std::make_unique<PaddingModifierElement>(padding);
 }
 
-ElementPtr MakePadding(const ZXValue<Dp>& all) { return MakePadding(CombineInto<ZXPadding>(all)); }
+ElementPtr MakePadding(const ZXValue<Dp>& all) { return PaddingElement(PaddingOf<Dp>, all); }
 
 ElementPtr MakePadding(const ZXValue<Dp>& horizontal, const ZXValue<Dp>& vertical) {
-  return MakePadding(CombineInto<ZXPadding>(horizontal, vertical));
+  return PaddingElement(PaddingOf<Dp, Dp>, horizontal, vertical);
 }
 
 ElementPtr MakePadding(const ZXValue<Dp>& start, const ZXValue<Dp>& top, const ZXValue<Dp>& end,
                        const ZXValue<Dp>& bottom) {
-  return MakePadding(CombineInto<ZXPadding>(start, top, end, bottom));
+  return PaddingElement(PaddingOf<Dp, Dp, Dp, Dp>, start, top, end, bottom);
 }
 
 ElementPtr MakePadding(Dp ZXPadding::*side, const ZXValue<Dp>& length) {
@@ -30,7 +49,7 @@ ElementPtr MakePadding(Dp ZXPadding::*side, const ZXValue<Dp>& length) {
     padding.*side = value;
     return padding;
   };
-  return MakePadding(Combine(on_one_side, length));
+  return PaddingElement(on_one_side, length);
 }
 
 ElementPtr MakeInsetsPadding(const ZXValue<Insets>& insets) {

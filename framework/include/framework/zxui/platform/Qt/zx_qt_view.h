@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace zxui {
 //     }
 //   };
 //   const bool kRegistered = RegisterQtViewKind<Meter>("app.meter");
+//
+// A kind that comes in large numbers shares one table of setters among its widgets instead, which
+// costs a widget no heap: see `ShareSetters`.
 class ZXQtView : public ZXQtAbstractView {
  public:
   // The value is never null.
@@ -37,8 +42,18 @@ class ZXQtView : public ZXQtAbstractView {
   const char* obj_name();
 
  protected:
+  // Sets a property of `view`, which is the widget of the kind that shares the setter.
+  using SharedSetter = void (*)(ZXQtView& view, const Variant& value);
+  struct SharedSetterEntry {
+    std::string_view key;
+    SharedSetter set;
+  };
+
   // Replaces an earlier setter of that key.
   void RegisterSetter(const std::string& key, Setter setter);
+  // Routes the keys of `table`, which lives as long as the program, to its setters. A setter that
+  // the widget registers for a key comes first.
+  void ShareSetters(std::span<const SharedSetterEntry> table) { shared_setters_ = table; }
   // Anything but a string clears the tool tip.
   void SetTooltip(const Variant* value);
   // Has the widget repainted, wherever it is shown. Call it after a change to what `OnRender`
@@ -50,9 +65,11 @@ class ZXQtView : public ZXQtAbstractView {
   void DoClearFocus() override;
 
  private:
-  Setter* FindSetter(const std::string& key);
+  Setter* FindSetter(std::string_view key);
+  SharedSetter FindSharedSetter(std::string_view key) const;
 
   std::vector<std::pair<std::string, Setter>> setters_;
+  std::span<const SharedSetterEntry> shared_setters_;
   std::string view_type_;
   std::string object_name_;
 };

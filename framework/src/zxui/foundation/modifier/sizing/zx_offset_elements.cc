@@ -9,8 +9,25 @@ namespace zxui {
 PaddingModifierElement::PaddingModifierElement(ZXValue<ZXPadding> padding)
     : LayoutModifierElement("padding", std::move(padding)) {}
 
+// A padding is a map of four lengths, which every measure would look up by name.
+PaddingModifierElement::PaddingModifierElement(const ZXPadding& padding)
+    : LayoutModifierElement("padding", ZXObservableObject()), constant_padding_(padding) {
+  DeferProperty();
+}
+
+Variant PaddingModifierElement::DeferredPropertyValue() const {
+  return constant_padding_->ToVariant();
+}
+
+ZXPadding PaddingModifierElement::CurrentPadding() {
+  if (constant_padding_) return *constant_padding_;
+  const ZXPadding padding = ZXPadding::From(property().Value());
+  if (property().IsStateless()) constant_padding_ = padding;
+  return padding;
+}
+
 MeasureResult PaddingModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
-  return MeasurePadded(measurable, incoming, ZXPadding::From(property().Value()));
+  return MeasurePadded(measurable, incoming, CurrentPadding());
 }
 
 RatioOffsetModifierElement::RatioOffsetModifierElement(ZXValue<Offset> ratio)

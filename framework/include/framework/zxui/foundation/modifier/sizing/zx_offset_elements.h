@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
 #include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
@@ -14,8 +16,19 @@ namespace zxui {
 class PaddingModifierElement : public LayoutModifierElement {
  public:
   explicit PaddingModifierElement(ZXValue<ZXPadding> padding);
+  // A constant padding, whose property is made when it is first read.
+  explicit PaddingModifierElement(const ZXPadding& padding);
 
   MeasureResult Measure(Measurable* measurable, const Constraints& incoming) override;
+
+ protected:
+  Variant DeferredPropertyValue() const override;
+
+ private:
+  ZXPadding CurrentPadding();
+
+  // A constant padding, once it has been read: measures run far more often than a padding changes.
+  std::optional<ZXPadding> constant_padding_;
 };
 
 // Shifts the content by fractions of its own size, and reports that size.

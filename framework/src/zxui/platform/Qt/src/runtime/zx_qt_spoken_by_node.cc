@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "zxui/platform/Qt/src/util/zx_qt_objects.h"
+
 namespace zxui {
 namespace {
 
@@ -40,7 +42,7 @@ void MarkSpokenByNode(QWidget* widget) { widget->setProperty(kSpokenByNode, true
 
 QWidget* SpokenByNode(QObject* object) {
   for (; object; object = object->parent()) {
-    if (object->isWidgetType() && object->property(kSpokenByNode).toBool()) {
+    if (object->isWidgetType() && IsDynamicPropertyTrue(*object, kSpokenByNode)) {
       return static_cast<QWidget*>(object);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QVariant>
 
 // Questions about Qt's objects and events.
 namespace zxui {
@@ -10,6 +11,12 @@ namespace zxui {
 inline bool IsWithin(const QObject* object, const QObject* ancestor) {
   while (object && object != ancestor) object = object->parent();
   return object != nullptr;
+}
+
+// Whether the dynamic property `name` of `object` is true. Asked by name alone, Qt looks among all
+// the properties that the object's classes declare first, which costs far more.
+inline bool IsDynamicPropertyTrue(const QObject& object, const char* name) {
+  return object.dynamicPropertyNames().contains(name) && object.property(name).toBool();
 }
 
 // Whether the event is a QMouseEvent for a widget's own area.

@@ -173,6 +173,8 @@ void ZXQtTextHelper::DoRelayout(double width) {
 
 QTextLine ZXQtTextHelper::LineAt(int line) const { return LineOf(result_->layout, line); }
 
+int ZXQtTextHelper::LineCount() const { return result_->layout.lineCount(); }
+
 QString ZXQtTextHelper::GetTextOf(int line) const { return TextOf(result_->layout, LineAt(line)); }
 
 void ZXQtTextHelper::SplitLines(const QString& text, const QFont& font, int width,

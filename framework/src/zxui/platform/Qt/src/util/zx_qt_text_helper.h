@@ -45,6 +45,8 @@ class ZXQtTextHelper {
 
   // A line of the last layout, shown or not; invalid or empty when there is none.
   QTextLine LineAt(int line) const;
+  // The lines of the last layout, shown or not.
+  int LineCount() const;
   QString GetTextOf(int line) const;
 
   // Append the lines of `text` at a width to `lines`, leaving out empty ones. The first breaks

@@ -17,6 +17,7 @@
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
+#include "zxui/platform/Qt/src/util/zx_qt_objects.h"
 #include "zxui/platform/Qt/src/widget/zx_qt_paint_gate.h"
 
 namespace zxui {
@@ -176,11 +177,11 @@ void ZXQtAbstractView::AddSubView(QWidget* widget, int index) {
   }
   UpdateViewRootFor(widget);
 
-  if (widget->property(kRemovedHiddenProperty).toBool()) {
+  if (IsDynamicPropertyTrue(*widget, kRemovedHiddenProperty)) {
     widget->setProperty(kRemovedHiddenProperty, {});
     widget->hide();
   } else {
-    widget->setVisible(!widget->property(kHiddenProperty).toBool());
+    widget->setVisible(!IsDynamicPropertyTrue(*widget, kHiddenProperty));
   }
 }
 

@@ -9,15 +9,24 @@
 
 namespace zxui {
 
-ZXQtView::ZXQtView(const char* type) : view_type_(type ? type : "") {
-  RegisterSetter("tooltip", [this](const Variant* value) { SetTooltip(value); });
-}
+namespace {
+
+constexpr std::string_view kTooltipKey = "tooltip";
+
+}  // namespace
+
+ZXQtView::ZXQtView(const char* type) : view_type_(type ? type : "") {}
 
 ZXQtView::~ZXQtView() = default;
 
-ZXQtView::Setter* ZXQtView::FindSetter(const std::string& key) {
+ZXQtView::Setter* ZXQtView::FindSetter(std::string_view key) {
   const auto entry = std::ranges::find(setters_, key, &decltype(setters_)::value_type::first);
   return entry == setters_.end() ? nullptr : &entry->second;
+}
+
+ZXQtView::SharedSetter ZXQtView::FindSharedSetter(std::string_view key) const {
+  const auto entry = std::ranges::find(shared_setters_, key, &SharedSetterEntry::key);
+  return entry == shared_setters_.end() ? nullptr : entry->set;
 }
 
 void ZXQtView::RegisterSetter(const std::string& key, Setter setter) {
@@ -34,10 +43,18 @@ void ZXQtView::SetProperties(const Variant& properties) {
 }
 
 void ZXQtView::SetProperty(const std::string& key, const Variant& value) {
-  const Setter* setter = FindSetter(key);
-  if (!setter || !*setter) return;
-  RepaintWhereShown();
-  Setter{*setter}(&value);
+  if (const Setter* setter = FindSetter(key)) {
+    if (!*setter) return;
+    RepaintWhereShown();
+    Setter{*setter}(&value);
+  } else if (const SharedSetter shared = FindSharedSetter(key)) {
+    RepaintWhereShown();
+    shared(*this, value);
+  } else if (key == kTooltipKey) {
+    // Every widget has a tool tip, and few are given one: it is found last.
+    RepaintWhereShown();
+    SetTooltip(&value);
+  }
 }
 
 void ZXQtView::SetHidden(bool hidden) {

@@ -24,6 +24,14 @@ constexpr double kReachOfMiter = 2.5;
 // Qt counts sixteenths of a degree, anticlockwise.
 int ToQtAngle(double degrees) { return static_cast<int>(-degrees * 16); }
 
+// What a native view at `rect` touches where it paints exactly there; none where it stands on
+// whole pixels.
+std::optional<QRectF> ExactlyDrawnRect(const ZXQtAbstractView& view, const QRectF& rect) {
+  const std::optional<QRectF> area = view.ExactPaintArea(rect.size());
+  if (!area) return std::nullopt;
+  return Unite(rect, area->translated(rect.topLeft()));
+}
+
 // Converts the operations of one display list. It follows the canvas state along the way, to learn
 // where things will land without a painter.
 class Converter {
@@ -121,8 +129,8 @@ class Converter {
     const QRectF rect = ToQRectF(op.rect);
     if (!rect.isValid()) content_.has_native_view_without_area = true;
     Add<LayerNativeInstruction>(*view, rect, transform_);
-    if (const std::optional<QRectF> area = view->ExactPaintArea(rect.size())) {
-      Cover(Unite(rect, area->translated(rect.topLeft())));
+    if (const std::optional<QRectF> exact = ExactlyDrawnRect(*view, rect)) {
+      Cover(*exact);
     } else {
       // A widget stands on whole pixels, which rounding may take one beyond a fractional rect.
       CoverSoftly(rect);
@@ -249,17 +257,64 @@ class Converter {
   bool refillable_ = true;
 };
 
+// A text or another native view that a resize places anew records the same views again, which need
+// no new instructions: the old ones take the new rectangles.
+bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list) {
+  if (!content.has_native_view || content.children_transform || content.compositor) return false;
+  size_t views = 0;
+  std::optional<size_t> children_at;
+  const NativeViewRegistry& registry = NativeViewRegistry::Instance();
+  for (const DisplayListOp& op : display_list) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
+      if (!children_at) children_at = views;
+      continue;
+    }
+    const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params);
+    if (!view || views == content.instructions.size() ||
+        content.instructions[views]->type() != LayerInstructionType::kNative) {
+      return false;
+    }
+    const auto& native = static_cast<const LayerNativeInstruction&>(*content.instructions[views++]);
+    // A view that has become a compositor since makes its layer one.
+    if (!native.DrawsInLayerFrame(registry.Find(view->view)) || native.view().IsCompositor()) {
+      return false;
+    }
+  }
+  if (views != content.instructions.size() || children_at.value_or(views) != content.children_index)
+    return false;
+  // Nothing but the views changes the painter: each is drawn in the layer's own frame, where it
+  // covers what the converter finds for it there.
+  views = 0;
+  content.drawn_rect = {};
+  content.has_native_view_without_area = false;
+  for (const DisplayListOp& op : display_list) {
+    if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
+      auto& native = static_cast<LayerNativeInstruction&>(*content.instructions[views++]);
+      native.SetRect(ToQRectF(view->rect));
+      native.view().UpdateLayerId(content.layer_id);
+      if (!native.rect().isValid()) content.has_native_view_without_area = true;
+      const QRectF drawn = ExactlyDrawnRect(native.view(), native.rect())
+                               .value_or(Grown(native.rect(), kSoftEdgeReach));
+      content.drawn_rect = Unite(content.drawn_rect, drawn);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t layer_id) {
   Converter converter(layer_id, display_list.size());
   for (const DisplayListOp& op : display_list) std::visit(converter, op.params);
-  return std::move(converter).Finish();
+  ZXQtLayerContent content = std::move(converter).Finish();
+  content.layer_id = layer_id;
+  return content;
 }
 
 // A bound colour or a new size records the same kinds of fills again, which need no new
 // instructions: the old ones take the new rectangles and colours.
 bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
+  if (RefillViews(*this, display_list)) return true;
   if (children_transform || has_native_view || compositor) return false;
   if (refills_shapes) return RefillShapes(display_list);
   // With nothing that changes the painter, every instruction is a plain fill.

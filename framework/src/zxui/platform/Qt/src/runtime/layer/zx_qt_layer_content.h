@@ -18,9 +18,13 @@ struct ZXQtLayerContent {
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
   // Takes the rectangles and colours of a display list that makes as many plain fills as this
   // content, and the colours of its fills of the same rounded rectangles, before and after the sub
-  // layers alike, and answers whether it did; otherwise the content stays as it was. Not while a
-  // paint may be using the content.
+  // layers alike, or the rectangles of one that draws the same native views in the layer's own
+  // frame, and answers whether it did; otherwise the content stays as it was. Not while a paint may
+  // be using the content.
   bool Refill(const DisplayList& display_list);
+
+  // The layer that the content was made for.
+  int64_t layer_id = 0;
 
   std::vector<ZXQtLayerInstruction> instructions;
   // All that the instructions may touch, in the layer's own coordinates. Only soft edges reach

@@ -416,6 +416,10 @@ void LayerNativeInstruction::Follow(const NativePlacement& placement) const {
   MoveOutOfSight();
 }
 
+bool LayerNativeInstruction::DrawsInLayerFrame(const NativeView* view) const {
+  return widget_ && !canvas_transform_ && view == view_;
+}
+
 void LayerNativeInstruction::MoveOutOfSight() const {
   if (!widget_) return;
   // As far as a widget goes that was never placed, with the size that it has.

@@ -16,6 +16,7 @@
 
 namespace zxui {
 
+class NativeView;
 class ZXQtAbstractView;
 
 enum class LayerInstructionType {
@@ -268,6 +269,12 @@ class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionT
   void Follow(const NativePlacement& placement) const;
   // Moves the widget out of sight, keeping its size, as for a layer that is nowhere to be seen.
   void MoveOutOfSight() const;
+
+  // Whether it draws the live `view` where the layer's own frame puts it.
+  bool DrawsInLayerFrame(const NativeView* view) const;
+  ZXQtAbstractView& view() const { return *view_; }
+  const QRectF& rect() const { return rect_; }
+  void SetRect(const QRectF& rect) { rect_ = rect; }
 
  private:
   QRectF PlacedRect(QPointF offset, const std::optional<QTransform>& to_root) const;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
@@ -40,6 +42,23 @@ QFont FontOf(const FontFamily& family) {
   }
 }
 
+// An equal font that another text has been given, if any: those share what Qt keeps for a font,
+// its private part and the font engines found for it, where each copy changed on its own would
+// have its own and look its engines up again.
+QFont SharedFont(const QFont& font) {
+  // Far more than the fonts of a screen; past it, the earlier ones are forgotten.
+  constexpr qsizetype kMaxFonts = 64;
+  // Never destroyed: a font must not outlive the application's font cache.
+  static auto* const fonts = new QSet<QFont>;
+  if (const auto known = fonts->constFind(font); known != fonts->cend()) {
+    // Equal fonts may differ in what was set on them, which a painter fills in from its device.
+    return known->resolveMask() == font.resolveMask() ? *known : font;
+  }
+  if (fonts->size() >= kMaxFonts) fonts->clear();
+  fonts->insert(font);
+  return font;
+}
+
 // How far to raise a font whose glyphs sit low in their lines.
 double OpticalLift(const QFont& font) {
   if (font.family() != u"Microsoft YaHei") return 0;
@@ -60,20 +79,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
-
-    Bind<&ZXQtText::SetText>("text");
-    Bind<&ZXQtText::SetTextAlignment>("text_align");
-    Bind<&ZXQtText::SetTextColor>("text_color");
-    Bind<&ZXQtText::SetFontFamily>("font_family");
-    Bind<&ZXQtText::SetFontSize>("font_size");
-    Bind<&ZXQtText::SetFontWeight>("font_weight");
-    Bind<&ZXQtText::SetFontStyle>("font_style");
-    Bind<&ZXQtText::SetLineHeight>("line_height");
-    Bind<&ZXQtText::SetMaxLines>("max_lines");
-    Bind<&ZXQtText::SetLetterSpacing>("letter_spacing");
-    Bind<&ZXQtText::SetOverflow>("overflow");
-    Bind<&ZXQtText::SetLineBreak>("line_break");
-    Bind<&ZXQtText::SetTextShadow>("text_shadow");
+    ShareSetters(Setters());
   }
 
  private:
@@ -81,13 +87,18 @@ class ZXQtText final : public QWidget, public ZXQtView {
   enum class Effect { kNothing, kLook, kSize };
 
   template <Effect (ZXQtText::*kSetter)(const Variant&)>
-  void Bind(const char* key) {
-    RegisterSetter(key, [this](const Variant* value) { Apply((this->*kSetter)(*value)); });
+  static void Set(ZXQtView& view, const Variant& value) {
+    auto& text = static_cast<ZXQtText&>(view);
+    text.Apply((text.*kSetter)(value));
   }
+
+  // Every text's setters, one table for all of them.
+  static std::span<const SharedSetterEntry> Setters();
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
-    line_height_px_.reset();
+    font_metrics_.reset();
+    font_to_lines_ = true;
     DropPaintCaches();
     // The glyphs may land elsewhere now; the next measure finds out where.
     ClearExactPaintArea();
@@ -188,15 +199,23 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const int size = CalcFontPixelSize(font_size_, CurrentDensity());
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_.setPixelSize(size);
-    line_height_px_.reset();
+    font_metrics_.reset();
+    font_to_lines_ = true;
     return true;
   }
 
-  // In whole pixels. Every measurement and paint asks for it, and the font's metrics are dear.
-  double LineHeight() {
-    if (!line_height_px_) line_height_px_ = ReadLineHeight();
-    return *line_height_px_;
+  // What every measurement and paint asks of the font, whose metrics are dear.
+  struct FontMetrics {
+    double line_height;  // In whole pixels.
+    double lift;         // See `OpticalLift`.
+  };
+
+  const FontMetrics& Metrics() {
+    if (!font_metrics_) font_metrics_ = {ReadLineHeight(), OpticalLift(font_)};
+    return *font_metrics_;
   }
+
+  double LineHeight() { return Metrics().line_height; }
 
   double ReadLineHeight() const {
     if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
@@ -236,7 +255,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                  QSizeF& result) override {
     UpdateFontPixelSize();
-    lines_.SetFont(font_);
+    if (std::exchange(font_to_lines_, false)) {
+      font_ = SharedFont(font_);
+      lines_.SetFont(font_);
+    }
     const double natural = std::ceil(lines_.LayoutSize().width());
     const double width = std::min(max.width(), std::max(natural, min.width()));
     result = {width, HeightForWidth(width)};
@@ -287,6 +309,15 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
+  // What the layout says of a line.
+  struct LineFacts {
+    bool IsRead() const { return height >= 0; }
+
+    QRectF box;  // Its natural text rectangle.
+    double height = -1;
+    std::optional<QRectF> ink;  // See `InkOf`.
+  };
+
   // How the lines lie in a widget of `size`.
   struct Lines {
     int count;
@@ -301,21 +332,20 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const double spare_height = size.height() - lines.count * lines.line_height;
     lines.overflows = spare_height < 0;
     for (int i = 0; i < lines.count && !lines.overflows; ++i) {
-      lines.overflows = lines_.LineAt(i).naturalTextWidth() > std::ceil(size.width());
+      lines.overflows = FactsOf(i).box.width() > std::ceil(size.width());
     }
-    lines.elides = elide_mode_ != Qt::ElideNone && lines_.LineAt(lines.count).isValid();
-    lines.top = std::max(0.0, spare_height / 2) - OpticalLift(font_);
+    lines.elides = elide_mode_ != Qt::ElideNone && lines.count < lines_.LineCount();
+    lines.top = std::max(0.0, spare_height / 2) - Metrics().lift;
     return lines;
   }
 
-  static double LineTop(const Lines& lines, int i, const QTextLine& line) {
-    return lines.top + i * lines.line_height + (lines.line_height - line.height()) / 2;
+  static double LineTop(const Lines& lines, int i, const LineFacts& line) {
+    return lines.top + i * lines.line_height + (lines.line_height - line.height) / 2;
   }
 
   // Where QTextLine::draw puts the layout's origin for the line.
-  QPointF LineOrigin(const QSizeF& size, double top, const QTextLine& line) const {
-    const QRectF box = line.naturalTextRect();
-    return QPointF((size.width() - box.width()) * alignment_, top) - box.topLeft();
+  QPointF LineOrigin(const QSizeF& size, double top, const LineFacts& line) const {
+    return QPointF((size.width() - line.box.width()) * alignment_, top) - line.box.topLeft();
   }
 
   // What the glyphs of a widget of `size` cover, with room for their smoothing, or nothing where
@@ -329,26 +359,39 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (lines.elides || font_.italic()) return std::nullopt;
     QRectF area;
     for (int i = 0; i < lines.count; ++i) {
-      const QTextLine line = lines_.LineAt(i);
-      const QRectF& ink = InkOfLine(i, line);
+      LineFacts& line = FactsOf(i);
+      const QRectF& ink = InkOf(i, line);
       if (!ink.isEmpty()) area |= ink.translated(LineOrigin(size, LineTop(lines, i, line), line));
     }
     if (area.isEmpty()) return QRectF();
     return area.adjusted(-kInkReach, -kInkReach, kInkReach, kInkReach);
   }
 
-  // What the glyphs of line `i` cover, from the line's origin. A line keeps its glyphs until the
-  // text is laid out again, however wide the widget becomes, so that a resize reads no glyphs.
-  const QRectF& InkOfLine(int i, const QTextLine& line) {
-    if (ink_layout_ != lines_.LayoutCount()) {
-      ink_layout_ = lines_.LayoutCount();
-      line_ink_.clear();
+  // What line `i` of the current layout says of itself. A line keeps its box and its glyphs until
+  // the text is laid out again, however wide the widget becomes, so that a resize reads neither.
+  LineFacts& FactsOf(int i) {
+    if (facts_layout_ != lines_.LayoutCount()) {
+      facts_layout_ = lines_.LayoutCount();
+      first_line_facts_ = {};
+      later_line_facts_.clear();
     }
-    const auto index = static_cast<size_t>(i);
-    if (index < line_ink_.size() && line_ink_[index]) return *line_ink_[index];
-    if (index >= line_ink_.size()) line_ink_.resize(index + 1);
+    // Most texts are a single line, which then needs no heap of its own.
+    const auto later = static_cast<size_t>(i - 1);
+    if (i > 0 && later >= later_line_facts_.size()) later_line_facts_.resize(later + 1);
+    LineFacts& facts = i > 0 ? later_line_facts_[later] : first_line_facts_;
+    if (!facts.IsRead()) {
+      const QTextLine line = lines_.LineAt(i);
+      facts.box = line.naturalTextRect();
+      facts.height = line.height();
+    }
+    return facts;
+  }
+
+  // What the glyphs of line `i` cover, from the line's origin.
+  const QRectF& InkOf(int i, LineFacts& facts) {
+    if (facts.ink) return *facts.ink;
     QRectF area;
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    for (const QGlyphRun& run : lines_.LineAt(i).glyphRuns()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
@@ -357,7 +400,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
         if (!ink.isEmpty()) area |= ink.translated(positions[k]);
       }
     }
-    return line_ink_[index].emplace(area);
+    return facts.ink.emplace(area);
   }
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
@@ -369,17 +412,18 @@ class ZXQtText final : public QWidget, public ZXQtView {
     painter.setPen(color_);
 
     for (int i = 0; i < lines.count; ++i) {
-      const QTextLine line = lines_.LineAt(i);
-      const double y = LineTop(lines, i, line);
+      const LineFacts& facts = FactsOf(i);
+      const double y = LineTop(lines, i, facts);
       if (y > area.bottom()) break;
-      if (y + line.height() < area.top()) continue;
+      if (y + facts.height < area.top()) continue;
+      const QTextLine line = lines_.LineAt(i);
       if (lines.elides && i == lines.count - 1) {
         const QString& text = ElidedLine(i);
         const double x = (size.width() - QFontMetricsF(font_).horizontalAdvance(text)) * alignment_;
         painter.setFont(font_);
         painter.drawText(origin + QPointF(x, y + line.ascent()), text);
       } else {
-        line.draw(&painter, origin + LineOrigin(size, y, line));
+        line.draw(&painter, origin + LineOrigin(size, y, facts));
       }
     }
   }
@@ -424,12 +468,32 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   std::optional<QString> elided_line_;
   std::optional<QPixmap> shadowed_text_;
-  std::optional<double> line_height_px_;
-  // The ink of the lines of the layout that `lines_` counts as `ink_layout_`, read as they are
-  // asked for.
-  std::vector<std::optional<QRectF>> line_ink_;
-  int ink_layout_ = -1;
+  std::optional<FontMetrics> font_metrics_;
+  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
+  LineFacts first_line_facts_;
+  std::vector<LineFacts> later_line_facts_;
+  int facts_layout_ = -1;
 };
+
+std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
+  static constexpr SharedSetterEntry kSetters[] = {
+      {"text", &Set<&ZXQtText::SetText>},
+      {"text_align", &Set<&ZXQtText::SetTextAlignment>},
+      {"text_color", &Set<&ZXQtText::SetTextColor>},
+      {"font_family", &Set<&ZXQtText::SetFontFamily>},
+      {"font_size", &Set<&ZXQtText::SetFontSize>},
+      {"font_weight", &Set<&ZXQtText::SetFontWeight>},
+      {"font_style", &Set<&ZXQtText::SetFontStyle>},
+      {"line_height", &Set<&ZXQtText::SetLineHeight>},
+      {"max_lines", &Set<&ZXQtText::SetMaxLines>},
+      {"letter_spacing", &Set<&ZXQtText::SetLetterSpacing>},
+      {"overflow", &Set<&ZXQtText::SetOverflow>},
+      {"line_break", &Set<&ZXQtText::SetLineBreak>},
+      {"text_shadow", &Set<&ZXQtText::SetTextShadow>},
+  };
+  return kSetters;
+}
 
 const bool kRegistered = RegisterQtViewKind<ZXQtText>(kKind);
 
