@@ -117,9 +117,16 @@ void QtViewTest::Close() {
 
 void QtViewTest::ResizeRoot(QSize size) {
   Settle();
-  window_.resize(size + 2 * QSize(kMargin, kMargin));
-  EXPECT_TRUE(WaitUntil(
-      [&] { return window_.windowHandle()->size() == window_.size() && root_->size() == size; }));
+  const QSize window_size = size + 2 * QSize(kMargin, kMargin);
+  window_.resize(window_size);
+  // Qt takes the new size at once, but the window manager gives it to the window on the screen
+  // later; until then what is painted beyond the old size never reaches the screen. A grab of the
+  // whole window is as large as the window on the screen is.
+  const QSize on_screen = (QSizeF(window_size) * window_.devicePixelRatio()).toSize();
+  EXPECT_TRUE(WaitUntil([&] {
+    return window_.windowHandle()->size() == window_.size() && root_->size() == size &&
+           window_.screen()->grabWindow(window_.winId()).size() == on_screen;
+  }));
 }
 
 std::vector<QWidget*> QtViewTest::WidgetsOf(std::string_view kind) const {
