@@ -147,6 +147,23 @@ class ZXQtLayerRoot : public ZXQtLayer {
   [[gnu::noinline]] void SettleBeneathBefore(std::span<const ZXQtLayerInstruction> fills,
                                              const QRectF& area, QPointF offset);
   void SettleBeneathNow();
+  // How far a search for what paints over an area sees into one layer. None sees into a layer that
+  // is hidden, has effects, blends its sub layers offscreen or is composited apart; what else a
+  // search follows on its way down is its own.
+  struct Follows {
+    // An instruction that changes the painter, where the search reads the fills in their order.
+    bool painter_changes = true;
+    // A native view, which shows over the fills around it.
+    bool native_views = true;
+    // A transform of the sub layers, which leaves the layer's own fills where they are.
+    bool children_transform = true;
+  };
+  struct Sight {
+    bool own_drawing = false;  // Its own fills paint as they stand.
+    bool sub_layers =
+        false;  // So do its sub layers, over all of the area, which lies within a clip.
+  };
+  static Sight SightInto(const ZXQtLayer& layer, const QRectF& local, Follows follows);
   struct CoverSearch {
     bool JoinsPieces() const { return device_scale.x() > 0 && device_scale.y() > 0; }
 
