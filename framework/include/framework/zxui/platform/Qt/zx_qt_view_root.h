@@ -224,7 +224,7 @@ class ZXQtViewRoot : public QWidget,
   void TakeRepaintWithPass();
   // Runs a pass that was asked for and paints what it changed; false if that deleted the root.
   bool LayOutAndPaint();
-  void DoContentSizeChanged(const QSize& size);
+  void DoContentSizeChanged(const ZXPSize& content);
   struct SizeHints {
     QSize natural;
     QSize minimum;
