@@ -10,11 +10,6 @@
 
 namespace zxui {
 
-ZXQtLayer* ZXQtLayerRoot::Find(int64_t id) {
-  const auto entry = layers_.find(id);
-  return entry == layers_.end() ? nullptr : &entry->second;
-}
-
 ZXQtLayer* ZXQtLayerRoot::FindSubLayerById(int64_t id) {
   ZXQtLayer* layer = Find(id);
   return layer && layer->IsAttached() ? layer : nullptr;
@@ -146,16 +141,6 @@ void ZXQtLayerRoot::EraseLayerInfoRecursively(ZXQtLayer& layer) {
 void ZXQtLayerRoot::ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content) {
   if (paint_depth_ > 0) retired_contents_.push_back(std::move(layer.info_.content));
   layer.info_.content = std::move(content);
-}
-
-void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
-  if (!layer.info_.content.Refill(display_list)) {
-    ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
-  }
-}
-
-void ZXQtLayerRoot::NoteChanged(const ZXQtLayer& layer) {
-  if (!cover_may_have_changed_ && layer.IsFirstAllTheWayDown()) cover_may_have_changed_ = true;
 }
 
 void ZXQtLayerRoot::NoteShown(ZXQtLayer& layer) {

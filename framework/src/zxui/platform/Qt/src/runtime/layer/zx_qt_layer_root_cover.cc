@@ -29,23 +29,25 @@ static std::optional<bool> SettledByOwnFills(const ZXQtLayerContent& content, co
   return std::nullopt;
 }
 
-// Every search for what paints over an area sees into a layer by this one rule. `local` is the area
-// in the layer's own coordinates.
-ZXQtLayerRoot::Sight ZXQtLayerRoot::SightInto(const ZXQtLayer& layer, const QRectF& local,
-                                              Follows follows) {
+// Every search for what paints over an area sees into a layer by this one rule, in two steps, as
+// a search may settle its answer by the layer's own fills alone. In line, as it is asked at each
+// layer that a search meets.
+[[gnu::always_inline]] inline bool ZXQtLayerRoot::SeesInto(const ZXQtLayer& layer,
+                                                           Follows follows) {
   const ZXQtLayerInfo& info = layer.info_;
-  if (layer.hidden_ || info.effects || info.offscreen_children) return {};
+  if (layer.hidden_ || info.effects || info.offscreen_children) return false;
   // Content that awaits its conversion is converted, as the paint would.
   const ZXQtLayerContent& content = layer.content();
-  if (content.compositor || (content.changes_painter && !follows.painter_changes) ||
-      (content.has_native_view && !follows.native_views) ||
-      (content.children_transform && !follows.children_transform)) {
-    return {};
-  }
-  const bool sub_layers =
-      !content.children_transform && !layer.sub_layers_.empty() &&
-      (!info.clip_children || Encloses(QRectF(QPointF(), info.bounds.size()), local));
-  return {.own_drawing = true, .sub_layers = sub_layers};
+  return !content.compositor && (follows.painter_changes || !content.changes_painter) &&
+         (follows.native_views || !content.has_native_view) &&
+         (follows.children_transform || !content.children_transform);
+}
+
+[[gnu::always_inline]] inline bool ZXQtLayerRoot::SeesSubLayers(const ZXQtLayer& layer,
+                                                                const QRectF& local) {
+  const ZXQtLayerInfo& info = layer.info_;
+  return !info.content.children_transform && !layer.sub_layers_.empty() &&
+         (!info.clip_children || Encloses(QRectF(QPointF(), info.bounds.size()), local));
 }
 
 // The first sub layer paints before its siblings, so the search follows first sub layers down, as
@@ -56,12 +58,11 @@ bool ZXQtLayerRoot::Hides(const QRectF& area) const {
   for (const ZXQtLayer* layer = this;; layer = layer->sub_layers_.front()) {
     origin += layer->info_.bounds.topLeft();
     const QRectF local = area.translated(-origin);
-    const Sight sight = SightInto(*layer, local, {});
-    if (!sight.own_drawing) return false;
+    if (!SeesInto(*layer, {})) return false;
     if (const std::optional<bool> settled = SettledByOwnFills(layer->info_.content, local)) {
       return *settled;
     }
-    if (!sight.sub_layers) return false;
+    if (!SeesSubLayers(*layer, local)) return false;
   }
 }
 
@@ -149,15 +150,14 @@ bool ZXQtLayerRoot::Covers(const QRectF& area, QPointF device_scale) {
 // search goes down every sub layer that could hold such a fill, not only the first.
 bool ZXQtLayerRoot::Covers(ZXQtLayer& layer, const QRectF& area) {
   const QRectF local = area.translated(-layer.info_.bounds.topLeft());
-  const Sight sight = SightInto(layer, local, {});
-  if (!sight.own_drawing) return false;
+  if (!SeesInto(layer, {})) return false;
   const ZXQtLayerContent& content = layer.info_.content;
   // Plain fills leave the painter alone, and none of them hides an area that all of them do not
   // reach over.
   if (content.changes_painter || Encloses(content.drawn_rect, local)) {
     if (const std::optional<bool> settled = SettledByOwnFills(content, local)) return *settled;
   }
-  if (!sight.sub_layers) return false;
+  if (!SeesSubLayers(layer, local)) return false;
   const auto [first, last] = layer.SubLayersNear(local);
   for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
     ZXQtLayer& sub_layer = *layer.sub_layers_[i];
@@ -176,13 +176,12 @@ bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF
   const ZXQtLayerInfo& info = layer.info_;
   const QRectF local = area.translated(-info.bounds.topLeft());
   // Pieces gathered from anywhere in the layer hold only where nothing changes the painter.
-  const Sight sight = SightInto(layer, local, {.painter_changes = false});
-  if (!sight.own_drawing) return false;
+  if (!SeesInto(layer, {.painter_changes = false})) return false;
   const ZXQtLayerContent& content = info.content;
   const QPointF layer_origin = origin + info.bounds.topLeft();
   size_t first = 0;
   size_t end = 0;
-  if (sight.sub_layers) {
+  if (SeesSubLayers(layer, local)) {
     const auto near = layer.SubLayersNear(local);
     first = near.first;
     end = std::min(near.second, layer.sub_layers_.size());
@@ -241,9 +240,10 @@ ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostOver(ZXQtLayer& layer, const QRectF
   }
   const QRectF local = area.translated(-layer.info_.bounds.topLeft());
   // Only plain fills tell the colour, and a native view shows over them.
-  const Sight sight = SightInto(
-      layer, local, {.painter_changes = false, .native_views = false, .children_transform = false});
-  if (!sight.own_drawing) return {Kind::kOther};
+  if (!SeesInto(layer,
+                {.painter_changes = false, .native_views = false, .children_transform = false})) {
+    return {Kind::kOther};
+  }
   const ZXQtLayerContent& content = layer.info_.content;
   // Without anything that changes the painter, every instruction is a plain fill.
   const std::span<const ZXQtLayerInstruction> fills = content.instructions;
@@ -253,7 +253,7 @@ ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostOver(ZXQtLayer& layer, const QRectF
     return after;
   }
   if (!layer.sub_layers_.empty()) {
-    if (!sight.sub_layers) return {Kind::kOther};
+    if (!SeesSubLayers(layer, local)) return {Kind::kOther};
     const auto [first, last] = layer.SubLayersNear(local);
     for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
       if (const Topmost sub = TopmostOver(*layer.sub_layers_[i], local);

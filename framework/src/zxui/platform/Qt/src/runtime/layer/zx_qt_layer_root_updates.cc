@@ -7,6 +7,12 @@
 
 namespace zxui {
 
+void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
+  if (!layer.info_.content.Refill(display_list)) {
+    ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
+  }
+}
+
 // The old and the new area of a changed layer cover its whole subtree, so only the topmost changed
 // layers are marked dirty.
 template <typename Update, typename Change>
