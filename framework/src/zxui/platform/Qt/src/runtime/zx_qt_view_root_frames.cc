@@ -44,8 +44,8 @@ void ZXQtViewRoot::RequestMeasureAndLayout() {
 }
 
 void ZXQtViewRoot::RequestPostFrame() {
-  if (std::exchange(post_frame_requested_, true)) return;
-  laid_out_for_post_frame_ = false;
+  if (post_frame_ != PostFrame::kNone) return;
+  post_frame_ = PostFrame::kRequested;
   if (isVisible() && updatesEnabled()) {
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
   }
@@ -65,7 +65,7 @@ bool ZXQtViewRoot::event(QEvent* event) {
   }
   const bool handled = QWidget::event(event);
   // This widget's own request has Qt paint the window, which is over now.
-  if (event->type() == QEvent::UpdateRequest && post_frame_after_paint_ &&
+  if (event->type() == QEvent::UpdateRequest && post_frame_ == PostFrame::kAfterPaint &&
       !RunPostFrameAfterPaint()) {
     return handled;
   }
@@ -90,52 +90,53 @@ void ZXQtViewRoot::DoFrame() {
 // The callbacks follow a layout pass, and the paint that it causes, if any.
 void ZXQtViewRoot::DoPostFrame() {
   if (!IsPostFrameDue()) return;
-  post_frame_requested_ = false;
+  post_frame_ = PostFrame::kNone;
   InvokeOnPostFrame();
-}
-
-bool ZXQtViewRoot::IsPostFrameDue() const {
-  return !destroyed_ && post_frame_requested_ && laid_out_for_post_frame_ && !paint_expected_;
 }
 
 // Qt goes on painting the window once a paint event returns, and would find the widget gone if a
 // callback deleted it there. The callbacks run when the paint is over: where this widget started
 // it, as soon as it returns, and otherwise in an event of their own.
 void ZXQtViewRoot::PostFrameAfterPaint() {
-  if (std::exchange(post_frame_after_paint_, true)) return;
+  if (std::exchange(post_frame_, PostFrame::kAfterPaint) == PostFrame::kAfterPaint) return;
   QMetaObject::invokeMethod(
       this, [this] { RunPostFrameAfterPaint(); }, Qt::QueuedConnection);
 }
 
 bool ZXQtViewRoot::RunPostFrameAfterPaint() {
-  if (!std::exchange(post_frame_after_paint_, false)) return true;
+  if (post_frame_ != PostFrame::kAfterPaint) return true;
+  post_frame_ = PostFrame::kLaidOut;
   const base::Lifetime::Scope alive(lifetime_);
   DoPostFrame();
   return static_cast<bool>(alive);
-}
-
-void ZXQtViewRoot::MeasureAndLayout(bool only_if_needed) {
-  if (layout_requested_ || !only_if_needed) OnMeasureAndLayout();
 }
 
 // A change paints in the same turn of the event loop as its pass, not after Qt's own request.
 bool ZXQtViewRoot::LayOutAndPaint() {
   if (!layout_requested_) return true;
   const base::Lifetime::Scope alive(lifetime_);
-  // A nested event loop may run a pass of its own, which paints what it asked for.
-  std::optional<QRegion> outer = std::exchange(repaint_after_pass_, QRegion());
-  std::optional<double> outer_ratio = std::exchange(pass_pixel_ratio_, devicePixelRatioF());
+  PaintingPass pass{.outer = painting_pass_, .pixel_ratio = devicePixelRatioF()};
+  painting_pass_ = &pass;
   MeasureAndLayout(/*only_if_needed=*/true);
   if (!alive) return false;
-  const QRegion region = *std::exchange(repaint_after_pass_, std::move(outer));
-  if (!region.isEmpty()) repaint(region);
+  // What its paint marks is another pass's, or Qt's.
+  pass.laying_out = false;
+  if (const QRegion region = std::move(pass.repaint); !region.isEmpty()) repaint(region);
   if (!alive) return false;
-  pass_pixel_ratio_ = outer_ratio;
-  return !post_frame_after_paint_ || RunPostFrameAfterPaint();
+  painting_pass_ = pass.outer;
+  return post_frame_ != PostFrame::kAfterPaint || RunPostFrameAfterPaint();
+}
+
+// An inner pass that paints takes over the marks, and gives them back once it paints itself.
+QRegion* ZXQtViewRoot::PassRepaint() {
+  for (PaintingPass* pass = painting_pass_; pass; pass = pass->outer) {
+    if (pass->laying_out) return &pass->repaint;
+  }
+  return nullptr;
 }
 
 double ZXQtViewRoot::PixelRatio() const {
-  return pass_pixel_ratio_ ? *pass_pixel_ratio_ : devicePixelRatioF();
+  return painting_pass_ ? painting_pass_->pixel_ratio : devicePixelRatioF();
 }
 
 void ZXQtViewRoot::OnMeasureAndLayout() {
@@ -158,21 +159,27 @@ void ZXQtViewRoot::OnMeasureAndLayout() {
   UpdateOpaqueness();
   RefreshSizeHints();
   if (!alive) return;
-  laid_out_for_post_frame_ = true;
+  if (post_frame_ == PostFrame::kRequested) post_frame_ = PostFrame::kLaidOut;
   // A request made during the pass may have had its event taken by a nested event loop.
   if (std::exchange(layout_requested_, false)) RequestMeasureAndLayout();
   position_controller_->TryAdjust();
   DoPostFrame();
 }
 
+void ZXQtViewRoot::DoContentSizeChanged(const ZXPSize& content) {
+  const QSize size(ToWidgetLength(content.width), ToWidgetLength(content.height));
+  if (std::exchange(content_size_, size) == size) return;
+  updateGeometry();
+  if (no_measured_cache_) NotifyContentSizeChanged();
+}
+
 // In a pass that paints, what was marked before it moves with any pixels that it scrolls.
 void ZXQtViewRoot::TakeRepaintWithPass() {
   const QRegion region = std::exchange(repaint_with_pass_, {});
-  if (repaint_after_pass_) {
-    *repaint_after_pass_ += region;
+  if (QRegion* repaint = PassRepaint()) {
+    *repaint += region;
   } else {
-    update(region);
-    updates_pending_ += region;
+    AskQtToPaint(region);
   }
 }
 

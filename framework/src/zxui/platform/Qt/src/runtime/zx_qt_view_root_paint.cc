@@ -37,8 +37,7 @@ void ZXQtViewRoot::paintEvent(QPaintEvent* event) {
   if (destroyed_ || !measured_) return;
   if (measuring_) {
     KLOG(kInfo) << "don't draw in measuring.";
-    update(event->region());
-    updates_pending_ += event->region();
+    AskQtToPaint(event->region());
     return;
   }
   paint_expected_ = true;
@@ -163,8 +162,7 @@ void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {
   } else {
     // What Qt has left there shows through until the next paint, which Qt paints beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    update(region);
-    updates_pending_ += region;
+    AskQtToPaint(region);
   }
 }
 

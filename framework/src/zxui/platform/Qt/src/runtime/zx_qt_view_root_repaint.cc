@@ -102,31 +102,19 @@ void ZXQtViewRoot::RequestDraw() {
   QRegion region = RegionOf(layer_root_->dirty_rects(), rect(), PixelRatio(), OriginInWindow());
   layer_root_->ClearDirtyRects();
   if (!isVisible() || !region.isEmpty()) paint_expected_ = true;
-  if (repaint_after_pass_ && !graphicsEffect()) {
-    // Most passes mark one area, which is kept as it is rather than shared.
-    QRegion& repaint = *repaint_after_pass_;
-    if (repaint.isEmpty()) {
-      repaint = std::move(region);
-    } else {
-      repaint += region;
-    }
-  } else {
-    RequestRepaint(region);
-  }
-}
-
-void ZXQtViewRoot::RequestRepaint(const QRegion& region) {
-  // An effect spreads a change beyond its own area.
   if (graphicsEffect()) {
-    update();
-    updates_pending_ = rect();
-  } else if (repaint_after_pass_) {
-    *repaint_after_pass_ += region;
+    AskQtToPaintAll();
+  } else if (QRegion* repaint = PassRepaint()) {
+    // Most passes mark one area, which is kept as it is rather than shared.
+    if (repaint->isEmpty()) {
+      *repaint = std::move(region);
+    } else {
+      *repaint += region;
+    }
   } else if (layout_requested_) {
     repaint_with_pass_ += region;
   } else {
-    update(region);
-    updates_pending_ += region;
+    AskQtToPaint(region);
   }
 }
 
@@ -140,14 +128,15 @@ QPoint ZXQtViewRoot::OriginInWindow() const {
 void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
   const double ratio = PixelRatio();
   const bool on_device_pixels = IsWhole(delta.x() * ratio) && IsWhole(delta.y() * ratio);
-  if (!repaint_after_pass_ || graphicsEffect() || !on_device_pixels) {
+  QRegion* const pass_repaint = PassRepaint();
+  if (!pass_repaint || graphicsEffect() || !on_device_pixels) {
     layer_root_->MarkDirty(area);
     return;
   }
   // What this pass has marked is out of date in the pixels that move, and what they bring over its
   // old place is not. What Qt has been asked for and not yet painted is out of date on the screen,
   // where it is and where it moves to.
-  QRegion& repaint = *repaint_after_pass_;
+  QRegion& repaint = *pass_repaint;
   repaint = (repaint - area) + (repaint.translated(delta) & area);
   repaint += updates_pending_ + (updates_pending_.translated(delta) & area);
   scroll(delta.x(), delta.y(), area);
@@ -159,32 +148,27 @@ void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   if (!layer || (during_paint && !layer->IsTurnedOrScaled())) return;
   const QRectF screen_rect = layer->ScreenRect();
   const QRegion shown = RegionOf({&screen_rect, 1}, rect(), PixelRatio(), OriginInWindow());
-  if (!during_paint && repaint_after_pass_) {
-    *repaint_after_pass_ += shown;
-    return;
-  }
   if (!during_paint) {
-    updates_pending_ += shown;
-    return update(shown);
+    if (QRegion* repaint = PassRepaint()) {
+      *repaint += shown;
+    } else {
+      AskQtToPaint(shown);
+    }
+    return;
   }
   if ((shown - last_painted_).isEmpty()) return;
   follow_up_ += shown + last_painted_;
-  updates_pending_ += follow_up_;
-  update(follow_up_);
+  AskQtToPaint(follow_up_);
 }
 
 void ZXQtViewRoot::SetRepaintOverlay(bool enabled) {
   if (enabled == IsRepaintOverlayEnabled()) return;
   if (enabled) {
     KLOG(kTrace) << "enable repaint overlay for " << this;
-    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) {
-      update(area);
-      updates_pending_ += area;
-    });
+    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) { AskQtToPaint(area); });
   } else {
     paint_analyzer_.reset();
-    update();
-    updates_pending_ = rect();
+    AskQtToPaintAll();
   }
 }
 

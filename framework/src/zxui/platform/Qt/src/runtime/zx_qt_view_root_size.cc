@@ -9,18 +9,6 @@
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 
 namespace zxui {
-namespace {
-
-int ToWidgetLength(double length) { return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX)); }
-
-}  // namespace
-
-void ZXQtViewRoot::DoContentSizeChanged(const ZXPSize& content) {
-  const QSize size(ToWidgetLength(content.width), ToWidgetLength(content.height));
-  if (std::exchange(content_size_, size) == size) return;
-  updateGeometry();
-  if (no_measured_cache_) NotifyContentSizeChanged();
-}
 
 // The tree tells its root the size of the content, which only matters when the content decides.
 void ZXQtViewRoot::OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
