@@ -68,7 +68,9 @@ class ZXQtViewRoot : public QWidget,
   void WillDestroy();
 
   // Lays the tree out at once.
-  void MeasureAndLayout(bool only_if_needed);
+  void MeasureAndLayout(bool only_if_needed) {
+    if (layout_requested_ || !only_if_needed) OnMeasureAndLayout();
+  }
   void AdjustSize() { OnMeasureAndLayout(); }
   bool HasNextMeasure() const { return measuring_ || layout_requested_; }
   // Invalid before the first layout.
@@ -212,9 +214,31 @@ class ZXQtViewRoot : public QWidget,
   void RefreshAccessibleInterface();
 
   // Frames.
+  //
+  // The post-frame callbacks follow a layout pass, and the paint that it causes, if any:
+  //   kNone -> kRequested       the tree asks for them (RequestPostFrame);
+  //   kRequested -> kLaidOut    a layout pass completes;
+  //   kLaidOut -> kAfterPaint   a paint event finds them due, and they wait until Qt's paint has
+  //                             returned (PostFrameAfterPaint);
+  //   kAfterPaint -> kLaidOut   it has (RunPostFrameAfterPaint);
+  //   kLaidOut -> kNone         they run (DoPostFrame), which they do once no paint is owed.
+  enum class PostFrame : uint8_t { kNone, kRequested, kLaidOut, kAfterPaint };
+  // A pass that LayOutAndPaint runs, and then paints, in the same turn of the event loop. While it
+  // lays out, what is marked waits in `repaint`, and where it scrolls pixels, that moves with them.
+  // A nested event loop may run another one inside it.
+  struct PaintingPass {
+    PaintingPass* outer;
+    // Qt says nothing when the ratio changes, so the pass and its paint read it once.
+    double pixel_ratio;
+    QRegion repaint;
+    bool laying_out = true;
+  };
   void DoFrame();
   void DoPostFrame();
-  bool IsPostFrameDue() const;
+  bool IsPostFrameDue() const {
+    return !destroyed_ && !paint_expected_ &&
+           (post_frame_ == PostFrame::kLaidOut || post_frame_ == PostFrame::kAfterPaint);
+  }
   // Has the post-frame callbacks that a paint event finds due run once Qt's paint has returned.
   void PostFrameAfterPaint();
   // Runs them if they wait for that; false if that deleted the root.
@@ -224,7 +248,14 @@ class ZXQtViewRoot : public QWidget,
   void TakeRepaintWithPass();
   // Runs a pass that was asked for and paints what it changed; false if that deleted the root.
   bool LayOutAndPaint();
-  void DoContentSizeChanged(const QSize& size);
+  // Where what is marked now is kept for the pass that paints it: the innermost pass of
+  // LayOutAndPaint that is laying out. Null when there is none, and Qt is asked instead.
+  QRegion* PassRepaint();
+  // A length of the content as a widget's, within what Qt allows.
+  static int ToWidgetLength(double length) {
+    return qRound(qBound<double>(0, length, QWIDGETSIZE_MAX));
+  }
+  void DoContentSizeChanged(const ZXPSize& content);
   struct SizeHints {
     QSize natural;
     QSize minimum;
@@ -239,12 +270,22 @@ class ZXQtViewRoot : public QWidget,
   // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
   // change.
   void RefreshSizeHints();
+  // Has the areas that the layers' changes marked painted: by the pass that paints, by the pass
+  // that is awaited, which may move the pixels first, or else by Qt; all of the widget under an
+  // effect, which spreads a change beyond its own area.
   void RequestDraw();
-  // Has Qt paint `region` outside a pass that paints, or the whole widget under an effect.
-  void RequestRepaint(const QRegion& region);
+  // Asks Qt to paint, and notes what it has been asked for until it paints.
+  void AskQtToPaint(const QRegion& region) {
+    update(region);
+    updates_pending_ += region;
+  }
+  void AskQtToPaintAll() {
+    update();
+    updates_pending_ = rect();
+  }
   // Where the widget lies in the native window that its pixels are painted into.
   QPoint OriginInWindow() const;
-  // Qt's device pixel ratio, which the pass that LayOutAndPaint runs and its paint read once.
+  // Qt's device pixel ratio, which a pass of LayOutAndPaint and its paint read once.
   double PixelRatio() const;
   void FollowLayerChanges();
   void MovePixels(QRect area, QPoint delta);
@@ -330,20 +371,16 @@ class ZXQtViewRoot : public QWidget,
   std::optional<int64_t> last_frame_ms_;
   uint64_t last_paint_ms_ = 0;
   bool frame_requested_ = false;
-  bool post_frame_requested_ = false;
-  bool laid_out_for_post_frame_ = false;
-  bool post_frame_after_paint_ = false;
-  QRegion last_painted_;
-  QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
+  PostFrame post_frame_ = PostFrame::kNone;
+  // From an area marked for painting until a paint event ends.
   bool paint_expected_ = false;
-  bool updating_layers_ = false;
-  std::optional<bool> layers_cover_;  // until the layers or the size change
-  // What a pass asked to be repainted while `LayOutAndPaint` runs it; it paints that at the end.
-  std::optional<QRegion> repaint_after_pass_;
-  // The ratio meanwhile. Qt says nothing when it changes, so no other time keeps it.
-  std::optional<double> pass_pixel_ratio_;
+  PaintingPass* painting_pass_ = nullptr;  // The innermost, on the stack of LayOutAndPaint.
   QRegion updates_pending_;    // What Qt has been asked to paint, and has not painted yet.
   QRegion repaint_with_pass_;  // Marked while a pass is awaited, which paints it.
+  QRegion last_painted_;
+  QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
+  bool updating_layers_ = false;
+  std::optional<bool> layers_cover_;  // until the layers or the size change
 
   std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

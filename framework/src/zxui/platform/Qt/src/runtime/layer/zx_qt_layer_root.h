@@ -130,7 +130,10 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void Perform(const RenderLayerOperation::Hidden& hidden);
   void Perform(const RenderLayerOperation::Destroy& destroy);
 
-  ZXQtLayer* Find(int64_t id);
+  ZXQtLayer* Find(int64_t id) {
+    const auto entry = layers_.find(id);
+    return entry == layers_.end() ? nullptr : &entry->second;
+  }
   // Whether `painter` is to count as clipped although its clip is not set yet.
   bool DefersClipOf(const QPainter* painter) const { return deferred_clip_.painter == painter; }
   // Before anything that could tell whether the painter is clipped.
@@ -147,6 +150,22 @@ class ZXQtLayerRoot : public ZXQtLayer {
   [[gnu::noinline]] void SettleBeneathBefore(std::span<const ZXQtLayerInstruction> fills,
                                              const QRectF& area, QPointF offset);
   void SettleBeneathNow();
+  // How far a search for what paints over an area sees into one layer, on its way down. None sees
+  // into a layer that is hidden, has effects, blends its sub layers offscreen or is composited
+  // apart; what else a search follows is its own.
+  struct Follows {
+    // An instruction that changes the painter, where the search reads the fills in their order.
+    bool painter_changes = true;
+    // A native view, which shows over the fills around it.
+    bool native_views = true;
+    // A transform of the sub layers, which leaves the layer's own fills where they are.
+    bool children_transform = true;
+  };
+  // Whether the search sees the layer's own fills as they paint.
+  static bool SeesInto(const ZXQtLayer& layer, Follows follows);
+  // Whether it sees, past those, sub layers that paint unmoved over all of `local`, the area in
+  // the layer's own coordinates.
+  static bool SeesSubLayers(const ZXQtLayer& layer, const QRectF& local);
   struct CoverSearch {
     bool JoinsPieces() const { return device_scale.x() > 0 && device_scale.y() > 0; }
 
@@ -180,7 +199,10 @@ class ZXQtLayerRoot : public ZXQtLayer {
   bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
   std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
   void NoteShown(ZXQtLayer& layer);
-  void NoteChanged(const ZXQtLayer& layer);
+  // Before a change of the layer, which may change what hides the root.
+  void NoteChanged(const ZXQtLayer& layer) {
+    if (!cover_may_have_changed_ && layer.IsFirstAllTheWayDown()) cover_may_have_changed_ = true;
+  }
   void RetainCaptureKey(const ZXQtLayer& layer);
   void ReleaseCaptureKey(const ZXQtLayer& layer);
 

@@ -1,0 +1,101 @@
+#include <span>
+
+#include "base/log.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
+#include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+
+namespace zxui {
+
+void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
+  if (!layer.info_.content.Refill(display_list)) {
+    ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
+  }
+}
+
+// The old and the new area of a changed layer cover its whole subtree, so only the topmost changed
+// layers are marked dirty.
+template <typename Update, typename Change>
+void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
+  for (const Update& update : updates) {
+    ZXQtLayer* layer = changed_layers_.emplace_back(Changed{Find(update.layer_id)}).layer;
+    if (!layer) continue;
+    layer->changed_ = true;
+    NoteChanged(*layer);
+  }
+  for (Changed& changed : changed_layers_) {
+    ZXQtLayer* layer = changed.layer;
+    if (!layer || layer->HasChangedAncestor()) continue;
+    changed.topmost = true;
+    // One that is not in the picture yet has left nothing where it was: its old place was
+    // marked when it was hidden, or it was never shown there.
+    if (layer->unpainted_) continue;
+    changed.old_rect = layer->ScreenRect();
+    changed.old_extent = layer->Extent();
+    MarkDirty(*changed.old_rect);
+  }
+  for (size_t i = 0; i < updates.size(); ++i) {
+    ZXQtLayer* layer = changed_layers_[i].layer;
+    change(layer, updates[i]);
+    if (layer && layer->UpdateExtent()) layers_moved_ = true;
+  }
+  // Under ancestors that did not change, a layer whose subtree reaches as far as before, the
+  // changes below it included, is where it was.
+  for (const Changed& changed : changed_layers_) {
+    if (!changed.topmost) continue;
+    if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
+      MarkDirty(changed.layer->ScreenRect());
+    }
+  }
+
+  for (const Changed& changed : changed_layers_) {
+    if (changed.layer) changed.layer->changed_ = false;
+  }
+  changed_layers_.clear();
+}
+
+void ZXQtLayerRoot::UpdateLayerInfos(
+    std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
+  // Shapes are client code, which must not run in the middle of a batch.
+  for (const auto& item : items) item.layer->ReScalarize();
+  ApplyBatch(items, [this](ZXQtLayer* layer, const auto& item) {
+    if (!layer) return;
+    const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
+    // A layer that stays where it was, as one that changes its colour, is where it was seen.
+    const QRectF bounds = ToQRectF(properties.bounds);
+    const bool moves = !IsSameRect(bounds, layer->info_.bounds);
+    SetProperties(*layer, properties);
+    layer->info_.offscreen_children = properties.has_overlapping_rendering;
+    if (moves) moved_layers_.push_back({layer, item.layer});
+    // A paint under way may be using the content, which must then be replaced at once. A layer
+    // that awaits recording draws within its bounds, and records no client code's drawing.
+    if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
+      layer->AwaitContent(*item.holder);
+      return;
+    }
+    layer->StopAwaitingContent();
+    const DisplayList& display_list = item.layer->display_list();
+    if (paint_depth_ > 0) {
+      ReplaceContent(*layer, ZXQtLayerContent::From(display_list, layer->id_));
+    } else {
+      Fill(*layer, display_list);
+    }
+  });
+  // Once the whole batch is in, as a layer may come before the ancestor that clips it.
+  for (const auto& [layer, source] : moved_layers_) source->NoteOutOfSight(!layer->MayBeInSight());
+  moved_layers_.clear();
+}
+
+void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates) {
+  if (ApplyAsScroll(updates)) return;
+  ApplyBatch(updates, [this](ZXQtLayer* layer, const auto& update) {
+    if (layer) {
+      SetProperties(*layer, *update.properties);
+    } else {
+      KLOG(kInfo) << "update properties for non-existent layer (" << update.layer_id
+                  << "), skip it.";
+    }
+  });
+}
+
+}  // namespace zxui
