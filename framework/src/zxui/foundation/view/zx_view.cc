@@ -15,6 +15,7 @@
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_view_context_rarities.h"
 #include "zxui/foundation/view/zx_view_walk.h"
 
 namespace zxui {
