@@ -225,7 +225,7 @@ Owner* View::Unmount(bool discard) {
   if (!alive) return owner;
 
   context.attached_event_sent = false;
-  if (EventEmitter* emitter = context.emitter()) emitter->RemoveStickyEvent(ViewEvent::kAttached);
+  if (EventEmitter* emitter = EmitterOf(context)) emitter->RemoveStickyEvent(ViewEvent::kAttached);
   DispatchEvent(ViewEvent::kDetached);
   if (!alive) return owner;
   if (context.state != ViewState::kDestroying) context.state = ViewState::kCreated;

@@ -9,6 +9,10 @@
 
 namespace zxui {
 
+class EventEmitter;
+class PostedTasks;
+class Transition;
+
 // The part of a view's state that most views leave empty, kept apart so that they do not carry it,
 // and so that a client file does not compile it.
 struct ViewContextRarities {
@@ -22,8 +26,9 @@ struct ViewContextRarities {
   base::WeakRef<Owner> left_traversal_of;
 };
 
-inline EventEmitter* ViewContext::emitter() const {
-  return rarities ? rarities->emitter.get() : nullptr;
+// The view's event emitter; null until the first listener.
+inline EventEmitter* EmitterOf(const ViewContext& context) {
+  return context.rarities ? context.rarities->emitter.get() : nullptr;
 }
 
 }  // namespace zxui

@@ -21,14 +21,11 @@
 namespace zxui {
 
 class ConcreteViewFocusTarget;
-class EventEmitter;
 class FocusRequester;
 class LayoutCoordinates;
 class LayoutNode;
 class NativeView;
 class Owner;
-class PostedTasks;
-class Transition;
 class View;
 
 // Where a view is in its life. The order matters: from `kCreated` on a view is usable.
@@ -56,8 +53,6 @@ struct ViewContext : ZXContext {
   base::PointerList<View>& EnsureChildren();
   // The traversal during which the view was unmounted, while it lasts; null otherwise.
   Owner* LeftTraversalOf() const;
-  // Null until the first listener.
-  EventEmitter* emitter() const;
 
   Owner* owner = nullptr;
   View* parent = nullptr;
