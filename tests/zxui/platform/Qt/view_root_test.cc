@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QSvgRenderer>

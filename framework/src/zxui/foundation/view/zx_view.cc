@@ -15,6 +15,7 @@
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_view_context_rarities.h"
 #include "zxui/foundation/view/zx_view_walk.h"
 
 namespace zxui {
@@ -224,7 +225,7 @@ Owner* View::Unmount(bool discard) {
   if (!alive) return owner;
 
   context.attached_event_sent = false;
-  if (EventEmitter* emitter = context.emitter()) emitter->RemoveStickyEvent(ViewEvent::kAttached);
+  if (EventEmitter* emitter = EmitterOf(context)) emitter->RemoveStickyEvent(ViewEvent::kAttached);
   DispatchEvent(ViewEvent::kDetached);
   if (!alive) return owner;
   if (context.state != ViewState::kDestroying) context.state = ViewState::kCreated;

@@ -9,6 +9,7 @@
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_view_context_rarities.h"
 
 namespace zxui {
 
@@ -71,7 +72,7 @@ template class EventLifeCycle<View>;
 
 EventEmitter* View::event_emitter() {
   ViewContext& context = view_context();
-  if (EventEmitter* emitter = context.emitter()) return emitter;
+  if (EventEmitter* emitter = EmitterOf(context)) return emitter;
 
   // Most views never get a listener. The first one makes the emitter, as it would stand by now.
   EventEmitter& emitter = *(context.Rarities().emitter = std::make_unique<EventEmitter>());
@@ -121,11 +122,11 @@ void View::PerformDispatchEvent(int64_t id, const Variant& in, Variant& out, boo
   ViewContext& context = view_context();
   std::optional<Scope<Density>> density;
   if (context.owner) density.emplace(context.owner);
-  if (!context.emitter() && DispatchUnheardLifecycleEvent(id, out)) return;
+  if (!EmitterOf(context) && DispatchUnheardLifecycleEvent(id, out)) return;
 
   if (sticky) {
     event_emitter()->FireStickyEvent(id, &in, &out);
-  } else if (EventEmitter* emitter = context.emitter()) {
+  } else if (EventEmitter* emitter = EmitterOf(context)) {
     emitter->FireEvent(id, &in, &out);
   }
 }

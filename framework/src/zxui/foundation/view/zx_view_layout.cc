@@ -7,6 +7,7 @@
 #include "framework/zxui/foundation/layout/zx_measurable.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_view_context_rarities.h"
 #include "zxui/foundation/view/zx_view_walk.h"
 
 namespace zxui {

@@ -9,6 +9,7 @@
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
 #include "zxui/foundation/view/zx_posted_tasks.h"
+#include "zxui/foundation/view/zx_view_context_rarities.h"
 
 namespace zxui {
 

@@ -21,14 +21,11 @@
 namespace zxui {
 
 class ConcreteViewFocusTarget;
-class EventEmitter;
 class FocusRequester;
 class LayoutCoordinates;
 class LayoutNode;
 class NativeView;
 class Owner;
-class PostedTasks;
-class Transition;
 class View;
 
 // Where a view is in its life. The order matters: from `kCreated` on a view is usable.
@@ -41,16 +38,7 @@ enum class ViewState : int8_t {
 };
 
 // What few views ever need: it is made on first use, so that every other view stays small.
-struct ViewContextRarities {
-  std::vector<base::WeakRef<View>> pending_destroy;  // owned; detached and disposed already
-  std::vector<base::WeakRef<View>> leaving;          // children in the middle of `Detach`
-  std::vector<std::shared_ptr<Transition>> transitions;
-  std::shared_ptr<PostedTasks> posted_tasks;  // made for the first task
-  std::unique_ptr<EventEmitter> emitter;      // made for the first listener
-  std::string class_name;
-  // Set while the traversal lasts during which the view was unmounted.
-  base::WeakRef<Owner> left_traversal_of;
-};
+struct ViewContextRarities;
 
 // The state of a view. Each kind of view has a context of its own, derived from this one.
 struct ViewContext : ZXContext {
@@ -65,8 +53,6 @@ struct ViewContext : ZXContext {
   base::PointerList<View>& EnsureChildren();
   // The traversal during which the view was unmounted, while it lasts; null otherwise.
   Owner* LeftTraversalOf() const;
-  // Null until the first listener.
-  EventEmitter* emitter() const { return rarities ? rarities->emitter.get() : nullptr; }
 
   Owner* owner = nullptr;
   View* parent = nullptr;

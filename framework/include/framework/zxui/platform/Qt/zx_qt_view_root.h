@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+#include <QtGui/qaccessible_base.h>
 
 #include "base/lifetime.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"

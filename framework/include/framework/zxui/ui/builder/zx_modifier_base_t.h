@@ -18,10 +18,15 @@ ElementPtr MakeProperty(const char* name, ZXObservableObject&& value, uint64_t f
 
 // What all builder kinds of the host class `Host` share. Every builder call ends in one of these
 // operations, which move the chain into the host that they return and leave the builder spent.
+//
+// It is a virtual base of every builder kind, so a host holds one of it, and it holds the one
+// `ModifierBase`. Only this base is virtual: a second virtual one would be laid out again for every
+// kind of every host that a client file sees.
 template <typename Host>
-class ModifierBaseT : public virtual ModifierBase {
+class ModifierBaseT : public ModifierBase {
  public:
   ModifierBaseT() = default;
+  explicit ModifierBaseT(ModifierContext* context) : ModifierBase(context) {}
   ModifierBaseT& operator=(const ModifierBaseT&) = delete;
   // A template only so that GCC does not warn of each kind's implicit assignment, which moves this
   // base just once.
@@ -107,12 +112,13 @@ class ModifierBaseT : public virtual ModifierBase {
 //
 // A defaulted assignment would move the shared virtual base once for each kind. Every builder call
 // makes and destroys a host; flattened, that sets the table pointer of each kind only once.
-#define KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)                                                     \
-  [[gnu::flatten]] Host::Host(::zxui::ModifierContext* context) : ::zxui::ModifierBase(context) {} \
-  Host::Host(Host&& other) noexcept                                                                \
-      : Host(static_cast<::zxui::ModifierContext*>(other.MoveContext())) {}                        \
-  Host& Host::operator=(Host&& other) noexcept {                                                   \
-    ::zxui::ModifierBase::operator=(std::move(other));                                             \
-    return *this;                                                                                  \
-  }                                                                                                \
+#define KELMAR_DEFINE_MODIFIER_HAND_OVER(Host)                              \
+  [[gnu::flatten]] Host::Host(::zxui::ModifierContext* context)             \
+      : ::zxui::ModifierBaseT<Host>(context) {}                             \
+  Host::Host(Host&& other) noexcept                                         \
+      : Host(static_cast<::zxui::ModifierContext*>(other.MoveContext())) {} \
+  Host& Host::operator=(Host&& other) noexcept {                            \
+    ::zxui::ModifierBase::operator=(std::move(other));                      \
+    return *this;                                                           \
+  }                                                                         \
   [[gnu::flatten]] Host::~Host() = default
