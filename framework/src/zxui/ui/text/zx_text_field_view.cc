@@ -61,7 +61,11 @@ void TextField::OnMount() {
   LeafConcreteView::OnMount();
   focus_manager_->OnMount();
   bound_text_.Resume();
-  if (std::exchange(constant_text_pending_, false)) ApplyApplicationText(ApplicationText());
+  if (!std::exchange(constant_text_pending_, false)) return;
+  // As a watched value, a null one is not delivered.
+  if (const Variant& text = bound_text_.GetProperty(kText)->Value(); !text.IsNull()) {
+    ApplyApplicationText(text.AsStr());
+  }
 }
 
 void TextField::OnUnmount() {
