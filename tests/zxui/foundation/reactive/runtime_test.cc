@@ -172,6 +172,20 @@ TEST_F(EventEmitterTest, AStickyInputReachesLaterHandlersUntilItIsRemoved) {
   EXPECT_THAT(log.Errors(), ElementsAre("sticky event could not have event result"));
 }
 
+TEST_F(EventEmitterTest, AHandlerMayListenToOtherIdsWhileTheOthersOfItsIdWait) {
+  // Ids on both sides of the event's own, so that its handlers move while they are walked.
+  emitter_->OnEvent(kEvent, [this](const Variant*, Variant*) {
+    for (const int64_t id : {1, 2, 3, 20, 21}) {
+      emitter_->OnEvent(
+          id, [this, id](const Variant*, Variant*) { heard_.push_back(std::to_string(id)); });
+    }
+  });
+  Listen();
+  Fire("go");
+  for (const int64_t id : {int64_t{1}, int64_t{21}, kEvent + 1}) emitter_->FireEvent(id);
+  EXPECT_THAT(heard_, ElementsAre("go", "1", "21"));
+}
+
 TEST_F(EventEmitterTest, HandlersAndInterceptorsMayDestroyTheEmitter) {
   emitter_->OnEvent(kEvent, [this](const Variant*, Variant*) { emitter_.reset(); });
   Listen();

@@ -158,6 +158,17 @@ TEST_F(TextFieldTest, ABoundStringHasTheLastWord) {
   EXPECT_EQ(WrittenSelection(), TextRange(2, 2));
 }
 
+TEST_F(TextFieldTest, AConstantStringIsShownAndKeptAgainstTheUser) {
+  std::vector<std::string> offered;
+  Show([&] { ZXTextField("fixed", [&](std::string typed) { offered.push_back(typed); }); });
+  EXPECT_EQ(WrittenText(), "fixed");
+  EXPECT_EQ(WrittenSelection(), TextRange(5, 5));
+
+  UserInserts("Xfixed", {0, 1});
+  EXPECT_THAT(offered, ElementsAre("Xfixed"));
+  EXPECT_EQ(WrittenText(), "fixed");
+}
+
 TEST_F(TextFieldTest, EnterAndActionsMoveTheFocusPastDisabledFields) {
   bool handles_actions = true;
   Show([&] {

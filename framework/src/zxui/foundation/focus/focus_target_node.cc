@@ -33,6 +33,8 @@ std::shared_ptr<FocusTargetNode> FocusTargetNode::Create(ZXObservableObject&& de
 
 FocusTargetNode::FocusTargetNode(ZXObservableObject&& deactivation)
     : deactivation_(std::move(deactivation)) {
+  // A value that cannot change never notifies, and watching it would only cost a node.
+  if (deactivation_.IsStateless()) return;
   deactivation_.AsObserver(
       [this](const Variant& deactivated) { OnDeactivationChanged(deactivated.AsBoolean()); });
 }

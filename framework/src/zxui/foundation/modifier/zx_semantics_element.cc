@@ -11,17 +11,6 @@
 namespace zxui {
 namespace {
 
-class SemanticsModifierElementContext : public ModifierElementContext {
- public:
-  ModifierElementContext* Clone() const override {
-    auto* clone = CloneAs<SemanticsModifierElementContext>();
-    clone->node = node->Clone();
-    return clone;
-  }
-
-  std::shared_ptr<SemanticsNode> node;
-};
-
 void ReportPropertyChange(SemanticsNode& node) {
   const LayoutNode* layout_node = node.layout_node();
   if (Owner* owner = layout_node ? layout_node->GetOwner() : nullptr) {
@@ -29,19 +18,31 @@ void ReportPropertyChange(SemanticsNode& node) {
   }
 }
 
+// Nodes are made as often as their elements, and take their blocks from a pool too.
+template <typename... Arguments>
+std::shared_ptr<SemanticsNode> MakeNode(Arguments&&... arguments) {
+  return std::allocate_shared<SemanticsNode>(base::PoolAllocator<SemanticsNode>(),
+                                             std::forward<Arguments>(arguments)...);
+}
+
 }  // namespace
+
+ModifierElementContext* SemanticsModifierElementContext::Clone() const {
+  auto* clone = CloneAs<SemanticsModifierElementContext>();
+  clone->node = node->Clone();
+  return clone;
+}
 
 SemanticsModifierElement::SemanticsModifierElement(const char* key, ZXObservableObject&& value,
                                                    SemanticsPropertyMergePolicy policy)
     : ModifierElement(kSemanticsElement, kModifierTreeNode, "", std::move(value),
-                      new SemanticsModifierElementContext) {
+                      embedded_context()) {
   auto& node = element_context<SemanticsModifierElementContext>()->node;
   if (std::string_view(key) == semantics_key::kId) {
-    node = std::make_shared<SemanticsNode>(property().Value().AsInt32());
+    node = MakeNode(property().Value().AsInt32());
     return;
   }
-  node =
-      std::make_shared<SemanticsNode>(SemanticsNode::GenerateId(), key, property().Clone(), policy);
+  node = MakeNode(SemanticsNode::GenerateId(), key, property().Clone(), policy);
   if (property().IsStateless()) return;
   node->property().AsObserver([&node = *node](const Variant&) { ReportPropertyChange(node); },
                               false);

@@ -67,12 +67,12 @@ void CollectChildren(const LayoutNode& parent, const MergedSemanticsNode::Visito
 
 }  // namespace
 
-SemanticsNode::SemanticsNode(int32_t id, std::string key, ZXObservableObject property,
+SemanticsNode::SemanticsNode(int32_t id, std::string_view key, ZXObservableObject property,
                              SemanticsPropertyMergePolicy merge_policy)
     : ModifierTreeNodeT(kSemantics),
       id_(id),
       merge_policy_(merge_policy),
-      key_(std::move(key)),
+      key_(key),
       property_(std::move(property)) {}
 
 SemanticsNode::~SemanticsNode() = default;
@@ -92,7 +92,7 @@ int32_t SemanticsNode::MergedId() const {
 }
 
 std::shared_ptr<SemanticsNode> SemanticsNode::Clone() const {
-  return std::make_shared<SemanticsNode>(id_, key_, property_.Clone(), merge_policy_);
+  return std::make_shared<SemanticsNode>(id_, key_.str(), property_.Clone(), merge_policy_);
 }
 
 std::shared_ptr<MergedSemanticsNode> MergedSemanticsNode::From(

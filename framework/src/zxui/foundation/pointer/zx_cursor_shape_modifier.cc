@@ -40,6 +40,8 @@ CursorShapeModifierNode::~CursorShapeModifierNode() = default;
 
 void CursorShapeModifierNode::Init(ZXValue<Cursor> cursor) {
   cursor_ = std::move(cursor);
+  // Most cursors are constants, which never change and need no node to be watched.
+  if (cursor_.IsStateless()) return;
   cursor_.AsObserver([this](const Variant& value) {
     if (hovered_) DisplaySelfCursorShapeIfNeeded(Cursor::From(value));
   });

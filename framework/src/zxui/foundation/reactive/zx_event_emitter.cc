@@ -1,6 +1,6 @@
 #include "framework/zxui/foundation/reactive/zx_event_emitter.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,15 +14,37 @@ namespace {
 
 using Interceptors = std::vector<std::shared_ptr<EventEmitter::Interceptor>>;
 
-struct EventEmitterContext final : ZXContext {
-  void NotifyEventHandlers(int64_t id, const Variant* in, Variant* out) const {
-    if (const auto found = handlers.find(id); found != handlers.end())
-      found->second.Notify(in, out);
+// What an emitter keeps for each id, sorted by id: an emitter hears of a few ids, so a vector
+// holds them in one block. A walk of a list goes on where a handler's addition moves the list.
+template <typename Value>
+class ById {
+ public:
+  Value* Find(int64_t id) {
+    const auto found = std::ranges::lower_bound(entries_, id, {}, &Entry::first);
+    return found != entries_.end() && found->first == id ? &found->second : nullptr;
+  }
+  Value& operator[](int64_t id) {
+    const auto found = std::ranges::lower_bound(entries_, id, {}, &Entry::first);
+    if (found != entries_.end() && found->first == id) return found->second;
+    return entries_.insert(found, Entry(id, Value()))->second;
+  }
+  void Erase(int64_t id) {
+    std::erase_if(entries_, [id](const Entry& entry) { return entry.first == id; });
   }
 
-  std::map<int64_t, base::ObserverList<EventEmitter::Handler>> handlers;
-  std::map<int64_t, Interceptors> interceptors;
-  std::map<int64_t, Variant> sticky_inputs;
+ private:
+  using Entry = std::pair<int64_t, Value>;
+  std::vector<Entry> entries_;
+};
+
+struct EventEmitterContext final : ZXContext {
+  void NotifyEventHandlers(int64_t id, const Variant* in, Variant* out) {
+    if (const auto* found = handlers.Find(id)) found->Notify(in, out);
+  }
+
+  ById<base::ObserverList<EventEmitter::Handler>> handlers;
+  ById<Interceptors> interceptors;
+  ById<Variant> sticky_inputs;
   base::Lifetime lifetime;
 };
 
@@ -51,9 +73,9 @@ EventEmitter::EventEmitter() : ZXContextObject(new EventEmitterContext) {}
 void EventEmitter::OnEvent(int64_t id, Handler handler) {
   auto* context = GetContext<EventEmitterContext>();
   if (!context || !handler) return;
-  if (const auto sticky = context->sticky_inputs.find(id); sticky != context->sticky_inputs.end()) {
+  if (const Variant* sticky = context->sticky_inputs.Find(id)) {
     const auto alive = context->lifetime.Watch();
-    const Variant input = sticky->second;
+    const Variant input = *sticky;
     Variant result;
     handler(&input, &result);
     if (!result.IsNull()) KLOG(kError) << "sticky event could not have event result";
@@ -71,13 +93,13 @@ void EventEmitter::OnInterceptEvent(int64_t id, Interceptor interceptor) {
 void EventEmitter::FireEvent(int64_t id, const Variant* in, Variant* out) {
   auto* context = GetContext<EventEmitterContext>();
   if (!context) return;
-  const auto interceptors = context->interceptors.find(id);
-  if (interceptors == context->interceptors.end()) {
+  const Interceptors* interceptors = context->interceptors.Find(id);
+  if (!interceptors) {
     context->NotifyEventHandlers(id, in, out);
     return;
   }
   Variant input = in ? *in : Variant();
-  DispatchEvent({{context, context->lifetime}, id, interceptors->second}, 0, &input, out);
+  DispatchEvent({{context, context->lifetime}, id, *interceptors}, 0, &input, out);
 }
 
 void EventEmitter::FireStickyEvent(int64_t id, const Variant* in, Variant* out) {
@@ -87,7 +109,7 @@ void EventEmitter::FireStickyEvent(int64_t id, const Variant* in, Variant* out) 
 }
 
 void EventEmitter::RemoveStickyEvent(int64_t id) {
-  if (auto* context = GetContext<EventEmitterContext>()) context->sticky_inputs.erase(id);
+  if (auto* context = GetContext<EventEmitterContext>()) context->sticky_inputs.Erase(id);
 }
 
 }  // namespace zxui

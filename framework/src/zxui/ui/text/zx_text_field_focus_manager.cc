@@ -23,9 +23,13 @@ TextFieldFocusManager::TextFieldFocusManager(
     : requester_(FocusRequester::Create()), interaction_source_(std::move(interaction_source)) {}
 
 void TextFieldFocusManager::SetupModifier(ModifierObject& chain) {
-  line_limits_ = chain.GetProperty("line_limits", TextLineLimits().ToVariant());
+  // Every field without limits of its own shares one map of the default limits.
+  static const Variant default_line_limits = TextLineLimits().ToVariant();
+  line_limits_ = chain.GetProperty("line_limits", default_line_limits);
+  // A field that is always enabled, or never, needs no observable of its own to say so.
+  const ZXValue<bool> enabled = chain.GetProperty("enabled", Variant(true));
   target_ = std::make_shared<ConcreteViewFocusTarget>(
-      ZXOperators::Not(chain.GetProperty("enabled", Variant(true))));
+      enabled.IsStateless() ? ZXValue<bool>(!enabled.SnapshotValue()) : ZXOperators::Not(enabled));
   const ZXMutableValue<bool> focused(false);
   const auto bring_into_view = BringIntoViewRequester::Create();
 

@@ -28,11 +28,14 @@ TextField::TextField(std::shared_ptr<TextFieldState> state, const ZXValue<std::s
                      ModifierObject&& modifier, ZXEnvironmentObject environment)
     : TextField(std::move(state), std::move(focus_manager), std::move(modifier),
                 std::move(environment)) {
-  const auto on_text = [this](const Variant& value) {
-    MarkContentUpdate();
-    UpdateText(value.AsStr());
-  };
-  bound_text_.SetProperty(kText, text, on_text, ZXObservableProperties::kNotifyNow);
+  if (text.IsStateless()) {
+    // A constant is taken in once, when the field is first mounted, and never watched.
+    bound_text_.SetProperty(kText, text);
+    constant_text_pending_ = true;
+  } else {
+    const auto on_text = [this](const Variant& value) { ApplyApplicationText(value.AsStr()); };
+    bound_text_.SetProperty(kText, text, on_text, ZXObservableProperties::kNotifyNow);
+  }
   if (!on_value_change) return;
   state_->OnTextChangeFromUser(
       lifetime_.Guard([this, on_value_change = std::move(on_value_change)](
@@ -58,6 +61,11 @@ void TextField::OnMount() {
   LeafConcreteView::OnMount();
   focus_manager_->OnMount();
   bound_text_.Resume();
+  if (!std::exchange(constant_text_pending_, false)) return;
+  // As a watched value, a null one is not delivered.
+  if (const Variant& text = bound_text_.GetProperty(kText)->Value(); !text.IsNull()) {
+    ApplyApplicationText(text.AsStr());
+  }
 }
 
 void TextField::OnUnmount() {
@@ -89,6 +97,11 @@ void TextField::OnTextChangeFromUser(const std::string& text,
   if (!alive) return;
   pending_text_.reset();
   if (!application_answered_) UpdateText(ApplicationText());
+}
+
+void TextField::ApplyApplicationText(const std::string& text) {
+  MarkContentUpdate();
+  UpdateText(text);
 }
 
 void TextField::UpdateText(const std::string& text) {

@@ -37,6 +37,8 @@ class TextField : public LeafConcreteView {
   void OnTextFieldValueChangedFromUser(TextFieldValue value, TextChange change);
   void OnTextChangeFromUser(const std::string& text,
                             const std::function<void(std::string)>& on_value_change);
+  // A new text from the application.
+  void ApplyApplicationText(const std::string& text);
   void UpdateText(const std::string& text);
   std::string ApplicationText() const;
 
@@ -47,6 +49,8 @@ class TextField : public LeafConcreteView {
   // The user's text, for as long as the application is being offered it.
   std::optional<std::string> pending_text_;
   bool application_answered_ = false;
+  // The application's text is a constant that the field has yet to take.
+  bool constant_text_pending_ = false;
   base::Lifetime lifetime_;
 };
 

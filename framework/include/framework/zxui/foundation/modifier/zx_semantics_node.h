@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_tree.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_properties.h"
 #include "framework/zxui/foundation/reactive/zx_observable_object.h"
@@ -19,7 +21,7 @@ class SemanticsNode : public ModifierTreeNodeT<SemanticsNode> {
  public:
   // A node with an empty key only carries its id.
   explicit SemanticsNode(
-      int32_t id, std::string key = {}, ZXObservableObject property = ZXObservableObject(),
+      int32_t id, std::string_view key = {}, ZXObservableObject property = ZXObservableObject(),
       SemanticsPropertyMergePolicy merge_policy = SemanticsPropertyMergePolicy::kOverwrite);
   ~SemanticsNode() override;
 
@@ -29,7 +31,7 @@ class SemanticsNode : public ModifierTreeNodeT<SemanticsNode> {
   static std::shared_ptr<SemanticsNode> FirstOf(const ModifierTreeNodeChain& chain);
 
   int32_t id() const { return id_; }
-  const std::string& key() const { return key_; }
+  const std::string& key() const { return key_.str(); }
   ZXObservableObject& property() { return property_; }
   const ZXObservableObject& property() const { return property_; }
   SemanticsPropertyMergePolicy merge_policy() const { return merge_policy_; }
@@ -43,7 +45,7 @@ class SemanticsNode : public ModifierTreeNodeT<SemanticsNode> {
  private:
   int32_t id_;
   SemanticsPropertyMergePolicy merge_policy_;
-  std::string key_;
+  ModifierElementName key_;  // one of a few keys, each shared by many nodes
   ZXObservableObject property_;
 };
 
