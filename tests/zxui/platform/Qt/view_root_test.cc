@@ -262,8 +262,9 @@ TEST_F(LaidOutRootTest, APageAboveAStretchKeepsItsContentsHeightAsTheContentChan
   EXPECT_TRUE(WaitUntil([&] { return page.height() == 90; })) << page.height();
 }
 
-// Asking walks the whole tree, which a pass that measured nothing has no need of.
-TEST_F(LaidOutRootTest, APageAsksForItsHintsAgainOnlyAfterAPassThatMeasured) {
+// Asking walks the whole tree, which a pass that measured no change of the content has no need
+// of: neither a new colour nor a new size of the page changes what the content asks for.
+TEST_F(LaidOutRootTest, APageAsksForItsHintsAgainOnlyAfterItsContentChanged) {
   BlockView* block = nullptr;
   ZXQtViewRoot& page = Lay([&] { block = &Block("", 120, 70); });
   ASSERT_EQ(page.sizeHint(), QSize(120, 70));
@@ -272,6 +273,14 @@ TEST_F(LaidOutRootTest, APageAsksForItsHintsAgainOnlyAfterAPassThatMeasured) {
   block->Recolor(Color::Red());
   Settle();
   EXPECT_EQ(block->negotiations, negotiations);
+
+  const int width = page.width();
+  host_.resize(300, 500);
+  ASSERT_TRUE(WaitUntil([&] { return page.width() != width; }));
+  Settle();
+  EXPECT_EQ(block->negotiations, negotiations);
+  EXPECT_EQ(page.sizeHint(), QSize(120, 70));
+  EXPECT_EQ(page.minimumSizeHint(), QSize(120, 70));
 
   block->Resize({150, 90});
   Settle();

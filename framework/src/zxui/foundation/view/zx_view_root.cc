@@ -85,7 +85,7 @@ struct ViewRootContext : ContentableConcreteViewContext {
   Constraints constraints;
   Placeable placeable;
   Variant performance;  // an array while recording
-  uint32_t measuring_traversals = 0;
+  uint32_t content_changes = 0;
   std::shared_ptr<PointerInputEventProcessor> pointer_processor =
       std::make_shared<PointerInputEventProcessor>();
 };
@@ -223,7 +223,7 @@ bool ViewRoot::NeedTraversal(const Constraints& constraints) const {
   return !constraints.IsEqual(root_context().constraints) || tree_owner().HasMeasureRequests();
 }
 
-uint32_t ViewRoot::MeasuringTraversalCount() const { return root_context().measuring_traversals; }
+uint32_t ViewRoot::ContentChangeCount() const { return root_context().content_changes; }
 
 void ViewRoot::OnMeasureAndLayout(const Variant& constraints, Variant& size) {
   const ZXPSize measured = OnMeasureAndLayout(Constraints::From(constraints));
@@ -287,16 +287,19 @@ void ViewRoot::DoTraversal(Constraints constraints) {
   const auto start_ms = static_cast<uint64_t>(recording ? util::time::GetTickTimestampMsec() : 0);
   std::vector<const MeasureRequest*> served;
 
-  bool measured = from_root;
+  // A view is marked to be measured again whenever what it shows or how it is laid out changes,
+  // and its parent is when a view comes or goes. New constraints on the root alone mark no view,
+  // and a request that finds its view unmarked, as one for a new colour does, changes nothing.
+  const bool content_changed = std::ranges::any_of(requests, [](const MeasureRequest& request) {
+    return request.valid && request.node->traits().Check(LayoutNode::Trait::kNeedsMeasure);
+  });
   if (from_root) context.placeable = Measure(context.constraints);
   for (const MeasureRequest& request : requests) {
     // A shallower request may have measured the node already.
     const bool due = request.valid && request.node->measured_traversal() < owner.traversal_count();
-    if (!due || !request.node->RemeasureIfNeeded()) continue;
-    measured = true;
-    if (recording) served.push_back(&request);
+    if (due && request.node->RemeasureIfNeeded() && recording) served.push_back(&request);
   }
-  context.measuring_traversals += measured;
+  context.content_changes += content_changed;
   if (from_root) context.placeable.PlaceAt(0, 0);
   for (const MeasureRequest& request : requests) {
     if (request.valid && request.node->PlaceAgainIfNeeded() && recording)

@@ -51,9 +51,10 @@ class ViewRoot : public ContentableConcreteView,
   double NegotiateSize(NegotiationMode mode, double size);
   // Whether a layout pass under these constraints would have anything to do.
   bool NeedTraversal(const Constraints& constraints) const;
-  // How many traversals have measured some view so far. The content's intrinsic sizes change only
-  // with a new one.
-  uint32_t MeasuringTraversalCount() const;
+  // How many traversals have served a view's request to be measured again so far. The content's
+  // intrinsic sizes change only with a new one: a traversal for new constraints on the root alone
+  // leaves them.
+  uint32_t ContentChangeCount() const;
 
   // Collects the timings of traversals until stopped, which answers them as an array.
   void StartRecordPerformance();

@@ -263,12 +263,12 @@ class ZXQtViewRoot : public QWidget,
   };
   // What the content asks for by its intrinsic sizes; none without a tree, or during a pass.
   std::optional<SizeHints> ContentSizeHints() const;
-  // The tree's traversals that measured, which tell whether the content may have new sizes.
-  uint32_t MeasuringTraversalCount() const;
+  // The tree's changes that it measured, which tell whether the content may have new sizes.
+  uint32_t ContentChangeCount() const;
   // False when a client's callback deleted this widget meanwhile.
   bool AskSizeHints() const;
-  // Asks again after a pass that measured, if someone asked before, and has the layouts follow a
-  // change.
+  // Asks again after a pass that measured a change of the content, if someone asked before, and
+  // has the layouts follow a change.
   void RefreshSizeHints();
   // Has the areas that the layers' changes marked painted: by the pass that paints, by the pass
   // that is awaited, which may move the pixels first, or else by Qt; all of the widget under an
@@ -356,7 +356,7 @@ class ZXQtViewRoot : public QWidget,
 
   QSize content_size_;
   mutable std::optional<SizeHints> size_hints_;  // as asked for, until the next pass
-  mutable uint32_t hints_traversal_ = 0;         // the measuring traversals when they were asked
+  mutable uint32_t hints_content_change_ = 0;    // the content's changes when they were asked
   bool no_measured_cache_ = false;
   bool resize_to_content_ = false;
   bool pinned_to_content_ = false;

@@ -53,23 +53,24 @@ std::optional<ZXQtViewRoot::SizeHints> ZXQtViewRoot::ContentSizeHints() const {
                    .minimum = {ToWidgetLength(least_width), ToWidgetLength(least_height)}};
 }
 
-uint32_t ZXQtViewRoot::MeasuringTraversalCount() const {
-  return view_root_ ? view_root_->MeasuringTraversalCount() : 0;
+uint32_t ZXQtViewRoot::ContentChangeCount() const {
+  return view_root_ ? view_root_->ContentChangeCount() : 0;
 }
 
 bool ZXQtViewRoot::AskSizeHints() const {
   const base::Lifetime::Scope alive(lifetime_);
-  const uint32_t traversals = MeasuringTraversalCount();
+  const uint32_t changes = ContentChangeCount();
   std::optional<SizeHints> hints = ContentSizeHints();
   if (!alive) return false;
-  hints_traversal_ = traversals;
+  hints_content_change_ = changes;
   size_hints_ = std::move(hints);
   return true;
 }
 
-// A pass that measured no view, such as one for a change of colour, leaves them as they are.
+// A pass that no view asked for, such as one for a new size of the widget, or none at all, as for a
+// change of colour, leaves them as they are.
 void ZXQtViewRoot::RefreshSizeHints() {
-  if (!size_hints_ || MeasuringTraversalCount() == hints_traversal_) return;
+  if (!size_hints_ || ContentChangeCount() == hints_content_change_) return;
   const std::optional<SizeHints> before = size_hints_;
   if (AskSizeHints() && size_hints_ != before) updateGeometry();
 }
