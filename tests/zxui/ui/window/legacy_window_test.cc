@@ -103,7 +103,8 @@ TEST_F(LegacyWindowTest, FollowsItsTitleSizeAndOffsetFromTheParent) {
   state_ = CreateZXSharedWindowState(WindowSize::Of(size), WindowPosition::Offset(Point(600, 90)));
   Open(WindowModifier().Title(title), &window());
   EXPECT_EQ(host_->windowTitle(), "first");
-  ASSERT_SOON(host_->geometry() == QRect(window().mapToGlobal(QPoint(600, 90)), QSize(300, 200)));
+  ASSERT_SOON(IsGeometryAsAsked(host_->geometry(),
+                                QRect(window().mapToGlobal(QPoint(600, 90)), QSize(300, 200))));
 
   ZXPSize heard;
   view_->OnWindowResize([&](const ZXPSize& now, bool) { heard = now; });
@@ -128,15 +129,22 @@ TEST_F(LegacyWindowTest, TellsOfEachSizeAsItWasSet) {
 
 TEST_F(LegacyWindowTest, CommandsChangeTheStateAndAreHeardBack) {
   Open();
-  ASSERT_SOON(host_->size() == QSize(380, 280) &&
-              host_->geometry().center() == host_->screen()->availableGeometry().center());
+  // Centred to the unit, where Qt's rounding of its size allows.
+  const auto is_centred = [&] {
+    const QPoint off = host_->geometry().center() - host_->screen()->availableGeometry().center();
+    return IsSizeAsAsked(host_->size(), QSize(380, 280)) &&
+           (host_->size() == QSize(380, 280) ? off.isNull()
+                                             : std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1);
+  };
+  ASSERT_SOON(is_centred());
   std::vector<WindowStateType> states;
   state_->SetWindowStateChangedNofity([&](WindowStateType state) { states.push_back(state); });
   state_->Maximize();
   ASSERT_SOON(host_->width() == host_->screen()->availableSize().width());
   EXPECT_EQ(states.back(), WindowStateType::Maximized);
   state_->Unmaximize();
-  ASSERT_SOON(host_->width() == 380 && states.back() == WindowStateType::Normal);
+  ASSERT_SOON(IsSizeAsAsked(host_->size(), QSize(380, 280)) &&
+              states.back() == WindowStateType::Normal);
   state_->Minimize();
   ASSERT_SOON(states.back() == WindowStateType::Minimized);
 }

@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/qt/desktop.h"
 #include "support/qt/qt_view_test.h"
+#include "zxui/platform/Qt/src/window/zx_qt_window_geometry.h"
 
 // The window system takes its time over everything.
 #define ASSERT_SOON(...) ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(__VA_ARGS__); }))
@@ -81,6 +82,17 @@ class TopLevelTest : public QtViewTest {
       return done();
     }));
     RunXdotool({"mouseup", "1"});
+  }
+
+  // Whether Qt's size of a window is `asked` but for its rounding: at a fractional scale the window
+  // manager may keep a window on a grid of device pixels, and Qt rounds those back to units.
+  static bool IsSizeAsAsked(QSize size, QSize asked) {
+    const double ratio = ScreenPixelRatio();
+    return zxui::IsSideAsAsked(size.width(), asked.width(), ratio) &&
+           zxui::IsSideAsAsked(size.height(), asked.height(), ratio);
+  }
+  static bool IsGeometryAsAsked(const QRect& geometry, const QRect& asked) {
+    return geometry.topLeft() == asked.topLeft() && IsSizeAsAsked(geometry.size(), asked.size());
   }
 
   LogCapture log_{base::log::Level::kError};

@@ -178,7 +178,7 @@ TEST_F(WindowHostTest, AWindowAskedToBeLargerThanTheScreenOpensWithinItsWorkArea
   controller_->Resize(ZXDSize(work_area.width() + 300, work_area.height() + 200));
   Present(&MakeHost(
       [&] { ZXWindow({.state_controller = controller_}, [&] { Block("a", 100, 100); }); }));
-  ASSERT_SOON(host_->geometry() == work_area && IsShownAt(Content()));
+  ASSERT_SOON(IsGeometryAsAsked(host_->geometry(), work_area) && IsShownAt(Content()));
   EXPECT_EQ(Content(), work_area - QMargins(10, 10, 10, 10));
 }
 
@@ -187,7 +187,7 @@ TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
   controller_->SetBackground(Color::Blue(), Shape::RoundedRectShape(12), 2, Color::Red());
   controller_->SetSizeRange(ZXDSize(100, 100), ZXDSize::Invalid());
   Open();
-  EXPECT_EQ(host_->geometry(), kContent + QMargins(10, 10, 10, 10));
+  EXPECT_TRUE(IsGeometryAsAsked(host_->geometry(), kContent + QMargins(10, 10, 10, 10)));
   EXPECT_EQ(host_->minimumSize(), QSize(120, 120));
   EXPECT_EQ(host_->maximumWidth(), QWIDGETSIZE_MAX);
 
@@ -197,10 +197,12 @@ TEST_F(WindowHostTest, ShadowLiesAroundTheContentWithTheResizeBandInIt) {
     const double ratio = image.devicePixelRatio();
     return image.pixelColor(std::floor((x + 0.5) * ratio), std::floor((y + 0.5) * ratio));
   };
+  // The outline is the content's last two units, however Qt rounded the window's width.
+  const int outline = host_->width() - 11;
   EXPECT_THAT(at(200, 200), LooksLike(Qt::blue));
-  EXPECT_THAT(at(409, 200), LooksLike(Qt::red, 16));
+  EXPECT_THAT(at(outline, 200), LooksLike(Qt::red, 16));
   EXPECT_GT(at(200, 311).alpha(), at(200, 319).alpha());
-  EXPECT_LT(at(409, 309).alpha(), 128);
+  EXPECT_LT(at(outline, 309).alpha(), 128);
 
   const std::pair<QPoint, Qt::CursorShape> cases[] = {
       {{4, 150}, Qt::ArrowCursor},      {{5, 150}, Qt::SizeHorCursor},
@@ -263,18 +265,22 @@ TEST_F(WindowHostTest, UserResizesTheWindowByItsEdge) {
 TEST_F(WindowHostTest, CornersOfAWindowWithoutAShadowResizeItToTheLimits) {
   controller_->SetSizeRange(ZXDSize(380, 280), ZXDSize(420, 1000));
   struct Case {
-    QPoint from;
-    QPoint to;
+    Qt::Corner corner;
+    QPoint inside;
+    QPoint drag;
     QRect resized;
   };
   const Case cases[] = {
-      {kContent.bottomRight(), kContent.bottomRight() + QPoint(50, 20),
-       kContent.adjusted(0, 0, 20, 20)},
-      {kContent.topLeft() + QPoint(1, 1), kContent.topLeft() + QPoint(41, 11),
-       kContent.adjusted(20, 10, 0, 0)},
+      {Qt::BottomRightCorner, {0, 0}, {50, 20}, kContent.adjusted(0, 0, 20, 20)},
+      {Qt::TopLeftCorner, {1, 1}, {40, 10}, kContent.adjusted(20, 10, 0, 0)},
   };
-  for (const auto& [from, to, resized] : cases) {
+  for (const auto& [corner, inside, drag, resized] : cases) {
     Open();
+    // The corner as Qt has it, which at a fractional scale may be a unit inside the one asked for.
+    const QRect geometry = host_->geometry();
+    const QPoint from =
+        (corner == Qt::TopLeftCorner ? geometry.topLeft() : geometry.bottomRight()) + inside;
+    const QPoint to = from + drag;
     EXPECT_EQ(CursorAt(host_->mapFromGlobal(from)), Qt::SizeFDiagCursor);
     PressAt(from);
     for (const int step : {1, 2, 3}) PointAt(from + (to - from) * step / 3);

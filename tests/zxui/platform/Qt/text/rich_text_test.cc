@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
@@ -16,8 +18,11 @@ namespace {
 using namespace zxui;
 using testing::HasSubstr;
 
+// An image's own size is in device pixels: at a screen scale of 2 it is half as large to the label.
+constexpr QSize kRedPngSize(30, 20);
+
 std::string RedPng() {
-  QImage image(30, 20, QImage::Format_RGB32);
+  QImage image(kRedPngSize, QImage::Format_RGB32);
   image.fill(Qt::red);
   QBuffer buffer;
   image.save(&buffer, "PNG");
@@ -35,6 +40,29 @@ class QtRichTextTest : public QtViewTest {
   void Set(const std::function<void()>& spans) { value_.Set(AnnotatedString::Build(spans)); }
   QLabel& Label() { return *static_cast<QLabel*>(WidgetsOf("system.rich_text").at(0)); }
   std::string Html() { return Label().text().toStdString(); }
+  // The red image's own size, in the label's logical pixels.
+  QSize RedPngLogicalSize() const {
+    const double ratio = root().devicePixelRatioF();
+    return {int(std::lround(kRedPngSize.width() / ratio)),
+            int(std::lround(kRedPngSize.height() / ratio))};
+  }
+  // The box of device pixels that show red.
+  QRect RedOnScreen() {
+    const QImage shown = Screen();
+    QRect red;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (testing::Value(shown.pixelColor(x, y), LooksLike(Qt::red))) red |= QRect(x, y, 1, 1);
+      }
+    }
+    return red;
+  }
+  // Shown at its own size in device pixels, less at most the one that a fractional edge halves.
+  void ExpectRedPngAtItsOwnSize() {
+    const QRect red = RedOnScreen();
+    EXPECT_NEAR(red.width(), kRedPngSize.width(), 1);
+    EXPECT_NEAR(red.height(), kRedPngSize.height(), 1);
+  }
   QSize Size() {
     Screen();
     return Label().size();
@@ -106,8 +134,12 @@ TEST_F(QtRichTextTest, AClickOnALinkCallsItsFunctionWhileTheTextIsClickable) {
 TEST_F(QtRichTextTest, AFileImageShowsAtItsOwnSizeWhateverItsName) {
   Set([&] { ZXImageSpan(Drawable::FileImage(dir_.Write("it's & <3 %3.png", RedPng()))); });
   ShowLabel();
-  EXPECT_THAT(Html(), HasSubstr("width='30' height='20' "));
-  EXPECT_THAT(Pixel({15, 10}), LooksLike(Qt::red));
+  const QSize size = RedPngLogicalSize();
+  EXPECT_THAT(
+      Html(),
+      HasSubstr(
+          QString("width='%1' height='%2' ").arg(size.width()).arg(size.height()).toStdString()));
+  ExpectRedPngAtItsOwnSize();
 }
 
 TEST_F(QtRichTextTest, APackedImageIsExtractedFirstAndNeverOverwritesNewerText) {
@@ -117,8 +149,8 @@ TEST_F(QtRichTextTest, APackedImageIsExtractedFirstAndNeverOverwritesNewerText) 
   Set(image);
   EXPECT_THAT(Html(), testing::Not(HasSubstr("<img")));
   clock_.FinishBackgroundWork();
-  EXPECT_THAT(Pixel({15, 10}), LooksLike(Qt::red));
-  EXPECT_EQ(Size().width(), 31);
+  ExpectRedPngAtItsOwnSize();
+  EXPECT_EQ(Size().width(), RedPngLogicalSize().width() + 1);
   EXPECT_THAT(QDir(dir_.PathOf("out").c_str()).entryList(QDir::Files),
               testing::ElementsAre(util::crypto::Md5(RedPng()).c_str()));
 

@@ -21,15 +21,16 @@ QFont FontOfSize(int pixels) {
   return font;
 }
 
-// The box around all that is not white.
-QRect InkOf(const QImage& image) {
+// The box around all that is not white, in the logical pixels of the image's devices.
+QRectF InkOf(const QImage& image) {
   QRect ink;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (image.pixelColor(x, y) != Qt::white) ink |= QRect(x, y, 1, 1);
     }
   }
-  return ink;
+  const double ratio = image.devicePixelRatio();
+  return {QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio};
 }
 
 class QtTextTest : public QtViewTest {
@@ -136,18 +137,20 @@ TEST_F(QtTextTest, TheLastShownLineEndsInAnEllipsis) {
 TEST_F(QtTextTest, ColourAndAlignmentAreRepainted) {
   const ZXMutableValue<Color> color(Color::Red());
   const ZXMutableValue<TextAlign> align(TextAlign::Left);
-  const QRect left = InkOf(ShowText("█", TextModifier().Width(200).Color(color).TextAlign(align)));
-  EXPECT_THAT(Pixel(left.center()), LooksLike(Qt::red));
+  const QPoint left = InkOf(ShowText("█", TextModifier().Width(200).Color(color).TextAlign(align)))
+                          .center()
+                          .toPoint();
+  EXPECT_THAT(Pixel(left), LooksLike(Qt::red));
   color.Set(Color::Blue());
-  EXPECT_THAT(Pixel(left.center()), LooksLike(Qt::blue));
+  EXPECT_THAT(Pixel(left), LooksLike(Qt::blue));
   align.Set(TextAlign::Center);
   EXPECT_NEAR(InkOf(Screen()).center().x(), 100, 1);
   align.Set(TextAlign::Right);
-  EXPECT_NEAR(InkOf(Screen()).right(), 199, 1);
+  EXPECT_NEAR(InkOf(Screen()).right(), 200, 1);
 }
 
 TEST_F(QtTextTest, AShadowLiesBehindTheTextAtItsOffset) {
-  const QPoint centre = InkOf(ShowText("█", TextModifier().Size(100, 60))).center();
+  const QPoint centre = InkOf(ShowText("█", TextModifier().Size(100, 60))).center().toPoint();
   ShowText("█", TextModifier().Size(100, 60).TextShadow(0, 30, 10, Color::Red()));
   EXPECT_THAT(Pixel(centre), LooksLike(Qt::black));
   EXPECT_THAT(Pixel(centre + QPoint(30, 10)), LooksLike(Qt::red));
@@ -221,7 +224,7 @@ TEST_F(QtTextTest, APainterMeasuresOneLineAndDrawsFromItsCorner) {
   Show([&] {
     ZXBox(BoxModifier().DrawBehind([&](Canvas& canvas, Rect) { painter.Draw(canvas, {10, 20}); }));
   });
-  const QRect expected = metrics.boundingRect(u'█').translated(10, 20 + metrics.ascent());
+  const QRectF expected = metrics.boundingRect(u'█').translated(10, 20 + metrics.ascent());
   EXPECT_LE((InkOf(Screen()).center() - expected.center()).manhattanLength(), 2);
 }
 

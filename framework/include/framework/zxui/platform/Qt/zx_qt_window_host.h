@@ -36,6 +36,9 @@ class ZXQtWindowHost : public QWidget, public ZXQtNavigable {
   // The content's size. Where Qt has made the window a device pixel off the size it was last given,
   // as it may at a fractional scale, that is still the size given.
   QSize GetSize() const;
+  // The window's own size, shadow and all, told the same way. A move or a drag takes this size
+  // along, so that the window does not shrink by Qt's rounding at each one.
+  QSize GetWindowSize() const;
   QSize GetMinSize() const;
   QSize GetMaxSize() const;
   QPoint GetPosition() const;

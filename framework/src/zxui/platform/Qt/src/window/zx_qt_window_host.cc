@@ -85,8 +85,10 @@ void ZXQtWindowHost::SetWindowIcon() {
 
 QMargins ZXQtWindowHost::ShadowMargin() const { return style_helper_->CurrentShadowMargin(); }
 
-QSize ZXQtWindowHost::GetSize() const {
-  return AsAskedWhereRounded(size(), given_size_, devicePixelRatioF()).shrunkBy(ShadowMargin());
+QSize ZXQtWindowHost::GetSize() const { return GetWindowSize().shrunkBy(ShadowMargin()); }
+
+QSize ZXQtWindowHost::GetWindowSize() const {
+  return AsAskedWhereRounded(size(), given_size_, devicePixelRatioF());
 }
 
 QSize ZXQtWindowHost::GetMinSize() const { return min_content_size_; }
@@ -104,8 +106,13 @@ void ZXQtWindowHost::ResizeWindow(const unsigned& width, const unsigned& height)
 
 void ZXQtWindowHost::SetContentSize(QSize size) { resize(size.grownBy(ShadowMargin())); }
 
+// Qt would send the window system the size it rounded back from the screen's pixels along with a
+// move, and at a fractional scale the window would lose a unit at every move.
 void ZXQtWindowHost::MoveWindowTo(int x, int y) {
-  move(x - ShadowMargin().left(), y - ShadowMargin().top());
+  const QPoint to(x - ShadowMargin().left(), y - ShadowMargin().top());
+  const QSize given = GetWindowSize();
+  if (given == size() || isMaximized() || isFullScreen()) return move(to);
+  setGeometry(QRect(to, given));
 }
 
 void ZXQtWindowHost::SetWindowMinimumSize(const ZXPSize& size) {

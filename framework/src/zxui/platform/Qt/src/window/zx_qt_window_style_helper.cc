@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "framework/zxui/platform/Qt/zx_qt_window_host.h"
 #include "zxui/platform/Qt/src/util/zx_qt_objects.h"
 #include "zxui/platform/Qt/src/window/zx_qt_draggable_area.h"
 
@@ -136,7 +137,8 @@ bool ZXQtWindowStyleHelper::eventFilter(QObject* watched, QEvent* event) {
 bool ZXQtWindowStyleHelper::HandleWindowPress(const QMouseEvent& event) {
   const QPoint point = event.scenePosition().toPoint();
   if (const Qt::Edges edges = ResizeEdgesAt(point)) {
-    drag_ = {edges, event.globalPosition().toPoint(), widget_->pos(), widget_->geometry()};
+    drag_ = {
+        edges, event.globalPosition().toPoint(), widget_->pos(), {widget_->pos(), SizeToKeep()}};
     return true;
   }
   for (QWidget* hit = widget_->childAt(point); hit && hit != widget_; hit = hit->parentWidget()) {
@@ -170,7 +172,7 @@ bool ZXQtWindowStyleHelper::HandleWindowMove(const QMouseEvent& event) {
   UpdateCursor(ResizeEdgesAt(event.scenePosition().toPoint()));
   const bool pressed_area = std::exchange(pressed_draggable_area_, nullptr);
   if (!pressed_area || !dragging) return false;
-  drag_ = {{}, press_on_screen_, widget_->pos(), widget_->geometry()};
+  drag_ = {{}, press_on_screen_, widget_->pos(), {widget_->pos(), SizeToKeep()}};
   FollowPointer(event);
   return true;
 }
@@ -182,8 +184,15 @@ void ZXQtWindowStyleHelper::FollowPointer(const QMouseEvent& event) {
   if (drag_->edges) {
     widget_->setGeometry(ResizedGeometry(moved));
   } else {
-    widget_->move(drag_->position + moved);
+    widget_->setGeometry({drag_->position + moved, drag_->geometry.size()});
   }
+}
+
+// A host's size as it was given, where Qt has rounded it; Qt's own would lose a unit at every step
+// at a fractional scale.
+QSize ZXQtWindowStyleHelper::SizeToKeep() const {
+  const auto* host = qobject_cast<const ZXQtWindowHost*>(widget_);
+  return host ? host->GetWindowSize() : widget_->size();
 }
 
 // The edges that are dragged follow the pointer as far as the window's size limits let them.

@@ -53,6 +53,7 @@ class ZXQtWindowStyleHelper : public QObject {
   bool HandleAreaPress(ZXQtDraggableArea& area, const QMouseEvent& event);
   void FollowPointer(const QMouseEvent& event);
   QRect ResizedGeometry(const QPoint& moved) const;
+  QSize SizeToKeep() const;
 
   QWidget* const widget_;
   QMargins shadow_margin_;
