@@ -190,11 +190,20 @@ TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
     const Paint pen = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Black());
     canvas.DrawCircle(pen, 10, 10, 10);
   };
+  // A smoothed fill shades only pixels inside its bounds, as a button's rounded background does.
+  const auto rounded = [](Canvas& canvas, Rect bounds) {
+    canvas.DrawRoundRect(Paint().SetFillColor(Color::Black()).SetAntiAlias(true),
+                         RoundRect::FromRectAndRadius(bounds, 6));
+  };
   const Case cases[] = {
       {"on whole pixels", [] { return Modifier(); }, QRegion(50, 60, 20, 20)},
       {"between pixels", [] { return At(0.5, 0.25); }, QRegion(50, 60, 21, 21)},
       {"with a smoothed outline", [&] { return Modifier().DrawBehind(outline); },
        QRegion(48, 58, 24, 24)},
+      {"with a smoothed fill", [&] { return Modifier().DrawBehind(rounded); },
+       QRegion(50, 60, 20, 20)},
+      {"with a smoothed fill between pixels", [&] { return At(0.5, 0.25).DrawBehind(rounded); },
+       QRegion(50, 60, 21, 21)},
       {"rotated", [] { return Modifier().Rotate(45); }, QRegion(44, 54, 32, 32)},
   };
   for (const Case& test : cases) {

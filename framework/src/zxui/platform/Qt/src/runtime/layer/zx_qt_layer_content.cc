@@ -218,6 +218,9 @@ class Converter {
   }
 
   void CoverStroke(const Paint& paint, const QRectF& bounds, double stroke_reach) {
+    // A smoothed fill shades only the pixels that its outline runs through, which lie within its
+    // bounds, as a plain fill's do.
+    if (stroke_reach == 0 && paint.anti_alias()) return Cover(bounds);
     // A stroke of width 0 is still one pixel wide.
     CoverSoftly(Grown(bounds.normalized(), stroke_reach * std::max(paint.stroke_width(), 1.0)));
   }
