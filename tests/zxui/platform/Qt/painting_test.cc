@@ -220,6 +220,34 @@ TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
   }
 }
 
+// A rounded background that a hover recolours again and again, as a grid of buttons has, takes its
+// own pixels and spares its neighbours'.
+TEST_F(PaintingTest, ARecolouredRoundedBackgroundRepaintsOnlyItsOwnPixels) {
+  const ZXMutableValue<Color> color(Color::Red());
+  const auto button = [](const ZXValue<Color>& color) {
+    ZXBox(BoxModifier().Size(40, 20).Background(color, Shape::RoundedRectShape(Dp(6))));
+  };
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "",
+        [&] {
+          ZXRow(RowModifier(), [&] {
+            button(Color::Black());
+            button(color);
+            button(Color::Black());
+          });
+        },
+        At(50, 60));
+  });
+  TakeRepainted();
+  for (const Color next : {Color::Green(), Color::Red(), Color::Green()}) {
+    color.Set(next);
+    EXPECT_EQ(TakeRepainted(), QRegion(90, 60, 40, 20));
+    EXPECT_TRUE(EqualsFullRepaint());
+  }
+}
+
 // Painting looks children up along the axis on which they lie, which must not lose one that
 // lies out of order or over another.
 TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
