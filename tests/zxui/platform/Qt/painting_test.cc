@@ -190,11 +190,20 @@ TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
     const Paint pen = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Black());
     canvas.DrawCircle(pen, 10, 10, 10);
   };
+  // A smoothed fill shades only pixels inside its bounds, as a button's rounded background does.
+  const auto rounded = [](Canvas& canvas, Rect bounds) {
+    canvas.DrawRoundRect(Paint().SetFillColor(Color::Black()).SetAntiAlias(true),
+                         RoundRect::FromRectAndRadius(bounds, 6));
+  };
   const Case cases[] = {
       {"on whole pixels", [] { return Modifier(); }, QRegion(50, 60, 20, 20)},
       {"between pixels", [] { return At(0.5, 0.25); }, QRegion(50, 60, 21, 21)},
       {"with a smoothed outline", [&] { return Modifier().DrawBehind(outline); },
        QRegion(48, 58, 24, 24)},
+      {"with a smoothed fill", [&] { return Modifier().DrawBehind(rounded); },
+       QRegion(50, 60, 20, 20)},
+      {"with a smoothed fill between pixels", [&] { return At(0.5, 0.25).DrawBehind(rounded); },
+       QRegion(50, 60, 21, 21)},
       {"rotated", [] { return Modifier().Rotate(45); }, QRegion(44, 54, 32, 32)},
   };
   for (const Case& test : cases) {
@@ -208,6 +217,34 @@ TEST_F(PaintingTest, AChangeRepaintsBeyondWhatIsDrawnOnlyWhereEdgesAreSoft) {
     tile->Recolor(Color::Green());
     EXPECT_EQ(TakeRepainted(), test.repainted) << test.name;
     EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+  }
+}
+
+// A rounded background that a hover recolours again and again, as a grid of buttons has, takes its
+// own pixels and spares its neighbours'.
+TEST_F(PaintingTest, ARecolouredRoundedBackgroundRepaintsOnlyItsOwnPixels) {
+  const ZXMutableValue<Color> color(Color::Red());
+  const auto button = [](const ZXValue<Color>& color) {
+    ZXBox(BoxModifier().Size(40, 20).Background(color, Shape::RoundedRectShape(Dp(6))));
+  };
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "",
+        [&] {
+          ZXRow(RowModifier(), [&] {
+            button(Color::Black());
+            button(color);
+            button(Color::Black());
+          });
+        },
+        At(50, 60));
+  });
+  TakeRepainted();
+  for (const Color next : {Color::Green(), Color::Red(), Color::Green()}) {
+    color.Set(next);
+    EXPECT_EQ(TakeRepainted(), QRegion(90, 60, 40, 20));
+    EXPECT_TRUE(EqualsFullRepaint());
   }
 }
 

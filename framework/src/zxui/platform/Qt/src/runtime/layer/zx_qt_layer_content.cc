@@ -16,6 +16,10 @@
 namespace zxui {
 namespace {
 
+// Whether a fill of a shape touches no pixel beyond its bounds: a smoothed one shades only the
+// pixels that its outline runs through, which lie within them, as a plain fill's do.
+bool StaysWithinItsBounds(const Paint& paint) { return paint.anti_alias(); }
+
 // How far a stroke may reach beyond the bounds of its shape, in stroke widths.
 constexpr double kReachOfOutline = 0.5;
 constexpr double kReachOfCap = std::numbers::sqrt2 / 2;
@@ -218,6 +222,7 @@ class Converter {
   }
 
   void CoverStroke(const Paint& paint, const QRectF& bounds, double stroke_reach) {
+    if (stroke_reach == 0 && StaysWithinItsBounds(paint)) return Cover(bounds);
     // A stroke of width 0 is still one pixel wide.
     CoverSoftly(Grown(bounds.normalized(), stroke_reach * std::max(paint.stroke_width(), 1.0)));
   }
@@ -354,8 +359,8 @@ bool ZXQtLayerContent::MatchesFills(const DisplayList& display_list, CanTake can
 }
 
 // The fills are drawn in the layer's own frame. A plain one covers its rectangle alone, and a
-// rounded one, which keeps its outline and takes only a new colour, its outline with room for the
-// smoothing of its edge.
+// rounded one, which keeps its outline and takes only a new colour, covers what it covered when it
+// was recorded.
 void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
   size_t fills = 0;
   drawn_rect = {};
@@ -367,7 +372,10 @@ void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
     } else if (const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params)) {
       auto& fill = static_cast<LayerRoundedFillInstruction&>(*instructions[fills++]);
       fill.Refill(rounded->paint);
-      drawn_rect = Unite(drawn_rect, Grown(fill.path().controlPointRect(), kSoftEdgeReach));
+      const QRectF outline = fill.path().controlPointRect();
+      drawn_rect =
+          Unite(drawn_rect,
+                StaysWithinItsBounds(rounded->paint) ? outline : Grown(outline, kSoftEdgeReach));
     }
   }
 }
