@@ -473,6 +473,44 @@ TEST_F(ScrolledGridTest, RowsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenSh
   }
 }
 
+// Texts that a resize leaves out of sight, which wait to be recorded while their glyphs lie within
+// their layers, come into sight as a tree that shows them from the start paints them, at a wide
+// and at a narrow width.
+TEST_F(ScrolledGridTest, TextsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenShownAtOnce) {
+  constexpr int kNotches = 5;
+  constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
+  const auto show_texts = [&](int first_row) {
+    Show([&] {
+      ZXVerticalScrollView(ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever),
+                           [&] {
+                             ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+                               for (int row = first_row; row < kRows; ++row) {
+                                 ZXText("Row " + std::to_string(row) + std::string(row % 7, 'W'),
+                                        TextModifier()
+                                            .FillMaxWidth()
+                                            .Height(Dp(kRowHeight))
+                                            .Padding(3, 0)
+                                            .FontSize(TextUnit(14)));
+                               }
+                             });
+                           });
+    });
+  };
+  for (const int width : {316, 120}) {
+    show_texts(0);
+    ResizeRoot({width, kRootSize.height()});
+    for (int step = 0; step < kNotches; ++step) {
+      Wheel({width / 2, 100}, {0, -kWheelStep});
+      ASSERT_TRUE(EqualsFullRepaint()) << width << " " << step;
+    }
+    const QImage scrolled = Screen();
+
+    show_texts(kScrolledRows);
+    ResizeRoot({width, kRootSize.height()});
+    EXPECT_EQ(scrolled, Screen()) << width;
+  }
+}
+
 // A reader of a layer that has not been painted since it changed sees all that it draws.
 TEST_F(ScrolledGridTest, TheDisplayListOfARowOutOfSightHoldsAllOfItsBoxesWhereTheyAre) {
   ShowGrid();

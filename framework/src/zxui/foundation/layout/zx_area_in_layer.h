@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
@@ -46,6 +47,11 @@ class PlaceInLayer {
   }
   bool LiesWithin(const Rect& bounds) const requires std::is_same_v<Size, ZXPSize> {
     return LiesWithin(bounds, size_);
+  }
+  // The place with `size`, where it is known.
+  std::optional<Rect> Area(ZXPSize size) const {
+    if (!known_) return std::nullopt;
+    return Rect::FromOffsetAndSize(position_, size);
   }
 
  private:

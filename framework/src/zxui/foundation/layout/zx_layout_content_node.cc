@@ -61,8 +61,10 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
   next(own);
 }
 
+// A view that draws something of its own may know where: a text, where its glyphs lie.
 bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
-  return render_node()->DrawsNothingOfItsOwn() && AreaLiesWithin(bounds);
+  const std::optional<Rect> area = position_in_layer_.Area(GetSize());
+  return area && bounds.Contains(*area) && render_node()->DrawsWithin(*area, bounds);
 }
 
 DrawChain::DrawNode::Reach LayoutContentNode::DrawReach() const {

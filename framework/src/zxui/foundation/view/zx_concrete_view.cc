@@ -167,6 +167,14 @@ void ConcreteView::PerformDraw(Canvas& canvas, Rect rect) {
   }
 }
 
+// The platform draws the view over `rect`, and as far beyond it as the view paints there.
+bool ConcreteView::PerformDrawsWithin(Rect rect, const Rect& bounds) const {
+  const NativeView* native_view = GetNativeView();
+  if (!native_view) return true;
+  const std::optional<Rect> painted = native_view->PaintedArea(rect.Size());
+  return painted && bounds.Contains(rect) && bounds.Contains(painted->Translate(rect.TopLeft()));
+}
+
 void ConcreteView::OnHiddenAggregated(bool hidden) {
   if (NativeView* native_view = GetNativeView()) native_view->SetHidden(hidden);
 }

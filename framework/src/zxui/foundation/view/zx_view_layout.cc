@@ -45,6 +45,10 @@ void View::Draw(Canvas& canvas, Rect rect) { PerformDraw(canvas, rect); }
 
 bool View::IsVirtualRender() const { return !HasViewTraits(ViewTraits::kSelfDrawing); }
 
+bool View::DrawsWithin(Rect area, const Rect& bounds) const {
+  return PerformDrawsWithin(area, bounds);
+}
+
 void View::MarkContentUpdate() { layout_node()->MarkContentUpdate(); }
 
 void View::Invalidate() { layout_node()->Invalidate(); }

@@ -78,6 +78,7 @@ class ConcreteView : public View, public NativeViewHost {
   bool PerformUpdateProperty(const std::string& name, const Variant& value) override;
   // Records where the native view is painted.
   void PerformDraw(Canvas& canvas, Rect rect) override;
+  bool PerformDrawsWithin(Rect rect, const Rect& bounds) const override;
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
   void OnHiddenAggregated(bool hidden) override;
 

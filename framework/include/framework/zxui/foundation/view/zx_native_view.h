@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/variant.h"
@@ -46,6 +47,9 @@ class NativeView : public ZXContextObject {
   virtual void PlaceAt(Rect rect);
   virtual void SetHidden(bool hidden);
   virtual Variant GetInspectorInfo();
+  // Where the view paints, in its own coordinates, at `size` and in its layer's own frame, where
+  // the platform knows that exactly; none otherwise, as by default.
+  virtual std::optional<Rect> PaintedArea(ZXPSize size) const;
 
   // A negative index appends.
   virtual void InsertChild(NativeView* child, int index) = 0;

@@ -152,6 +152,8 @@ class View : public ZXContextObject,
   // Answers whether the change matters; only then do the property's flags apply.
   virtual bool PerformUpdateProperty(const std::string& name, const Variant& value) = 0;
   virtual void PerformDraw(Canvas& canvas, Rect rect) = 0;
+  // Whether all that PerformDraw() records over `rect` lies within `bounds`; by default not known.
+  virtual bool PerformDrawsWithin(Rect /*rect*/, const Rect& /*bounds*/) const { return false; }
   virtual MeasureResult PerformMeasure(Measurables* children, const Constraints& constraints) = 0;
   // By default runs `PerformMeasure` over children that negotiate instead of measuring.
   virtual double PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
@@ -219,6 +221,7 @@ class View : public ZXContextObject,
   void PlaceAt(const std::shared_ptr<LayoutCoordinates>& coordinates) final;
   void Draw(Canvas& canvas, Rect rect) final;
   bool IsVirtualRender() const final;
+  bool DrawsWithin(Rect area, const Rect& bounds) const final;
 
   void ConstructFromParams(ModifierObject&& modifier);
   void ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modifier);

@@ -96,6 +96,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   void MeasureWithin(const Constraints& constraints, double& width, double& height) override;
   void MeasureNegotiation(uint32_t mode, double size, double& result) override;
   Variant GetInspectorInfo() override;
+  // The exact paint area, for a view that paints in its layer's frame rather than as a compositor.
+  std::optional<Rect> PaintedArea(ZXPSize size) const override;
   void InsertChild(NativeView* child, int index) override;
   void RemoveChild(NativeView* child) override;
   void MoveChild(uint32_t from, int to) override;

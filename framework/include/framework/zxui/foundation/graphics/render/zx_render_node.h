@@ -24,6 +24,8 @@ class RenderPolicy {
   virtual void Draw(Canvas& canvas, Rect area) = 0;
   // Whether the view draws nothing of its own.
   virtual bool IsVirtualRender() const = 0;
+  // Whether all that Draw() records over `area` lies within `bounds`, known without recording it.
+  virtual bool DrawsWithin(Rect /*area*/, const Rect& /*bounds*/) const { return false; }
 };
 
 // The drawing side of one view: a stack of layers, each inside the one below it, and the nodes of
@@ -76,6 +78,10 @@ class RenderNode {
   // Whether Draw records nothing.
   bool DrawsNothingOfItsOwn() const {
     return is_virtual_ || !drawer_ || drawer_->IsVirtualRender();
+  }
+  // Whether what Draw() records over `area`, if anything, lies within `bounds`.
+  bool DrawsWithin(Rect area, const Rect& bounds) const {
+    return DrawsNothingOfItsOwn() || drawer_->DrawsWithin(area, bounds);
   }
 
   // Describes this subtree for the platform. From then on changes to it go to the owner.

@@ -304,6 +304,13 @@ std::optional<QRectF> ZXQtAbstractView::ExactPaintArea(const QSizeF& size) const
   return exact_paint_->area;
 }
 
+std::optional<Rect> ZXQtAbstractView::PaintedArea(ZXPSize size) const {
+  if (IsCompositor()) return std::nullopt;
+  const std::optional<QRectF> area = ExactPaintArea({size.width, size.height});
+  if (!area) return std::nullopt;
+  return Rect::FromOffsetAndSize({area->x(), area->y()}, {area->width(), area->height()});
+}
+
 void ZXQtAbstractView::UpdateRect(QRect rect) {
   QWidget* widget = AsQWidget();
   if (std::exchange(awaits_placement_, false)) {
