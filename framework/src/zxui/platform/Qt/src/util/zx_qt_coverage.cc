@@ -39,14 +39,18 @@ QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
   const double top = std::floor(placed.top() * ratio);
   const double right = std::ceil(placed.right() * ratio);
   const double bottom = std::ceil(placed.bottom() * ratio);
-  // Where Qt puts the device edge of a logical one.
-  const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+  // Where Qt puts the device edges of a logical one that falls inside a device pixel depends on
+  // how it rounds: an edge alone goes to the nearest, one reached through a position and a size
+  // may go either way. Taken at the farthest that any of them can go, the update keeps every
+  // device pixel however the update is rounded.
+  const auto earliest_end = [ratio](int logical) { return std::floor(logical * ratio); };
+  const auto latest_start = [ratio](int logical) { return std::ceil(logical * ratio); };
   QPoint top_left = aligned.topLeft() + origin;
   QPoint end = aligned.bottomRight() + QPoint(1, 1) + origin;
-  while (device(top_left.x()) > left) top_left.rx() -= 1;
-  while (device(top_left.y()) > top) top_left.ry() -= 1;
-  while (device(end.x()) < right) end.rx() += 1;
-  while (device(end.y()) < bottom) end.ry() += 1;
+  while (latest_start(top_left.x()) > left) top_left.rx() -= 1;
+  while (latest_start(top_left.y()) > top) top_left.ry() -= 1;
+  while (earliest_end(end.x()) < right) end.rx() += 1;
+  while (earliest_end(end.y()) < bottom) end.ry() += 1;
   return QRect(top_left - origin, end - origin - QPoint(1, 1));
 }
 

@@ -26,8 +26,8 @@ inline bool IsWhole(double value) {
 void ClampColorToCoverage(QPixmap& pixmap);
 
 // The whole logical pixels of a widget whose update reaches every device pixel that `rect` touches.
-// Qt rounds each edge of an update to the nearest device pixel, so that off whole device pixels an
-// edge that falls in the middle of one leaves it out, though what is drawn there covers half of it.
+// Qt rounds the edges of an update to device pixels, so that off whole device pixels an edge that
+// falls inside one may leave it out, though what is drawn there covers part of it.
 // Which edges fall so depends on where the widget lies in its native window: `origin`, in logical
 // pixels. On a whole ratio this is `rect.toAlignedRect()`.
 QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin);
