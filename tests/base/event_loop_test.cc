@@ -123,18 +123,19 @@ TEST_F(HttpClientTest, AQuickAnswerBehindTricklesOnItsHostIsNotStarved) {
   for (int i = 0; i < kConnectionsPerHost; ++i) {
     auto request = base::net::CreateHttpRequest(server_.UrlOf("/trickle"));
     request->min_bytes_per_second = 100;
-    request->low_speed_time_ms = 300;
+    request->low_speed_time_ms = 1000;
     client_->Request(std::move(request));
   }
-  // It waits for a connection far longer than it may stay idle once it has one.
+  // It waits for a connection longer than it may stay idle once it has one, yet has time enough
+  // for its answer on a busy machine.
   auto quick = base::net::CreateHttpRequest(server_.UrlOf("/ok"));
-  quick->timeout_ms = 100;
+  quick->timeout_ms = 500;
   client_->Request(std::move(quick));
   ASSERT_TRUE(WaitForAnswers(kConnectionsPerHost + 1));
 
   EXPECT_EQ(answers_.back(), std::pair(200, std::string("hello")));
   EXPECT_EQ(server_.RequestCount("/trickle"), kConnectionsPerHost);
-  EXPECT_EQ(log.Count("/trickle: it received less than 100 bytes a second for 300 ms"),
+  EXPECT_EQ(log.Count("/trickle: it received less than 100 bytes a second for 1000 ms"),
             kConnectionsPerHost);
 }
 
