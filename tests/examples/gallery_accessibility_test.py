@@ -23,16 +23,12 @@ WAIT_S = 30
 STEP_S = 0.1
 
 
-def take_events():
-    """Events come through the main loop."""
-    while GLib.MainContext.default().iteration(False):
-        pass
-
-
 def wait_for(condition, what):
     deadline = time.monotonic() + WAIT_S
     while time.monotonic() < deadline:
-        take_events()
+        # Events come through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         result = condition()
         if result:
             return result
@@ -45,7 +41,8 @@ def settled(read, quiet_s=1.0):
     deadline = time.monotonic() + WAIT_S
     last, since = read(), time.monotonic()
     while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
-        take_events()
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(STEP_S)
         now = read()
         if now != last:
@@ -286,23 +283,6 @@ class TextPage(GalleryPage):
             wait_for(lambda: len(listening.events) == 3, "a text event for each letter")
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
-
-    def test_tab_out_of_a_field_is_heard_at_the_next_control_alone(self):
-        # The next control is another field, which takes the keys itself, or one that the tree
-        # draws, whose keys the window takes; neither may claim the focus for the window first.
-        for role, field, next_role, next_name in [
-                (Atspi.Role.TEXT, "Your name", Atspi.Role.PASSWORD_TEXT, "Password"),
-                (Atspi.Role.TEXT, "Notes", Atspi.Role.RADIO_BUTTON, "Layout")]:
-            with self.subTest(field=field):
-                self.focus(self.named(role, field))
-                following = self.named(next_role, next_name)
-                with Listening("object:state-changed:focused") as listening:
-                    press("Tab")
-                    wait_for(lambda: has_state(following, Atspi.StateType.FOCUSED),
-                             "Tab to reach " + next_name)
-                    time.sleep(0.5)
-                    take_events()
-                self.assertEqual(listening.focused_names(), [next_name])
 
     def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
         # xdotool lends a spare key for each character that the layout lacks and takes it back

@@ -386,9 +386,6 @@ class ZXQtViewRoot : public QWidget,
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;
   std::unique_ptr<ZXQtCursorHelper> cursor_helper_;
   QPointer<QObject> last_key_receiver_;
-  // Holds the platform focus for the root while no native view does. A reader hears the focus
-  // from the tree's nodes alone, so the widget that takes the keys for them says nothing.
-  QPointer<QWidget> key_holder_;
   const QKeyEvent* last_key_event_ = nullptr;
   quint64 last_key_timestamp_ = 0;
   // A key that the window got back from the accessibility bridge, while the window hands it on.

@@ -23,7 +23,6 @@
 #include "zxui/platform/Qt/src/runtime/input/zx_qt_taken_keys.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
-#include "zxui/platform/Qt/src/runtime/zx_qt_spoken_by_node.h"
 #include "zxui/platform/Qt/src/util/zx_qt_aligned_position_controller.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/util/zx_qt_cursor_helper.h"
@@ -62,11 +61,6 @@ ZXQtViewRoot::ZXQtViewRoot()
   NameByAddress(this, "ZXQtViewRoot");
   QAccessible::installActivationObserver(this);
   setFocusPolicy(Qt::NoFocus);
-  key_holder_ = new QWidget(this);
-  key_holder_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  key_holder_->resize(0, 0);
-  MarkSpokenByNode(key_holder_);
-  setFocusProxy(key_holder_);
   InstallPointerEventHandler();
   QCoreApplication::instance()->installEventFilter(this);
   setMouseTracking(true);
@@ -266,7 +260,6 @@ void ZXQtViewRoot::TakeKeysOfActivatedWindow() {
 
 // A loss is reported later, when it is known where the focus went.
 void ZXQtViewRoot::HandleFocusEvent(QObject* watched, bool focused) {
-  if (watched == key_holder_) watched = this;
   ZXQtAbstractView* view = ZXQtAbstractView::From(watched);
   if (!view || Enclosing(view->AsQWidget()) != this) return;
   if (focused) return view->InvokeOnFocusChanged(true);
