@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -214,8 +215,10 @@ class WidgetButtons {
 };
 
 // The floor under the views' buttons: the root and the widget of each button's label, built as
-// the views build them. The root paints each button's fill and label's lines where the views lie,
-// and follows the pointer itself, as a root does: the labels' widgets let the mouse through.
+// the views build them, and nothing else, as a button and its fill are no widgets. The root
+// paints each button's fill and label's lines where the views lie, only where a step changes
+// something, and follows the pointer itself, as a root does: the labels' widgets let the mouse
+// through.
 class BareButtons final : public BareRoot {
  public:
   explicit BareButtons(int count) : columns_(count == 1 ? 1 : kHoverColumns) {
@@ -256,21 +259,30 @@ class BareButtons final : public BareRoot {
   }
   void leaveEvent(QEvent* /*event*/) override { Hover(-1); }
 
+  // Each button that the region reaches, once.
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    const QRect region = event->rect().translated(-origin_) & QRect(QPoint(), Grid());
-    for (int row = region.top() / kButtonHeight; row <= region.bottom() / kButtonHeight; ++row) {
-      for (int column = region.left() / kButtonWidth; column <= region.right() / kButtonWidth;
-           ++column) {
-        const int index = row * columns_ + column;
-        if (index >= static_cast<int>(labels_.size())) break;
-        const QRect button = ButtonAt(index);
-        FillButton(painter, button, index == hovered_ ? kHoveredColor : color_);
-        labels_[index].Draw(painter, QRectF(button.x() + (button.width() - label_width_) / 2,
-                                            button.y() + (button.height() - line_height_) / 2,
-                                            label_width_, line_height_));
+    std::vector<bool> painted(labels_.size());
+    for (const QRect& part : event->region()) {
+      const QRect reach = part.translated(-origin_) & QRect(QPoint(), Grid());
+      for (int row = reach.top() / kButtonHeight; row <= reach.bottom() / kButtonHeight; ++row) {
+        for (int column = reach.left() / kButtonWidth; column <= reach.right() / kButtonWidth;
+             ++column) {
+          const size_t index = row * columns_ + column;
+          if (index >= labels_.size() || painted[index]) continue;
+          painted[index] = true;
+          Paint(painter, static_cast<int>(index));
+        }
       }
     }
+  }
+
+  void Paint(QPainter& painter, int index) {
+    const QRect button = ButtonAt(index);
+    FillButton(painter, button, index == hovered_ ? kHoveredColor : color_);
+    labels_[index].Draw(painter, QRectF(button.x() + (button.width() - label_width_) / 2,
+                                        button.y() + (button.height() - line_height_) / 2,
+                                        label_width_, line_height_));
   }
 
   // Where the buttons lie, from the first one's corner.

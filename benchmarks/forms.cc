@@ -230,9 +230,11 @@ class StockRow final : public QWidget {
 };
 
 // The floor under the views' form: the root, and in each row the widget of the label's text and
-// the widgets of the field, built as the views build them. The root paints, where the views lie,
-// what the layers would paint: the label's lines, the field's frame, the field's widgets through
-// `QWidget::render`, and the check box. A field's edit is made when the field is first drawn.
+// the widgets of the field, built as the views build them; a field's edit, with its style sheet,
+// is made when the field is first drawn, which is the latest that the views can make it. The
+// root paints, where the views lie and only where a step changes something, what the layers
+// would paint: the label's lines, the field's frame, the field's widgets through
+// `QWidget::render`, and the check box. Views of this form cannot show it with less.
 class BareForm final : public BareRoot {
  public:
   BareForm() {

@@ -271,8 +271,10 @@ class WidgetTextGrid {
   QWidget window_;
 };
 
-// The floor under the views' grid: the root and a text's widget for each text, built as the
-// views build them; the root paints each text's lines where its view lies, and nothing else.
+// The floor under the views' grid. Each text's view must have its widget among the root's
+// children, made, added, placed and drawn as a native view is, and its lines laid out with a
+// `QTextLayout` and drawn by the root: so the grid can show with no less than these 2,000
+// widgets and layouts, and the root's paint of their lines, which is all that this side does.
 class BareTextGrid final : public BareRoot {
  public:
   BareTextGrid() {
@@ -364,9 +366,11 @@ class WidgetTextColumn {
   QWidget window_;
 };
 
-// The floor under the views' column: the root and a text's widget for each text. A resize places
-// and paints again the texts in sight, which the scroll view shows from its top; the others keep
-// their places until they come into sight, and Qt walks past them.
+// The floor under the views' column: the root and a text's widget for each text, as in the grid.
+// A resize places and paints again only the texts in sight, which the scroll view shows from its
+// top, and lays none out again, as their lines still fit; the others keep their places until
+// they come into sight. What it cannot avoid is Qt's walk over every text's widget, a child of the
+// root, in each paint.
 class BareTextColumn final : public BareRoot {
  public:
   explicit BareTextColumn(int count) {
