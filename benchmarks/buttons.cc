@@ -1,15 +1,20 @@
 // Rounded buttons with a text, recoloured by the program and by the pointer: as views, as widgets
-// that paint themselves, and as stock push buttons.
+// that paint themselves, as stock push buttons, and as the bare widgets that the views stand for.
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "bare.h"
 #include "framework/zxui/ui/input/zx_button.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -78,12 +83,16 @@ void ViewButton(const ZXValue<Color>& color) {
         });
 }
 
-// Paints a rounded fill and its label in the middle, as the view does.
-void PaintButton(QPainter& painter, const QRect& rect, QRgb color) {
+void FillButton(QPainter& painter, const QRect& rect, QRgb color) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   QPainterPath path;
   path.addRoundedRect(rect, kCornerRadius, kCornerRadius);
   painter.fillPath(path, QColor::fromRgba(color));
+}
+
+// Paints a rounded fill and its label in the middle, as the view does.
+void PaintButton(QPainter& painter, const QRect& rect, QRgb color) {
+  FillButton(painter, rect, color);
   painter.setFont(LabelFont());
   painter.setPen(QColor::fromRgba(kLabelColor));
   // Centred as the view centres its text: the width of its layout is rounded up.
@@ -205,6 +214,92 @@ class WidgetButtons {
   std::array<Button*, kHoverColumns * kHoverRows> buttons_{};
 };
 
+// The floor under the views' buttons: the root and the widget of each button's label, built as
+// the views build them, and nothing else, as a button and its fill are no widgets. The root
+// paints each button's fill and label's lines where the views lie, only where a step changes
+// something, and follows the pointer itself, as a root does: the labels' widgets let the mouse
+// through.
+class BareButtons final : public BareRoot {
+ public:
+  explicit BareButtons(int count) : columns_(count == 1 ? 1 : kHoverColumns) {
+    const QFont font = LabelFont();
+    for (int index = 0; index < count; ++index) {
+      labels_.emplace_back(*this, kLabel, font, QColor::fromRgba(kLabelColor));
+    }
+    label_width_ = labels_.front().NaturalWidth();
+    line_height_ = QFontMetrics(font).lineSpacing();
+    if (count == 1) {
+      const QSize spare = kOneButtonWindow - QSize(kButtonWidth, kButtonHeight);
+      origin_ = QPoint(spare.width() / 2, spare.height() / 2);
+    }
+    Open(*this, count == 1 ? kOneButtonWindow : kHoverWindow);
+    if (count > 1) RestPointer(*this);
+  }
+
+  QWidget& window() { return *this; }
+  void Recolor(QRgb color) {
+    color_ = color;
+    update(ButtonAt(0));
+  }
+
+ private:
+  QRect ButtonAt(int index) const { return CellOf(index, columns_).translated(origin_); }
+
+  void Hover(int index) {
+    if (index == hovered_) return;
+    if (hovered_ >= 0) update(ButtonAt(hovered_));
+    hovered_ = index;
+    if (hovered_ >= 0) update(ButtonAt(hovered_));
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint() - origin_;
+    const bool over = QRect(QPoint(), Grid()).contains(at);
+    Hover(over ? at.y() / kButtonHeight * columns_ + at.x() / kButtonWidth : -1);
+  }
+  void leaveEvent(QEvent* /*event*/) override { Hover(-1); }
+
+  // Each button that the region reaches, once.
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    std::vector<bool> painted(labels_.size());
+    for (const QRect& part : event->region()) {
+      const QRect reach = part.translated(-origin_) & QRect(QPoint(), Grid());
+      for (int row = reach.top() / kButtonHeight; row <= reach.bottom() / kButtonHeight; ++row) {
+        for (int column = reach.left() / kButtonWidth; column <= reach.right() / kButtonWidth;
+             ++column) {
+          const size_t index = row * columns_ + column;
+          if (index >= labels_.size() || painted[index]) continue;
+          painted[index] = true;
+          Paint(painter, static_cast<int>(index));
+        }
+      }
+    }
+  }
+
+  void Paint(QPainter& painter, int index) {
+    const QRect button = ButtonAt(index);
+    FillButton(painter, button, index == hovered_ ? kHoveredColor : color_);
+    labels_[index].Draw(painter, QRectF(button.x() + (button.width() - label_width_) / 2,
+                                        button.y() + (button.height() - line_height_) / 2,
+                                        label_width_, line_height_));
+  }
+
+  // Where the buttons lie, from the first one's corner.
+  QSize Grid() const {
+    const int count = static_cast<int>(labels_.size());
+    return {columns_ * kButtonWidth, (count + columns_ - 1) / columns_ * kButtonHeight};
+  }
+
+  const int columns_;
+  std::deque<BareText> labels_;
+  double label_width_ = 0;
+  double line_height_ = 0;
+  QPoint origin_;
+  QRgb color_ = kButtonColor;
+  int hovered_ = -1;
+};
+
 // The steps. Never inlined, so that a profile can collect one side alone:
 //   valgrind --tool=callgrind --toggle-collect='*RecolorStep<*ViewButtons>*' ...
 template <typename Scene>
@@ -245,6 +340,32 @@ void Hover(benchmark::State& state) {
   TimeInterleaved<Mine, Other>(state, kHover, kPointerBack, kHoverColumns * kHoverRows);
 }
 
+// A side that keeps its scene of `count` buttons for all its steps, readied for each by
+// `prepare`.
+template <typename Scene>
+Turn SceneTurn(const std::string& name, int count, auto step, auto prepare) {
+  auto scene = std::make_shared<Scene>(count);
+  auto steps = std::make_shared<size_t>(0);
+  return {.name = name,
+          .step = [scene, steps, step] { step(*scene, (*steps)++); },
+          .before = [scene, steps, prepare] { prepare(*scene, *steps); }};
+}
+
+using PaintedButtons = WidgetButtons<PaintedButton>;
+
+std::vector<Turn> RecolorTurns() {
+  return {SceneTurn<ViewButtons>("kelmar", 1, kRecolor, kNothingToPrepare),
+          SceneTurn<PaintedButtons>("painted", 1, kRecolor, kNothingToPrepare),
+          SceneTurn<BareButtons>(kFloorSide, 1, kRecolor, kNothingToPrepare)};
+}
+
+std::vector<Turn> HoverTurns() {
+  constexpr int kButtons = kHoverColumns * kHoverRows;
+  return {SceneTurn<ViewButtons>("kelmar", kButtons, kHover, kPointerBack),
+          SceneTurn<PaintedButtons>("painted", kButtons, kHover, kPointerBack),
+          SceneTurn<BareButtons>(kFloorSide, kButtons, kHover, kPointerBack)};
+}
+
 // The window when it has opened, and after each kind of step.
 template <typename Scene, typename... Arguments>
 std::vector<QImage> Pictures(auto step, Arguments... arguments) {
@@ -260,21 +381,14 @@ std::vector<QImage> Pictures(auto step, Arguments... arguments) {
 }  // namespace
 
 std::vector<Workload> ButtonWorkloads() {
-  using Painted = WidgetButtons<PaintedButton>;
   using Stock = WidgetButtons<StockButton>;
   return {
-      {"button_recolor",
-       0.8,
-       {"kelmar", RecolorButton<ViewButtons, Painted>},
-       {"paintEvent", RecolorButton<Painted, ViewButtons>}},
+      TakingTurns("button_recolor", 0.8, RecolorTurns),
       {"button_recolor_stock",
        1,
        {"kelmar", RecolorButton<ViewButtons, Stock>},
        {"QPushButton", RecolorButton<Stock, ViewButtons>}},
-      {"hover",
-       0.8,
-       {"kelmar", Hover<ViewButtons, Painted>},
-       {"paintEvent", Hover<Painted, ViewButtons>}},
+      TakingTurns("hover", 0.8, HoverTurns),
       {"hover_stock",
        1,
        {"kelmar", Hover<ViewButtons, Stock>},
@@ -283,13 +397,13 @@ std::vector<Workload> ButtonWorkloads() {
 }
 
 bool ButtonsLookAlike() {
-  using Painted = WidgetButtons<PaintedButton>;
   constexpr int kButtons = kHoverColumns * kHoverRows;
-  const auto look_alike = [](const std::vector<QImage>& views, const std::vector<QImage>& widgets) {
-    return ShowsEveryStep(views) && views == widgets;
+  const auto look_alike = [](auto step, int count) {
+    const std::vector<QImage> painted = Pictures<PaintedButtons>(step, count);
+    return ShowsEveryStep(painted) && Pictures<ViewButtons>(step, count) == painted &&
+           Pictures<BareButtons>(step, count) == painted;
   };
-  return look_alike(Pictures<ViewButtons>(kRecolor, 1), Pictures<Painted>(kRecolor, 1)) &&
-         look_alike(Pictures<ViewButtons>(kHover, kButtons), Pictures<Painted>(kHover, kButtons));
+  return look_alike(kRecolor, 1) && look_alike(kHover, kButtons);
 }
 
 }  // namespace kelmar::bench

@@ -1,14 +1,17 @@
 // A form of 200 rows, each a label, a framed text field and a check box, in a scroll view: as
 // views, as widgets that paint the same in `paintEvent` (with a `QLineEdit` for each field, as the
-// views have), and as stock widgets.
+// views have), as stock widgets, and as the bare widgets that the views stand for.
+#include <deque>
 #include <string>
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "bare.h"
 #include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -107,6 +110,32 @@ class ViewForm {
   std::unique_ptr<QWidget> window_;
 };
 
+// Where the parts of a row of `width` lie in it.
+QRect LabelIn() { return {kLabelMargin, kLabelTop, kLabelWidth - 2 * kLabelMargin, kLabelHeight}; }
+QRect FieldIn(int width) {
+  return {kLabelWidth, kFieldMargin, width - kLabelWidth - kBoxArea, kRowHeight - 2 * kFieldMargin};
+}
+QRect CheckBoxIn(int width) {
+  return {width - kBoxArea + kBoxMargin, kBoxMargin, kBoxArea - 2 * kBoxMargin,
+          kRowHeight - 2 * kBoxMargin};
+}
+
+// A frame one pixel wide is four thin rectangles, the cheapest way to fill it whole into its
+// corners, as the views do.
+void DrawFrame(QPainter& painter, const QRect& rect) {
+  const QColor color = QColor::fromRgba(kFrameColor);
+  const int inner_height = rect.height() - 2;
+  painter.fillRect(rect.x(), rect.y(), rect.width(), 1, color);
+  painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, color);
+  painter.fillRect(rect.x(), rect.y() + 1, 1, inner_height, color);
+  painter.fillRect(rect.right(), rect.y() + 1, 1, inner_height, color);
+}
+
+void DrawCheckBox(QPainter& painter, const QRect& rect, bool checked) {
+  painter.fillRect(rect, QColor::fromRgba(checked ? kChecked : kUnchecked));
+  DrawFrame(painter, rect);
+}
+
 // The cheapest widgets that show the same: a row paints its label, the field's frame and the check
 // box, and holds the field's edit, which is a `QLineEdit` as the view's is.
 class PaintedRow final : public QWidget {
@@ -129,25 +158,8 @@ class PaintedRow final : public QWidget {
   }
 
  private:
-  QRect Field() const {
-    return {kLabelWidth, kFieldMargin, width() - kLabelWidth - kBoxArea,
-            kRowHeight - 2 * kFieldMargin};
-  }
-  QRect CheckBox() const {
-    return {width() - kBoxArea + kBoxMargin, kBoxMargin, kBoxArea - 2 * kBoxMargin,
-            kRowHeight - 2 * kBoxMargin};
-  }
-
-  // A frame one pixel wide is four thin rectangles, the cheapest way to fill it whole into its
-  // corners, as the views do.
-  static void DrawFrame(QPainter& painter, const QRect& rect) {
-    const QColor color = QColor::fromRgba(kFrameColor);
-    const int inner_height = rect.height() - 2;
-    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, color);
-    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, color);
-    painter.fillRect(rect.x(), rect.y() + 1, 1, inner_height, color);
-    painter.fillRect(rect.right(), rect.y() + 1, 1, inner_height, color);
-  }
+  QRect Field() const { return FieldIn(width()); }
+  QRect CheckBox() const { return CheckBoxIn(width()); }
 
   // A field is as tall as its line, and sits at the top of what its frame leaves.
   void resizeEvent(QResizeEvent*) override {
@@ -160,11 +172,9 @@ class PaintedRow final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(kLabelMargin, kLabelTop, kLabelWidth - 2 * kLabelMargin, kLabelHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, label_);
+    painter.drawText(LabelIn(), Qt::AlignLeft | Qt::AlignVCenter, label_);
     DrawFrame(painter, Field());
-    painter.fillRect(CheckBox(), QColor::fromRgba(checked_ ? kChecked : kUnchecked));
-    DrawFrame(painter, CheckBox());
+    DrawCheckBox(painter, CheckBox(), checked_);
   }
 
   const QString label_;
@@ -219,6 +229,59 @@ class StockRow final : public QWidget {
   QCheckBox* check_box_;
 };
 
+// The floor under the views' form: the root, and in each row the widget of the label's text and
+// the widgets of the field, built as the views build them; a field's edit, with its style sheet,
+// is made when the field is first drawn, which is the latest that the views can make it. The
+// root paints, where the views lie and only where a step changes something, what the layers
+// would paint: the label's lines, the field's frame, the field's widgets through
+// `QWidget::render`, and the check box. Views of this form cannot show it with less.
+class BareForm final : public BareRoot {
+ public:
+  BareForm() {
+    const QFont font = FormFont();
+    for (int row = 0; row < FormRows(); ++row) {
+      labels_.emplace_back(*this, QString::fromStdString(LabelOf(row)), font);
+      fields_.emplace_back(*this, QString::fromStdString(ValueOf(row)), font);
+    }
+    Open(*this, kFormSize);
+  }
+
+  QWidget& window() { return *this; }
+  void Toggle() {
+    checked_ = !checked_;
+    update(CheckBoxIn(width()).translated(0, kToggledRow * kRowHeight));
+  }
+
+ private:
+  // The field's widget lies inside its frame and padding, as tall as its line.
+  static QRect FieldWidgetIn(int width) {
+    return FieldIn(width).adjusted(kFieldPaddingX, kFieldPaddingY, -kFieldPaddingX,
+                                   -kFieldPaddingY);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect region = event->rect() & rect();
+    const int last = std::min(region.bottom() / kRowHeight, FormRows() - 1);
+    for (int row = region.top() / kRowHeight; row <= last; ++row) {
+      const QPoint top(0, row * kRowHeight);
+      const QRect label = LabelIn().translated(top);
+      if (label.intersects(region)) labels_[row].Draw(painter, label);
+      const QRect frame = FieldIn(width()).translated(top);
+      if (frame.intersects(region)) DrawFrame(painter, frame);
+      const QRect field = FieldWidgetIn(width()).translated(top);
+      if (field.intersects(region)) fields_[row].Draw(painter, field, region);
+      const QRect box = CheckBoxIn(width()).translated(top);
+      if (box.intersects(region)) DrawCheckBox(painter, box, row == kToggledRow && checked_);
+    }
+  }
+
+  std::deque<BareText> labels_;
+  std::deque<BareField> fields_;
+  bool checked_ = false;
+};
+
 using PaintedForm = WidgetForm<PaintedRow>;
 using StockForm = WidgetForm<StockRow>;
 
@@ -253,15 +316,15 @@ Turn StepOf(const std::string& name) {
 }
 
 template <void (*kViewStep)(ViewForm&), void (*kPaintedStep)(PaintedForm&),
-          void (*kStockStep)(StockForm&)>
+          void (*kStockStep)(StockForm&), void (*kBareStep)(BareForm&)>
 std::vector<Turn> StepTurns() {
   return {StepOf<ViewForm, kViewStep>("kelmar"), StepOf<PaintedForm, kPaintedStep>("painted"),
-          StepOf<StockForm, kStockStep>("widgets")};
+          StepOf<StockForm, kStockStep>("widgets"), StepOf<BareForm, kBareStep>(kFloorSide)};
 }
 
 std::vector<Turn> OpeningTurns() {
   return {OpeningTurn("kelmar", OpenForm<ViewForm>), OpeningTurn("painted", OpenForm<PaintedForm>),
-          OpeningTurn("widgets", OpenForm<StockForm>)};
+          OpeningTurn("widgets", OpenForm<StockForm>), OpeningTurn(kFloorSide, OpenForm<BareForm>)};
 }
 
 // The form when it has opened, with the box toggled, and narrowed.
@@ -282,17 +345,18 @@ std::vector<Workload> FormWorkloads() {
   return {
       TakingTurns("form_toggle", 0.8,
                   StepTurns<ToggleCheckBox<ViewForm>, ToggleCheckBox<PaintedForm>,
-                            ToggleCheckBox<StockForm>>),
+                            ToggleCheckBox<StockForm>, ToggleCheckBox<BareForm>>),
       TakingTurns("form_first_frame", 1.0, OpeningTurns, /*repetitions=*/5),
       TakingTurns("form_resize", 0.8,
                   StepTurns<ToggleFormWidth<ViewForm>, ToggleFormWidth<PaintedForm>,
-                            ToggleFormWidth<StockForm>>),
+                            ToggleFormWidth<StockForm>, ToggleFormWidth<BareForm>>),
   };
 }
 
 bool FormsLookAlike() {
-  const std::vector<QImage> pictures = Pictures<ViewForm>();
-  return ShowsEveryStep(pictures) && pictures == Pictures<PaintedForm>();
+  const std::vector<QImage> pictures = Pictures<PaintedForm>();
+  return ShowsEveryStep(pictures) && Pictures<ViewForm>() == pictures &&
+         Pictures<BareForm>() == pictures;
 }
 
 namespace {

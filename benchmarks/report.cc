@@ -17,6 +17,18 @@ void PrintTime(std::FILE* out, const Side& side, double seconds) {
                benchmark::GetTimeUnitString(unit));
 }
 
+// The ratio of the median steps of two sides, then the lowest and highest ratio of one run.
+void PrintRatioWithSpread(std::FILE* out, const std::vector<double>& side,
+                          const std::vector<double>& reference) {
+  std::vector<double> ratios;
+  for (size_t run = 0; run < side.size() && run < reference.size(); ++run) {
+    ratios.push_back(side[run] / reference[run]);
+  }
+  if (ratios.empty()) return;
+  std::fprintf(out, "%.2f (%.2f to %.2f)", Median(side) / Median(reference),
+               std::ranges::min(ratios), std::ranges::max(ratios));
+}
+
 }  // namespace
 
 std::string BenchmarkName(const Workload& workload, const Side& side) {
@@ -71,20 +83,21 @@ void Report::PrintTurnsRatio(const Workload& workload, std::FILE* out) const {
   const auto reference = sides.find(workload.reference.name);
   if (measured == sides.end() || reference == sides.end()) return;
 
-  std::vector<double> ratios;
-  for (size_t run = 0; run < measured->second.size() && run < reference->second.size(); ++run) {
-    ratios.push_back(measured->second[run] / reference->second[run]);
-  }
   const double measured_time = Median(measured->second);
   const double reference_time = Median(reference->second);
   std::fprintf(out, "%-18s", workload.name.c_str());
   PrintTime(out, workload.measured, measured_time);
   PrintTime(out, workload.reference, reference_time);
-  std::fprintf(out, "   limit %-4g  ratio %.2f (%.2f to %.2f)", workload.limit,
-               measured_time / reference_time, std::ranges::min(ratios), std::ranges::max(ratios));
+  std::fprintf(out, "   limit %-4g  ratio ", workload.limit);
+  PrintRatioWithSpread(out, measured->second, reference->second);
   for (const auto& [name, seconds] : sides) {
     if (name == workload.measured.name || name == workload.reference.name) continue;
-    std::fprintf(out, ", to %s %.2f", name.c_str(), measured_time / Median(seconds));
+    if (name == kFloorSide) {
+      std::fprintf(out, ", %s/%s ", name.c_str(), workload.reference.name.c_str());
+      PrintRatioWithSpread(out, seconds, reference->second);
+    } else {
+      std::fprintf(out, ", to %s %.2f", name.c_str(), measured_time / Median(seconds));
+    }
   }
   std::fputs("\n", out);
 }

@@ -28,7 +28,8 @@ class Report final : public benchmark::ConsoleReporter {
 
   // One line: the name, each side's quickest run, the limit and the ratio. Nothing unless both
   // have run. For sides that took turns: each side's median step over the runs, the ratio of the
-  // medians with the lowest and highest ratio of one run, and the ratio to any other side.
+  // medians with the lowest and highest ratio of one run, and the ratio to any other side; for the
+  // bare side, its own ratio to the reference in the same form.
   void PrintRatio(const Workload& workload, std::FILE* out = stdout) const;
 
  private:

@@ -115,6 +115,11 @@ void TakeTurns(benchmark::State& state, const std::vector<Turn>& turns) {
   std::vector<std::vector<double>> seconds(turns.size());
   for (auto _ : state) {
     for (size_t side = 0; side < turns.size(); ++side) {
+      if (turns[side].before) {
+        state.PauseTiming();
+        turns[side].before();
+        state.ResumeTiming();
+      }
       const double start = ProcessSeconds();
       turns[side].step();
       seconds[side].push_back(ProcessSeconds() - start);

@@ -1,5 +1,7 @@
 // Many lines of text: all built at once, as a lazy list beside a QListView, in a grid and in a
-// scroll view that is resized, beside widgets that paint them in `paintEvent` and `QLabel`s.
+// scroll view that is resized, beside widgets that paint them in `paintEvent`, `QLabel`s and the
+// bare widgets that the texts stand for.
+#include <deque>
 #include <string>
 
 #include <QAbstractListModel>
@@ -7,9 +9,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
+#include "bare.h"
 #include "framework/zxui/ui/layout/lazy_view/zx_lazy_list.h"
 #include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -267,6 +271,42 @@ class WidgetTextGrid {
   QWidget window_;
 };
 
+// The floor under the views' grid. Each text's view must have its widget among the root's
+// children, made, added, placed and drawn as a native view is, and its lines laid out with a
+// `QTextLayout` and drawn by the root: so the grid can show with no less than these 2,000
+// widgets and layouts, and the root's paint of their lines, which is all that this side does.
+class BareTextGrid final : public BareRoot {
+ public:
+  BareTextGrid() {
+    const QFont font = FontOfSize(kCellFontSize);
+    for (int row = 0; row < ViewTextGrid::GridRows(); ++row) {
+      for (int column = 0; column < kGridColumns; ++column) {
+        texts_.emplace_back(*this, QString::fromStdString(CellText(row, column)), font);
+      }
+    }
+    Open(*this, kGridSize);
+  }
+
+  QWidget& window() { return *this; }
+
+ private:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect region = event->rect() & rect();
+    const int last_row = std::min(region.bottom() / kCellHeight, ViewTextGrid::GridRows() - 1);
+    for (int row = region.top() / kCellHeight; row <= last_row; ++row) {
+      for (int column = region.left() / kCellWidth; column <= region.right() / kCellWidth;
+           ++column) {
+        texts_[row * kGridColumns + column].Draw(
+            painter, QRect(column * kCellWidth + kCellMargin, row * kCellHeight,
+                           kCellWidth - 2 * kCellMargin, kCellHeight));
+      }
+    }
+  }
+
+  std::deque<BareText> texts_;
+};
+
 template <typename Grid>
 [[gnu::noinline]] std::unique_ptr<Grid> OpenGrid() {
   return std::make_unique<Grid>();
@@ -275,7 +315,8 @@ template <typename Grid>
 std::vector<Turn> GridOpeningTurns() {
   return {OpeningTurn("kelmar", OpenGrid<ViewTextGrid>),
           OpeningTurn("painted", OpenGrid<WidgetTextGrid<PaintedText>>),
-          OpeningTurn("widgets", OpenGrid<WidgetTextGrid<StockText>>)};
+          OpeningTurn("widgets", OpenGrid<WidgetTextGrid<StockText>>),
+          OpeningTurn(kFloorSide, OpenGrid<BareTextGrid>)};
 }
 
 class ViewTextColumn {
@@ -325,6 +366,37 @@ class WidgetTextColumn {
   QWidget window_;
 };
 
+// The floor under the views' column: the root and a text's widget for each text, as in the grid.
+// A resize places and paints again only the texts in sight, which the scroll view shows from its
+// top, and lays none out again, as their lines still fit; the others keep their places until
+// they come into sight. What it cannot avoid is Qt's walk over every text's widget, a child of the
+// root, in each paint.
+class BareTextColumn final : public BareRoot {
+ public:
+  explicit BareTextColumn(int count) {
+    const QFont font = FontOfSize(kFontSize);
+    for (int index = 0; index < count; ++index) {
+      texts_.emplace_back(*this, QString::fromStdString(TextOf(index)), font);
+    }
+    Open(*this, kWindowSize);
+  }
+
+  QWidget& window() { return *this; }
+
+ private:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect region = event->rect() & rect();
+    const int last = std::min(region.bottom() / kItemHeight, static_cast<int>(texts_.size()) - 1);
+    for (int index = region.top() / kItemHeight; index <= last; ++index) {
+      texts_[index].Draw(
+          painter, QRect(kTextMargin, index * kItemHeight, width() - 2 * kTextMargin, kItemHeight));
+    }
+  }
+
+  std::deque<BareText> texts_;
+};
+
 template <typename Column>
 [[gnu::noinline]] void ToggleColumnWidth(Column& column) {
   QWidget& window = column.window();
@@ -344,7 +416,8 @@ template <int kCount>
 std::vector<Turn> ResizeTurns() {
   return {ResizingOf<ViewTextColumn, kCount>("kelmar"),
           ResizingOf<WidgetTextColumn<PaintedText>, kCount>("painted"),
-          ResizingOf<WidgetTextColumn<StockText>, kCount>("widgets")};
+          ResizingOf<WidgetTextColumn<StockText>, kCount>("widgets"),
+          ResizingOf<BareTextColumn, kCount>(kFloorSide)};
 }
 
 }  // namespace
@@ -376,9 +449,13 @@ bool TextGridsLookAlike() {
     return pictures;
   };
   constexpr int kColumnTexts = 100;
-  return pictures(OpenGrid<ViewTextGrid>()) == pictures(OpenGrid<WidgetTextGrid<PaintedText>>()) &&
-         resized(std::make_unique<ViewTextColumn>(kColumnTexts)) ==
-             resized(std::make_unique<WidgetTextColumn<PaintedText>>(kColumnTexts));
+  const QImage painted_grid = pictures(OpenGrid<WidgetTextGrid<PaintedText>>());
+  const std::vector<QImage> painted_column =
+      resized(std::make_unique<WidgetTextColumn<PaintedText>>(kColumnTexts));
+  return pictures(OpenGrid<ViewTextGrid>()) == painted_grid &&
+         pictures(OpenGrid<BareTextGrid>()) == painted_grid &&
+         resized(std::make_unique<ViewTextColumn>(kColumnTexts)) == painted_column &&
+         resized(std::make_unique<BareTextColumn>(kColumnTexts)) == painted_column;
 }
 
 bool ListsLookAlike() {

@@ -16,12 +16,19 @@ struct Side {
 };
 
 // One side of a workload whose sides are built together and take turns. Only `step` is timed;
-// `after`, which may be empty, puts things back for the next step.
+// `after`, which may be empty, puts things back for the next step, and `before`, which may be
+// empty too, readies the side for its step after the other sides have taken theirs.
 struct Turn {
   std::string name;
   std::function<void()> step;
   std::function<void()> after;
+  std::function<void()> before;
 };
+
+// The side beside the others that builds only the widgets that the views stand for and paints
+// them as the views must: what no implementation of the same views can do without. Its ratio to
+// the reference shows how much of a gap is that structure's.
+inline constexpr char kFloorSide[] = "bare";
 
 // The time of `measured` should be at most `limit` times that of `reference`.
 struct Workload {
