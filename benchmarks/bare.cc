@@ -21,7 +21,8 @@ void NameByAddress(QWidget& widget, const char* kind) {
       QStringLiteral("%1:%2").arg(kind).arg(reinterpret_cast<quintptr>(&widget), 0, 10));
 }
 
-// As a native view is added to its parent's: a child of the root, stacked last, shown.
+// As a native view is added to its parent's: a child of the root, stacked last, shown. This Qt
+// has no switch by which a child ignores its parents' style sheets, and no parent here has one.
 void AddSubView(QWidget& root, QWidget& widget) {
   widget.setParent(&root);
   if (root.children().constLast() != &widget) widget.raise();
@@ -194,6 +195,7 @@ void BareField::Draw(QPainter& painter, const QRect& area, const QRect& clip) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);  // The widget would inherit it.
   painter.translate(area.topLeft());
+  // Without the window's background, which would cover what the layers paint beneath.
   widget_->render(&painter, part.topLeft(), part, QWidget::DrawChildren);
   painter.restore();
 }

@@ -55,7 +55,8 @@ class BareText {
 
 // The widgets of a single-line text field: the field's own widget, and in it the line edit with
 // the style sheet that the field gives it. The edit is made when the field is first drawn, as
-// only a field in sight needs one. Qt paints neither but while the root draws them.
+// only a field in sight needs one, and the multi-line edit, which such a field never shows, not
+// at all. Qt paints neither widget but while the root draws them.
 class BareField {
  public:
   BareField(QWidget& root, const QString& text, const QFont& font);
