@@ -57,7 +57,7 @@ class ZXQtTextField final : public QWidget,
                             private ZXQtAbstractEdit::Delegate,
                             private ZXQtScreenDelegate {
  public:
-  ZXQtTextField() : ZXQtView(kKind) {
+  explicit ZXQtTextField(QWidget* parent) : QWidget(parent), ZXQtView(kKind) {
     NameByAddress(this, "ZXQtTextField");
     MarkSpokenByNode(this);
     setFixedSize(0, 0);
@@ -404,7 +404,8 @@ class ZXQtTextField final : public QWidget,
   KeyboardType keyboard_type_ = KeyboardType::kText;
   QColor color_ = Qt::black;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
-  QFont font_ = font();
+  // A widget's own font, whatever its parent's.
+  QFont font_ = QApplication::font(this);
   TextUnit font_size_{0, TextUnitType::Sp};
   QMarginsF padding_;
   TextFieldScrollbarMode scroll_bar_ = TextFieldScrollbarMode::kAlwaysOff;
