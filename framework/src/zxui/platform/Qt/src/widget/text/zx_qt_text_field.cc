@@ -87,6 +87,15 @@ class ZXQtTextField final : public QWidget,
     field.ApplyAttributes();
   }
 
+  // Fields with the same font share it.
+  template <void (*kStore)(ZXQtTextField&, const Variant&)>
+  static void SetFontAttribute(ZXQtTextField& field, const Variant& value) {
+    kStore(field, value);
+    field.font_ = SharedFont(field.font_);
+    field.ChooseEdit();
+    field.ApplyAttributes();
+  }
+
   void SetProperty(const std::string& key, const Variant& value) override;
 
   void SetLineLimits(TextLineLimits limits) {
@@ -121,6 +130,7 @@ class ZXQtTextField final : public QWidget,
     const int size = GetFontPixelSize(font_size_, ZXQtScreenHelper::GetInstance()->GetDpi(this));
     if (size <= 0 || size == font_.pixelSize()) return;
     font_.setPixelSize(size);
+    font_ = SharedFont(font_);
     if (edit_) edit_->AsQWidget()->setFont(font_);
   }
 
@@ -442,14 +452,14 @@ constexpr Field::PropertySetter Field::kSetters[] = {
        f.font_size_ = TextUnit::From(v);
        f.UpdatePixelSize();
      }>},
-    {"font_weight", SetAttribute<[](Field& f, Value v) {
+    {"font_weight", SetFontAttribute<[](Field& f, Value v) {
        ApplyFontWeight(f.font_, NormalizeFontWeight(v.AsInt32()));
      }>},
-    {"font_style", SetAttribute<[](Field& f, Value v) {
+    {"font_style", SetFontAttribute<[](Field& f, Value v) {
        f.font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic);
      }>},
     {"letter_spacing",
-     SetAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
+     SetFontAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
     {"readonly", SetAttribute<[](Field& f, Value v) { f.read_only_ = v.AsBoolean(); }>},
     {"enabled", SetAttribute<[](Field& f, Value v) { f.enabled_ = v.AsBoolean(); }>},
     {"vertical_scroll_bar",
