@@ -18,9 +18,8 @@ using testing::Pair;
 
 class NativeViewTest : public QtViewTest {
  protected:
-  ProbeWidget& Add(NativeView* parent, int index) {
-    return dynamic_cast<ProbeWidget&>(
-        *factory_.CreateNativeView(ProbeWidget::kKind, parent, index, nullptr));
+  ProbeWidget& Add(NativeView* parent, int index, const char* kind = ProbeWidget::kKind) {
+    return dynamic_cast<ProbeWidget&>(*factory_.CreateNativeView(kind, parent, index, nullptr));
   }
 
   NativeLeaf& ShowKind(const char* kind) {
@@ -32,7 +31,19 @@ class NativeViewTest : public QtViewTest {
   ZXQtViewCustomizableFactory& factory_ = *ZXQtViewCustomizableFactory::Instance();
 };
 
+// Whether a kind's widget is made on its own or inside its parent.
 TEST_F(NativeViewTest, ChildrenKeepTheirOrderAndWhetherTheyWereHidden) {
+  for (const char* kind : {ProbeWidget::kKind, ParentedProbeWidget::kKind}) {
+    SCOPED_TRACE(kind);
+    ProbeWidget parent;
+    ProbeWidget& first = Add(&parent, -1, kind);
+    ProbeWidget& last = Add(&parent, 5, kind);
+    ProbeWidget& between = Add(&parent, 1, kind);
+    ProbeWidget& before = Add(&parent, 0, kind);
+    EXPECT_THAT(parent.children(), ElementsAre(&before, &first, &between, &last));
+    EXPECT_FALSE(before.isWindow());
+  }
+
   ProbeWidget parent;
   ProbeWidget& b = Add(&parent, -1);
   ProbeWidget& c = Add(&parent, 5);

@@ -248,6 +248,35 @@ TEST_F(PaintingTest, ARecolouredRoundedBackgroundRepaintsOnlyItsOwnPixels) {
   }
 }
 
+// A fill or a frame on whole pixels needs no smoothing of its own, but a rounded clip around it
+// still smooths its edge: along the clipped corners, pixels blend the blue into the white behind.
+TEST_F(PaintingTest, ARoundedClipSmoothsTheCornersOfTheFillsAndFramesInIt) {
+  constexpr int kSide = 40;
+  for (const bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "framed" : "filled");
+    Show([&] {
+      ZXBox(BoxModifier().Size(kSide, kSide).Clip(Shape::RoundedRectShape(Dp(kSide / 2))), [&] {
+        BoxModifier inner = BoxModifier().FillMaxSize();
+        if (framed) {
+          ZXBox(std::move(inner).Border(Color::Blue(), kSide / 4));
+        } else {
+          ZXBox(std::move(inner).Background(Color::Blue()));
+        }
+      });
+    });
+    const QImage screen = Screen();
+    const int corner = static_cast<int>(kSide / 4 * screen.devicePixelRatio());
+    int blended = 0;
+    for (int y = 0; y < corner; ++y) {
+      for (int x = 0; x < corner; ++x) {
+        const QRgb pixel = screen.pixel(x, y);
+        blended += pixel != qRgb(255, 255, 255) && pixel != qRgb(0, 0, 255);
+      }
+    }
+    EXPECT_GT(blended, corner / 2);
+  }
+}
+
 // Painting looks children up along the axis on which they lie, which must not lose one that
 // lies out of order or over another.
 TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {

@@ -53,6 +53,20 @@ class ProbeWidget : public QWidget, public zxui::ZXQtView {
 
  private:
   static inline const bool kRegistered = zxui::RegisterQtViewKind<ProbeWidget>(kKind);
+
+ protected:
+  ProbeWidget(QWidget* parent, const char* kind) : QWidget(parent), ZXQtView(kind) {}
+};
+
+// A probe of a kind whose widget is made inside its parent.
+class ParentedProbeWidget final : public ProbeWidget {
+ public:
+  static constexpr char kKind[] = "test.parented_probe";
+
+  explicit ParentedProbeWidget(QWidget* parent) : ProbeWidget(parent, kKind) {}
+
+ private:
+  static inline const bool kRegistered = zxui::RegisterQtViewKind<ParentedProbeWidget>(kKind);
 };
 
 // A view for a native widget of any kind.

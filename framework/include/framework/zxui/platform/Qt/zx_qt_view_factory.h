@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "framework/zxui/foundation/reactive/zx_native_view_factory.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 class QAccessibleInterface;
 class QString;
+class QWidget;
 
 namespace zxui {
 
@@ -42,16 +44,25 @@ class ZXQtViewCustomizableFactory final : public NativeViewFactory {
   std::map<std::string, Creator, std::less<>> creators_;
 };
 
-// Registers a default-constructed `Widget` as the kind `name`. Call it in the widget's source file,
-// to run when the library is loaded:
+// Registers `Widget` as the kind `name`. Call it in the widget's source file, to run when the
+// library is loaded:
 //
 //   const bool kRegistered = RegisterQtViewKind<ZXQtShadow>("system.shadow");
+//
+// A widget that can be constructed with its parent widget is, when it has one: Qt keeps the data of
+// a window for the whole life of a widget that was ever made without a parent.
 template <typename Widget>
 bool RegisterQtViewKind(const char* name) {
   ZXQtViewCustomizableFactory::Instance()->RegisterCreator(
       name, [](NativeView* parent, int index) -> NativeView* {
-        auto* widget = new Widget();
-        if (auto* view = dynamic_cast<ZXQtAbstractView*>(parent)) view->AddSubView(widget, index);
+        auto* view = dynamic_cast<ZXQtAbstractView*>(parent);
+        Widget* widget = nullptr;
+        if constexpr (std::is_constructible_v<Widget, QWidget*>) {
+          widget = new Widget(view ? view->AsQWidget() : nullptr);
+        } else {
+          widget = new Widget();
+        }
+        if (view) view->AddSubView(widget, index);
         return widget;
       });
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QSet>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/paint/zx_paint.h"
@@ -23,6 +24,20 @@ int WeightInFamily(const QString& family, int weight) {
   if (weight >= QFont::Bold) return QFont::Bold;
   if (weight >= QFont::Medium) return QFont::Medium;
   return weight > QFont::Light ? QFont::Normal : QFont::Light;
+}
+
+// Equal fonts may differ in what was set on them, which a painter fills in from its device: only
+// those that do not are shared.
+struct SharableFont {
+  QFont font;
+
+  bool operator==(const SharableFont& other) const {
+    return font == other.font && font.resolveMask() == other.font.resolveMask();
+  }
+};
+
+size_t qHash(const SharableFont& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.font.resolveMask());
 }
 
 }  // namespace
@@ -83,6 +98,17 @@ int NormalizeFontWeight(int weight) { return weight / 100 * 100; }
 
 void ApplyFontWeight(QFont& font, int weight) {
   font.setWeight(static_cast<QFont::Weight>(WeightInFamily(font.family(), weight)));
+}
+
+QFont SharedFont(const QFont& font) {
+  // Far more than the fonts of a screen; past it, the earlier ones are forgotten.
+  constexpr qsizetype kMaxFonts = 64;
+  // Never destroyed: a font must not outlive the application's font cache.
+  static auto* const fonts = new QSet<SharableFont>;
+  if (const auto known = fonts->constFind({font}); known != fonts->cend()) return known->font;
+  if (fonts->size() >= kMaxFonts) fonts->clear();
+  fonts->insert({font});
+  return font;
 }
 
 }  // namespace zxui

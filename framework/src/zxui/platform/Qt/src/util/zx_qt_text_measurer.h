@@ -35,4 +35,9 @@ int NormalizeFontWeight(int weight);
 // Sets the weight, or the nearest one that looks right in the font's family.
 void ApplyFontWeight(QFont& font, int weight);
 
+// An equal font that an earlier caller has been given, if any: those share what Qt keeps for a
+// font, its private part and the font engines found for it, where each copy changed on its own
+// would have its own and look its engines up again.
+QFont SharedFont(const QFont& font);
+
 }  // namespace zxui

@@ -66,6 +66,18 @@ class SilentChildren {
   std::vector<QPointer<QWidget>> silenced_;
 };
 
+// Renders `part` of `widget` through `painter`, at `at` in it.
+//
+// Before it renders a widget, Qt hands every widget of the window the moves and resizes that it
+// holds back, and turns each one's updates off and back on around that unless the window's are off:
+// some hundreds of attribute changes in a long form, for each widget that a frame draws. Only a
+// widget that is not shown holds such events back, and it asks for no repaint however it handles
+// them, so the window's updates are turned off instead, once.
+void Render(QWidget& widget, QPainter* painter, QPoint at, const QRect& part) {
+  const SilentWidget quiet_window(widget.window());
+  widget.render(painter, at, part, QWidget::DrawChildren | QWidget::IgnoreMask);
+}
+
 // Then it may show a caret.
 bool HoldsFocus(const QWidget& widget) { return widget.isAncestorOf(QApplication::focusWidget()); }
 
@@ -82,7 +94,7 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   {
     QPainter offscreen(&pixmap);
     offscreen.scale(ratio, ratio);
-    widget.render(&offscreen, {}, part, QWidget::DrawChildren | QWidget::IgnoreMask);
+    Render(widget, &offscreen, {}, part);
   }
   if (HoldsFocus(widget)) ClampColorToCoverage(pixmap);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -112,7 +124,7 @@ void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
   if (painter->hasClipping() && (painter->clipRegion() & reach).isEmpty()) {
     return RenderThroughPixmap(widget, painter, reach);
   }
-  widget.render(painter, reach.topLeft(), reach, QWidget::DrawChildren | QWidget::IgnoreMask);
+  Render(widget, painter, reach.topLeft(), reach);
 }
 
 }  // namespace

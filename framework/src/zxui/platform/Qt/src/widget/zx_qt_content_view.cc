@@ -18,8 +18,13 @@ bool ZXQtContentView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NameByAddress(QWidget* widget, const char* class_name) {
-  widget->setObjectName(QString::fromLatin1(class_name) + u':' +
-                        QString::number(reinterpret_cast<quintptr>(widget)));
+  // Sized to fit, since every widget keeps its name.
+  const QString address = QString::number(reinterpret_cast<quintptr>(widget));
+  const QLatin1String name(class_name);
+  QString object_name;
+  object_name.reserve(name.size() + 1 + address.size());
+  object_name.append(name).append(u':').append(address);
+  widget->setObjectName(object_name);
 }
 
 }  // namespace zxui

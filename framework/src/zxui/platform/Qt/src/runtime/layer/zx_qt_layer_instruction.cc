@@ -77,6 +77,14 @@ bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
   return CoversWholePixelsUnderScale(to_device, rect);
 }
 
+// Whether a fill is smoothed, given whether its edges would be and whether it covers whole device
+// pixels. Whole pixels need no smoothing of their own and are filled fastest without, but the
+// painter's clip is drawn as the hint is set, so under a clip the hint stays as a paint sets it:
+// a rounded clip keeps its smooth edge, and Qt need not build the clip again for the change.
+bool SmoothsFill(const QPainter& painter, bool smooth_edges, bool whole_pixels) {
+  return whole_pixels ? painter.hasClipping() : smooth_edges;
+}
+
 // Qt turns a clip into a region line by line, however little of it is in the window.
 QPainterPath WithinReach(const QPainterPath& path, const QPainter& painter) {
   constexpr double kMaxLength = 1 << 15;
@@ -268,11 +276,11 @@ void LayerRectLineInstruction::FillInside(QPainter* painter, QPointF offset) con
   painter->drawRect(rect_.translated(offset));
 }
 
-// Four sides that do not overlap, so that a translucent line is as even as a stroked one. Whole
-// pixels need no smoothing, which would only take the long way round.
+// Four sides that do not overlap, so that a translucent line is as even as a stroked one.
 void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offset) const {
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
-  if (was_smooth) painter->setRenderHint(QPainter::Antialiasing, false);
+  const bool smooth = SmoothsFill(*painter, was_smooth, /*whole_pixels=*/true);
+  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
   const auto fill = [&](const QRectF& rect) {
     if (plain_) {
       painter->fillRect(rect.translated(offset), line_brush_.color());
@@ -290,7 +298,7 @@ void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offse
     fill(QRectF(top.bottomLeft(), QPointF(inside_.left(), inside_.bottom())));
     fill(QRectF(QPointF(inside_.right(), inside_.top()), bottom.topRight()));
   }
-  if (was_smooth) painter->setRenderHint(QPainter::Antialiasing, true);
+  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
 }
 
 bool LayerFillInstruction::CanDraw(const Paint& paint) {
@@ -318,8 +326,8 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
   }
   // Anti-aliasing takes Qt off its fast path even when there is no edge to smooth.
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
-  const bool smooth = (was_smooth || anti_alias_ || painter->hasClipping()) &&
-                      !CoversWholePixels(painter->deviceTransform(), target);
+  const bool smooth = SmoothsFill(*painter, was_smooth || anti_alias_ || painter->hasClipping(),
+                                  CoversWholePixels(painter->deviceTransform(), target));
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
   painter->fillRect(target, QColor::fromRgba(color_));
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
@@ -348,8 +356,8 @@ void LayerFillInstruction::InvokeAll(std::span<const std::unique_ptr<ILayerInstr
       to_device = painter->deviceTransform();
       scales_only = to_device.type() <= QTransform::TxScale;
     }
-    const bool smooth = (was_smooth || fill.anti_alias_ || clips) &&
-                        !(scales_only && CoversWholePixelsUnderScale(to_device, target));
+    const bool smooth = SmoothsFill(*painter, was_smooth || fill.anti_alias_ || clips,
+                                    scales_only && CoversWholePixelsUnderScale(to_device, target));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
     painter->fillRect(target, QColor::fromRgba(fill.color_));
     if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);

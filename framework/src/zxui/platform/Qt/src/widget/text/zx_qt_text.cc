@@ -11,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRawFont>
-#include <QSet>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
@@ -40,23 +39,6 @@ QFont FontOf(const FontFamily& family) {
     default:
       return {};
   }
-}
-
-// An equal font that another text has been given, if any: those share what Qt keeps for a font,
-// its private part and the font engines found for it, where each copy changed on its own would
-// have its own and look its engines up again.
-QFont SharedFont(const QFont& font) {
-  // Far more than the fonts of a screen; past it, the earlier ones are forgotten.
-  constexpr qsizetype kMaxFonts = 64;
-  // Never destroyed: a font must not outlive the application's font cache.
-  static auto* const fonts = new QSet<QFont>;
-  if (const auto known = fonts->constFind(font); known != fonts->cend()) {
-    // Equal fonts may differ in what was set on them, which a painter fills in from its device.
-    return known->resolveMask() == font.resolveMask() ? *known : font;
-  }
-  if (fonts->size() >= kMaxFonts) fonts->clear();
-  fonts->insert(font);
-  return font;
 }
 
 // How far to raise a font whose glyphs sit low in their lines.

@@ -57,7 +57,7 @@ class ZXQtTextField final : public QWidget,
                             private ZXQtAbstractEdit::Delegate,
                             private ZXQtScreenDelegate {
  public:
-  ZXQtTextField() : ZXQtView(kKind) {
+  explicit ZXQtTextField(QWidget* parent) : QWidget(parent), ZXQtView(kKind) {
     NameByAddress(this, "ZXQtTextField");
     MarkSpokenByNode(this);
     setFixedSize(0, 0);
@@ -83,6 +83,15 @@ class ZXQtTextField final : public QWidget,
   template <void (*kStore)(ZXQtTextField&, const Variant&)>
   static void SetAttribute(ZXQtTextField& field, const Variant& value) {
     kStore(field, value);
+    field.ChooseEdit();
+    field.ApplyAttributes();
+  }
+
+  // Fields with the same font share it.
+  template <void (*kStore)(ZXQtTextField&, const Variant&)>
+  static void SetFontAttribute(ZXQtTextField& field, const Variant& value) {
+    kStore(field, value);
+    field.font_ = SharedFont(field.font_);
     field.ChooseEdit();
     field.ApplyAttributes();
   }
@@ -121,6 +130,7 @@ class ZXQtTextField final : public QWidget,
     const int size = GetFontPixelSize(font_size_, ZXQtScreenHelper::GetInstance()->GetDpi(this));
     if (size <= 0 || size == font_.pixelSize()) return;
     font_.setPixelSize(size);
+    font_ = SharedFont(font_);
     if (edit_) edit_->AsQWidget()->setFont(font_);
   }
 
@@ -404,7 +414,8 @@ class ZXQtTextField final : public QWidget,
   KeyboardType keyboard_type_ = KeyboardType::kText;
   QColor color_ = Qt::black;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
-  QFont font_ = font();
+  // A widget's own font, whatever its parent's.
+  QFont font_ = QApplication::font(this);
   TextUnit font_size_{0, TextUnitType::Sp};
   QMarginsF padding_;
   TextFieldScrollbarMode scroll_bar_ = TextFieldScrollbarMode::kAlwaysOff;
@@ -441,14 +452,14 @@ constexpr Field::PropertySetter Field::kSetters[] = {
        f.font_size_ = TextUnit::From(v);
        f.UpdatePixelSize();
      }>},
-    {"font_weight", SetAttribute<[](Field& f, Value v) {
+    {"font_weight", SetFontAttribute<[](Field& f, Value v) {
        ApplyFontWeight(f.font_, NormalizeFontWeight(v.AsInt32()));
      }>},
-    {"font_style", SetAttribute<[](Field& f, Value v) {
+    {"font_style", SetFontAttribute<[](Field& f, Value v) {
        f.font_.setItalic(v.AsEnum<FontStyle>() == FontStyle::Italic);
      }>},
     {"letter_spacing",
-     SetAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
+     SetFontAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
     {"readonly", SetAttribute<[](Field& f, Value v) { f.read_only_ = v.AsBoolean(); }>},
     {"enabled", SetAttribute<[](Field& f, Value v) { f.enabled_ = v.AsBoolean(); }>},
     {"vertical_scroll_bar",
