@@ -327,11 +327,14 @@ TEST_F(PlacementTest, CoordinatesConvertBothWaysAndOutliveTheirView) {
   EXPECT_EQ(inner->LocalToAncestor(LayoutCoordinates::Create().get(), {}), Offset(6, 1));
   EXPECT_EQ(node("x").coordinates()->LocalToAncestor(inner.get(), {}), Offset(5, 0));
   EXPECT_EQ(inner->AncestorToLocal(node("moved").coordinates().get(), {6, 1}), Offset());
+  EXPECT_EQ(inner->AncestorToLocal(node("x").coordinates().get(), {1, 1}), Offset());
+  EXPECT_EQ(inner->AncestorToLocal(LayoutCoordinates::Create().get(), {6, 1}), Offset());
 
   Close();
   EXPECT_FALSE(inner->IsAttached());
   EXPECT_EQ(inner->BoundsInRoot(), Rect());
   EXPECT_EQ(inner->LocalToScreen({3, 4}), Offset(3, 4));
+  EXPECT_EQ(inner->AncestorToLocal(nullptr, {3, 4}), Offset(3, 4));
 }
 
 // Notes what it hears, and leaves the coordinates when `leaves` says so.

@@ -140,11 +140,23 @@ Offset LayoutCoordinatesOwner::LocalToAncestor(const LayoutCoordinates* ancestor
   return local;
 }
 
+Offset LayoutCoordinatesOwner::AncestorToLocal(const LayoutCoordinates* ancestor,
+                                               Offset in_ancestor) const {
+  return FromAncestorOwner(ancestor ? ancestor->owner_ : nullptr, in_ancestor);
+}
+
+// Undoes the levels from the ancestor down: the order of the subtractions decides the last bit.
+Offset LayoutCoordinatesOwner::FromAncestorOwner(const LayoutCoordinatesOwner* stop,
+                                                 Offset in_ancestor) const {
+  if (this == stop) return in_ancestor;
+  return ParentToLocal(parent_owner_ ? parent_owner_->FromAncestorOwner(stop, in_ancestor)
+                                     : in_ancestor);
+}
+
 Offset LayoutCoordinates::AncestorToLocal(const LayoutCoordinates* ancestor,
                                           Offset in_ancestor) const {
-  if (this == ancestor) return in_ancestor;
-  const LayoutCoordinates* outer = parent();
-  return ParentToLocal(outer ? outer->AncestorToLocal(ancestor, in_ancestor) : in_ancestor);
+  if (this == ancestor || !owner_) return in_ancestor;
+  return owner_->AncestorToLocal(ancestor, in_ancestor);
 }
 
 Offset LayoutCoordinates::LocalToParent(Offset local) const {

@@ -41,6 +41,8 @@ class LayoutCoordinatesOwner {
   Offset ParentToLocal(Offset in_parent) const { return in_parent - position_; }
   // As LayoutCoordinates::LocalToAncestor() of these coordinates, without making or reading them.
   Offset LocalToAncestor(const LayoutCoordinates* ancestor, Offset local) const;
+  // As LayoutCoordinates::AncestorToLocal() of these coordinates, without making or reading them.
+  Offset AncestorToLocal(const LayoutCoordinates* ancestor, Offset in_ancestor) const;
 
  protected:
   explicit LayoutCoordinatesOwner(const LayoutCoordinatesOwner* parent_owner = nullptr);
@@ -71,6 +73,7 @@ class LayoutCoordinatesOwner {
   friend class LayoutCoordinates;
 
   void CreateCoordinates() const;
+  Offset FromAncestorOwner(const LayoutCoordinatesOwner* stop, Offset in_ancestor) const;
   // Only coordinates that were made can have listeners.
   void DispatchMeasured(ZXPSize size) const;
   void DispatchPlaced() const;
