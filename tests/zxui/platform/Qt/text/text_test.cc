@@ -77,6 +77,19 @@ TEST_F(QtTextTest, IsAsWideAsItsWidestLineAndFollowsTextAndFont) {
   EXPECT_TRUE(InkOf(Screen()).isNull());
 }
 
+// What Qt sees of a text: a child of the root named after its address, shown, which the mouse
+// passes through and which never paints on its own.
+TEST_F(QtTextTest, ItsWidgetIsAShownChildOfTheRootThatNeverPaintsItself) {
+  ShowText("Text");
+  const QWidget& widget = *WidgetsOf("system.text").at(0);
+  EXPECT_EQ(widget.objectName(), QString("ZXQtText:%1").arg(reinterpret_cast<quintptr>(&widget)));
+  EXPECT_EQ(widget.parentWidget(), &root());
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_TRUE(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_FALSE(widget.updatesEnabled());
+  EXPECT_EQ(widget.contentsMargins(), QMargins());
+}
+
 // A text's widget measures without limits of its own, so its place alone holds it to its size:
 // kept while it only moves, and changed with the size, whether or not it moves as well.
 TEST_F(QtTextTest, ItsWidgetIsHeldToTheSizeItIsPlacedAt) {
