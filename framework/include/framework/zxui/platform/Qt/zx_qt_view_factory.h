@@ -57,4 +57,19 @@ bool RegisterQtViewKind(const char* name) {
   return true;
 }
 
+// The same for a `Widget(QWidget* parent)` that is made inside the widget of its parent view, so
+// that it is never a window of its own on the way there, which costs Qt time and memory for
+// every widget. Worth it for a kind that comes in large numbers.
+template <typename Widget>
+bool RegisterQtChildViewKind(const char* name) {
+  ZXQtViewCustomizableFactory::Instance()->RegisterCreator(
+      name, [](NativeView* parent, int index) -> NativeView* {
+        auto* view = dynamic_cast<ZXQtAbstractView*>(parent);
+        auto* widget = new Widget(view ? view->AsQWidget() : nullptr);
+        if (view) view->AddSubView(widget, index);
+        return widget;
+      });
+  return true;
+}
+
 }  // namespace zxui

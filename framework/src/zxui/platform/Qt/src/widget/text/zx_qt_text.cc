@@ -74,7 +74,7 @@ double OpticalLift(const QFont& font) {
 // them; Qt itself never paints the widget.
 class ZXQtText final : public QWidget, public ZXQtView {
  public:
-  ZXQtText() : ZXQtView(kKind) {
+  explicit ZXQtText(QWidget* parent) : QWidget(parent), ZXQtView(kKind) {
     NameByAddress(this, "ZXQtText");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
@@ -495,7 +495,7 @@ std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
   return kSetters;
 }
 
-const bool kRegistered = RegisterQtViewKind<ZXQtText>(kKind);
+const bool kRegistered = RegisterQtChildViewKind<ZXQtText>(kKind);
 
 }  // namespace
 }  // namespace zxui
