@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include "base/log.h"
+#include "base/scoped.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
 #include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
 #include "framework/zxui/foundation/view/zx_view_event.h"
@@ -290,9 +291,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (shadow_) {
       painter->drawPixmap(offset, RenderToPixmap());
     } else {
-      painter->save();
       PaintText(*painter, rect, offset);
-      painter->restore();
     }
   }
 
@@ -405,10 +404,23 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
   void PaintText(QPainter& painter, const QRectF& area, const QPointF& origin) {
+    static constexpr QPainter::RenderHints kHints =
+        QPainter::Antialiasing | QPainter::TextAntialiasing;
     const QSizeF size = Size();
     const Lines lines = LinesFor(size);
+    // The painter is left as it was found. Most texts change only its pen and hints, and a line
+    // draws without changing anything: undoing those two is far cheaper than saving a whole
+    // state of the painter, which a clip or another font calls for.
+    const bool changes_more = lines.overflows || lines.elides;
+    if (changes_more) painter.save();
+    const base::ScopeExit restore(
+        [&painter, changes_more, pen = painter.pen(), hints = painter.renderHints()] {
+          if (changes_more) return painter.restore();
+          painter.setPen(pen);
+          painter.setRenderHints(kHints & ~hints, false);
+        });
     if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(kHints);
     painter.setPen(color_);
 
     for (int i = 0; i < lines.count; ++i) {
