@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -108,8 +109,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   void DropPaintCaches() {
-    elided_line_.reset();
-    shadowed_text_.reset();
+    if (!rarities_) return;
+    rarities_->elided_line.reset();
+    rarities_->shadowed_text.reset();
   }
 
   Effect SetText(const Variant& value) {
@@ -191,7 +193,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   Effect SetTextShadow(const Variant& value) {
-    shadow_ = TextShadow::From(value);
+    Rare().shadow = TextShadow::From(value);
     return Effect::kLook;
   }
 
@@ -288,7 +290,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override {
     if (Size().isEmpty()) return;
-    if (shadow_) {
+    if (HasShadow()) {
       painter->drawPixmap(offset, RenderToPixmap());
     } else {
       PaintText(*painter, rect, offset);
@@ -297,7 +299,8 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // What is shown in place of the line `last`, when more lines follow it.
   const QString& ElidedLine(int last) {
-    if (elided_line_) return *elided_line_;
+    std::optional<QString>& elided_line = Rare().elided_line;
+    if (elided_line) return *elided_line;
     const QFontMetricsF metrics(font_);
     QString text = lines_.GetTextOf(last);
     if (text.endsWith(QChar::LineSeparator)) {
@@ -305,7 +308,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     } else {
       text += lines_.GetTextOf(last + 1).remove(QChar::LineSeparator);
     }
-    return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
+    return elided_line.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
   // What the layout says of a line.
@@ -352,7 +355,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   std::optional<QRectF> GlyphArea(const QSizeF& size) {
     // A pixel for the smoothing, and one for metrics that round otherwise than the glyphs.
     constexpr double kInkReach = 2;
-    if (shadow_ || size.isEmpty()) return std::nullopt;
+    if (HasShadow() || size.isEmpty()) return std::nullopt;
     const Lines lines = LinesFor(size);
     if (lines.overflows) return QRectF(QPointF(), size);
     if (lines.elides || font_.italic()) return std::nullopt;
@@ -372,12 +375,14 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (facts_layout_ != lines_.LayoutCount()) {
       facts_layout_ = lines_.LayoutCount();
       first_line_facts_ = {};
-      later_line_facts_.clear();
+      if (rarities_) rarities_->later_line_facts.clear();
     }
     // Most texts are a single line, which then needs no heap of its own.
     const auto later = static_cast<size_t>(i - 1);
-    if (i > 0 && later >= later_line_facts_.size()) later_line_facts_.resize(later + 1);
-    LineFacts& facts = i > 0 ? later_line_facts_[later] : first_line_facts_;
+    if (i > 0 && later >= Rare().later_line_facts.size()) {
+      rarities_->later_line_facts.resize(later + 1);
+    }
+    LineFacts& facts = i > 0 ? rarities_->later_line_facts[later] : first_line_facts_;
     if (!facts.IsRead()) {
       const QTextLine line = lines_.LineAt(i);
       facts.box = line.naturalTextRect();
@@ -443,10 +448,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
   // The text with its shadow, at the resolution of the device.
   const QPixmap& RenderToPixmap() {
     const double ratio = devicePixelRatio();
-    if (shadowed_text_ && shadowed_text_->devicePixelRatio() == ratio) return *shadowed_text_;
+    std::optional<QPixmap>& shadowed_text = Rare().shadowed_text;
+    if (shadowed_text && shadowed_text->devicePixelRatio() == ratio) return *shadowed_text;
     QPixmap text((Size() * ratio).toSize().expandedTo({1, 1}));
     text.fill(Qt::transparent);
-    QPixmap& result = shadowed_text_.emplace(text.copy());
+    QPixmap& result = shadowed_text.emplace(text.copy());
     {
       QPainter painter(&text);
       painter.scale(ratio, ratio);
@@ -455,9 +461,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
     const double scale = CurrentDensity() * ratio;
     auto* effect = new QGraphicsDropShadowEffect;
-    effect->setOffset(shadow_->dx.value * scale, shadow_->dy.value * scale);
-    effect->setBlurRadius(shadow_->radius.value * scale);
-    effect->setColor(ToQColor(shadow_->color));
+    const TextShadow& shadow = *rarities_->shadow;
+    effect->setOffset(shadow.dx.value * scale, shadow.dy.value * scale);
+    effect->setBlurRadius(shadow.radius.value * scale);
+    effect->setColor(ToQColor(shadow.color));
     QGraphicsScene scene;
     scene.addPixmap(text)->setGraphicsEffect(effect);
     {
@@ -476,16 +483,28 @@ class ZXQtText final : public QWidget, public ZXQtView {
   QColor color_ = Qt::black;
   double alignment_ = 0;  // The share of a line's spare width that lies to its left.
   Qt::TextElideMode elide_mode_ = Qt::ElideNone;
-  std::optional<TextShadow> shadow_;
 
-  std::optional<QString> elided_line_;
-  std::optional<QPixmap> shadowed_text_;
   std::optional<FontMetrics> font_metrics_;
   bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
   LineFacts first_line_facts_;
-  std::vector<LineFacts> later_line_facts_;
   int facts_layout_ = -1;
+
+  // What few texts need, made when one first does, as texts come in large numbers.
+  struct RareState {
+    std::optional<TextShadow> shadow;
+    std::optional<QPixmap> shadowed_text;
+    std::optional<QString> elided_line;
+    std::vector<LineFacts> later_line_facts;  // Those of the lines after the first.
+  };
+
+  RareState& Rare() {
+    if (!rarities_) rarities_ = std::make_unique<RareState>();
+    return *rarities_;
+  }
+  bool HasShadow() const { return rarities_ && rarities_->shadow; }
+
+  std::unique_ptr<RareState> rarities_;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
