@@ -11,6 +11,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPen>
 #include <QRawFont>
 #include <QSet>
 
@@ -59,6 +60,15 @@ QFont SharedFont(const QFont& font) {
   if (fonts->size() >= kMaxFonts) fonts->clear();
   fonts->insert(font);
   return font;
+}
+
+// A plain pen of `color`, as a painter makes for a colour. Texts of one colour share it, where each
+// would otherwise have the painter allocate a pen of its own.
+const QPen& SharedPen(const QColor& color) {
+  // Never destroyed, like the fonts above.
+  static auto* const pen = new QPen(Qt::black);
+  if (pen->color() != color) *pen = QPen(color);
+  return *pen;
 }
 
 // How far to raise a font whose glyphs sit low in their lines.
@@ -426,7 +436,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
         });
     if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
     painter.setRenderHints(kHints);
-    painter.setPen(color_);
+    painter.setPen(SharedPen(color_));
 
     for (int i = 0; i < lines.count; ++i) {
       const LineFacts& facts = FactsOf(i);
