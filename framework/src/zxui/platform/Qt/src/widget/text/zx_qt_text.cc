@@ -53,13 +53,20 @@ QFont SharedFont(const QFont& font) {
   constexpr qsizetype kMaxFonts = 64;
   // Never destroyed: a font must not outlive the application's font cache.
   static auto* const fonts = new QSet<QFont>;
+  // Texts come in runs of one font, and comparing a font costs far less than hashing it.
+  static auto* const last = new QFont;
+  // Equal fonts may differ in what was set on them, which a painter fills in from its device.
+  const auto same = [&font](const QFont& other) {
+    return other == font && other.resolveMask() == font.resolveMask();
+  };
+  if (same(*last)) return *last;
   if (const auto known = fonts->constFind(font); known != fonts->cend()) {
-    // Equal fonts may differ in what was set on them, which a painter fills in from its device.
-    return known->resolveMask() == font.resolveMask() ? *known : font;
+    if (!same(*known)) return font;
+    return *last = *known;
   }
   if (fonts->size() >= kMaxFonts) fonts->clear();
   fonts->insert(font);
-  return font;
+  return *last = font;
 }
 
 // A plain pen of `color`, as a painter makes for a colour. Texts of one colour share it, where each
