@@ -94,6 +94,7 @@ double OpticalLift(const QFont& font) {
 class ZXQtText final : public QWidget, public ZXQtView {
  public:
   explicit ZXQtText(QWidget* parent) : QWidget(parent), ZXQtView(kKind) {
+    KnowWidget(this);
     NameByAddress(this, "ZXQtText");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
