@@ -50,6 +50,9 @@ ModifierObject::Elements ModifierObject::ObtainElements(const Predicate& matches
   auto kept = elements_.begin();
   for (auto& element : elements_) {
     if (matches(element.get())) {
+      // Room for all that is left, once: growing one element at a time would allocate again and
+      // again, and what is taken is soon let go of.
+      if (obtained.empty()) obtained.reserve(elements_.size() - (&element - elements_.data()));
       obtained.push_back(std::move(element));
     } else {
       if (&*kept != &element) *kept = std::move(element);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/ui/layout/zx_box.h"
@@ -75,6 +76,19 @@ TEST_F(QtTextTest, IsAsWideAsItsWidestLineAndFollowsTextAndFont) {
   EXPECT_TRUE(EqualsFullRepaint());
   text.Set("");
   EXPECT_TRUE(InkOf(Screen()).isNull());
+}
+
+// What Qt sees of a text: a child of the root named after its address, shown, which the mouse
+// passes through and which never paints on its own.
+TEST_F(QtTextTest, ItsWidgetIsAShownChildOfTheRootThatNeverPaintsItself) {
+  ShowText("Text");
+  const QWidget& widget = *WidgetsOf("system.text").at(0);
+  EXPECT_EQ(widget.objectName(), QString("ZXQtText:%1").arg(reinterpret_cast<quintptr>(&widget)));
+  EXPECT_EQ(widget.parentWidget(), &root());
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_TRUE(widget.testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_FALSE(widget.updatesEnabled());
+  EXPECT_EQ(widget.contentsMargins(), QMargins());
 }
 
 // A text's widget measures without limits of its own, so its place alone holds it to its size:
@@ -154,6 +168,36 @@ TEST_F(QtTextTest, AShadowLiesBehindTheTextAtItsOffset) {
   ShowText("█", TextModifier().Size(100, 60).TextShadow(0, 30, 10, Color::Red()));
   EXPECT_THAT(Pixel(centre), LooksLike(Qt::black));
   EXPECT_THAT(Pixel(centre + QPoint(30, 10)), LooksLike(Qt::red));
+}
+
+// The layers draw on with the painter that a text was drawn with.
+TEST_F(QtTextTest, DrawingLeavesThePainterAsItFoundIt) {
+  struct {
+    const char* text;
+    TextModifier modifier;
+  } cases[] = {
+      {"plain", TextModifier()},
+      {"first line wwwww mmmmmm end",
+       TextModifier().Width(100).MaxLines(2).Overflow(TextOverflow::Ellipsis)},
+      {"taller than its place", TextModifier().Width(40).Height(10)},
+      {"shadowed", TextModifier().TextShadow(2, 2, 2, Color::Red())},
+  };
+  for (auto& c : cases) {
+    ShowText(c.text, std::move(c.modifier));
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::green, 3));
+    painter.setFont(FontOfSize(30));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(5, 5, 150, 80);
+    const auto state = [&painter] {
+      return std::tuple(painter.pen(), painter.font(), painter.renderHints(), painter.clipRegion(),
+                        painter.transform(), painter.brush());
+    };
+    const auto before = state();
+    ZXQtAbstractView::From(WidgetsOf("system.text").at(0))->Draw(&painter, {0, 0, 200, 100}, {});
+    EXPECT_TRUE(state() == before) << c.text;
+  }
 }
 
 TEST_F(QtTextTest, TheLeastWidthMakesUseOfTheGivenHeight) {

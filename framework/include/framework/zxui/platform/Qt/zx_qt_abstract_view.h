@@ -130,6 +130,9 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Qt event takes its own course.
   virtual bool ZXPointerEventFilter(PointerEvent& event);
 
+  // Tells the view its widget face, which it otherwise finds through the run-time type on first
+  // use: worth it for a kind that comes in large numbers.
+  void KnowWidget(QWidget* widget) { widget_ = widget; }
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
   // See `ExactPaintArea`; a view that has not said so paints on its widget's pixels.

@@ -105,9 +105,16 @@ QFont SharedFont(const QFont& font) {
   constexpr qsizetype kMaxFonts = 64;
   // Never destroyed: a font must not outlive the application's font cache.
   static auto* const fonts = new QSet<SharableFont>;
-  if (const auto known = fonts->constFind({font}); known != fonts->cend()) return known->font;
+  // Texts come in runs of one font, and comparing a font costs far less than hashing it.
+  static auto* const last = new SharableFont;
+  if (*last == SharableFont{font}) return last->font;
+  if (const auto known = fonts->constFind({font}); known != fonts->cend()) {
+    *last = *known;
+    return known->font;
+  }
   if (fonts->size() >= kMaxFonts) fonts->clear();
   fonts->insert({font});
+  *last = {font};
   return font;
 }
 

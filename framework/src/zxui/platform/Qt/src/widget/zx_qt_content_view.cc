@@ -1,5 +1,11 @@
 #include "framework/zxui/platform/Qt/zx_qt_content_view.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <limits>
+
 #include <QEvent>
 
 #include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
@@ -17,14 +23,16 @@ bool ZXQtContentView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// Written in one go: a widget of every text is named, and each step of a concatenation would
+// allocate again.
 void NameByAddress(QWidget* widget, const char* class_name) {
-  // Sized to fit, since every widget keeps its name.
-  const QString address = QString::number(reinterpret_cast<quintptr>(widget));
-  const QLatin1String name(class_name);
-  QString object_name;
-  object_name.reserve(name.size() + 1 + address.size());
-  object_name.append(name).append(u':').append(address);
-  widget->setObjectName(object_name);
+  constexpr size_t kMaxClassName = 64;
+  char name[kMaxClassName + 1 + std::numeric_limits<quintptr>::digits10 + 1];
+  const size_t class_length = std::min(std::strlen(class_name), kMaxClassName);
+  char* end = std::copy_n(class_name, class_length, name);
+  *end++ = ':';
+  end = std::to_chars(end, std::end(name), reinterpret_cast<quintptr>(widget)).ptr;
+  widget->setObjectName(QString::fromLatin1(name, end - name));
 }
 
 }  // namespace zxui

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,9 +11,11 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPen>
 #include <QRawFont>
 
 #include "base/log.h"
+#include "base/scoped.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
 #include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
 #include "framework/zxui/foundation/view/zx_view_event.h"
@@ -41,6 +44,15 @@ QFont FontOf(const FontFamily& family) {
   }
 }
 
+// A plain pen of `color`, as a painter makes for a colour. Texts of one colour share it, where each
+// would otherwise have the painter allocate a pen of its own.
+const QPen& SharedPen(const QColor& color) {
+  // Never destroyed, like the shared fonts: a pen must not outlive the application.
+  static auto* const pen = new QPen(Qt::black);
+  if (pen->color() != color) *pen = QPen(color);
+  return *pen;
+}
+
 // How far to raise a font whose glyphs sit low in their lines.
 double OpticalLift(const QFont& font) {
   if (font.family() != u"Microsoft YaHei") return 0;
@@ -56,7 +68,8 @@ double OpticalLift(const QFont& font) {
 // them; Qt itself never paints the widget.
 class ZXQtText final : public QWidget, public ZXQtView {
  public:
-  ZXQtText() : ZXQtView(kKind) {
+  explicit ZXQtText(QWidget* parent) : QWidget(parent), ZXQtView(kKind) {
+    KnowWidget(this);
     NameByAddress(this, "ZXQtText");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
@@ -89,8 +102,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   void DropPaintCaches() {
-    elided_line_.reset();
-    shadowed_text_.reset();
+    if (!rarities_) return;
+    rarities_->elided_line.reset();
+    rarities_->shadowed_text.reset();
   }
 
   Effect SetText(const Variant& value) {
@@ -172,7 +186,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   Effect SetTextShadow(const Variant& value) {
-    shadow_ = TextShadow::From(value);
+    Rare().shadow = TextShadow::From(value);
     return Effect::kLook;
   }
 
@@ -269,18 +283,17 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override {
     if (Size().isEmpty()) return;
-    if (shadow_) {
+    if (HasShadow()) {
       painter->drawPixmap(offset, RenderToPixmap());
     } else {
-      painter->save();
       PaintText(*painter, rect, offset);
-      painter->restore();
     }
   }
 
   // What is shown in place of the line `last`, when more lines follow it.
   const QString& ElidedLine(int last) {
-    if (elided_line_) return *elided_line_;
+    std::optional<QString>& elided_line = Rare().elided_line;
+    if (elided_line) return *elided_line;
     const QFontMetricsF metrics(font_);
     QString text = lines_.GetTextOf(last);
     if (text.endsWith(QChar::LineSeparator)) {
@@ -288,7 +301,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     } else {
       text += lines_.GetTextOf(last + 1).remove(QChar::LineSeparator);
     }
-    return elided_line_.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
+    return elided_line.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
   // What the layout says of a line.
@@ -335,7 +348,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   std::optional<QRectF> GlyphArea(const QSizeF& size) {
     // A pixel for the smoothing, and one for metrics that round otherwise than the glyphs.
     constexpr double kInkReach = 2;
-    if (shadow_ || size.isEmpty()) return std::nullopt;
+    if (HasShadow() || size.isEmpty()) return std::nullopt;
     const Lines lines = LinesFor(size);
     if (lines.overflows) return QRectF(QPointF(), size);
     if (lines.elides || font_.italic()) return std::nullopt;
@@ -355,12 +368,14 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (facts_layout_ != lines_.LayoutCount()) {
       facts_layout_ = lines_.LayoutCount();
       first_line_facts_ = {};
-      later_line_facts_.clear();
+      if (rarities_) rarities_->later_line_facts.clear();
     }
     // Most texts are a single line, which then needs no heap of its own.
     const auto later = static_cast<size_t>(i - 1);
-    if (i > 0 && later >= later_line_facts_.size()) later_line_facts_.resize(later + 1);
-    LineFacts& facts = i > 0 ? later_line_facts_[later] : first_line_facts_;
+    if (i > 0 && later >= Rare().later_line_facts.size()) {
+      rarities_->later_line_facts.resize(later + 1);
+    }
+    LineFacts& facts = i > 0 ? rarities_->later_line_facts[later] : first_line_facts_;
     if (!facts.IsRead()) {
       const QTextLine line = lines_.LineAt(i);
       facts.box = line.naturalTextRect();
@@ -387,11 +402,24 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
   void PaintText(QPainter& painter, const QRectF& area, const QPointF& origin) {
+    static constexpr QPainter::RenderHints kHints =
+        QPainter::Antialiasing | QPainter::TextAntialiasing;
     const QSizeF size = Size();
     const Lines lines = LinesFor(size);
+    // The painter is left as it was found. Most texts change only its pen and hints, and a line
+    // draws without changing anything: undoing those two is far cheaper than saving a whole
+    // state of the painter, which a clip or another font calls for.
+    const bool changes_more = lines.overflows || lines.elides;
+    if (changes_more) painter.save();
+    const base::ScopeExit restore(
+        [&painter, changes_more, pen = painter.pen(), hints = painter.renderHints()] {
+          if (changes_more) return painter.restore();
+          painter.setPen(pen);
+          painter.setRenderHints(kHints & ~hints, false);
+        });
     if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(color_);
+    painter.setRenderHints(kHints);
+    painter.setPen(SharedPen(color_));
 
     for (int i = 0; i < lines.count; ++i) {
       const LineFacts& facts = FactsOf(i);
@@ -413,10 +441,11 @@ class ZXQtText final : public QWidget, public ZXQtView {
   // The text with its shadow, at the resolution of the device.
   const QPixmap& RenderToPixmap() {
     const double ratio = devicePixelRatio();
-    if (shadowed_text_ && shadowed_text_->devicePixelRatio() == ratio) return *shadowed_text_;
+    std::optional<QPixmap>& shadowed_text = Rare().shadowed_text;
+    if (shadowed_text && shadowed_text->devicePixelRatio() == ratio) return *shadowed_text;
     QPixmap text((Size() * ratio).toSize().expandedTo({1, 1}));
     text.fill(Qt::transparent);
-    QPixmap& result = shadowed_text_.emplace(text.copy());
+    QPixmap& result = shadowed_text.emplace(text.copy());
     {
       QPainter painter(&text);
       painter.scale(ratio, ratio);
@@ -425,9 +454,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
     const double scale = CurrentDensity() * ratio;
     auto* effect = new QGraphicsDropShadowEffect;
-    effect->setOffset(shadow_->dx.value * scale, shadow_->dy.value * scale);
-    effect->setBlurRadius(shadow_->radius.value * scale);
-    effect->setColor(ToQColor(shadow_->color));
+    const TextShadow& shadow = *rarities_->shadow;
+    effect->setOffset(shadow.dx.value * scale, shadow.dy.value * scale);
+    effect->setBlurRadius(shadow.radius.value * scale);
+    effect->setColor(ToQColor(shadow.color));
     QGraphicsScene scene;
     scene.addPixmap(text)->setGraphicsEffect(effect);
     {
@@ -446,16 +476,28 @@ class ZXQtText final : public QWidget, public ZXQtView {
   QColor color_ = Qt::black;
   double alignment_ = 0;  // The share of a line's spare width that lies to its left.
   Qt::TextElideMode elide_mode_ = Qt::ElideNone;
-  std::optional<TextShadow> shadow_;
 
-  std::optional<QString> elided_line_;
-  std::optional<QPixmap> shadowed_text_;
   std::optional<FontMetrics> font_metrics_;
   bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
   LineFacts first_line_facts_;
-  std::vector<LineFacts> later_line_facts_;
   int facts_layout_ = -1;
+
+  // What few texts need, made when one first does, as texts come in large numbers.
+  struct RareState {
+    std::optional<TextShadow> shadow;
+    std::optional<QPixmap> shadowed_text;
+    std::optional<QString> elided_line;
+    std::vector<LineFacts> later_line_facts;  // Those of the lines after the first.
+  };
+
+  RareState& Rare() {
+    if (!rarities_) rarities_ = std::make_unique<RareState>();
+    return *rarities_;
+  }
+  bool HasShadow() const { return rarities_ && rarities_->shadow; }
+
+  std::unique_ptr<RareState> rarities_;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
