@@ -843,6 +843,28 @@ TEST_F(PaintingTest, ARepaintPaintsTheNeighbourInTheDevicePixelThatItsEdgeHalves
   }
 }
 
+// Rounding may leave a clip that ends where a widget begins a hair's breadth over it, on one route
+// to the clip and not on another: a repaint of only the device pixel that the edge halves meets
+// the clip in other numbers than a full one. The widget shows nothing there either way.
+TEST(LayerInstructionTest, AWidgetThatAClipMeetsEdgeToEdgeShowsNothingBeyondTheClip) {
+  constexpr double kEdge = 212 + 1.0 / 3;
+  constexpr int kRatio = 3;
+  ProbeWidget widget;
+  widget.resize(widget.sizeHint());
+  const LayerNativeInstruction instruction(widget, QRectF(QPointF(), widget.size()));
+  for (const double over : {0.0, 1e-13}) {
+    QImage image(QSize(300, 40) * kRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kRatio);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.setClipRect(QRectF(90, 0, kEdge + over - 90, 40));
+      instruction.Invoke(&painter, QRegion(212, 0, 1, 40), QPointF(kEdge, 0));
+    }
+    EXPECT_EQ(image.pixelColor(212 * kRatio, 20), QColor(Qt::white)) << "over by " << over;
+  }
+}
+
 TEST_F(PaintingTest, AChildsAlphaReplacesItsParentsUnlessTheParentBlendsAsAGroup) {
   Show([] {
     const auto child = [] { Tile(Color::Black(), 50, 50, Modifier().Opacity(0.5)); };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/scoped.h"
 #include "framework/utility/gui_thread.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
@@ -29,6 +30,13 @@ LayoutNodeTraits MakeLayoutTrait(ViewTraits view) {
     traits.Set(LayoutNodeTraits::kRootNode);
   }
   return traits;
+}
+
+// The walk that the view being torn down may be in the middle of. The views that its teardown frees
+// have been cut off from the tree above it by then, and the walk may be measuring them too.
+base::WeakRef<Owner>& WalkOfTeardown() {
+  static base::WeakRef<Owner> walk;
+  return walk;
 }
 
 uint64_t PropertyFlagsOf(const ModifierElement& element) {
@@ -302,15 +310,21 @@ void View::Free(View* view, bool release_layers) {
   }
   if (view->view_context().state == ViewState::kReleased) return;
   // A traversal goes on measuring and placing a subtree that leaves the tree in the middle of it,
-  // and so also the views that are made there meanwhile, which never had an owner of their own.
+  // and so also the views that are made there meanwhile, which never had an owner of their own:
+  // those that a walk measures ahead under a view of the tree, too.
   base::WeakRef<Owner> left_around;
-  for (const View* around = view; around && !around->owner() && !left_around;
-       around = around->GetParentView()) {
+  const View* around = view;
+  for (; around && !around->owner() && !left_around; around = around->GetParentView()) {
     if (const auto& rarities = around->view_context().rarities) {
       left_around = rarities->left_traversal_of;
     }
   }
-  view->PerformDestroy(release_layers);
+  if (!left_around && around && around->owner()) left_around = around->owner()->WhileTraversing();
+  if (!left_around) left_around = WalkOfTeardown();
+  {
+    const base::ScopedValue teardown(WalkOfTeardown(), left_around);
+    view->PerformDestroy(release_layers);
+  }
   std::unique_ptr<View> released(view);
   // The traversal that the view left may be in the middle of measuring, placing or drawing it.
   Owner* owner = view->view_context().LeftTraversalOf();

@@ -251,6 +251,17 @@ TEST_F(QtTextFieldTest, LineLimitsSwitchTheEditAndBoundTheHeight) {
   EXPECT_EQ(Widget().height(), 4 * LineSpacing());
 }
 
+// A field that widens while its cursor goes back out of sight to the left: the edit first scrolls
+// the cursor to its left edge, then back as far as the end of the text allows.
+TEST_F(QtTextFieldTest, AFieldThatWidensAsItsCursorGoesBackShowsWhatAFullRepaintWould) {
+  const ZXMutableValue<Dp> width(40);
+  ShowField("abcdefghijklmnop", TextFieldModifier().Width(width));
+  const int text_width = Widget().focusProxy()->fontMetrics().horizontalAdvance("abcdefghijklmnop");
+  width.Set(text_width - 20);
+  Select(8, 8);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(QtTextFieldTest, APasswordStaysMaskedWhateverTheLineLimits) {
   const ZXMutableValue<KeyboardOptions> options(KeyboardOptions::Of(KeyboardType::kPassword));
   ShowField("secret",

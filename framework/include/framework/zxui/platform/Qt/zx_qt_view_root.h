@@ -92,7 +92,8 @@ class ZXQtViewRoot : public QWidget,
   // Paints `rect` of one layer's subtree, in the coordinates of its parent.
   void InvokeRender(int64_t layer_id, QPainter* painter, const QRectF& rect);
   // Has a widget's layer painted. During a paint, only a turned or scaled one, whose widget does
-  // not lie where it is drawn, so that this does not cover it.
+  // not lie where it is drawn, so that this does not cover it, or any off whole device pixels,
+  // where it covers only the whole device pixels within it.
   void RepaintWidgetLayer(int64_t layer_id, bool during_paint);
   // How long the last paint took, in milliseconds.
   uint64_t GetLastPaintTime() const { return last_paint_ms_; }

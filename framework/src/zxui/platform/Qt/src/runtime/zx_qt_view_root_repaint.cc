@@ -145,7 +145,10 @@ void ZXQtViewRoot::MovePixels(QRect area, QPoint delta) {
 // The region only grows, so two layers that each lie over the other's widget come to an end.
 void ZXQtViewRoot::RepaintWidgetLayer(int64_t layer_id, bool during_paint) {
   ZXQtLayer* layer = layer_root_->FindSubLayerById(layer_id);
-  if (!layer || (during_paint && !layer->IsTurnedOrScaled())) return;
+  if (!layer) return;
+  // Qt repaints the root where a widget that asked for a paint lies, but off whole device pixels
+  // it leaves out the device pixels that the widget's edges halve, which show part of it.
+  if (during_paint && !layer->IsTurnedOrScaled() && IsWhole(PixelRatio())) return;
   const QRectF screen_rect = layer->ScreenRect();
   const QRegion shown = RegionOf({&screen_rect, 1}, rect(), PixelRatio(), OriginInWindow());
   if (!during_paint) {

@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kMaxLength = QWIDGETSIZE_MAX;
 constexpr QPoint kOutOfSight(-QWIDGETSIZE_MAX, 0);
+// How far past a device pixel's edge a widget in a group's pixmap is put, in device pixels.
+constexpr double kPastDevicePixel = 1e-6;
 
 // A NaN counts as 0.
 double ToWidgetLength(double length) { return length > 0 ? std::min(length, kMaxLength) : 0; }
@@ -104,13 +106,20 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
 // `at` on whole pixels, where the widget lies in its window. A group's pixmap is on the window's
 // device pixels, but its corner may lie on a device pixel between two of the window's pixels: in it
 // the widget's place keeps to the device pixels, as rounding to its own pixels would move it.
+// Qt finds that device pixel again as the place times the ratio, which mostly comes out a hair to
+// one side of it or the other, and rounds the widget's clip and glyphs from there: a far edge that
+// halves a device pixel would take it in at one place and leave it out at another. Just past the
+// device pixel they round alike wherever the pixmap's corner lies.
 QPointF OnWholePixels(const QPainter& painter, QPointF at) {
   const QPaintDevice* device = painter.device();
   const double ratio = device->devicePixelRatio();
   if (device->devType() != QInternal::Pixmap || ratio == 1) {
     return {std::round(at.x()), std::round(at.y())};
   }
-  return {std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio};
+  const auto on_device_pixel = [ratio](double logical) {
+    return (std::round(logical * ratio) + kPastDevicePixel) / ratio;
+  };
+  return {on_device_pixel(at.x()), on_device_pixel(at.y())};
 }
 
 void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {

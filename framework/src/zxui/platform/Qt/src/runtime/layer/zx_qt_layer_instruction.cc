@@ -20,6 +20,9 @@ namespace zxui {
 namespace {
 
 constexpr double kMinVisibleOpacity = 0.0001;
+// Rounding may leave a clip that ends where a widget begins a hair's breadth over it, on one route
+// to the clip and not on another. Less than this shows nothing of the widget.
+constexpr double kMinVisibleLength = 1e-6;
 
 Qt::PenCapStyle ToQtCap(Paint::Cap cap) {
   if (cap == Paint::Cap::kRound) return Qt::RoundCap;
@@ -443,7 +446,7 @@ void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QP
   const QRectF target = rect_.translated(offset);
   QRectF visible = target & QRectF(region.boundingRect());
   if (painter->hasClipping()) visible &= painter->clipBoundingRect();
-  if (visible.isEmpty()) return;
+  if (visible.width() < kMinVisibleLength || visible.height() < kMinVisibleLength) return;
   // A widget is drawn in whole pixels of its own, so only the part that is asked for would leave a
   // seam at a fractional position or under a transform.
   const QRectF all(QPointF(), target.size().boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));

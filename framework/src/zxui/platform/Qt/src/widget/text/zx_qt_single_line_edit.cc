@@ -10,6 +10,9 @@ namespace {
 
 // What QLineEdit leaves free around its text, whatever its style.
 constexpr QMargins kInnerMargins(2, 1, 2, 1);
+// QLineEdit's scroll settles within two paints; a bound keeps an edit whose scroll never holds
+// still from asking for paints for ever.
+constexpr int kMaxScrollSteps = 3;
 
 class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
  public:
@@ -53,6 +56,21 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
     }
   }
 
+ protected:
+  // QLineEdit scrolls its text as it paints, a step at a time: when the cursor goes out of sight
+  // to the left, one paint brings it to the left edge and the next pulls back as far as the end of
+  // the text allows. What a paint that scrolled shows may so differ from what the next one shows,
+  // though nothing changed between them; another paint follows it until the scroll holds still.
+  void paintEvent(QPaintEvent* event) override {
+    const QRect cursor = cursorRect();
+    QLineEdit::paintEvent(event);
+    if (cursorRect() == cursor) {
+      scroll_steps_ = 0;
+    } else if (++scroll_steps_ < kMaxScrollSteps) {
+      update();
+    }
+  }
+
  private:
   void WriteText(const QString& text) override { setText(text); }
 
@@ -63,6 +81,8 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
       setCursorPosition(selection.start);
     }
   }
+
+  int scroll_steps_ = 0;  // Paints in a row that have moved the scroll.
 };
 
 }  // namespace
