@@ -103,11 +103,13 @@ class FakeNativeView : public FakeWidget<zxui::NativeView> {
   explicit FakeNativeView(std::string kind) : type(std::move(kind)) {}
 
   bool BatchesUpdates() const override { return batches_updates; }
+  bool TakesPlacements() const override { return takes_placements; }
   bool DispatchPointerEventToNativeView(zxui::PointerEvent& event) override;
   bool HandleKeyEvent(const zxui::KeyEvent& event) override;
 
   const std::string type;
   bool batches_updates = false;
+  bool takes_placements = true;
   bool takes_input = true;
   std::vector<zxui::PointerEventType> pointer_events;
   std::vector<zxui::KeyEvent> key_events;

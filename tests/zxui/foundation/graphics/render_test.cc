@@ -487,6 +487,38 @@ TEST_F(SharedLayerTest, ALayerOutOfSightWaitsWhileItsLeavesDrawWithinIt) {
   EXPECT_FALSE(awaits_after_refresh(Rect(0, 0, 30, 20)));
 }
 
+// The platform reads a layer that it awaits as the layer is when it first needs it, so a refresh
+// that leaves the layer waiting again hands nothing over, and one that records it does.
+TEST_F(SharedLayerTest, ALayerThatThePlatformAwaitsIsHandedOverOnlyWhenItIsRecorded) {
+  ReachingNode content(DrawChain::DrawNode::Reach::kContent);
+  Node row;
+  row.GetRootLayer()->draw_chain().Add(&content);
+  row.Mount(this);
+  const Sized row_area({100, 20});
+  row_area.Place(row);
+  row.ConstructLayerTree();
+  RenderLayer& layer = *row.GetRootLayer();
+  layer.NoteOutOfSight(true);
+  const auto handed_over_after_refresh = [&](Rect area) {
+    content.area = area;
+    redrawn_.clear();
+    layer.MarkAsDirty();
+    EXPECT_TRUE(row.RefreshLayer());
+    return redrawn_ == std::vector{layer.id()};
+  };
+  const Rect within(0, 0, 30, 20);
+  const Rect beyond(0, 10, 30, 40);
+
+  EXPECT_TRUE(handed_over_after_refresh(within));
+  layer.NoteAwaitedByPlatform(true);
+  EXPECT_FALSE(handed_over_after_refresh(within));
+  EXPECT_TRUE(layer.AwaitsRecording());
+  EXPECT_TRUE(handed_over_after_refresh(beyond));
+  EXPECT_FALSE(layer.AwaitsRecording());
+  layer.NoteAwaitedByPlatform(false);
+  EXPECT_TRUE(handed_over_after_refresh(within));
+}
+
 TEST_F(SharedLayerTest, ALeafThatOutlivesItsParentIsRecordedWhereverItGoesNext) {
   {
     Node gone;

@@ -139,6 +139,24 @@ TEST_F(ConcreteViewTest, NativeViewsArePlacedRelativeToTheirConcreteAncestor) {
   EXPECT_EQ(Bounds("panel"), Rect::FromLTWH(10, 20, 70, 40));
 }
 
+// One that goes where its layer draws it is not told where it lies, unless it batches updates.
+TEST_F(ConcreteViewTest, OnlyNativeViewsThatTakePlacementsOrBatchUpdatesArePlaced) {
+  for (const auto& [takes, batches, placed] :
+       {std::tuple{true, false, true}, {false, false, false}, {false, true, true}}) {
+    Show([&] {
+      ZXMake<Shifted>([&] {
+        ZXMake<Widget>("a");
+        native("a").natural_size = {30, 10};
+        native("a").takes_placements = takes;
+        native("a").batches_updates = batches;
+      });
+    });
+    const std::optional<Rect> where =
+        placed ? std::optional(Rect::FromLTWH(10, 20, 30, 10)) : std::nullopt;
+    EXPECT_EQ(native("a").placement, where) << takes << batches;
+  }
+}
+
 TEST_F(ConcreteViewTest, HidingAnAncestorHidesNativeViewsOldAndNew) {
   Show([] { Stack("stack", [] { ZXMake<Widget>("old"); }); });
 

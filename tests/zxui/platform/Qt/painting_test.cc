@@ -472,6 +472,26 @@ class ScrolledGridTest : public PaintingTest {
     }));
   }
 
+  // Rows of texts of many lengths from `first_row` on, every other one aligned by `odd_rows`.
+  void ShowTexts(int first_row, TextAlign odd_rows = TextAlign::Left) {
+    Show([&] {
+      ZXVerticalScrollView(ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever),
+                           [&] {
+                             ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+                               for (int row = first_row; row < kRows; ++row) {
+                                 ZXText("Row " + std::to_string(row) + std::string(row % 7, 'W'),
+                                        TextModifier()
+                                            .FillMaxWidth()
+                                            .Height(Dp(kRowHeight))
+                                            .Padding(3, 0)
+                                            .FontSize(TextUnit(14))
+                                            .TextAlign(row % 2 == 1 ? odd_rows : TextAlign::Left));
+                               }
+                             });
+                           });
+    });
+  }
+
   // The display list of a row's layer, as the inspector shows it.
   static Variant DisplayListOf(const View& row) {
     return row.GetInspectorInfo().Get("render_node").Get("layers").At(0).Get("layer_info");
@@ -508,25 +528,8 @@ TEST_F(ScrolledGridTest, RowsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenSh
 TEST_F(ScrolledGridTest, TextsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenShownAtOnce) {
   constexpr int kNotches = 5;
   constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
-  const auto show_texts = [&](int first_row) {
-    Show([&] {
-      ZXVerticalScrollView(ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever),
-                           [&] {
-                             ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
-                               for (int row = first_row; row < kRows; ++row) {
-                                 ZXText("Row " + std::to_string(row) + std::string(row % 7, 'W'),
-                                        TextModifier()
-                                            .FillMaxWidth()
-                                            .Height(Dp(kRowHeight))
-                                            .Padding(3, 0)
-                                            .FontSize(TextUnit(14)));
-                               }
-                             });
-                           });
-    });
-  };
   for (const int width : {316, 120}) {
-    show_texts(0);
+    ShowTexts(0);
     ResizeRoot({width, kRootSize.height()});
     for (int step = 0; step < kNotches; ++step) {
       Wheel({width / 2, 100}, {0, -kWheelStep});
@@ -534,9 +537,39 @@ TEST_F(ScrolledGridTest, TextsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenS
     }
     const QImage scrolled = Screen();
 
-    show_texts(kScrolledRows);
+    ShowTexts(kScrolledRows);
     ResizeRoot({width, kRootSize.height()});
     EXPECT_EQ(scrolled, Screen()) << width;
+  }
+}
+
+// A text that a resize leaves waiting out of sight is not handed to the platform again by the next
+// resize, and one that has come into sight since is: either paints where its glyphs go at the
+// width of the last resize, centred or not, and a centred one now far beyond its former width.
+TEST_F(ScrolledGridTest, TextsThatWaitedThroughResizesPaintAtTheLastWidth) {
+  constexpr int kNotches = 3;
+  constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
+  constexpr int kLastWidth = 380;
+  ShowTexts(0, TextAlign::Center);
+  ResizeRoot({160, kRootSize.height()});
+  ResizeRoot({120, kRootSize.height()});
+  for (int step = 0; step < kNotches; ++step) {
+    Wheel({100, 100}, {0, -kWheelStep});
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
+  }
+  ResizeRoot({kLastWidth, kRootSize.height()});
+  const QImage resized = Screen();
+  for (int step = 0; step < kNotches; ++step) {
+    Wheel({100, 100}, {0, -kWheelStep});
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
+  }
+  const QImage scrolled = Screen();
+
+  for (const auto& [first_row, picture] :
+       {std::pair{kScrolledRows, resized}, std::pair{2 * kScrolledRows, scrolled}}) {
+    ShowTexts(first_row, TextAlign::Center);
+    ResizeRoot({kLastWidth, kRootSize.height()});
+    EXPECT_EQ(picture, Screen()) << first_row;
   }
 }
 

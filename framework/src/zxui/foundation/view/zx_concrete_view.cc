@@ -146,6 +146,8 @@ void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinate
   ConcreteViewContext& context = concrete_context();
   context.coordinates = coordinates;
   if (!context.native_view || !coordinates) return;
+  // A resize places every view again, most of them far from the root.
+  if (!context.native_view->BatchesUpdates() && !context.native_view->TakesPlacements()) return;
 
   const ConcreteView* ancestor = GetAncestorConcreteView();
   const LayoutCoordinates* origin =

@@ -17,6 +17,8 @@ bool NativeView::BatchesUpdates() const { return false; }
 
 void NativeView::PlaceAt(Rect) {}
 
+bool NativeView::TakesPlacements() const { return true; }
+
 std::optional<Rect> NativeView::PaintedArea(ZXPSize) const { return std::nullopt; }
 
 void NativeView::SetHidden(bool) {}

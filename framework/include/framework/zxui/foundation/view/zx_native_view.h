@@ -45,6 +45,9 @@ class NativeView : public ZXContextObject {
   virtual void MeasureNegotiation(uint32_t mode, double size, double& result) = 0;
   // `rect` is relative to the parent native view.
   virtual void PlaceAt(Rect rect);
+  // False for a view that goes where its layer draws it, whose `PlaceAt` does nothing: its
+  // placements need not be worked out. True by default.
+  virtual bool TakesPlacements() const;
   virtual void SetHidden(bool hidden);
   virtual Variant GetInspectorInfo();
   // Where the view paints, in its own coordinates, at `size` and in its layer's own frame, where

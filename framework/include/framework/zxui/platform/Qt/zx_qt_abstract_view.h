@@ -98,6 +98,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   Variant GetInspectorInfo() override;
   // The exact paint area, for a view that paints in its layer's frame rather than as a compositor.
   std::optional<Rect> PaintedArea(ZXPSize size) const override;
+  // Painting puts the widget where its layer draws it.
+  bool TakesPlacements() const override { return false; }
   void InsertChild(NativeView* child, int index) override;
   void RemoveChild(NativeView* child) override;
   void MoveChild(uint32_t from, int to) override;

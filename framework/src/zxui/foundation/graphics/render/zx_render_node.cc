@@ -304,16 +304,20 @@ bool RenderNode::IsReadyToRefresh() const {
 
 // The platform knows the extent of a layer that draws within its bounds, and needs its display
 // list only to paint it, which most layers of a long scrolled list never are. Its first reader
-// records it, with nothing changed since, or it would be dirty again.
+// records it, with nothing changed since, or it would be dirty again. A platform that still awaits
+// the layer reads it as it is then, and so hears nothing of it again.
 void RenderNode::RefreshOwnLayers() {
   for (const auto& layer : layers_) {
     if (layer->IsDirty()) {
-      if (layer->out_of_sight_ && DrawsWithinBounds(*layer)) {
+      const bool waits = layer->out_of_sight_ && DrawsWithinBounds(*layer);
+      if (waits) {
         layer->awaits_recording_ = true;
       } else {
         Record(*layer);
       }
-      if (owner()) owner()->MarkRenderLayerDirty(layer->id(), layer);
+      if (owner() && !(waits && layer->awaited_by_platform_)) {
+        owner()->MarkRenderLayerDirty(layer->id(), layer);
+      }
     }
     layer->MarkAsClean();
     if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);

@@ -91,6 +91,10 @@ class RenderLayer {
   bool AwaitsRecording() const { return awaits_recording_; }
   // The platform's guess whether the layer lies out of sight, for the refreshes that follow.
   void NoteOutOfSight(bool out_of_sight) { out_of_sight_ = out_of_sight; }
+  // Whether the platform holds the layer to read its display list when it first needs it, as the
+  // layer is then. While it does, a refresh that again leaves the layer waiting hands it over no
+  // more: its new bounds reach the platform with its properties.
+  void NoteAwaitedByPlatform(bool awaited) { awaited_by_platform_ = awaited; }
 
   // Describes the layer, whose parent is at `origin`, and moves `origin` to this layer.
   Variant GetInspectorInfo(Offset& origin) const;
@@ -138,6 +142,7 @@ class RenderLayer {
   bool records_into_parent_ : 1 = false;
   bool awaits_recording_ : 1 = false;
   bool out_of_sight_ : 1 = false;
+  bool awaited_by_platform_ : 1 = false;
   bool coordinates_placed_ : 1 = false;  // Whether `coordinates_` was ever placed.
   // The draw chain was found to follow its content (DrawChain::FollowsContent), which holds until
   // the chain changes or an element's value does.

@@ -324,11 +324,22 @@ bool ZXQtLayer::MayBeInSight() const {
 
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the
 // fills lie within the bounds, so the extent is what it will be with them.
-void ZXQtLayer::AwaitContent(std::weak_ptr<RenderLayer> source) {
-  awaited_content_ = std::move(source);
+void ZXQtLayer::AwaitContent(const std::shared_ptr<RenderLayer>& source) {
+  // Another source that this layer awaited would think that it still is.
+  StopAwaitingContent();
+  source->NoteAwaitedByPlatform(true);
+  awaited_content_ = source;
   awaits_content_ = true;
   info_.content.children_transform.reset();
   info_.content.drawn_rect = QRectF(QPointF(), info_.bounds.size());
+}
+
+void ZXQtLayer::StopAwaitingContentNow() {
+  awaits_content_ = false;
+  if (const std::shared_ptr<RenderLayer> source = awaited_content_.lock()) {
+    source->NoteAwaitedByPlatform(false);
+  }
+  awaited_content_.reset();
 }
 
 // The content that waits is in no paint's use, so it may take new fills in place even while one

@@ -36,6 +36,7 @@ class ZXQtLayer {
   ZXQtLayer(int64_t id, ZXQtLayerRoot* root) : id_(id), root_(root) {}
   ZXQtLayer(const ZXQtLayer&) = delete;
   ZXQtLayer& operator=(const ZXQtLayer&) = delete;
+  ~ZXQtLayer() { StopAwaitingContent(); }
 
   int64_t id() const { return id_; }
   // Its content is read through content().
@@ -115,13 +116,13 @@ class ZXQtLayer {
   // properties have been updated. A guess for the next changes, which only makes recording later
   // or sooner.
   bool MayBeInSight() const;
-  // Lets the content wait until it is read, from `source`, which draws within the bounds.
-  void AwaitContent(std::weak_ptr<RenderLayer> source);
+  // Lets the content wait until it is read, from `source`, which draws within the bounds. The
+  // source hears whether it is awaited.
+  void AwaitContent(const std::shared_ptr<RenderLayer>& source);
   void StopAwaitingContent() {
-    if (!awaits_content_) return;
-    awaits_content_ = false;
-    awaited_content_.reset();
+    if (awaits_content_) StopAwaitingContentNow();
   }
+  void StopAwaitingContentNow();
   void TakeAwaitedContent();
 
   int64_t id_;
