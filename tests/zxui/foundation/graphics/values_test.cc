@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -79,6 +80,27 @@ TEST(VariantFormTest, ValuesComeBackAsTheyWent) {
                    TextLineBreak::Of(TextLineBreak::WordBreak::WordBoundary),
                    TextShadow(4, 1, 2, Color::Red()),
                    SpanStyle().Color(1).FontSize(2).FontStyle(FontStyle::Italic).LetterSpacing(3));
+}
+
+// Units written one after another share their form; each must still read back as itself, and a
+// written copy must leave the others as they were.
+TEST(VariantFormTest, EachUnitReadsBackAsItselfHoweverUnitsFollowOneAnother) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TextUnit units[] = {
+      TextUnit(14),  TextUnit(14), TextUnit(14, TextUnitType::Em), TextUnit(0), TextUnit(-0.0),
+      TextUnit(nan), TextUnit(14), TextUnit(nan, TextUnitType::Em)};
+  for (const TextUnit& unit : units) {
+    SCOPED_TRACE(unit.value);
+    Variant written = unit.ToVariant();
+    const TextUnit read = TextUnit::From(written);
+    EXPECT_EQ(read.type, unit.type);
+    EXPECT_EQ(std::signbit(read.value), std::signbit(unit.value));
+    EXPECT_EQ(std::isnan(read.value), std::isnan(unit.value));
+    if (!std::isnan(unit.value)) EXPECT_EQ(read.value, unit.value);
+    written.Set("value", 99.0);
+    EXPECT_EQ(TextUnit::From(unit.ToVariant()).type, unit.type);
+    EXPECT_NE(TextUnit::From(unit.ToVariant()).value, 99.0);
+  }
 }
 
 TEST(VariantFormTest, ALengthIsReadFromANumberOrAMap) {

@@ -317,6 +317,8 @@ TEST(HostTest, ObtainingElementsTakesThoseThatMatchAndClosesUpTheRestInOrder) {
                              .Then(ZXParentData("d", Variant(4)));
   EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), ElementsAre("a", "b", "c", "d"));
   EXPECT_THAT(Names(chain), ElementsAre("padding", "size", "background"));
+  // What stays lasts as long as its view, and keeps no room for the elements taken.
+  EXPECT_EQ(chain.elements().capacity(), 3u);
   EXPECT_THAT(names(chain.ObtainElements(is_parent_data)), IsEmpty());
   EXPECT_THAT(names(chain.ObtainElements([](const ModifierElement*) { return true; })),
               ElementsAre("padding", "size", "background"));

@@ -71,6 +71,7 @@ LayoutNode::Rarities& LayoutNode::EnsureRarities() {
 }
 
 constinit const base::PointerList<LayoutNode> LayoutNode::kNoChildren;
+constinit const LayoutParameters LayoutNode::kNoLayoutParameters;
 
 const std::string& LayoutNode::tag_name() const {
   static const std::string kNoTag;

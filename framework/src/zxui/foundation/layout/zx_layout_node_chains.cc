@@ -181,6 +181,14 @@ void LayoutNode::ConstructLayoutChain() {
   }
 }
 
+void LayoutNode::SetLayoutParameters(LayoutParameters parameters) {
+  if (layout_parameters_) {
+    *layout_parameters_ = std::move(parameters);
+  } else {
+    layout_parameters_ = std::make_unique<LayoutParameters>(std::move(parameters));
+  }
+}
+
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
 // read them in every measure, and they seldom change.
 void LayoutNode::ObserveParentDataProperties() {
@@ -193,7 +201,7 @@ void LayoutNode::ObserveParentDataProperties() {
     sources.push_back(element.ObtainProperty());
     sources.back().AsObserver([this, name = element.name()](const Variant& value) {
       parent_data_.Set(name, value);
-      layout_parameters_ = LayoutParameters::From(parent_data_);
+      SetLayoutParameters(LayoutParameters::From(parent_data_));
       OnLayoutPropertyChanged();
     });
   };
@@ -208,12 +216,12 @@ void LayoutNode::ObserveParentDataProperties() {
       parent_data_name_ = element->kept_name();
       parent_data_ = element->property().Value();
       parent_data_is_entry_ = true;
-      layout_parameters_ = LayoutParameters::FromEntry(parent_data_name_.str(), parent_data_);
+      SetLayoutParameters(LayoutParameters::FromEntry(parent_data_name_.str(), parent_data_));
     } else {
       // Leaves no room to grow, unlike Set.
       parent_data_ = VariantMap{{element->name(), element->property().Value()}};
       observe(*element);
-      layout_parameters_ = LayoutParameters::From(parent_data_);
+      SetLayoutParameters(LayoutParameters::From(parent_data_));
     }
     modifier_.Erase(element);
     return;
@@ -227,7 +235,7 @@ void LayoutNode::ObserveParentDataProperties() {
     parent_data_.Set(element->name(), element->property().Value());
     observe(*element);
   }
-  layout_parameters_ = LayoutParameters::From(parent_data_);
+  SetLayoutParameters(LayoutParameters::From(parent_data_));
 }
 
 Variant LayoutNode::GetParentData() const {

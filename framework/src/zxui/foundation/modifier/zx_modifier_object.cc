@@ -1,6 +1,8 @@
 #include "framework/zxui/foundation/modifier/zx_modifier_object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "zxui/foundation/modifier/zx_inspector_record.h"
@@ -45,22 +47,38 @@ ModifierElement* ModifierObject::FirstOf(const Predicate& matches) const {
 }
 
 ModifierObject::Elements ModifierObject::ObtainElements(const Predicate& matches) {
-  Elements obtained;
-  // One pass: what stays closes up behind what is taken, in its order.
-  auto kept = elements_.begin();
-  for (auto& element : elements_) {
-    if (matches(element.get())) {
-      // Room for all that is left, once: growing one element at a time would allocate again and
-      // again, and what is taken is soon let go of.
-      if (obtained.empty()) obtained.reserve(elements_.size() - (&element - elements_.data()));
-      obtained.push_back(std::move(element));
-    } else {
-      if (&*kept != &element) *kept = std::move(element);
-      ++kept;
+  // Which elements match, asked once each: a chain seldom has more than a mask holds, and those
+  // beyond it are asked again.
+  constexpr size_t kMaskBits = 64;
+  uint64_t taken_mask = 0;
+  size_t kept_count = 0;
+  for (size_t index = 0; index < elements_.size(); ++index) {
+    if (!matches(elements_[index].get())) {
+      ++kept_count;
+    } else if (index < kMaskBits) {
+      taken_mask |= uint64_t{1} << index;
     }
   }
-  elements_.erase(kept, elements_.end());
-  return obtained;
+  if (kept_count == elements_.size()) return {};
+  const auto is_taken = [&](size_t index) {
+    return index < kMaskBits ? (taken_mask >> index & 1) != 0 : matches(elements_[index].get());
+  };
+  // The chain was grown for all its elements, and what stays is often a few of them that last as
+  // long as the view: they move to a list of their own size, and the taken ones, which are soon
+  // let go of, keep the grown one. That is one allocation, as the taken ones would need anyway.
+  Elements kept;
+  kept.reserve(kept_count);
+  size_t taken = 0;
+  for (size_t index = 0; index < elements_.size(); ++index) {
+    if (kept.size() < kept_count && !is_taken(index)) {
+      kept.push_back(std::move(elements_[index]));
+    } else {
+      if (taken != index) elements_[taken] = std::move(elements_[index]);
+      ++taken;
+    }
+  }
+  elements_.resize(taken);
+  return std::exchange(elements_, std::move(kept));
 }
 
 void ModifierObject::PickElements(const std::function<bool(ModifierElement&)>& keep) {

@@ -1,6 +1,9 @@
 #include "framework/zxui/foundation/modifier/zx_modifier_tree.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
@@ -122,7 +125,8 @@ struct ModifierTreeNodeChain::Contents {
   base::PointerList<ModifierTreeNodeChain> children;
   NodePtr head;
   NodePtr tail;
-  std::vector<std::function<bool()>> unmount_listeners;
+  // Made for the first listener: few chains have any, and a chain's nodes need no room for them.
+  std::unique_ptr<std::vector<std::function<bool()>>> unmount_listeners;
 };
 
 ModifierTreeNodeChain::ModifierTreeNodeChain() = default;
@@ -185,7 +189,10 @@ void ModifierTreeNodeChain::RemoveChild(ModifierTreeNodeChain* child) {
 }
 
 void ModifierTreeNodeChain::AddUnmountListener(std::function<bool()> listener) {
-  if (listener) EnsureContents().unmount_listeners.push_back(std::move(listener));
+  if (!listener) return;
+  auto& listeners = EnsureContents().unmount_listeners;
+  if (!listeners) listeners = std::make_unique<std::vector<std::function<bool()>>>();
+  listeners->push_back(std::move(listener));
 }
 
 void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
@@ -199,14 +206,14 @@ void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
 
 void ModifierTreeNodeChain::UnMount() {
   // A listener may add another, or free the view, so they run from a list of their own.
-  if (contents_ && !contents_->unmount_listeners.empty()) {
+  if (contents_ && contents_->unmount_listeners && !contents_->unmount_listeners->empty()) {
     const LayoutNode::WeakRef view(layout_node_);
-    auto listeners = std::exchange(contents_->unmount_listeners, {});
+    auto listeners = std::exchange(*contents_->unmount_listeners, {});
     for (; !listeners.empty(); listeners.pop_back()) {
       const bool stays = listeners.back()();
       if (view.expired()) return;
       if (stays) {
-        auto& kept = contents_->unmount_listeners;
+        auto& kept = *contents_->unmount_listeners;
         kept.insert(kept.begin(), std::move(listeners.back()));
       }
     }

@@ -1,6 +1,9 @@
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "framework/zxui/foundation/focus/concrete_view_focus_target.h"
@@ -190,19 +193,22 @@ bool ConcreteView::PerformUpdateProperty(const std::string& name, const Variant&
 bool ConcreteView::PerformSubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  if (concrete_context().subscribed_events.insert(id).second) native_view->SubscribeEvent(id);
+  std::vector<int64_t>& subscribed = concrete_context().subscribed_events;
+  if (std::ranges::find(subscribed, id) != subscribed.end()) return true;
+  subscribed.push_back(id);
+  native_view->SubscribeEvent(id);
   return true;
 }
 
 bool ConcreteView::PerformUnsubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  if (concrete_context().subscribed_events.erase(id) > 0) native_view->UnsubscribeEvent(id);
+  if (std::erase(concrete_context().subscribed_events, id) > 0) native_view->UnsubscribeEvent(id);
   return true;
 }
 
 void ConcreteView::OnDispatchEvent(int64_t type, const Variant& params, Variant& result) {
-  if (!concrete_context().subscribed_events.contains(type)) {
+  if (std::ranges::count(concrete_context().subscribed_events, type) == 0) {
     KLOG(kError) << "waring:unexpected event dispatched, please check!";
     return;
   }

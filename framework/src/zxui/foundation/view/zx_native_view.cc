@@ -1,5 +1,7 @@
 #include "framework/zxui/foundation/view/zx_native_view.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "base/log.h"
@@ -39,7 +41,14 @@ void NativeView::DoClearFocus() { KLOG(kError) << "please implement DoClearFocus
 void NativeView::SetNativeViewHost(NativeViewHost* host) { native_context().host = host; }
 
 void NativeView::SetFocusCallback(std::function<void(bool)> callback) {
-  native_context().focus_callback = std::move(callback);
+  auto& stored = native_context().focus_callback;
+  if (!callback) {
+    stored.reset();
+  } else if (stored) {
+    *stored = std::move(callback);
+  } else {
+    stored = std::make_unique<std::function<void(bool)>>(std::move(callback));
+  }
 }
 
 bool NativeView::SubscribeEvent(int64_t id) { return DoSubscribeEvent(VariantMap{{"id", id}}); }
@@ -70,7 +79,9 @@ void NativeView::InvokeDispatchEvent(int64_t type, const Variant& params, Varian
 }
 
 void NativeView::InvokeOnFocusChanged(bool focused) {
-  if (const auto callback = native_context().focus_callback) callback(focused);
+  // A copy, which the call may replace or clear.
+  const auto& stored = native_context().focus_callback;
+  if (const auto callback = stored ? *stored : nullptr) callback(focused);
 }
 
 NativeViewContext& NativeView::native_context() const { return *GetContext<NativeViewContext>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "framework/zxui/foundation/view/zx_native_view.h"
 
@@ -8,7 +9,8 @@ namespace zxui {
 
 struct NativeViewContext : ZXContext {
   NativeViewHost* host = nullptr;
-  std::function<void(bool)> focus_callback;
+  // Null until one is set, as only the views that take focus have one.
+  std::unique_ptr<std::function<void(bool)>> focus_callback;
 };
 
 }  // namespace zxui

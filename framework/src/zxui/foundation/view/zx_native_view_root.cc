@@ -1,5 +1,6 @@
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 
+#include <memory>
 #include <utility>
 
 #include "base/log.h"
@@ -9,13 +10,28 @@
 
 namespace zxui {
 
-struct NativeViewRootContext : NativeViewContext {
-  NativeViewRootHost* root_host = nullptr;
-  // What the platform reported while there was no host.
+// What the platform reported while there was no host, kept for the owner that comes.
+struct NativeViewRootReports {
   Variant dependencies;
   Variant screen_offset;
   Variant window_insets;
+};
+
+struct NativeViewRootContext : NativeViewContext {
+  // Made at the first report: every native view is a root by its class, yet only the real roots
+  // are ever told anything, and the others stay small.
+  NativeViewRootReports& Reports() {
+    if (!reports) reports = std::make_unique<NativeViewRootReports>();
+    return *reports;
+  }
+  // The report that `field` names, which it gives up; null if there is none.
+  Variant TakeReport(Variant NativeViewRootReports::*field) {
+    return reports ? std::exchange((*reports).*field, {}) : Variant();
+  }
+
+  NativeViewRootHost* root_host = nullptr;
   LifecycleState lifecycle_state = LifecycleState::kInitialized;
+  std::unique_ptr<NativeViewRootReports> reports;  // null until the first report
 };
 
 NativeViewRoot::NativeViewRoot() : NativeView(new NativeViewRootContext) {}
@@ -95,17 +111,17 @@ ProcessPointerEventResult NativeViewRoot::DispatchPointerEvent(RawPointerEvent e
 
 void NativeViewRoot::InvokeOnDependenciesChanged(const Variant& dependencies) {
   if (root_host()) return root_host()->OnDependenciesChanged(dependencies);
-  root_context().dependencies = dependencies;
+  root_context().Reports().dependencies = dependencies;
 }
 
 void NativeViewRoot::InvokeOnScreenOffsetChanged(Offset offset) {
   if (root_host()) return root_host()->OnScreenOffsetChanged(offset);
-  root_context().screen_offset = offset.ToVariant();
+  root_context().Reports().screen_offset = offset.ToVariant();
 }
 
 void NativeViewRoot::InvokeOnWindowInsetsChanged(Variant insets) {
   if (root_host()) return root_host()->OnWindowInsetsChanged(WindowInsets::From(insets));
-  root_context().window_insets = std::move(insets);
+  root_context().Reports().window_insets = std::move(insets);
 }
 
 void NativeViewRoot::InvokeOnLifecycleStateChanged(LifecycleState state) {
@@ -114,15 +130,15 @@ void NativeViewRoot::InvokeOnLifecycleStateChanged(LifecycleState state) {
 }
 
 Variant NativeViewRoot::initial_dependencies() {
-  return std::exchange(root_context().dependencies, {});
+  return root_context().TakeReport(&NativeViewRootReports::dependencies);
 }
 
 Variant NativeViewRoot::initial_screen_offset() {
-  return std::exchange(root_context().screen_offset, {});
+  return root_context().TakeReport(&NativeViewRootReports::screen_offset);
 }
 
 Variant NativeViewRoot::initial_window_insets() {
-  return std::exchange(root_context().window_insets, {});
+  return root_context().TakeReport(&NativeViewRootReports::window_insets);
 }
 
 LifecycleState NativeViewRoot::initial_lifecycle_state() const {

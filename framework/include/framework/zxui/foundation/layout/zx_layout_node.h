@@ -112,8 +112,10 @@ class LayoutNode final : public MeasurableNode,
   // --- Measuring and placing. A placeable that outlives its node places nothing.
 
   Variant GetParentData() const override;
-  LayoutParameters GetLayoutParameters() const override { return layout_parameters_; }
-  const LayoutParameters* KeptLayoutParameters() const override { return &layout_parameters_; }
+  LayoutParameters GetLayoutParameters() const override { return *KeptLayoutParameters(); }
+  const LayoutParameters* KeptLayoutParameters() const override {
+    return layout_parameters_ ? layout_parameters_.get() : &kNoLayoutParameters;
+  }
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
 
@@ -206,6 +208,7 @@ class LayoutNode final : public MeasurableNode,
   // Made on first use.
   Rarities& EnsureRarities();
   void ObserveParentDataProperties();
+  void SetLayoutParameters(LayoutParameters parameters);
   void ConstructLayoutChain();
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
@@ -302,7 +305,10 @@ class LayoutNode final : public MeasurableNode,
   InnerLayoutNodeChain inner_chain_;
   // A policy may build content while it measures and then measure it with this same list.
   Measurables measure_children_;
-  LayoutParameters layout_parameters_;  // Follows parent_data_; read by the parent's measure.
+  // Follows parent_data_; read by the parent's measure. Null without parent data, as for most
+  // nodes, which then share the defaults.
+  std::unique_ptr<LayoutParameters> layout_parameters_;
+  static const LayoutParameters kNoLayoutParameters;
 
   // What a pass does not read.
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.

@@ -101,7 +101,8 @@ struct ConcreteViewContext : ViewContext {
   bool owns_native_view = false;
   bool inserted = false;  // into the native view of the concrete ancestor
   std::string native_view_type;
-  std::set<int64_t> subscribed_events;
+  // The few events that the view has subscribed its native view to.
+  std::vector<int64_t> subscribed_events;
   Owner* placement_owner = nullptr;  // may hold a placement of the native view
   std::shared_ptr<LayoutCoordinates> coordinates;
   std::unique_ptr<ConcreteViewFocusManager> focus_manager;

@@ -1,5 +1,8 @@
 #include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "base/log.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
@@ -35,6 +38,21 @@ TextUnit TextUnit::From(const Variant& variant) {
   return {variant.GetDouble("value"), variant.Get("type").AsEnum<TextUnitType>()};
 }
 
-Variant TextUnit::ToVariant() const { return VariantMap{{"type", type}, {"value", value}}; }
+// A screen's texts mostly share a few sizes, and a variant's copies share its map until one is
+// written: the last unit written hands out its map again rather than a new one for every text.
+// The value is compared bit for bit, so that -0.0 and each NaN keep their own form.
+Variant TextUnit::ToVariant() const {
+  struct Written {
+    uint64_t value_bits;
+    TextUnitType type;
+    Variant form;
+  };
+  thread_local Written last{0, TextUnitType::Unspecified, {}};
+  const auto value_bits = std::bit_cast<uint64_t>(value);
+  if (last.form.IsNull() || last.value_bits != value_bits || last.type != type) {
+    last = {value_bits, type, VariantMap{{"type", type}, {"value", value}}};
+  }
+  return last.form;
+}
 
 }  // namespace zxui
