@@ -181,12 +181,9 @@ void LayoutNode::ConstructLayoutChain() {
   }
 }
 
-void LayoutNode::SetLayoutParameters(LayoutParameters parameters) {
-  if (layout_parameters_) {
-    *layout_parameters_ = std::move(parameters);
-  } else {
-    layout_parameters_ = std::make_unique<LayoutParameters>(std::move(parameters));
-  }
+LayoutNode::ParentData& LayoutNode::EnsureParentData() {
+  if (!parent_data_) parent_data_ = std::make_unique<ParentData>();
+  return *parent_data_;
 }
 
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
@@ -200,8 +197,9 @@ void LayoutNode::ObserveParentDataProperties() {
     auto& sources = EnsureRarities().parent_data_sources;
     sources.push_back(element.ObtainProperty());
     sources.back().AsObserver([this, name = element.name()](const Variant& value) {
-      parent_data_.Set(name, value);
-      SetLayoutParameters(LayoutParameters::From(parent_data_));
+      ParentData& data = EnsureParentData();
+      data.values.Set(name, value);
+      data.parameters = LayoutParameters::From(data.values);
       OnLayoutPropertyChanged();
     });
   };
@@ -209,19 +207,20 @@ void LayoutNode::ObserveParentDataProperties() {
   const auto& all = modifier_.elements();
   const auto first = std::ranges::find_if(all, is_parent_data);
   if (first == all.end()) return;
+  ParentData& data = EnsureParentData();
   // Most of the others give one value, which is read where it is before its element is dropped.
   if (std::find_if(std::next(first), all.end(), is_parent_data) == all.end()) {
     ModifierElement* const element = first->get();
     if (element->property().IsStateless()) {
-      parent_data_name_ = element->kept_name();
-      parent_data_ = element->property().Value();
-      parent_data_is_entry_ = true;
-      SetLayoutParameters(LayoutParameters::FromEntry(parent_data_name_.str(), parent_data_));
+      data.entry_name = element->kept_name();
+      data.values = element->property().Value();
+      data.is_entry = true;
+      data.parameters = LayoutParameters::FromEntry(data.entry_name.str(), data.values);
     } else {
       // Leaves no room to grow, unlike Set.
-      parent_data_ = VariantMap{{element->name(), element->property().Value()}};
+      data.values = VariantMap{{element->name(), element->property().Value()}};
       observe(*element);
-      SetLayoutParameters(LayoutParameters::From(parent_data_));
+      data.parameters = LayoutParameters::From(data.values);
     }
     modifier_.Erase(element);
     return;
@@ -231,22 +230,24 @@ void LayoutNode::ObserveParentDataProperties() {
   });
   // Of several elements with one name the last wins.
   for (const auto& element : std::views::reverse(elements)) {
-    if (parent_data_.Has(element->name())) continue;
-    parent_data_.Set(element->name(), element->property().Value());
+    if (data.values.Has(element->name())) continue;
+    data.values.Set(element->name(), element->property().Value());
     observe(*element);
   }
-  SetLayoutParameters(LayoutParameters::From(parent_data_));
+  data.parameters = LayoutParameters::From(data.values);
 }
 
 Variant LayoutNode::GetParentData() const {
   static const Variant kNoData(VariantType::kMap);
+  if (!parent_data_) return kNoData;
+  ParentData& data = *parent_data_;
   // The entry never changes, so the map made for the first reader serves every later one.
-  if (parent_data_is_entry_) {
-    parent_data_ = VariantMap{{parent_data_name_.str(), std::move(parent_data_)}};
-    parent_data_name_ = ModifierElementName();
-    parent_data_is_entry_ = false;
+  if (data.is_entry) {
+    data.values = VariantMap{{data.entry_name.str(), std::move(data.values)}};
+    data.entry_name = ModifierElementName();
+    data.is_entry = false;
   }
-  return parent_data_.IsNull() ? kNoData : parent_data_;
+  return data.values.IsNull() ? kNoData : data.values;
 }
 
 // An element's consumer side comes before its provider side, so it never sees its own value.

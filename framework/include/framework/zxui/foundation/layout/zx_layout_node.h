@@ -114,7 +114,7 @@ class LayoutNode final : public MeasurableNode,
   Variant GetParentData() const override;
   LayoutParameters GetLayoutParameters() const override { return *KeptLayoutParameters(); }
   const LayoutParameters* KeptLayoutParameters() const override {
-    return layout_parameters_ ? layout_parameters_.get() : &kNoLayoutParameters;
+    return parent_data_ ? &parent_data_->parameters : &kNoLayoutParameters;
   }
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
@@ -208,7 +208,8 @@ class LayoutNode final : public MeasurableNode,
   // Made on first use.
   Rarities& EnsureRarities();
   void ObserveParentDataProperties();
-  void SetLayoutParameters(LayoutParameters parameters);
+  struct ParentData;
+  ParentData& EnsureParentData();
   void ConstructLayoutChain();
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
@@ -288,8 +289,6 @@ class LayoutNode final : public MeasurableNode,
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
   Mark mark_ = Mark::kComplete;
-  // `parent_data_` is the value of the entry named `parent_data_name_`, not a map.
-  mutable bool parent_data_is_entry_ = false;
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
@@ -305,19 +304,25 @@ class LayoutNode final : public MeasurableNode,
   InnerLayoutNodeChain inner_chain_;
   // A policy may build content while it measures and then measure it with this same list.
   Measurables measure_children_;
-  // Follows parent_data_; read by the parent's measure. Null without parent data, as for most
-  // nodes, which then share the defaults.
-  std::unique_ptr<LayoutParameters> layout_parameters_;
+  // What the node gives its parent. Null without parent data, as for most nodes, which then share
+  // the default layout parameters.
+  struct ParentData {
+    // Follows the values; read by the parent's measure.
+    LayoutParameters parameters;
+    // Most nodes that give their parent anything give one constant entry, which is kept as its
+    // name and value until somebody asks for the map; otherwise the map. The name is the
+    // element's own, shared with it rather than copied into a string of its own.
+    ModifierElementName entry_name;
+    Variant values;
+    // `values` is the value of the entry named `entry_name`, not a map.
+    bool is_entry = false;
+  };
+  std::unique_ptr<ParentData> parent_data_;
   static const LayoutParameters kNoLayoutParameters;
 
   // What a pass does not read.
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   ModifierTreeNodeChain modifier_tree_;
-  // Most nodes that give their parent anything give one constant entry, which is kept as its name
-  // and value until somebody asks for the map; otherwise the map. Null without parent data. The
-  // name is the element's own, shared with it rather than copied into a string of its own.
-  mutable ModifierElementName parent_data_name_;
-  mutable Variant parent_data_;
 };
 
 }  // namespace zxui
