@@ -95,6 +95,19 @@ QRect OnWholeDevicePixels(const QRect& rect, double ratio) {
   return QRect(QPoint(down(rect.left()), down(rect.top())), rect.bottomRight());
 }
 
+// How far the painter's device lies from its coordinates, in logical pixels, where it only moves
+// them: a layer's translation on the way down may move it by part of a device pixel, so that a
+// whole device pixel of its coordinates is none of the device's. None where it scales or turns
+// them.
+QPointF DeviceShift(const QPainter& painter, double ratio) {
+  const QTransform& to_device = painter.deviceTransform();
+  if (to_device.type() > QTransform::TxScale || to_device.m11() != ratio ||
+      to_device.m22() != ratio) {
+    return {};
+  }
+  return QPointF(to_device.dx(), to_device.dy()) / ratio;
+}
+
 }  // namespace
 
 void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
@@ -456,12 +469,16 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, 
   // Widgets are drawn on whole pixels of the pixmap's painter, so those must be the window's. And
   // the painter maps them exactly only from a corner that is a whole device pixel too: from any
   // other, an edge halfway between two device pixels could fall on either, as it would not in a
-  // paint of another area.
-  drawn = OnWholeDevicePixels(drawn.toAlignedRect(), ratio);
+  // paint of another area. A whole device pixel of the device, that is: a pixmap put between two
+  // would spread the group into the device pixel beyond its extent, which no repaint of it takes
+  // in.
+  const QPointF shift = DeviceShift(*painter, ratio);
+  drawn = QRectF(OnWholeDevicePixels(drawn.translated(shift).toAlignedRect(), ratio));
   const QRect pixels = QRectF(drawn.topLeft() * ratio, drawn.size() * ratio).toAlignedRect();
   if (pixels.isEmpty()) return;
+  drawn.translate(-shift);
 
-  const QPointF corner = QPointF(pixels.topLeft()) / ratio;
+  const QPointF corner = QPointF(pixels.topLeft()) / ratio - shift;
   QPixmap pixmap = root_->SaveLayer(pixels.size(), ratio);
   const uint64_t native_views_before = root_->native_views_drawn_;
   {
