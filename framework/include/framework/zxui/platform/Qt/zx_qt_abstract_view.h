@@ -135,6 +135,9 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Tells the view its widget face, which it otherwise finds through the run-time type on first
   // use: worth it for a kind that comes in large numbers.
   void KnowWidget(QWidget* widget) { widget_ = widget; }
+  // Tells the view that Qt's paint events draw nothing of its widget, which paints only in
+  // `OnRender` and has no `paintEvent`, background or child widgets: they need no watching.
+  void NeverPaintedByQt() { never_painted_by_qt_ = true; }
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
   // See `ExactPaintArea`; a view that has not said so paints on its widget's pixels.
@@ -178,6 +181,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   bool attached_ = false;
   bool drawing_ = false;
   bool awaits_placement_ = false;
+  bool never_painted_by_qt_ = false;
 };
 
 }  // namespace zxui

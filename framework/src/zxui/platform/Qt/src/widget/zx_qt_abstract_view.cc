@@ -223,7 +223,7 @@ void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
   }
   view->attached_ = true;
   if (view->IsViewRoot() || view->IsCompositor()) return;
-  InstallPaintGate(widget);
+  if (!view->never_painted_by_qt_) InstallPaintGate(widget);
   // A widget is placed when it is first painted. Those that never come into sight must not pile up
   // in the corner, where Qt would visit them all in every repaint and give them the mouse.
   if (!widget->testAttribute(Qt::WA_Moved) && !widget->maximumSize().isEmpty()) {

@@ -74,6 +74,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
+    NeverPaintedByQt();
     ShareSetters(Setters());
   }
 
