@@ -78,11 +78,12 @@ void ZXQtView::SetTooltip(const Variant* value) {
 void ZXQtView::InvalidateWidget() { MarkNeedsDraw(); }
 
 const char* ZXQtView::obj_name() {
-  if (object_name_.empty()) {
-    object_name_ = std::to_string(reinterpret_cast<uintptr_t>(AsQWidget()));
-    AsQWidget()->setObjectName(QString::fromStdString(object_name_));
+  if (!object_name_) {
+    object_name_ =
+        std::make_unique<std::string>(std::to_string(reinterpret_cast<uintptr_t>(AsQWidget())));
+    AsQWidget()->setObjectName(QString::fromStdString(*object_name_));
   }
-  return object_name_.c_str();
+  return object_name_->c_str();
 }
 
 bool ZXQtView::DoRequestFocus() {
