@@ -70,7 +70,9 @@ class ZXQtView : public ZXQtAbstractView {
   Setter* FindSetter(std::string_view key);
   SharedSetter FindSharedSetter(std::string_view key) const;
 
-  std::vector<std::pair<std::string, Setter>> setters_;
+  using OwnSetters = std::vector<std::pair<std::string, Setter>>;
+  // Made for the first that the widget registers: a kind that comes in large numbers shares them.
+  std::unique_ptr<OwnSetters> setters_;
   std::span<const SharedSetterEntry> shared_setters_;
   // One of a few kinds, each shared by many widgets, as element names are.
   ModifierElementName view_type_;
