@@ -448,6 +448,9 @@ TEST_P(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName)
 TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   const std::string names[] = {"b",
                                "a",
+                               std::string(14, 'x'),
+                               std::string(15, 'x'),
+                               std::string(14, 'x') + "b",
                                std::string(22, 'x'),
                                std::string(23, 'x'),
                                std::string(24, 'x'),
@@ -471,9 +474,9 @@ TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
     EXPECT_EQ(properties_->GetPropertiesValues().Get(names[i]), Variant(i)) << names[i];
   }
   EXPECT_FALSE(properties_->HasProperty(std::string(23, 'x') + "y"));
-  EXPECT_EQ(properties_->RemoveProperty(names[6]).Value(), Variant(6));
-  EXPECT_FALSE(properties_->HasProperty(names[6]));
-  EXPECT_FALSE(properties_->RemoveProperty(names[6]));
+  EXPECT_EQ(properties_->RemoveProperty(names[9]).Value(), Variant(9));
+  EXPECT_FALSE(properties_->HasProperty(names[9]));
+  EXPECT_FALSE(properties_->RemoveProperty(names[9]));
 }
 
 // A name may be marked before a property of that name is bound; it is replayed once it is.

@@ -15,16 +15,15 @@
 
 namespace {
 
-// A property's name. The names that views use are short, yet many are longer than a string keeps
-// in itself; these are kept in place, in less room than a string takes, which saves every such
-// view an allocation and keeps each entry of a set within a smaller block of the heap.
+// A property's name. The names that views use are short: most are kept in place, in half the room
+// that a string takes, which keeps each entry of a set within a smaller block of the heap.
 class PropertyName {
  public:
   explicit PropertyName(std::string_view name) {
     char* chars = bytes_;
     if (name.size() > kInlineCapacity) {
       chars = new char[name.size() + 1];
-      const size_t size = name.size();
+      const auto size = static_cast<uint32_t>(name.size());
       std::memcpy(bytes_, &chars, sizeof(chars));
       std::memcpy(bytes_ + sizeof(chars), &size, sizeof(size));
       inline_size_ = kOnHeap;
@@ -45,13 +44,13 @@ class PropertyName {
 
  private:
   // The longest name kept in place, which leaves room for its terminator and its size.
-  static constexpr size_t kInlineCapacity = 22;
+  static constexpr size_t kInlineCapacity = 14;
   static constexpr uint8_t kOnHeap = UINT8_MAX;
 
   bool IsInline() const { return inline_size_ != kOnHeap; }
   size_t size() const {
     if (IsInline()) return inline_size_;
-    size_t size;
+    uint32_t size;
     std::memcpy(&size, bytes_ + sizeof(char*), sizeof(size));
     return size;
   }
@@ -65,7 +64,7 @@ class PropertyName {
   char bytes_[kInlineCapacity + 1];
   uint8_t inline_size_;
 };
-static_assert(sizeof(PropertyName) == 24);
+static_assert(sizeof(PropertyName) == 16);
 
 // One property. A set keeps them in a list in the order of their names, byte by byte: views have
 // a few each, which a list finds as fast as a tree does, in a smaller node and a smaller set.

@@ -35,7 +35,7 @@ ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, cons
     : View(context, AsConcrete(traits),
            ConcreteViewModifier(std::move(modifier), this, *context, flags),
            std::move(environment)) {
-  context->native_view_type = type ? type : "";
+  context->native_view_type = ModifierElementName(type ? type : "");
 }
 
 ConcreteView::~ConcreteView() {
@@ -100,14 +100,14 @@ void ConcreteView::OnCreate() {
 
 void ConcreteView::CreateNativeView() {
   ConcreteViewContext& context = concrete_context();
-  if (context.native_view_type.empty()) {
+  if (context.native_view_type.str().empty()) {
     KLOG(kError) << "";
     return;
   }
   const auto [parent, index] = ComputeIndexInAncestorNativeView();
   Variant properties = GetAndMarkPropertiesClean();
   context.native_view = Runtime::SharedInstance()->CreateNativeView(
-      context.native_view_type.c_str(), parent, index, &properties);
+      context.native_view_type.str().c_str(), parent, index, &properties);
   context.owns_native_view = context.native_view != nullptr;
   context.inserted = context.native_view && parent;
 }
@@ -193,9 +193,10 @@ bool ConcreteView::PerformUpdateProperty(const std::string& name, const Variant&
 bool ConcreteView::PerformSubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  std::vector<int64_t>& subscribed = concrete_context().subscribed_events;
-  if (std::ranges::find(subscribed, id) != subscribed.end()) return true;
-  subscribed.push_back(id);
+  auto& subscribed = concrete_context().subscribed_events;
+  if (!subscribed) subscribed = std::make_unique<std::vector<int64_t>>();
+  if (std::ranges::find(*subscribed, id) != subscribed->end()) return true;
+  subscribed->push_back(id);
   native_view->SubscribeEvent(id);
   return true;
 }
@@ -203,12 +204,14 @@ bool ConcreteView::PerformSubscribeEvent(int64_t id) {
 bool ConcreteView::PerformUnsubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  if (std::erase(concrete_context().subscribed_events, id) > 0) native_view->UnsubscribeEvent(id);
+  const auto& subscribed = concrete_context().subscribed_events;
+  if (subscribed && std::erase(*subscribed, id) > 0) native_view->UnsubscribeEvent(id);
   return true;
 }
 
 void ConcreteView::OnDispatchEvent(int64_t type, const Variant& params, Variant& result) {
-  if (std::ranges::count(concrete_context().subscribed_events, type) == 0) {
+  const auto& subscribed = concrete_context().subscribed_events;
+  if (!subscribed || std::ranges::count(*subscribed, type) == 0) {
     KLOG(kError) << "waring:unexpected event dispatched, please check!";
     return;
   }

@@ -10,28 +10,29 @@
 
 namespace zxui {
 
-// What the platform reported while there was no host, kept for the owner that comes.
-struct NativeViewRootReports {
+// What a root is told, and what the platform reported while there was no host, kept for the owner
+// that comes.
+struct NativeViewRootState {
+  NativeViewRootHost* host = nullptr;
+  LifecycleState lifecycle_state = LifecycleState::kInitialized;
   Variant dependencies;
   Variant screen_offset;
   Variant window_insets;
 };
 
 struct NativeViewRootContext : NativeViewContext {
-  // Made at the first report: every native view is a root by its class, yet only the real roots
-  // are ever told anything, and the others stay small.
-  NativeViewRootReports& Reports() {
-    if (!reports) reports = std::make_unique<NativeViewRootReports>();
-    return *reports;
+  // Made when the root is first told anything: every native view is a root by its class, yet only
+  // the real roots ever are, and the others stay small.
+  NativeViewRootState& State() {
+    if (!state) state = std::make_unique<NativeViewRootState>();
+    return *state;
   }
   // The report that `field` names, which it gives up; null if there is none.
-  Variant TakeReport(Variant NativeViewRootReports::*field) {
-    return reports ? std::exchange((*reports).*field, {}) : Variant();
+  Variant TakeReport(Variant NativeViewRootState::*field) {
+    return state ? std::exchange((*state).*field, {}) : Variant();
   }
 
-  NativeViewRootHost* root_host = nullptr;
-  LifecycleState lifecycle_state = LifecycleState::kInitialized;
-  std::unique_ptr<NativeViewRootReports> reports;  // null until the first report
+  std::unique_ptr<NativeViewRootState> state;  // null until the root is first told anything
 };
 
 NativeViewRoot::NativeViewRoot() : NativeView(new NativeViewRootContext) {}
@@ -42,7 +43,10 @@ NativeViewRootContext& NativeViewRoot::root_context() const {
   return static_cast<NativeViewRootContext&>(native_context());
 }
 
-NativeViewRootHost* NativeViewRoot::root_host() const { return root_context().root_host; }
+NativeViewRootHost* NativeViewRoot::root_host() const {
+  const NativeViewRootState* state = root_context().state.get();
+  return state ? state->host : nullptr;
+}
 
 void NativeViewRoot::PlaceNativeViews(std::unordered_map<NativeView*, Rect>&&) {}
 
@@ -70,7 +74,8 @@ bool NativeViewRoot::DispatchPointerEventToNativeView(PointerEvent&) {
 }
 
 void NativeViewRoot::SetNativeViewRootHost(NativeViewRootHost* host) {
-  root_context().root_host = host;
+  if (!host && !root_context().state) return;
+  root_context().State().host = host;
   if (!host) return;
   if (const Variant waiting = initial_dependencies(); !waiting.IsNull()) {
     host->OnDependenciesChanged(waiting);
@@ -111,38 +116,39 @@ ProcessPointerEventResult NativeViewRoot::DispatchPointerEvent(RawPointerEvent e
 
 void NativeViewRoot::InvokeOnDependenciesChanged(const Variant& dependencies) {
   if (root_host()) return root_host()->OnDependenciesChanged(dependencies);
-  root_context().Reports().dependencies = dependencies;
+  root_context().State().dependencies = dependencies;
 }
 
 void NativeViewRoot::InvokeOnScreenOffsetChanged(Offset offset) {
   if (root_host()) return root_host()->OnScreenOffsetChanged(offset);
-  root_context().Reports().screen_offset = offset.ToVariant();
+  root_context().State().screen_offset = offset.ToVariant();
 }
 
 void NativeViewRoot::InvokeOnWindowInsetsChanged(Variant insets) {
   if (root_host()) return root_host()->OnWindowInsetsChanged(WindowInsets::From(insets));
-  root_context().Reports().window_insets = std::move(insets);
+  root_context().State().window_insets = std::move(insets);
 }
 
 void NativeViewRoot::InvokeOnLifecycleStateChanged(LifecycleState state) {
   if (root_host()) return root_host()->OnLifecycleStateChanged(state);
-  root_context().lifecycle_state = state;
+  root_context().State().lifecycle_state = state;
 }
 
 Variant NativeViewRoot::initial_dependencies() {
-  return root_context().TakeReport(&NativeViewRootReports::dependencies);
+  return root_context().TakeReport(&NativeViewRootState::dependencies);
 }
 
 Variant NativeViewRoot::initial_screen_offset() {
-  return root_context().TakeReport(&NativeViewRootReports::screen_offset);
+  return root_context().TakeReport(&NativeViewRootState::screen_offset);
 }
 
 Variant NativeViewRoot::initial_window_insets() {
-  return root_context().TakeReport(&NativeViewRootReports::window_insets);
+  return root_context().TakeReport(&NativeViewRootState::window_insets);
 }
 
 LifecycleState NativeViewRoot::initial_lifecycle_state() const {
-  return root_context().lifecycle_state;
+  const NativeViewRootState* state = root_context().state.get();
+  return state ? state->lifecycle_state : LifecycleState::kInitialized;
 }
 
 }  // namespace zxui

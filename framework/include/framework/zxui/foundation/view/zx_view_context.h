@@ -10,6 +10,7 @@
 #include "base/lifetime.h"
 #include "base/pointer_list.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
 #include "framework/zxui/foundation/reactive/zx_environment_object.h"
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
@@ -99,10 +100,11 @@ struct ConcreteViewFocusManager {
 struct ConcreteViewContext : ViewContext {
   NativeView* native_view = nullptr;
   bool owns_native_view = false;
-  bool inserted = false;  // into the native view of the concrete ancestor
-  std::string native_view_type;
-  // The few events that the view has subscribed its native view to.
-  std::vector<int64_t> subscribed_events;
+  bool inserted = false;                 // into the native view of the concrete ancestor
+  ModifierElementName native_view_type;  // One of a few, each shared by many views.
+  // The few events that the view has subscribed its native view to; made for the first, as most
+  // views subscribe to none.
+  std::unique_ptr<std::vector<int64_t>> subscribed_events;
   Owner* placement_owner = nullptr;  // may hold a placement of the native view
   std::shared_ptr<LayoutCoordinates> coordinates;
   std::unique_ptr<ConcreteViewFocusManager> focus_manager;

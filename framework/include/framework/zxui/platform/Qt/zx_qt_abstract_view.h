@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -135,11 +136,14 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Tells the view its widget face, which it otherwise finds through the run-time type on first
   // use: worth it for a kind that comes in large numbers.
   void KnowWidget(QWidget* widget) { widget_ = widget; }
+  // Tells the view that Qt's paint events draw nothing of its widget, which paints only in
+  // `OnRender` and has no `paintEvent`, background or child widgets: they need no watching.
+  void NeverPaintedByQt() { never_painted_by_qt_ = true; }
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
   // See `ExactPaintArea`; a view that has not said so paints on its widget's pixels.
   void SetExactPaintArea(const QSizeF& size, const QRectF& area) { exact_paint_ = {size, area}; }
-  void ClearExactPaintArea() { exact_paint_.reset(); }
+  void ClearExactPaintArea() { exact_paint_ = {}; }
   // Whether the view listens to a `ViewEvent`.
   bool IsSubscribed(int64_t id) const;
   // Hands a `ViewEvent` to the view, if it listens and is attached.
@@ -163,21 +167,27 @@ class ZXQtAbstractView : public NativeViewRoot {
   QPoint CalcLocation();
   void ChangeVisiblePart(const std::optional<QRect>& part);
 
+  // No size equals that of an unknown area, not even the same one.
   struct ExactPaint {
-    QSizeF size;
+    bool IsKnown() const { return !qIsNaN(size.width()); }
+
+    QSizeF size{qQNaN(), qQNaN()};
     QRectF area;
   };
 
+  // Every native view has these, so they are ordered to leave no padding.
   mutable QWidget* widget_ = nullptr;
-  std::optional<ExactPaint> exact_paint_;
-  std::optional<QRect> visible_part_;  // Its mask, while it has one.
-  std::vector<int64_t> subscribed_events_;
+  ExactPaint exact_paint_;
+  // Made for the first, as most views listen to none.
+  std::unique_ptr<std::vector<int64_t>> subscribed_events_;
   QSizeF measured_size_;
   int64_t layer_id_ = 0;
-  bool rendered_as_widget_ = false;
-  bool attached_ = false;
+  std::optional<QRect> visible_part_;  // Its mask, while it has one.
   bool drawing_ = false;
   bool awaits_placement_ = false;
+  bool rendered_as_widget_ : 1 = false;
+  bool attached_ : 1 = false;
+  bool never_painted_by_qt_ : 1 = false;
 };
 
 }  // namespace zxui

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 namespace zxui {
@@ -37,7 +39,7 @@ class ZXQtView : public ZXQtAbstractView {
   void SetProperty(const std::string& key, const Variant& value) override;
   void SetHidden(bool hidden) override;
 
-  const char* view_type() const { return view_type_.c_str(); }
+  const char* view_type() const { return view_type_.str().c_str(); }
   // The widget's address in decimal, which the first call also makes its Qt object name.
   const char* obj_name();
 
@@ -68,10 +70,13 @@ class ZXQtView : public ZXQtAbstractView {
   Setter* FindSetter(std::string_view key);
   SharedSetter FindSharedSetter(std::string_view key) const;
 
-  std::vector<std::pair<std::string, Setter>> setters_;
+  using OwnSetters = std::vector<std::pair<std::string, Setter>>;
+  // Made for the first that the widget registers: a kind that comes in large numbers shares them.
+  std::unique_ptr<OwnSetters> setters_;
   std::span<const SharedSetterEntry> shared_setters_;
-  std::string view_type_;
-  std::string object_name_;
+  // One of a few kinds, each shared by many widgets, as element names are.
+  ModifierElementName view_type_;
+  std::unique_ptr<std::string> object_name_;  // Made by the first `obj_name`.
 };
 
 // A native widget that draws nothing and only receives what the platform sends: drops, tool tip

@@ -54,14 +54,14 @@ void RenderLayer::RequestRefresh() {
 
 void RenderLayer::JoinStaleChildren() {
   if (!parent_ || !node_ || !is_base_ || index_in_stale_children_ != kNotListed) return;
-  std::vector<RenderLayer*>& siblings = parent_->EnsureRecording().stale_children;
+  std::vector<RenderLayer*>& siblings = parent_->EnsureRecording().EnsureRarities().stale_children;
   index_in_stale_children_ = static_cast<uint32_t>(siblings.size());
   siblings.push_back(this);
 }
 
 void RenderLayer::LeaveStaleChildren() {
   if (index_in_stale_children_ == kNotListed) return;
-  std::vector<RenderLayer*>& siblings = parent_->recording_->stale_children;
+  std::vector<RenderLayer*>& siblings = parent_->recording_->rarities->stale_children;
   RenderLayer* last = siblings.back();
   siblings[index_in_stale_children_] = last;
   last->index_in_stale_children_ = index_in_stale_children_;
@@ -71,7 +71,11 @@ void RenderLayer::LeaveStaleChildren() {
 
 void RenderLayer::OnLayerPropertiesDirty(std::function<void()> callback) {
   reports_to_node_ = false;
-  if (callback || recording_) EnsureRecording().on_properties_dirty = std::move(callback);
+  if (callback) {
+    EnsureRecording().EnsureRarities().on_properties_dirty = std::move(callback);
+  } else if (recording_ && recording_->rarities) {
+    recording_->rarities->on_properties_dirty = nullptr;
+  }
 }
 
 RenderLayerOwnerToken* RenderLayer::OwnsLayer() {
@@ -141,8 +145,8 @@ void RenderLayer::MarkPropertiesDirty() {
   properties_dirty_ = true;
   if (reports_to_node_) {
     if (node_) node_->SendLayerProperties(*this);
-  } else if (recording_ && recording_->on_properties_dirty) {
-    const auto callback = recording_->on_properties_dirty;
+  } else if (recording_ && recording_->rarities && recording_->rarities->on_properties_dirty) {
+    const auto callback = recording_->rarities->on_properties_dirty;
     callback();
   }
 }

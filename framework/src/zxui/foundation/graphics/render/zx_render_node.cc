@@ -390,11 +390,11 @@ void RenderNode::RecordInto(Canvas& canvas) {
 
 bool RenderNode::RefreshChildren() {
   RenderLayer& top = *GetCurrentLayer();
-  if (!top.recording_) {
+  if (!top.recording_ || !top.recording_->rarities) {
     top.MarkDescendantsDirty(false);
     return true;
   }
-  std::vector<RenderLayer*>& stale = top.recording_->stale_children;
+  std::vector<RenderLayer*>& stale = top.recording_->rarities->stale_children;
   // Backwards, so that whatever joins the list meanwhile waits for the next refresh.
   for (size_t i = stale.size(); i > 0; i = std::min(i - 1, stale.size())) {
     RenderLayer* child = stale[i - 1];

@@ -107,11 +107,22 @@ class RenderLayer {
   // What only a layer that records, one with child layers or one with a callback of its own
   // needs. A leaf that records into its parent's layer has none of them.
   struct Recording {
+    // What only a layer with child layers or a callback of its own needs: a leaf that records,
+    // as most layers are, has neither.
+    struct Rarities {
+      // The base layers below this one that have something to refresh, in no order, so that a
+      // refresh need not visit their clean siblings.
+      std::vector<RenderLayer*> stale_children;
+      std::function<void()> on_properties_dirty;
+    };
+
+    Rarities& EnsureRarities() {
+      if (!rarities) rarities = std::make_unique<Rarities>();
+      return *rarities;
+    }
+
     Canvas canvas;
-    // The base layers below this one that have something to refresh, in no order, so that a
-    // refresh need not visit their clean siblings.
-    std::vector<RenderLayer*> stale_children;
-    std::function<void()> on_properties_dirty;
+    std::unique_ptr<Rarities> rarities;  // null until one of them is needed
   };
 
   static constexpr uint32_t kNotListed = UINT32_MAX;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
+
+#include "base/slab_pool.h"
 
 namespace zxui {
 
@@ -22,7 +25,10 @@ class NativeViewRegistry {
   NativeView* Find(int64_t ref) const;
 
  private:
-  std::unordered_set<NativeView*> views_;
+  // Every native view has an entry, which its pool keeps without the heap's header.
+  std::unordered_set<NativeView*, std::hash<NativeView*>, std::equal_to<NativeView*>,
+                     base::PoolAllocator<NativeView*>>
+      views_;
 };
 
 }  // namespace zxui

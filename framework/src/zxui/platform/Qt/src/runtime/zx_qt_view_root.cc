@@ -33,6 +33,25 @@ namespace {
 
 constexpr double kScaleTolerance = 1e-6;
 
+// The events that a root observes only on itself, its window or another of its ancestors. The many
+// widgets inside it get them as they are made, shown and placed, and need not be looked at.
+bool ConcernsOnlyTheRootOrItsAncestors(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::ParentAboutToChange:
+    case QEvent::ParentChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
 const bool kRegistered = RegisterQtViewKind<ZXQtViewRoot>("system.layout_container");
 
 // Stores `value` unless it is as good as the same, and answers whether it did.
@@ -182,6 +201,10 @@ bool ZXQtViewRoot::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowDeactivate:
     case QEvent::WindowStateChange: {
       if (!watched->isWidgetType()) return false;
+      // The others' events pass without a guard, which would stay with each widget for its life.
+      if (ConcernsOnlyTheRootOrItsAncestors(event->type()) && !IsWithin(this, watched)) {
+        return false;
+      }
       // Qt must not deliver to a widget that the tree's listeners have deleted.
       if (watched == this) {
         const base::Lifetime::Scope alive(lifetime_);

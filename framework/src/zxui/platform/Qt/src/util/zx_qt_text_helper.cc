@@ -1,6 +1,7 @@
 #include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QFontMetrics>
@@ -107,13 +108,13 @@ void ZXQtTextHelper::SetWordBreakMode(TextLineBreak::WordBreak mode) {
   if (std::exchange(word_break_, word_break) == word_break) return;
   SetWrapMode(result_->layout,
               word_break ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
-  laid_out_width_.reset();
+  laid_out_width_ = kNone;
   line_counts_.Clear();
 }
 
 void ZXQtTextHelper::Invalidate() {
-  laid_out_width_.reset();
-  natural_size_.reset();
+  laid_out_width_ = kNone;
+  natural_size_ = {kNone, kNone};
   line_counts_.Clear();
 }
 
@@ -137,7 +138,7 @@ int ZXQtTextHelper::ShownLines(int lines) const {
 }
 
 QSizeF ZXQtTextHelper::LayoutSize() {
-  if (!natural_size_) {
+  if (std::isnan(natural_size_.width())) {
     DoRelayout(kUnbounded);
     QSizeF size(0, 0);
     for (int i = 0; i < result_->layout.lineCount(); ++i) {
@@ -146,7 +147,7 @@ QSizeF ZXQtTextHelper::LayoutSize() {
     }
     natural_size_ = size;
   }
-  return *natural_size_;
+  return natural_size_;
 }
 
 std::shared_ptr<TextLayoutResult> ZXQtTextHelper::GetLayoutResult() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <limits>
 #include <memory>
-#include <optional>
 
 #include <QStringList>
 #include <QTextLayout>
@@ -65,12 +65,15 @@ class ZXQtTextHelper {
   double BreakWidth(double width);
   int ShownLines(int lines) const;
 
+  // What nothing was laid out at, nor measured: no width equals it, not even itself.
+  static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
   const std::shared_ptr<LayoutResult> result_;
   double width_ = 0;
-  bool word_break_ = true;
-  std::optional<double> laid_out_width_;
-  std::optional<QSizeF> natural_size_;
+  double laid_out_width_ = kNone;
+  QSizeF natural_size_{kNone, kNone};
   int layout_count_ = 0;
+  bool word_break_ = true;
   ZXQtWidthMemo<double, int> line_counts_;  // All the lines at a break width, before the limit.
 };
 

@@ -223,7 +223,7 @@ void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
   }
   view->attached_ = true;
   if (view->IsViewRoot() || view->IsCompositor()) return;
-  InstallPaintGate(widget);
+  if (!view->never_painted_by_qt_) InstallPaintGate(widget);
   // A widget is placed when it is first painted. Those that never come into sight must not pile up
   // in the corner, where Qt would visit them all in every repaint and give them the mouse.
   if (!widget->testAttribute(Qt::WA_Moved) && !widget->maximumSize().isEmpty()) {
@@ -321,8 +321,8 @@ void ZXQtAbstractView::OnMeasure(ZXQtMeasureMode, const QSizeF& min, const QSize
 }
 
 std::optional<QRectF> ZXQtAbstractView::ExactPaintArea(const QSizeF& size) const {
-  if (!exact_paint_ || exact_paint_->size != size) return std::nullopt;
-  return exact_paint_->area;
+  if (!exact_paint_.IsKnown() || exact_paint_.size != size) return std::nullopt;
+  return exact_paint_.area;
 }
 
 std::optional<Rect> ZXQtAbstractView::PaintedArea(ZXPSize size) const {
@@ -447,18 +447,19 @@ Offset ZXQtAbstractView::WindowPositionToLocal(Offset position) {
 }
 
 bool ZXQtAbstractView::IsSubscribed(int64_t id) const {
-  return std::ranges::count(subscribed_events_, id) > 0;
+  return subscribed_events_ && std::ranges::count(*subscribed_events_, id) > 0;
 }
 
 bool ZXQtAbstractView::DoSubscribeEvent(Variant&& event) {
   const int64_t id = event.GetInteger("id");
   if (IsSubscribed(id)) return false;
-  subscribed_events_.push_back(id);
+  if (!subscribed_events_) subscribed_events_ = std::make_unique<std::vector<int64_t>>();
+  subscribed_events_->push_back(id);
   return true;
 }
 
 bool ZXQtAbstractView::DoUnsubscribeEvent(Variant&& event) {
-  return std::erase(subscribed_events_, event.GetInteger("id")) > 0;
+  return subscribed_events_ && std::erase(*subscribed_events_, event.GetInteger("id")) > 0;
 }
 
 void ZXQtAbstractView::DispatchEvent(int64_t id, const Variant& params, Variant& result) {

@@ -20,8 +20,9 @@ ZXQtView::ZXQtView(const char* type) : view_type_(type ? type : "") {}
 ZXQtView::~ZXQtView() = default;
 
 ZXQtView::Setter* ZXQtView::FindSetter(std::string_view key) {
-  const auto entry = std::ranges::find(setters_, key, &decltype(setters_)::value_type::first);
-  return entry == setters_.end() ? nullptr : &entry->second;
+  if (!setters_) return nullptr;
+  const auto entry = std::ranges::find(*setters_, key, &OwnSetters::value_type::first);
+  return entry == setters_->end() ? nullptr : &entry->second;
 }
 
 ZXQtView::SharedSetter ZXQtView::FindSharedSetter(std::string_view key) const {
@@ -33,7 +34,8 @@ void ZXQtView::RegisterSetter(const std::string& key, Setter setter) {
   if (Setter* earlier = FindSetter(key)) {
     *earlier = std::move(setter);
   } else {
-    setters_.emplace_back(key, std::move(setter));
+    if (!setters_) setters_ = std::make_unique<OwnSetters>();
+    setters_->emplace_back(key, std::move(setter));
   }
 }
 
@@ -78,11 +80,12 @@ void ZXQtView::SetTooltip(const Variant* value) {
 void ZXQtView::InvalidateWidget() { MarkNeedsDraw(); }
 
 const char* ZXQtView::obj_name() {
-  if (object_name_.empty()) {
-    object_name_ = std::to_string(reinterpret_cast<uintptr_t>(AsQWidget()));
-    AsQWidget()->setObjectName(QString::fromStdString(object_name_));
+  if (!object_name_) {
+    object_name_ =
+        std::make_unique<std::string>(std::to_string(reinterpret_cast<uintptr_t>(AsQWidget())));
+    AsQWidget()->setObjectName(QString::fromStdString(*object_name_));
   }
-  return object_name_.c_str();
+  return object_name_->c_str();
 }
 
 bool ZXQtView::DoRequestFocus() {

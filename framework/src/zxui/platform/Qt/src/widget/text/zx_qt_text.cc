@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,6 +76,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
+    NeverPaintedByQt();
     ShareSetters(Setters());
   }
 
@@ -92,7 +95,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
-    font_metrics_.reset();
+    font_metrics_ = {};
     font_to_lines_ = true;
     DropPaintCaches();
     // The glyphs may land elsewhere now; the next measure finds out where.
@@ -115,7 +118,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   Effect SetTextAlignment(const Variant& value) {
     const auto align = value.AsEnum<TextAlign>();
-    alignment_ = align == TextAlign::Center ? 0.5 : align == TextAlign::Right ? 1 : 0;
+    alignment_ = align == TextAlign::Center ? 0.5F : align == TextAlign::Right ? 1 : 0;
     if (alignment_ == 0 && align != TextAlign::Left) {
       KLOG(kError) << "undefined alignment: " << value.AsInt32();
     }
@@ -123,7 +126,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   Effect SetTextColor(const Variant& value) {
-    color_ = QColor::fromRgba(value.AsUint32());
+    color_ = value.AsUint32();
     return Effect::kLook;
   }
 
@@ -143,7 +146,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
 
   Effect SetFontWeight(const Variant& value) {
-    weight_ = NormalizeFontWeight(value.AsInt32());
+    weight_ = static_cast<int16_t>(NormalizeFontWeight(value.AsInt32()));
     ApplyFontWeight(font_, weight_);
     return Effect::kSize;
   }
@@ -195,20 +198,22 @@ class ZXQtText final : public QWidget, public ZXQtView {
     const int size = CalcFontPixelSize(font_size_, CurrentDensity());
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_.setPixelSize(size);
-    font_metrics_.reset();
+    font_metrics_ = {};
     font_to_lines_ = true;
     return true;
   }
 
   // What every measurement and paint asks of the font, whose metrics are dear.
   struct FontMetrics {
-    double line_height;  // In whole pixels.
-    double lift;         // See `OpticalLift`.
+    bool IsRead() const { return !std::isnan(line_height); }
+
+    double line_height = std::numeric_limits<double>::quiet_NaN();  // In whole pixels.
+    double lift = 0;                                                // See `OpticalLift`.
   };
 
   const FontMetrics& Metrics() {
-    if (!font_metrics_) font_metrics_ = {ReadLineHeight(), OpticalLift(font_)};
-    return *font_metrics_;
+    if (!font_metrics_.IsRead()) font_metrics_ = {ReadLineHeight(), OpticalLift(font_)};
+    return font_metrics_;
   }
 
   double LineHeight() { return Metrics().line_height; }
@@ -309,8 +314,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
     bool IsRead() const { return height >= 0; }
 
     QRectF box;  // Its natural text rectangle.
-    double height = -1;
-    std::optional<QRectF> ink;  // See `InkOf`.
+    QRectF ink;  // See `InkOf`; read only once `ink_read` says so.
+    // Whole 64ths of a pixel, as Qt lays lines out, which a float holds exactly.
+    float height = -1;
+    bool ink_read = false;
   };
 
   // How the lines lie in a widget of `size`.
@@ -379,14 +386,14 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (!facts.IsRead()) {
       const QTextLine line = lines_.LineAt(i);
       facts.box = line.naturalTextRect();
-      facts.height = line.height();
+      facts.height = static_cast<float>(line.height());
     }
     return facts;
   }
 
   // What the glyphs of line `i` cover, from the line's origin.
   const QRectF& InkOf(int i, LineFacts& facts) {
-    if (facts.ink) return *facts.ink;
+    if (facts.ink_read) return facts.ink;
     QRectF area;
     for (const QGlyphRun& run : lines_.LineAt(i).glyphRuns()) {
       const QRawFont font = run.rawFont();
@@ -397,7 +404,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
         if (!ink.isEmpty()) area |= ink.translated(positions[k]);
       }
     }
-    return facts.ink.emplace(area);
+    facts.ink = area;
+    facts.ink_read = true;
+    return facts.ink;
   }
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
@@ -419,7 +428,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
         });
     if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
     painter.setRenderHints(kHints);
-    painter.setPen(SharedPen(color_));
+    painter.setPen(SharedPen(QColor::fromRgba(color_)));
 
     for (int i = 0; i < lines.count; ++i) {
       const LineFacts& facts = FactsOf(i);
@@ -468,20 +477,21 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return result;
   }
 
+  // The fields that every text has are ordered so that they leave no padding: texts come in
+  // large numbers.
   ZXQtTextHelper lines_;
   QFont font_;
   TextUnit font_size_{12, TextUnitType::Sp};
   TextUnit line_height_;
-  int weight_ = QFont::Normal;
-  QColor color_ = Qt::black;
-  double alignment_ = 0;  // The share of a line's spare width that lies to its left.
-  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
-
-  std::optional<FontMetrics> font_metrics_;
-  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  FontMetrics font_metrics_;
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
   LineFacts first_line_facts_;
   int facts_layout_ = -1;
+  QRgb color_ = qRgba(0, 0, 0, 0xff);
+  float alignment_ = 0;  // The share of a line's spare width that lies to its left.
+  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
+  int16_t weight_ = QFont::Normal;
+  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
 
   // What few texts need, made when one first does, as texts come in large numbers.
   struct RareState {
