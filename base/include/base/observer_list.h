@@ -41,7 +41,7 @@ class ObserverList {
     if (id == kFirstId) {
       state.EmplaceFirst(std::move(observer));
     } else {
-      state.entries.push_back({id, std::make_unique<T>(std::move(observer))});
+      state.MakeOthers().entries.push_back({id, std::make_unique<T>(std::move(observer))});
     }
     ++state.live_count;
     return id;
@@ -66,8 +66,10 @@ class ObserverList {
     const Walk walk(state_.get());
     const size_t before = walk->live_count;
     if (T* first = walk->LiveFirst(); first && matches(*first)) walk->RetireFirst();
-    for (Entry& entry : walk->entries) {
-      if (entry.observer && matches(*entry.observer)) walk->Retire(entry);
+    if (walk->others) {
+      for (Entry& entry : walk->others->entries) {
+        if (entry.observer && matches(*entry.observer)) walk->Retire(entry);
+      }
     }
     return before - walk->live_count;
   }
@@ -81,7 +83,8 @@ class ObserverList {
   T* FindIf(Predicate matches) const {
     if (empty()) return nullptr;
     if (T* first = state_->LiveFirst(); first && matches(*first)) return first;
-    for (const Entry& entry : state_->entries) {
+    if (!state_->others) return nullptr;
+    for (const Entry& entry : state_->others->entries) {
       if (entry.observer && matches(*entry.observer)) return entry.observer.get();
     }
     return nullptr;
@@ -93,10 +96,10 @@ class ObserverList {
     if (empty()) return false;
     const Walk walk(state_.get());
     // What the visits add waits for the next walk.
-    const size_t count = walk->entries.size();
+    const size_t count = walk->others ? walk->others->entries.size() : 0;
     if (T* first = walk->LiveFirst(); first && visit(*first)) return true;
     for (size_t i = 0; i < count; ++i) {
-      T* observer = walk->entries[i].observer.get();
+      T* observer = walk->others->entries[i].observer.get();
       if (observer && visit(*observer)) return true;
     }
     return false;
@@ -140,6 +143,13 @@ class ObserverList {
   static constexpr Id kFirstId = 1;
   enum class FirstState : uint8_t { kAbsent, kLive, kRetired };
 
+  // The observers after the first, made with the second.
+  struct Others {
+    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<T>> retired;  // Removed, but possibly still running.
+  };
+
+  // With a function for its one observer, 56 bytes.
   struct State {
     State() {}
     State(const State&) = delete;
@@ -152,9 +162,13 @@ class ObserverList {
       first_state = FirstState::kLive;
     }
     T* LiveFirst() { return first_state == FirstState::kLive ? &first : nullptr; }
+    Others& MakeOthers() {
+      if (!others) others = std::make_unique<Others>();
+      return *others;
+    }
 
     void Retire(Entry& entry) {
-      retired.push_back(std::move(entry.observer));
+      others->retired.push_back(std::move(entry.observer));
       --live_count;
     }
     // It may still be running: it goes when the walks end.
@@ -163,11 +177,10 @@ class ObserverList {
       --live_count;
     }
 
-    std::vector<Entry> entries;               // From the second observer on.
-    std::vector<std::unique_ptr<T>> retired;  // Removed, but possibly still running.
-    size_t live_count = 0;
+    std::unique_ptr<Others> others;
     Id last_id = 0;
-    int walk_depth = 0;
+    uint32_t live_count = 0;
+    uint16_t walk_depth = 0;
     bool orphaned = false;  // The list is gone, and the outermost walk owns the state.
     FirstState first_state = FirstState::kAbsent;
     union {
@@ -183,8 +196,8 @@ class ObserverList {
     Walk(const Walk&) = delete;
     ~Walk() {
       if (--state_->walk_depth > 0) return;
-      if (state_->orphaned || !state_->retired.empty() ||
-          state_->first_state == FirstState::kRetired) {
+      if (state_->orphaned || state_->first_state == FirstState::kRetired ||
+          (state_->others && !state_->others->retired.empty())) {
         TidyUp(state_);
       }
     }
@@ -197,9 +210,6 @@ class ObserverList {
         delete state;
         return;
       }
-      if (state->entries.size() > 2 * state->live_count) {
-        std::erase_if(state->entries, [](const Entry& entry) { return !entry.observer; });
-      }
       // An observer's destructor may use the list again, so it runs last.
       std::optional<T> first;
       if (state->first_state == FirstState::kRetired) {
@@ -207,7 +217,12 @@ class ObserverList {
         state->first.~T();
         state->first_state = FirstState::kAbsent;
       }
-      std::exchange(state->retired, {});
+      if (Others* others = state->others.get()) {
+        if (others->entries.size() > 2 * state->live_count) {
+          std::erase_if(others->entries, [](const Entry& entry) { return !entry.observer; });
+        }
+        std::exchange(others->retired, {});
+      }
     }
 
     State* state_;
@@ -222,9 +237,10 @@ class ObserverList {
   }
 
   Entry* FindEntry(Id id) const {
-    if (!state_) return nullptr;
-    const auto entry = std::ranges::lower_bound(state_->entries, id, {}, &Entry::id);
-    return entry != state_->entries.end() && entry->id == id && entry->observer ? &*entry : nullptr;
+    if (!state_ || !state_->others) return nullptr;
+    std::vector<Entry>& entries = state_->others->entries;
+    const auto entry = std::ranges::lower_bound(entries, id, {}, &Entry::id);
+    return entry != entries.end() && entry->id == id && entry->observer ? &*entry : nullptr;
   }
 
   std::unique_ptr<State> state_;
