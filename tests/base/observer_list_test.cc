@@ -1,5 +1,10 @@
 #include "base/observer_list.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -47,6 +52,69 @@ TEST(ObserverListTest, DestroyingTheListInANestedWalkEndsEveryWalk) {
   list->Add([] { ADD_FAILURE(); });
   list->Notify();
   EXPECT_EQ(calls, "aab");
+}
+
+// Tells when the observer that holds it is destroyed.
+struct Sentinel {
+  explicit Sentinel(std::function<void()> on_destroyed) : on_destroyed(std::move(on_destroyed)) {}
+  ~Sentinel() {
+    if (on_destroyed) on_destroyed();
+  }
+  std::function<void()> on_destroyed;
+};
+
+TEST(ObserverListTest, AnObserverThatRemovesItselfLivesUntilTheWalkEnds) {
+  // Each of the first two observers removes itself and then reads what it holds.
+  for (const int removing : {0, 1}) {
+    SCOPED_TRACE(removing);
+    Observers list;
+    std::vector<Observers::Id> ids;
+    std::string calls;
+    for (const char name : {'a', 'b', 'c'}) {
+      ids.push_back(
+          list.Add([&, name, index = ids.size(), text = std::string(40, name),
+                    sentinel = std::make_shared<Sentinel>([&calls, name] { calls += '~'; })] {
+            if (static_cast<int>(index) == removing) {
+              list.Remove(ids[index]);
+              EXPECT_FALSE(calls.ends_with('~'));
+            }
+            calls += text[0];
+          }));
+    }
+    list.Notify();
+    EXPECT_EQ(calls, "abc~");
+    list.Notify();
+    EXPECT_EQ(calls, removing == 0 ? "abc~bc" : "abc~ac");
+    EXPECT_EQ(list.size(), 2u);
+  }
+}
+
+TEST(ObserverListTest, KeepsTheOrderAndTheIdsOfWhatRemains) {
+  Observers list;
+  std::string calls;
+  const Observers::Id a = list.Add([&] { calls += 'a'; });
+  const Observers::Id b = list.Add([&] { calls += 'b'; });
+  EXPECT_TRUE(list.Remove(a));
+  EXPECT_FALSE(list.Remove(a));
+  const Observers::Id c = list.Add([&] { calls += 'c'; });
+  EXPECT_NE(c, a);
+  list.Notify();
+  EXPECT_EQ(calls, "bc");
+  list.Visit(a, [&](auto&) { calls += '!'; });
+  list.Visit(b, [](auto& observer) { observer(); });
+  EXPECT_EQ(calls, "bcb");
+}
+
+TEST(ObserverListTest, ARemovedObserverMayUseTheListAsItIsDestroyed) {
+  Observers list;
+  std::string calls;
+  const Observers::Id first = list.Add([&, sentinel = std::make_shared<Sentinel>([&] {
+                                             list.Add([&] { calls += 'n'; });
+                                           })] { calls += 'a'; });
+  list.Add([&] { calls += 'b'; });
+  list.Remove(first);
+  list.Notify();
+  EXPECT_EQ(calls, "bn");
 }
 
 }  // namespace

@@ -300,6 +300,37 @@ TEST(BrushTest, DashesFollowTheDensityAndColourOnlyTheStroke) {
   EXPECT_THAT(intervals_at(1.5), ElementsAre(6, 3));
 }
 
+TEST(BorderTest, KeepsItsColourOrBrushWidthAndShapeAndNothingElse) {
+  const Variant shape = Shape::RoundedRectShape(4).ToVariant();
+  const Variant brush = Brush::SolidColor(Color::Red()).ToVariant();
+  const Variant black(uint32_t{0xFF000000});
+  const struct {
+    const char* name;
+    VariantMap given;
+    VariantMap kept;
+  } kCases[] = {
+      {"its own form",
+       {{"color", black}, {"shape", shape}, {"width", 1.0}},
+       {{"color", black}, {"shape", shape}, {"width", 1.0}}},
+      {"a brush",
+       {{"brush", brush}, {"shape", shape}, {"width", 1.0}},
+       {{"brush", brush}, {"shape", shape}, {"width", 1.0}}},
+      {"a colour beside a brush",
+       {{"brush", brush}, {"color", black}, {"width", 1.0}},
+       {{"color", black}, {"shape", Variant()}, {"width", 1.0}}},
+      {"a key of another kind",
+       {{"color", black}, {"tint", 2}, {"width", 1.0}},
+       {{"color", black}, {"shape", Variant()}, {"width", 1.0}}},
+      {"a width alone",
+       {{"width", 2.0}},
+       {{"brush", Variant()}, {"shape", Variant()}, {"width", 2.0}}},
+  };
+  for (const auto& [name, given, kept] : kCases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Border::From(Variant(given)).ToVariant(), Variant(kept));
+  }
+}
+
 TEST(BrushTest, InvalidBrushesPaintNothing) {
   const LogCapture log;
   const Border inkless(Variant(VariantMap{{"width", 2.0}}));

@@ -53,8 +53,12 @@ void TextField::OnCreate() {
   });
   focus_manager_->OnCreate({this, lifetime_});
   SetPropertyWithFlags("text_changes", text_edit_, PropertyFlags::kNotifyNow);
-  state_->SetTextEditCollector(std::bind_front(&TextField::ApplyTextEditProgrammatically, this),
-                               lifetime_.Watch());
+  // A function of this alone needs no heap of its own, as a bound member function would.
+  state_->SetTextEditCollector(
+      [this](const framework::CharSequence& text, TextRange selection, int64_t version) {
+        ApplyTextEditProgrammatically(text, selection, version);
+      },
+      lifetime_.Watch());
 }
 
 void TextField::OnMount() {

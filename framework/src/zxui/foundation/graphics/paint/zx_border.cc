@@ -14,7 +14,26 @@ Border::Border(const Brush& brush, Dp width, const Shape& shape)
 
 Border::Border(Dp width, const Brush& brush, const Shape& shape) : Border(brush, width, shape) {}
 
+namespace {
+
+// Whether `variant` holds just what a border keeps: a colour or a brush, a width and a shape, as
+// its own variant form does.
+bool IsBorderForm(const Variant& variant) {
+  if (!variant.IsMap()) return false;
+  const VariantMap& map = variant.AsMap();
+  constexpr size_t kKeys = 3;
+  return map.size() == kKeys && map.Find("shape") && map.Find("width") &&
+         (map.Find("color") || map.Find("brush"));
+}
+
+}  // namespace
+
+// A modifier reads its border back from the variant form at every draw, which then keeps its map.
 Border::Border(const Variant& variant) {
+  if (IsBorderForm(variant)) {
+    data_ = variant;
+    return;
+  }
   const char* ink = variant.Has("color") ? "color" : "brush";
   data_ = VariantMap{
       {ink, variant.Get(ink)}, {"shape", variant.Get("shape")}, {"width", variant.Get("width")}};

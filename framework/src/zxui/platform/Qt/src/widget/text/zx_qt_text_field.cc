@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -96,11 +97,37 @@ class ZXQtTextField final : public QWidget,
     field.ApplyAttributes();
   }
 
+  // What most fields of a form never set or do: line limits, fitting the text, scroll bars, line
+  // breaks, hints and input methods. Made on first use.
+  struct Rarities {
+    TextLineLimits limits;
+    TextFieldScrollbarMode scroll_bar = TextFieldScrollbarMode::kAlwaysOff;
+    TextLineBreak line_break = TextLineBreak::Default();
+    AutoWidthConfig auto_width;
+    QString hints;
+    // What an input method is composing; the view's text includes it.
+    QString composition;
+  };
+
+  const Rarities& rarities() const {
+    static const Rarities kNone;
+    return rarities_ ? *rarities_ : kNone;
+  }
+  Rarities& Rare() {
+    if (!rarities_) rarities_ = std::make_unique<Rarities>();
+    return *rarities_;
+  }
+
+  bool IsComposing() const { return rarities_ && !rarities_->composition.isEmpty(); }
+  void EndComposition() {
+    if (rarities_) rarities_->composition.clear();
+  }
+
   void SetProperty(const std::string& key, const Variant& value) override;
 
   void SetLineLimits(TextLineLimits limits) {
     if (limits.min_lines <= limits.max_lines) {
-      limits_ = limits;
+      Rare().limits = limits;
     } else {
       KLOG(kError) << "invalid line limits [" << limits.min_lines << ", " << limits.max_lines
                    << "]";
@@ -143,16 +170,20 @@ class ZXQtTextField final : public QWidget,
     edit_->SetAlignment(alignment_);
     edit_->SetKeyboardType(keyboard_type_);
     edit_->SetReadOnly(read_only_);
-    edit_->SetVerticalScrollBar(scroll_bar_);
-    edit_->SetLineBreak(line_break_);
-    widget->setAccessibleName(hints_);
+    const Rarities& rare = rarities();
+    edit_->SetVerticalScrollBar(rare.scroll_bar);
+    edit_->SetLineBreak(rare.line_break);
+    widget->setAccessibleName(rare.hints);
     widget->setEnabled(enabled_);
     const bool composes =
         keyboard_type_ != KeyboardType::kAscii && keyboard_type_ != KeyboardType::kPassword;
     widget->setAttribute(Qt::WA_InputMethodEnabled, soft_input_ && composes && !read_only_);
   }
 
-  bool HasLineLimits() const { return limits_.min_lines >= 0 && limits_.max_lines >= 0; }
+  bool HasLineLimits() const {
+    const TextLineLimits& limits = rarities().limits;
+    return limits.min_lines >= 0 && limits.max_lines >= 0;
+  }
 
   // Only the single-line edit can mask a password. Most fields never need the other one.
   //
@@ -183,7 +214,7 @@ class ZXQtTextField final : public QWidget,
     edit_->SetSelection(selection);
     old->AsQWidget()->hide();
     old->SetText({});
-    composition_.clear();
+    EndComposition();
     edit_->SetActive(true);
     MarkNeedsMeasureAndLayout();
   }
@@ -253,8 +284,8 @@ class ZXQtTextField final : public QWidget,
     if (!edit_) return WriteWaiting(text, selection);
     const bool same_text = text == edit_->GetText();
     // Touching the edit would end the composition, and the text has not changed around it.
-    if (!composition_.isEmpty() && (same_text || text == text_)) return;
-    composition_.clear();
+    if (IsComposing() && (same_text || text == text_)) return;
+    EndComposition();
     if (!same_text) edit_->SetText(text);
     if (selection.Valid()) edit_->SetSelection(selection);
     text_ = edit_->GetText();
@@ -277,7 +308,7 @@ class ZXQtTextField final : public QWidget,
   // The user's edits. The view may be gone once one is reported.
 
   void OnEditTextChanged(const TextChange& change) override {
-    if (!composition_.isEmpty()) return;
+    if (IsComposing()) return;
     const QString text = edit_->GetText();
     const TextRange selection = edit_->GetSelection();
     if (text != text_ || selection != selection_)
@@ -286,16 +317,16 @@ class ZXQtTextField final : public QWidget,
 
   // What the event has committed ends at the cursor, and what is still being composed follows it.
   void OnEditInputMethod(const QInputMethodEvent& event) override {
-    const bool was_composing = !composition_.isEmpty();
-    composition_ = event.preeditString();
+    const bool was_composing = IsComposing();
+    const QString& composition = Rare().composition = event.preeditString();
     const int cursor = edit_->GetSelectionEnd();
-    const QString text = edit_->GetText().insert(cursor, composition_);
+    const QString text = edit_->GetText().insert(cursor, composition);
     const int start = std::max(0, cursor - LengthOf(event.commitString()));
-    const int end = cursor + LengthOf(composition_);
+    const int end = cursor + LengthOf(composition);
     if (!was_composing && start == end && text == text_) return OnEditTextChanged({});
 
     const int original_end = std::max(start, end + LengthOf(text_) - LengthOf(text));
-    Report(text, {end, end}, composition_.isEmpty() ? TextRange::None() : TextRange(cursor, end),
+    Report(text, {end, end}, composition.isEmpty() ? TextRange::None() : TextRange(cursor, end),
            {{start, end}, {start, original_end}});
   }
 
@@ -348,7 +379,9 @@ class ZXQtTextField final : public QWidget,
     if (max_size_.isValid() && PreferredSize() != preferred_size_) MarkNeedsMeasureAndLayout();
   }
 
-  bool FitsText() const { return auto_width_.auto_width_mode == AutoWidthConfig::Mode::kFitText; }
+  bool FitsText() const {
+    return rarities().auto_width.auto_width_mode == AutoWidthConfig::Mode::kFitText;
+  }
 
   double LongestLineWidth() const {
     QStringList lines;
@@ -362,16 +395,17 @@ class ZXQtTextField final : public QWidget,
     const double horizontal_padding = padding_.left() + padding_.right();
     double text_width = std::max(0.0, max_size_.width() - horizontal_padding);
     if (FitsText()) {
-      const double wanted = std::max(LongestLineWidth(), auto_width_.min_width.value);
+      const double wanted = std::max(LongestLineWidth(), rarities().auto_width.min_width.value);
       text_width = std::min(wanted, text_width) + kCursorWidth;
     }
     if (edit_) edit_->SetTextWidth(text_width);
 
     const double line = QFontMetrics(font_).lineSpacing();
+    const TextLineLimits& limits = rarities().limits;
     const double text_height = HasLineLimits()
                                    ? std::clamp<double>(edit_ ? edit_->GetContentHeight() : line,
-                                                        std::max(1, limits_.min_lines) * line,
-                                                        std::max(1, limits_.max_lines) * line)
+                                                        std::max(1, limits.min_lines) * line,
+                                                        std::max(1, limits.max_lines) * line)
                                    : line;
     return {FitsText() ? text_width + horizontal_padding : max_size_.width(),
             text_height + padding_.top() + padding_.bottom()};
@@ -408,9 +442,7 @@ class ZXQtTextField final : public QWidget,
   // What the view knows; the text includes the composition.
   QString text_;
   TextRange selection_;
-  QString composition_;
 
-  TextLineLimits limits_;
   KeyboardType keyboard_type_ = KeyboardType::kText;
   QColor color_ = Qt::black;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
@@ -418,10 +450,7 @@ class ZXQtTextField final : public QWidget,
   QFont font_ = QApplication::font(this);
   TextUnit font_size_{0, TextUnitType::Sp};
   QMarginsF padding_;
-  TextFieldScrollbarMode scroll_bar_ = TextFieldScrollbarMode::kAlwaysOff;
-  TextLineBreak line_break_ = TextLineBreak::Default();
-  AutoWidthConfig auto_width_;
-  QString hints_;
+  std::unique_ptr<Rarities> rarities_;
   bool enabled_ = true;
   bool read_only_ = false;
   bool soft_input_ = true;
@@ -438,7 +467,8 @@ using Value = const Variant&;
 constexpr Field::PropertySetter Field::kSetters[] = {
     {"text", [](Field& f, Value v) { f.SetText(v); }},
     {"text_changes", [](Field& f, Value v) { f.ApplyTextEdit(v); }},
-    {"auto_width_config", [](Field& f, Value v) { f.auto_width_ = AutoWidthConfig::From(v); }},
+    {"auto_width_config",
+     [](Field& f, Value v) { f.Rare().auto_width = AutoWidthConfig::From(v); }},
     {"disable_key_enter_as_newline", [](Field& f, Value v) { f.swallows_enter_ = v.AsBoolean(); }},
     {"line_limits",
      SetAttribute<[](Field& f, Value v) { f.SetLineLimits(TextLineLimits::From(v)); }>},
@@ -462,14 +492,16 @@ constexpr Field::PropertySetter Field::kSetters[] = {
      SetFontAttribute<[](Field& f, Value v) { f.SetLetterSpacing(TextUnit::From(v)); }>},
     {"readonly", SetAttribute<[](Field& f, Value v) { f.read_only_ = v.AsBoolean(); }>},
     {"enabled", SetAttribute<[](Field& f, Value v) { f.enabled_ = v.AsBoolean(); }>},
-    {"vertical_scroll_bar",
-     SetAttribute<[](Field& f, Value v) { f.scroll_bar_ = v.AsEnum<TextFieldScrollbarMode>(); }>},
+    {"vertical_scroll_bar", SetAttribute<[](Field& f, Value v) {
+       f.Rare().scroll_bar = v.AsEnum<TextFieldScrollbarMode>();
+     }>},
     {"content_padding", SetAttribute<[](Field& f, Value v) { f.SetPadding(ZXPadding::From(v)); }>},
-    {"line_break", SetAttribute<[](Field& f, Value v) { f.line_break_ = TextLineBreak::From(v); }>},
+    {"line_break",
+     SetAttribute<[](Field& f, Value v) { f.Rare().line_break = TextLineBreak::From(v); }>},
     {"show_soft_input_on_focus",
      SetAttribute<[](Field& f, Value v) { f.soft_input_ = v.AsBoolean(); }>},
     {"semantics_hints",
-     SetAttribute<[](Field& f, Value v) { f.hints_ = QString::fromUtf8(v.AsCStr()); }>},
+     SetAttribute<[](Field& f, Value v) { f.Rare().hints = QString::fromUtf8(v.AsCStr()); }>},
 };
 
 void ZXQtTextField::SetProperty(const std::string& key, const Variant& value) {
