@@ -163,6 +163,36 @@ TEST_F(QtTextTest, ColourAndAlignmentAreRepainted) {
   EXPECT_NEAR(InkOf(Screen()).right(), 200, 1);
 }
 
+// A resize that leaves a line unwrapped keeps its layout; the size, the glyphs' place and what a
+// later change repaints follow the width all the same, and a width below the line wraps it.
+TEST_F(QtTextTest, ALineFollowsEveryWidthWhetherOrNotItWraps) {
+  const int natural = WidthOf("aaa bbb");
+  for (const TextAlign align : {TextAlign::Left, TextAlign::Center}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    const ZXMutableValue<Dp> width(natural + 40);
+    const ZXMutableValue<Color> color(Color::Red());
+    // Without a layout callback, which would hear of each measure.
+    Show([&] {
+      ZXBox([&] { ZXText("aaa bbb", TextModifier().Width(width).Color(color).TextAlign(align)); });
+    });
+    const auto shows_line_at = [&](int at) -> testing::AssertionResult {
+      width.Set(at);
+      const int lines = at < natural ? 2 : 1;
+      if (Size() != QSize(at, lines * line_)) return testing::AssertionFailure() << "size";
+      const QRectF ink = InkOf(Screen());
+      const double expected = align == TextAlign::Left ? ink.left() : ink.center().x() - at / 2.0;
+      if (lines == 1 && std::abs(expected) > 2) return testing::AssertionFailure() << ink.x();
+      return EqualsFullRepaint();
+    };
+    for (const int at : {natural + 80, natural + 20, natural - 10, natural + 60, natural + 100}) {
+      EXPECT_TRUE(shows_line_at(at)) << at;
+    }
+    color.Set(Color::Blue());
+    EXPECT_TRUE(EqualsFullRepaint());
+    EXPECT_TRUE(shows_line_at(natural + 30));
+  }
+}
+
 TEST_F(QtTextTest, AShadowLiesBehindTheTextAtItsOffset) {
   const QPoint centre = InkOf(ShowText("█", TextModifier().Size(100, 60))).center().toPoint();
   ShowText("█", TextModifier().Size(100, 60).TextShadow(0, 30, 10, Color::Red()));

@@ -244,27 +244,35 @@ QRectF ZXQtLayer::ComputeExtent() const {
 void ZXQtLayer::RefreshChildrenExtent() {
   extents_stale_ = false;
   children_extent_ = {};
-  for (ZXQtLayer* layer : sub_layers_) children_extent_ = Unite(children_extent_, layer->Extent());
-  IndexSubLayers();
-}
-
-void ZXQtLayer::IndexSubLayers() {
-  const size_t count = sub_layers_.size();
-  if (count < kMinIndexedSubLayers) {
+  if (sub_layers_.size() < kMinIndexedSubLayers) {
     index_.reset();
+    for (ZXQtLayer* layer : sub_layers_)
+      children_extent_ = Unite(children_extent_, layer->Extent());
     return;
   }
   // The list keeps its room for the next time.
   if (!index_) index_ = std::make_unique<SubLayerIndex>();
+  // The sub layers of a long list lie far apart, and each is read once.
+  std::vector<QRectF>& extents = index_->extents;
+  extents.clear();
+  extents.reserve(sub_layers_.size());
+  for (ZXQtLayer* layer : sub_layers_) {
+    extents.push_back(layer->Extent());
+    children_extent_ = Unite(children_extent_, extents.back());
+  }
+  IndexSubLayers();
+}
+
+void ZXQtLayer::IndexSubLayers() {
   SubLayerIndex& index = *index_;
+  const std::vector<QRectF>& extents = index.extents;
   index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
 
   // The axis on which more sub layers begin past the end of all those before them.
   int steps_down = 0;
   int steps_across = 0;
   QRectF before;
-  for (ZXQtLayer* layer : sub_layers_) {
-    const QRectF extent = layer->Extent();
+  for (const QRectF& extent : extents) {
     if (!extent.isValid()) continue;
     if (before.isValid()) {
       steps_down += extent.top() >= before.bottom();
@@ -276,11 +284,12 @@ void ZXQtLayer::IndexSubLayers() {
 
   // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
   constexpr double kNowhere = std::numeric_limits<double>::infinity();
+  const size_t count = extents.size();
   std::vector<Reach>& reaches = index.reaches;
   reaches.resize(count);
   double greatest_end = -kNowhere;
   for (size_t i = 0; i < count; ++i) {
-    const QRectF extent = sub_layers_[i]->Extent();
+    const QRectF& extent = extents[i];
     if (extent.isValid()) {
       greatest_end = std::max(greatest_end, across ? extent.right() : extent.bottom());
     }
@@ -288,7 +297,7 @@ void ZXQtLayer::IndexSubLayers() {
   }
   double least_start = kNowhere;
   for (size_t i = count; i-- > 0;) {
-    const QRectF extent = sub_layers_[i]->Extent();
+    const QRectF& extent = extents[i];
     if (extent.isValid()) {
       least_start = std::min(least_start, across ? extent.left() : extent.top());
     }

@@ -97,6 +97,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (effect == Effect::kNothing) return;
     font_metrics_ = {};
     font_to_lines_ = true;
+    unwrapped_height_ = kUnknown;
     DropPaintCaches();
     // The glyphs may land elsewhere now; the next measure finds out where.
     ClearExactPaintArea();
@@ -259,10 +260,15 @@ class ZXQtText final : public QWidget, public ZXQtView {
     if (std::exchange(font_to_lines_, false)) {
       font_ = SharedFont(font_);
       lines_.SetFont(font_);
+      unwrapped_height_ = kUnknown;
     }
     const double natural = std::ceil(lines_.LayoutSize().width());
     const double width = std::min(max.width(), std::max(natural, min.width()));
+    if (mode == ZXQtMeasureMode::kMeasure && MeasuresAsBefore(natural, width, min, max, result)) {
+      return;
+    }
     result = {width, HeightForWidth(width)};
+    if (mode == ZXQtMeasureMode::kMeasure && width >= natural) unwrapped_height_ = result.height();
     if (mode == ZXQtMeasureMode::kMinWidth || mode == ZXQtMeasureMode::kMaxHeight) {
       result = NarrowestFit(result, max.height());
     } else {
@@ -284,6 +290,28 @@ class ZXQtText final : public QWidget, public ZXQtView {
       DispatchEvent(ViewEvent::kTextLayout,
                     VariantMap{{TextLayoutResult::kEventKey, lines_.GetLayoutResult()}});
     }
+  }
+
+  // A resize measures every text again, most of them far out of sight. Where nothing wraps the
+  // lines at the last width nor at `width`, they are the lines of the last measure, and a
+  // left-aligned line of the same height has its glyphs where they were: only the width changes.
+  bool MeasuresAsBefore(double natural, double width, const QSizeF& min, const QSizeF& max,
+                        QSizeF& result) {
+    const QSizeF last = Size();
+    if (unwrapped_height_ < 0 || alignment_ != 0 || width < natural || last.width() < natural ||
+        IsSubscribed(ViewEvent::kTextLayout)) {
+      return false;
+    }
+    const double height = std::min(max.height(), std::max(unwrapped_height_, min.height()));
+    if (height != last.height()) return false;
+    // A text that overflows its height paints over all of its rectangle, which changes with it.
+    const std::optional<QRectF> area = ExactPaintArea(last);
+    if (!area || *area == QRectF(QPointF(), last)) return false;
+    result = {width, height};
+    lines_.SetWidth(width);
+    DropPaintCaches();
+    SetExactPaintArea(result, *area);
+    return true;
   }
 
   void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override {
@@ -484,6 +512,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
   TextUnit font_size_{12, TextUnitType::Sp};
   TextUnit line_height_;
   FontMetrics font_metrics_;
+  // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
+  static constexpr double kUnknown = -1;
+  double unwrapped_height_ = kUnknown;
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
   LineFacts first_line_facts_;
   int facts_layout_ = -1;
