@@ -317,10 +317,14 @@ template <typename Scene>
 }
 
 // The pointer goes back to where the scene last had it, from the other side's window: a step of
-// its own, but not one that is timed or profiled.
+// its own, but not one that is timed or profiled. It comes in over the strip where no button lies,
+// as Qt drops a move to where the pointer already is, even into another window: the side that
+// takes the first turn would find the pointer there, left by the side before it, and would cross
+// into its window within its timed step.
 template <typename Scene>
 [[gnu::noinline]] void ReturnPointer(Scene& scene, size_t step) {
   if (step == 0) return;
+  MovePointer(scene.window(), kRestingPoint);
   MovePointer(scene.window(), PointerAt(step - 1));
   Settle();
 }

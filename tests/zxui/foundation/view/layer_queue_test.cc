@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
@@ -28,6 +31,22 @@ TEST_F(LayerQueueTest, TheLastWordOnAnIdHolds) {
 
   EXPECT_THAT(queue_.Take(), ElementsAre(a_, c_));
   EXPECT_TRUE(queue_.empty());
+}
+
+// A few notes are sorted apart from many; in both, the later of two notes on an id wins.
+TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsHoweverManyWait) {
+  for (const int64_t count : {3, 40}) {
+    std::vector<std::shared_ptr<RenderLayer>> expected;
+    for (int64_t id = 1; id <= count; ++id) expected.push_back(std::make_shared<RenderLayer>());
+    for (int64_t id = count; id > 0; --id) queue_.Add(id, std::make_shared<RenderLayer>());
+    for (int64_t id = count; id > 0; id -= 2) queue_.Add(id, expected[id - 1]);
+    for (int64_t id = count - 1; id > 0; id -= 2) {
+      queue_.Remove(id);
+      queue_.Add(id, expected[id - 1]);
+    }
+
+    EXPECT_EQ(queue_.Take(), expected) << count << " layers";
+  }
 }
 
 TEST_F(LayerQueueTest, ALayerThatHasLeftTheOtherQueueStaysInThisOne) {

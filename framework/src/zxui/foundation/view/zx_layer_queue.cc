@@ -1,7 +1,9 @@
 #include "zxui/foundation/view/zx_layer_queue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace zxui {
 
@@ -41,11 +43,29 @@ void LayerQueue::TakeInto(Layers& layers) {
 
 // An id is an address, so an earlier note under it may be that of a layer that has died since.
 void LayerQueue::Settle() {
-  if (!std::ranges::is_sorted(notes_, {}, &Note::id)) {
+  if (notes_.size() <= kSortedInPlace) {
+    SortFewInPlace();
+  } else if (!std::ranges::is_sorted(notes_, {}, &Note::id)) {
     std::ranges::stable_sort(notes_, {}, &Note::id);
   }
   const auto outdated = std::ranges::unique(std::views::reverse(notes_), {}, &Note::id);
   notes_.erase(notes_.begin(), notes_.begin() + std::ssize(outdated));
+}
+
+// By insertion, which keeps the notes of one id in their order as a stable sort does, without the
+// buffer and the code of one: a pass that changes a few layers, as a hover does, names them in any
+// order.
+void LayerQueue::SortFewInPlace() {
+  for (auto next = notes_.begin(); next != notes_.end(); ++next) {
+    auto hole = next;
+    if (hole == notes_.begin() || std::prev(hole)->id <= hole->id) continue;
+    Note note = std::move(*hole);
+    do {
+      *hole = std::move(*std::prev(hole));
+      --hole;
+    } while (hole != notes_.begin() && std::prev(hole)->id > note.id);
+    *hole = std::move(note);
+  }
 }
 
 }  // namespace zxui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,8 +32,12 @@ class LayerQueue {
     std::weak_ptr<RenderLayer> layer;  // Empty for a removal.
   };
 
+  // As many notes as are sorted without a sort's buffer.
+  static constexpr size_t kSortedInPlace = 16;
+
   // Leaves, in the order of the ids, the last note of each.
   void Settle();
+  void SortFewInPlace();
 
   std::vector<Note> notes_;
 };
