@@ -252,20 +252,19 @@ void ZXQtLayer::RefreshChildrenExtent() {
   }
   // The list keeps its room for the next time.
   if (!index_) index_ = std::make_unique<SubLayerIndex>();
-  // The sub layers of a long list lie far apart, and each is read once.
-  std::vector<QRectF>& extents = index_->extents;
-  extents.clear();
+  // The sub layers of a long list lie far apart, and each is read once. The extents are not kept:
+  // every sub layer of a long list would carry them.
+  std::vector<QRectF> extents;
   extents.reserve(sub_layers_.size());
   for (ZXQtLayer* layer : sub_layers_) {
     extents.push_back(layer->Extent());
     children_extent_ = Unite(children_extent_, extents.back());
   }
-  IndexSubLayers();
+  IndexSubLayers(extents);
 }
 
-void ZXQtLayer::IndexSubLayers() {
+void ZXQtLayer::IndexSubLayers(const std::vector<QRectF>& extents) {
   SubLayerIndex& index = *index_;
-  const std::vector<QRectF>& extents = index.extents;
   index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
 
   // The axis on which more sub layers begin past the end of all those before them.

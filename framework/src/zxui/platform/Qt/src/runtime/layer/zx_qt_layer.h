@@ -149,7 +149,6 @@ class ZXQtLayer {
     double greatest_end_to;
   };
   struct SubLayerIndex {
-    std::vector<QRectF> extents;  // Those of the sub layers, as the index was made from them.
     std::vector<Reach> reaches;
     bool across = false;  // Along x rather than y.
     // The last look-up, which a paint most often repeats: the search for what covers its area
@@ -164,8 +163,8 @@ class ZXQtLayer {
     return IndexedSubLayersNear(rect);
   }
   std::pair<size_t, size_t> IndexedSubLayersNear(const QRectF& rect) const;
-  // From the extents that the index holds.
-  void IndexSubLayers();
+  // From the extents of the sub layers, in their order.
+  void IndexSubLayers(const std::vector<QRectF>& extents);
   std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
 };
 
