@@ -121,9 +121,10 @@ class ZXValue : public ZXValueBase {
   // A value without an observable, to be assigned later.
   ZXValue() = default;
 
-  // A constant.
+  // A constant. Out of line, so that each builder argument in a client's chain is one call rather
+  // than a variant to build and clean up, on the exception path too.
   template <zxui::internal::PlainValueOf<T> U = T>
-  ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
+  [[gnu::noinline]] ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
 
   // Follows an observable that carries the variant form of `T`.
   ZXValue(ZXObservableObject&& observable) : ZXValueBase(std::move(observable)) {}
