@@ -37,6 +37,8 @@ class ZXValueBase {
   ZXValueBase() = default;
   explicit ZXValueBase(ZXObservableObject&& observable);
   explicit ZXValueBase(Variant constant);
+  // Follows the cell without keeping it alive.
+  explicit ZXValueBase(const framework::MutableObservable& cell);
   ZXValueBase(const ZXValueBase& other);
   ZXValueBase(ZXValueBase&& other) noexcept;
   ZXValueBase& operator=(const ZXValueBase& other);
@@ -196,6 +198,10 @@ class ZXValue : public ZXValueBase {
   static ZXValue<bool> ZipCompare(bool equal, const ZXValue& a, const ZXValue& b) {
     return a.CompareWith(equal, b);
   }
+
+ protected:
+  // For `ZXMutableValue`, which keeps the cell alive; made in the library.
+  explicit ZXValue(const framework::MutableObservable& cell) : ZXValueBase(cell) {}
 };
 
 namespace zxui::internal {
@@ -219,7 +225,7 @@ class ZXMutableValue : public ZXValue<T> {
       : ZXMutableValue(framework::MutableObservable(ZXToVariant(initial))) {}
   // A typed face for a cell that carries the variant form of `T`.
   explicit ZXMutableValue(framework::MutableObservable cell)
-      : ZXValue<T>(cell.AsWeakObservable()), cell_(std::move(cell)) {}
+      : ZXValue<T>(cell), cell_(std::move(cell)) {}
 
   void Set(const T& value) const {
     if (zxui::internal::MaySet()) cell_.Set(ZXToVariant(value));
