@@ -51,6 +51,12 @@ MutableObservable::MutableObservable() : impl_(std::make_shared<ObservableImpl>(
 MutableObservable::MutableObservable(Variant value)
     : impl_(std::make_shared<ObservableImpl>(std::move(value))) {}
 
+MutableObservable::MutableObservable(const MutableObservable& other) = default;
+MutableObservable::MutableObservable(MutableObservable&& other) noexcept = default;
+MutableObservable& MutableObservable::operator=(const MutableObservable& other) = default;
+MutableObservable& MutableObservable::operator=(MutableObservable&& other) noexcept = default;
+MutableObservable::~MutableObservable() = default;
+
 void MutableObservable::Set(Variant value) const {
   if (impl_) impl_->Set(value);
 }

@@ -45,6 +45,12 @@ class MutableObservable {
   // A cell without a value.
   MutableObservable();
   explicit MutableObservable(Variant value);
+  // Defined in the library, so that a client's copies of a state share the cell through a call.
+  MutableObservable(const MutableObservable& other);
+  MutableObservable(MutableObservable&& other) noexcept;
+  MutableObservable& operator=(const MutableObservable& other);
+  MutableObservable& operator=(MutableObservable&& other) noexcept;
+  ~MutableObservable();
 
   // Stores the value and notifies, also when it equals the old one.
   void Set(Variant value) const;

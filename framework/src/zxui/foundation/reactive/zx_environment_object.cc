@@ -30,6 +30,11 @@ std::shared_ptr<void> ZXEnvironmentItem::data() const {
   return IsContextNull() ? nullptr : GetContext<ZXEnvironmentItemContext>()->data;
 }
 
+ZXEnvironmentObject::ZXEnvironmentObject() = default;
+ZXEnvironmentObject::ZXEnvironmentObject(ZXEnvironmentObject&& other) noexcept = default;
+ZXEnvironmentObject& ZXEnvironmentObject::operator=(ZXEnvironmentObject&& other) noexcept = default;
+ZXEnvironmentObject::~ZXEnvironmentObject() = default;
+
 bool ZXEnvironmentObject::Add(ZXEnvironmentItem&& item) {
   const auto* entry = item.GetContext<ZXEnvironmentItemContext>();
   if (!entry) return false;

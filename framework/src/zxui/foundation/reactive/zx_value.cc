@@ -6,6 +6,9 @@ ZXValueBase::ZXValueBase(ZXObservableObject&& observable) : observable_(std::mov
 
 ZXValueBase::ZXValueBase(Variant constant) : observable_(std::move(constant)) {}
 
+ZXValueBase::ZXValueBase(const framework::MutableObservable& cell)
+    : observable_(cell.AsWeakObservable()) {}
+
 ZXValueBase::ZXValueBase(const ZXValueBase& other) : observable_(other.observable_.Clone()) {}
 
 ZXValueBase::ZXValueBase(ZXValueBase&& other) noexcept = default;

@@ -51,8 +51,13 @@ class ZXEnvironmentCallbacks {
 //   ZXEnvironmentObject().With(ZXEnvironmentItem::Of(theme))
 class ZXEnvironmentObject : public ZXContextObject {
  public:
-  ZXEnvironmentObject() = default;
+  // Made, moved and destroyed in the library: every view function takes an environment by value,
+  // mostly a defaulted one, and a client's call would otherwise carry the virtual destructor.
+  ZXEnvironmentObject();
   explicit ZXEnvironmentObject(ZXContext* context) : ZXContextObject(context) {}
+  ZXEnvironmentObject(ZXEnvironmentObject&& other) noexcept;
+  ZXEnvironmentObject& operator=(ZXEnvironmentObject&& other) noexcept;
+  ~ZXEnvironmentObject() override;
 
   // A second item of one type is logged and refused.
   bool Add(ZXEnvironmentItem&& item);

@@ -37,6 +37,8 @@ class ZXValueBase {
   ZXValueBase() = default;
   explicit ZXValueBase(ZXObservableObject&& observable);
   explicit ZXValueBase(Variant constant);
+  // Follows the cell without keeping it alive.
+  explicit ZXValueBase(const framework::MutableObservable& cell);
   ZXValueBase(const ZXValueBase& other);
   ZXValueBase(ZXValueBase&& other) noexcept;
   ZXValueBase& operator=(const ZXValueBase& other);
@@ -121,9 +123,10 @@ class ZXValue : public ZXValueBase {
   // A value without an observable, to be assigned later.
   ZXValue() = default;
 
-  // A constant.
+  // A constant. Out of line, so that each builder argument in a client's chain is one call rather
+  // than a variant to build and clean up, on the exception path too.
   template <zxui::internal::PlainValueOf<T> U = T>
-  ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
+  [[gnu::noinline]] ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
 
   // Follows an observable that carries the variant form of `T`.
   ZXValue(ZXObservableObject&& observable) : ZXValueBase(std::move(observable)) {}
@@ -195,6 +198,10 @@ class ZXValue : public ZXValueBase {
   static ZXValue<bool> ZipCompare(bool equal, const ZXValue& a, const ZXValue& b) {
     return a.CompareWith(equal, b);
   }
+
+ protected:
+  // For `ZXMutableValue`, which keeps the cell alive; made in the library.
+  explicit ZXValue(const framework::MutableObservable& cell) : ZXValueBase(cell) {}
 };
 
 namespace zxui::internal {
@@ -218,7 +225,7 @@ class ZXMutableValue : public ZXValue<T> {
       : ZXMutableValue(framework::MutableObservable(ZXToVariant(initial))) {}
   // A typed face for a cell that carries the variant form of `T`.
   explicit ZXMutableValue(framework::MutableObservable cell)
-      : ZXValue<T>(cell.AsWeakObservable()), cell_(std::move(cell)) {}
+      : ZXValue<T>(cell), cell_(std::move(cell)) {}
 
   void Set(const T& value) const {
     if (zxui::internal::MaySet()) cell_.Set(ZXToVariant(value));

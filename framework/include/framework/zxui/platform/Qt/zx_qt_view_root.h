@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QScopedPointer>
 #include <QWidget>
 #include <QtGui/qaccessible_base.h>
 
@@ -366,8 +367,10 @@ class ZXQtViewRoot : public QWidget,
   bool measuring_ = false;
   bool measured_ = false;
 
-  const std::unique_ptr<ZXQtLayerRoot> layer_root_;
-  std::unique_ptr<PaintAnalyzer> paint_analyzer_;
+  // The helpers are held in QScopedPointer, as Qt's own widgets hold theirs: every client file
+  // sees this class, and each distinct std::unique_ptr costs it far more to compile.
+  const QScopedPointer<ZXQtLayerRoot> layer_root_;
+  QScopedPointer<PaintAnalyzer> paint_analyzer_;
   PendingTask frame_task_;
   std::optional<int64_t> last_frame_ms_;
   uint64_t last_paint_ms_ = 0;
@@ -383,22 +386,22 @@ class ZXQtViewRoot : public QWidget,
   bool updating_layers_ = false;
   std::optional<bool> layers_cover_;  // until the layers or the size change
 
-  std::unique_ptr<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
+  QScopedPointer<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;
-  std::unique_ptr<ZXQtCursorHelper> cursor_helper_;
+  QScopedPointer<ZXQtCursorHelper> cursor_helper_;
   QPointer<QObject> last_key_receiver_;
   const QKeyEvent* last_key_event_ = nullptr;
   quint64 last_key_timestamp_ = 0;
   // A key that the window got back from the accessibility bridge, while the window hands it on.
   const QKeyEvent* handed_back_key_ = nullptr;
-  const std::unique_ptr<ZXQtTakenKeys> taken_keys_;
+  const QScopedPointer<ZXQtTakenKeys> taken_keys_;
   bool dispatch_chain_dirty_ = true;
   bool context_menu_showing_ = false;
   bool hovered_ = false;
   bool pressed_on_this_ = false;
   bool touch_mode_ = false;
 
-  const std::unique_ptr<ZXQtAlignedPositionController> position_controller_;
+  const QScopedPointer<ZXQtAlignedPositionController> position_controller_;
   PendingTask position_task_;
   std::pair<Qt::WindowStates, Qt::WindowStates> last_window_state_change_;
   bool maximized_before_full_screen_ = false;

@@ -83,7 +83,9 @@ class ModifierT : public SizeModifierT<Host>,
                   public CursorShapeModifierT<Host>,
                   public OverScrollModifierT<Host> {
  public:
-  ModifierT() = default;
+  // Not defaulted: a defaulted one would have every client file that sees a host work out its
+  // properties through all of the host's builder kinds.
+  ModifierT() {}
   // The chain lies in a virtual base, which is the host's to move.
   ModifierT(ModifierT&&) noexcept : ModifierT() {}
   ModifierT& operator=(ModifierT&& other) noexcept {

@@ -74,9 +74,9 @@ void DisconnectSignals(const QObject& sender) {
 }  // namespace
 
 ZXQtViewRoot::ZXQtViewRoot()
-    : layer_root_(std::make_unique<ZXQtLayerRoot>()),
-      taken_keys_(std::make_unique<ZXQtTakenKeys>()),
-      position_controller_(MakeAlignedPositionController()) {
+    : layer_root_(new ZXQtLayerRoot),
+      taken_keys_(new ZXQtTakenKeys),
+      position_controller_(MakeAlignedPositionController().release()) {
   NameByAddress(this, "ZXQtViewRoot");
   QAccessible::installActivationObserver(this);
   setFocusPolicy(Qt::NoFocus);

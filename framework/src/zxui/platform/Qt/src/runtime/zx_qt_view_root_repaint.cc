@@ -168,7 +168,7 @@ void ZXQtViewRoot::SetRepaintOverlay(bool enabled) {
   if (enabled == IsRepaintOverlayEnabled()) return;
   if (enabled) {
     KLOG(kTrace) << "enable repaint overlay for " << this;
-    paint_analyzer_ = std::make_unique<PaintAnalyzer>([this](QRect area) { AskQtToPaint(area); });
+    paint_analyzer_.reset(new PaintAnalyzer([this](QRect area) { AskQtToPaint(area); }));
   } else {
     paint_analyzer_.reset();
     AskQtToPaintAll();

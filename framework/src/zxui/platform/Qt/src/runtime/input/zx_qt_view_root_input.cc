@@ -28,7 +28,7 @@ void ZXQtViewRoot::InstallPointerEventHandler() {
     KLOG(kError) << "already installed a pointer event handler";
     return;
   }
-  pointer_handler_ = std::make_unique<ZXPointerEventHandler>(this);
+  pointer_handler_.reset(new ZXPointerEventHandler(this));
 }
 
 // The outermost view root around this one, or this one.
@@ -163,7 +163,7 @@ void ZXQtViewRoot::UpdateInputMode(bool touch) {
 }
 
 ZXQtCursorHelper* ZXQtViewRoot::GetCursorHelper() {
-  if (!cursor_helper_) cursor_helper_ = std::make_unique<ZXQtCursorHelper>(this);
+  if (!cursor_helper_) cursor_helper_.reset(new ZXQtCursorHelper(this));
   return cursor_helper_.get();
 }
 
