@@ -446,18 +446,12 @@ TEST_P(PropertiesTest, AConstantWithoutACallbackStaysInItsHandleWhateverItsName)
 }
 
 TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
-  const std::string names[] = {"b",
-                               "a",
-                               std::string(14, 'x'),
-                               std::string(15, 'x'),
-                               std::string(14, 'x') + "b",
-                               std::string(22, 'x'),
-                               std::string(23, 'x'),
-                               std::string(24, 'x'),
-                               std::string(25, 'x'),
-                               std::string(100, 'y'),
-                               "default_alignment",
-                               std::string(23, 'x') + "a"};
+  const std::string names[] = {
+      "b", "a", std::string(14, 'x'), std::string(15, 'x'), std::string(14, 'x') + "b",
+      std::string(22, 'x'), std::string(23, 'x'), std::string(24, 'x'), std::string(25, 'x'),
+      std::string(100, 'y'), "default_alignment", std::string(23, 'x') + "a",
+      // A long name that every view binds, and one of its length.
+      "native_semantics_node", "native_semantics_nodf"};
   for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
     properties_->SetProperty(names[i], Variant(i));
   }

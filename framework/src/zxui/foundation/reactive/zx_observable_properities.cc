@@ -1,5 +1,7 @@
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <forward_list>
@@ -8,6 +10,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/lifetime.h"
@@ -20,34 +23,47 @@ namespace {
 class PropertyName {
  public:
   explicit PropertyName(std::string_view name) {
-    char* chars = bytes_;
-    if (name.size() > kInlineCapacity) {
-      chars = new char[name.size() + 1];
-      const auto size = static_cast<uint32_t>(name.size());
-      std::memcpy(bytes_, &chars, sizeof(chars));
-      std::memcpy(bytes_ + sizeof(chars), &size, sizeof(size));
-      inline_size_ = kOnHeap;
-    } else {
+    if (name.size() <= kInlineCapacity) {
       inline_size_ = static_cast<uint8_t>(name.size());
+      name.copy(bytes_, name.size());
+      bytes_[name.size()] = '\0';
+      return;
     }
+    if (const auto shared = std::ranges::find(kSharedNames, name); shared != kSharedNames.end()) {
+      KeepOutOfPlace(shared->data(), name.size());
+      inline_size_ = kShared;
+      return;
+    }
+    char* chars = new char[name.size() + 1];
     name.copy(chars, name.size());
     chars[name.size()] = '\0';
+    KeepOutOfPlace(chars, name.size());
+    inline_size_ = kOnHeap;
   }
   PropertyName(const PropertyName&) = delete;
   PropertyName& operator=(const PropertyName&) = delete;
   ~PropertyName() {
-    if (!IsInline()) delete[] HeapChars();
+    if (inline_size_ == kOnHeap) delete[] OutOfPlaceChars();
   }
 
-  const char* c_str() const { return IsInline() ? bytes_ : HeapChars(); }
+  const char* c_str() const { return IsInline() ? bytes_ : OutOfPlaceChars(); }
   std::string_view view() const { return {c_str(), size()}; }
 
  private:
   // The longest name kept in place, which leaves room for its terminator and its size.
   static constexpr size_t kInlineCapacity = 14;
   static constexpr uint8_t kOnHeap = UINT8_MAX;
+  static constexpr uint8_t kShared = UINT8_MAX - 1;
+  // Longer names that views of every kind bind, which are not copied for each.
+  static constexpr std::array<std::string_view, 4> kSharedNames = {
+      "native_semantics_node", "content_description", "shadow_elevation", "spot_shadow_color"};
 
-  bool IsInline() const { return inline_size_ != kOnHeap; }
+  bool IsInline() const { return inline_size_ < kShared; }
+  void KeepOutOfPlace(const char* chars, size_t size) {
+    const auto size32 = static_cast<uint32_t>(size);
+    std::memcpy(bytes_, &chars, sizeof(chars));
+    std::memcpy(bytes_ + sizeof(chars), &size32, sizeof(size32));
+  }
   size_t size() const {
     if (IsInline()) return inline_size_;
     uint32_t size;
@@ -55,8 +71,8 @@ class PropertyName {
     return size;
   }
   // A longer name keeps its address and its size in the room of the short ones.
-  char* HeapChars() const {
-    char* chars;
+  const char* OutOfPlaceChars() const {
+    const char* chars;
     std::memcpy(&chars, bytes_, sizeof(chars));
     return chars;
   }
