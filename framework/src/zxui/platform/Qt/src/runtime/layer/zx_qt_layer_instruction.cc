@@ -1,6 +1,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QFontMetricsF>
@@ -76,7 +77,7 @@ bool CoversWholePixelsUnderScale(const QTransform& to_device, const QRectF& rect
 }
 
 bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
-  if (to_device.type() > QTransform::TxScale) return false;
+  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
   return CoversWholePixelsUnderScale(to_device, rect);
 }
 
@@ -122,6 +123,21 @@ std::optional<QRectF> AsRect(const QPainterPath& path) {
   return path.boundingRect();
 }
 
+// Qt clips to a rectangle on the device pixels nearest its edges while the clip it meets is a
+// rectangle too, and smooths the edges where it is not. A repaint that a rounded clip above covers
+// with its straight sides alone leaves Qt a rectangle where a paint of the whole rounded clip does
+// not, so an edge that halves a device pixel would take that pixel in one and half of it in the
+// other. Put on those nearest device pixels first, the rectangle clips alike either way.
+bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
+  const QTransform to_device = painter->deviceTransform();
+  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
+  const QRectF on_device = to_device.mapRect(rect);
+  const QRectF whole(QPointF(std::round(on_device.left()), std::round(on_device.top())),
+                     QPointF(std::round(on_device.right()), std::round(on_device.bottom())));
+  painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
+  return true;
+}
+
 }  // namespace
 
 bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect) {
@@ -148,7 +164,8 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
   if (path_.isEmpty()) return;
   painter->translate(offset);
   if (op_ == ClipOp::kIntersect) {
-    if (!rect_ || !ClipToQuarterTurnedRect(painter, *rect_)) {
+    if (!rect_ ||
+        !(ClipToRectOnDevicePixels(painter, *rect_) || ClipToQuarterTurnedRect(painter, *rect_))) {
       painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
     }
   } else {
