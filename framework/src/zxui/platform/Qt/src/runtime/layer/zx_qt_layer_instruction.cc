@@ -123,11 +123,8 @@ std::optional<QRectF> AsRect(const QPainterPath& path) {
   return path.boundingRect();
 }
 
-// Qt clips to a rectangle on the device pixels nearest its edges while the clip it meets is a
-// rectangle too, and smooths the edges where it is not. A repaint that a rounded clip above covers
-// with its straight sides alone leaves Qt a rectangle where a paint of the whole rounded clip does
-// not, so an edge that halves a device pixel would take that pixel in one and half of it in the
-// other. Put on those nearest device pixels first, the rectangle clips alike either way.
+}  // namespace
+
 bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
   const QTransform to_device = painter->deviceTransform();
   if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
@@ -137,8 +134,6 @@ bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
   painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
   return true;
 }
-
-}  // namespace
 
 bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect) {
   const QTransform transform = painter->worldTransform();
