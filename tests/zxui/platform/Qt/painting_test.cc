@@ -1224,6 +1224,52 @@ TEST_F(PaintingTest, AClipTurnedByAQuarterEndsAlikeWhateverElseClips) {
   }
 }
 
+// And a rectangle clipped inside a rounded clip, by a clip of its own or as a layer clips its
+// children: a repaint that the rounded clip's straight sides cover leaves Qt a rectangle to clip
+// across, and a repaint of all of it does not. A fill that begins where the rectangle's edge
+// halves a device pixel looks alike in both.
+TEST_F(PaintingTest, ARectangleClipInARoundedOneEndsAlikeWhereverTheRepaintLies) {
+  constexpr double kRatio = 1.5;
+  QPainterPath rounded;
+  rounded.addRoundedRect(0, 0, 200, 100, 10, 10);
+  const LayerClipInstruction rounded_clip(rounded, ClipOp::kIntersect);
+  const QRectF box(15, 15, 32, 24);
+  QPainterPath box_path;
+  box_path.addRect(box);
+  const LayerClipInstruction box_clip(box_path, ClipOp::kIntersect);
+  struct Case {
+    const char* name;
+    std::function<void(QPainter*, const QRegion&)> clip_box;
+  };
+  const Case cases[] = {
+      {"a clip",
+       [&](QPainter* painter, const QRegion& region) { box_clip.Invoke(painter, region, {}); }},
+      {"a layer's clip of its children",
+       [&](QPainter* painter, const QRegion&) { ClipToRectOnDevicePixels(painter, box); }},
+  };
+  for (const Case& test : cases) {
+    const auto paint = [&](const QRegion& region) {
+      QImage image(QSize(200, 100) * kRatio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(kRatio);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setClipRegion(region);
+      EnableLayerRenderHints(&painter);
+      rounded_clip.Invoke(&painter, region, {});
+      test.clip_box(&painter, region);
+      painter.fillRect(QRectF(box.right(), box.top(), 4, box.height()), Qt::black);
+      return image;
+    };
+    const QImage whole = paint(QRegion(0, 0, 200, 100));
+    const QImage part = paint(QRegion(14, 14, 34, 26));
+    constexpr int kHalvedColumn = 70;  // 47 logical pixels at one and a half device pixels a pixel
+    for (int y = 30; y < 55; ++y) {
+      ASSERT_EQ(whole.pixel(kHalvedColumn, y), part.pixel(kHalvedColumn, y))
+          << "row " << y << " under " << test.name;
+    }
+  }
+}
+
 TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   const ZXMutableValue<double> alpha(1);
   const ZXMutableValue<Dp> left(100);

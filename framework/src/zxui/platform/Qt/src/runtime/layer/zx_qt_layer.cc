@@ -508,7 +508,9 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF o
 
 void ZXQtLayer::DrawClippedChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   const QRectF clip(origin, info_.bounds.size());
-  if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
+  if (!ClipToRectOnDevicePixels(painter, clip) && !ClipToQuarterTurnedRect(painter, clip)) {
+    painter->setClipRect(clip, Qt::IntersectClip);
+  }
   const QRegion clipped = area.region & (clip & area.bounds).toAlignedRect();
   DrawSubLayers(painter, PaintArea(clipped), origin);
 }

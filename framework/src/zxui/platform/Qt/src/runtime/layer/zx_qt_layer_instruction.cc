@@ -1,6 +1,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_instruction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QFontMetricsF>
@@ -76,7 +77,7 @@ bool CoversWholePixelsUnderScale(const QTransform& to_device, const QRectF& rect
 }
 
 bool CoversWholePixels(const QTransform& to_device, const QRectF& rect) {
-  if (to_device.type() > QTransform::TxScale) return false;
+  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
   return CoversWholePixelsUnderScale(to_device, rect);
 }
 
@@ -124,6 +125,16 @@ std::optional<QRectF> AsRect(const QPainterPath& path) {
 
 }  // namespace
 
+bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
+  const QTransform to_device = painter->deviceTransform();
+  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
+  const QRectF on_device = to_device.mapRect(rect);
+  const QRectF whole(QPointF(std::round(on_device.left()), std::round(on_device.top())),
+                     QPointF(std::round(on_device.right()), std::round(on_device.bottom())));
+  painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
+  return true;
+}
+
 bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect) {
   const QTransform transform = painter->worldTransform();
   if (!transform.isAffine() || transform.m11() != 0 || transform.m22() != 0) return false;
@@ -148,7 +159,8 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
   if (path_.isEmpty()) return;
   painter->translate(offset);
   if (op_ == ClipOp::kIntersect) {
-    if (!rect_ || !ClipToQuarterTurnedRect(painter, *rect_)) {
+    if (!rect_ ||
+        !(ClipToRectOnDevicePixels(painter, *rect_) || ClipToQuarterTurnedRect(painter, *rect_))) {
       painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
     }
   } else {

@@ -74,6 +74,12 @@ void EnableLayerRenderHints(QPainter* painter, bool anti_alias = false);
 // the clipped spans happen to form a rectangle, and so whenever nothing else clips them across.
 // An upright rectangle is clipped on the window's axes instead, as it would be unturned.
 bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect);
+// Intersects the clip with `rect` put on the device pixels nearest its edges, and answers true,
+// if the painter only scales and moves it; leaves the clip alone otherwise. Qt clips to those
+// pixels while the clip it meets is a rectangle, and smooths the edges where it is not, which in
+// a repaint depends on how much of a rounded clip above lies in it: on whole device pixels the
+// rectangle clips alike either way.
+bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect);
 
 template <LayerInstructionType kType>
 class LayerInstructionOf : public ILayerInstruction {
