@@ -55,8 +55,9 @@ class PropertyName {
   static constexpr uint8_t kOnHeap = UINT8_MAX;
   static constexpr uint8_t kShared = UINT8_MAX - 1;
   // Longer names that views of every kind bind, which are not copied for each.
-  static constexpr std::array<std::string_view, 4> kSharedNames = {
-      "native_semantics_node", "content_description", "shadow_elevation", "spot_shadow_color"};
+  static constexpr std::array<std::string_view, 5> kSharedNames = {
+      "native_semantics_node", "default_alignment", "content_description", "shadow_elevation",
+      "spot_shadow_color"};
 
   bool IsInline() const { return inline_size_ < kShared; }
   void KeepOutOfPlace(const char* chars, size_t size) {
