@@ -96,7 +96,9 @@ TEST(VariantFormTest, EachUnitReadsBackAsItselfHoweverUnitsFollowOneAnother) {
     EXPECT_EQ(read.type, unit.type);
     EXPECT_EQ(std::signbit(read.value), std::signbit(unit.value));
     EXPECT_EQ(std::isnan(read.value), std::isnan(unit.value));
-    if (!std::isnan(unit.value)) EXPECT_EQ(read.value, unit.value);
+    if (!std::isnan(unit.value)) {
+      EXPECT_EQ(read.value, unit.value);
+    }
     written.Set("value", 99.0);
     EXPECT_EQ(TextUnit::From(unit.ToVariant()).type, unit.type);
     EXPECT_NE(TextUnit::From(unit.ToVariant()).value, 99.0);
