@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 
@@ -121,7 +122,8 @@ void ModifierTreeNode::TraverseAncestors(uint32_t mask,
   }
 }
 
-struct ModifierTreeNodeChain::Contents {
+// Every view has one, made as its chain is built: it takes a block of its pool.
+struct ModifierTreeNodeChain::Contents : base::Pooled<Contents> {
   base::PointerList<ModifierTreeNodeChain> children;
   NodePtr head;
   NodePtr tail;

@@ -15,6 +15,7 @@
 
 #include "base/lifetime.h"
 #include "base/log.h"
+#include "base/slab_pool.h"
 
 namespace {
 
@@ -84,7 +85,9 @@ class PropertyName {
 static_assert(sizeof(PropertyName) == 16);
 
 // One property. A set keeps them in a list in the order of their names, byte by byte: views have
-// a few each, which a list finds as fast as a tree does, in a smaller node and a smaller set.
+// a few each, which a list finds as fast as a tree does, in a smaller node and a smaller set. The
+// nodes of every set come from one pool, without a header of the heap's each, and the entries of a
+// view that is being built lie side by side.
 struct PropertyEntry {
   PropertyEntry(std::string_view name, ZXObservableObject&& value)
       : name(name), value(std::move(value)) {}
@@ -92,7 +95,7 @@ struct PropertyEntry {
   PropertyName name;
   ZXObservableObject value;
 };
-using PropertyList = std::forward_list<PropertyEntry>;
+using PropertyList = std::forward_list<PropertyEntry, base::PoolAllocator<PropertyEntry>>;
 
 // Every view has a set, and most never mark a name: what marking needs is made on first use.
 struct ZXObservablePropertiesDirtyNames {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/image/zx_cursor.h"
 #include "framework/zxui/foundation/modifier/zx_window_insets.h"
 #include "zxui/foundation/view/zx_native_view_context.h"
@@ -20,7 +21,8 @@ struct NativeViewRootState {
   Variant window_insets;
 };
 
-struct NativeViewRootContext : NativeViewContext {
+// Every native view has one, and takes it from a pool.
+struct NativeViewRootContext : NativeViewContext, base::Pooled<NativeViewRootContext> {
   // Made when the root is first told anything: every native view is a root by its class, yet only
   // the real roots ever are, and the others stay small.
   NativeViewRootState& State() {

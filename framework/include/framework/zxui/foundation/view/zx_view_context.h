@@ -9,6 +9,7 @@
 
 #include "base/lifetime.h"
 #include "base/pointer_list.h"
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/modifier/zx_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_context_object.h"
@@ -110,7 +111,8 @@ struct ConcreteViewContext : ViewContext {
   std::unique_ptr<ConcreteViewFocusManager> focus_manager;
 };
 
-struct LeafConcreteViewContext : ConcreteViewContext {};
+// Leaves come in large numbers, texts above all: each context is a block of their pool.
+struct LeafConcreteViewContext : ConcreteViewContext, base::Pooled<LeafConcreteViewContext> {};
 
 struct ContentableConcreteViewContext : ConcreteViewContext {
   std::function<void()> content;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
 #include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_style_builder.h"
@@ -50,8 +51,8 @@ class TextModifier : public TextModifierT<TextModifier> {
   KELMAR_MODIFIER_HOST(TextModifier);
 };
 
-// The view of `ZXText`.
-class Text : public LeafConcreteView {
+// The view of `ZXText`. Screens hold many, so each takes a block of their pool.
+class Text : public LeafConcreteView, public base::Pooled<Text> {
  public:
   // `style` is used as it is: nothing is inherited, and the modifier's own style is not read.
   Text(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,

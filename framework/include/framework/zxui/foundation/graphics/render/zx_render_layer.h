@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/slab_pool.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/graphics/render/zx_draw_chain.h"
@@ -106,7 +107,7 @@ class RenderLayer {
   struct Appearance;
   // What only a layer that records, one with child layers or one with a callback of its own
   // needs. A leaf that records into its parent's layer has none of them.
-  struct Recording {
+  struct Recording : base::Pooled<Recording> {
     // What only a layer with child layers or a callback of its own needs: a leaf that records,
     // as most layers are, has neither.
     struct Rarities {

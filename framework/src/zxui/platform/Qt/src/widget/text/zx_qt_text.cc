@@ -337,12 +337,46 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return elided_line.emplace(metrics.elidedText(text, elide_mode_, Size().width()));
   }
 
+  // A rectangle in floats, in half the room of a QRectF, which covers what it was made from: each
+  // edge lies on the nearest float outside. A line keeps its ink in one, which no glyph then
+  // leaves, and the glyph area adds far more around it than the rounding.
+  class OutwardRect {
+   public:
+    OutwardRect() = default;
+    explicit OutwardRect(const QRectF& rect) {
+      if (rect.isEmpty()) return;
+      left_ = Below(rect.left());
+      top_ = Below(rect.top());
+      right_ = Above(rect.right());
+      bottom_ = Above(rect.bottom());
+    }
+
+    QRectF ToRectF() const { return QRectF(QPointF(left_, top_), QPointF(right_, bottom_)); }
+
+   private:
+    static float Below(double value) {
+      const auto rounded = static_cast<float>(value);
+      return rounded > value ? std::nextafter(rounded, -std::numeric_limits<float>::infinity())
+                             : rounded;
+    }
+    static float Above(double value) {
+      const auto rounded = static_cast<float>(value);
+      return rounded < value ? std::nextafter(rounded, std::numeric_limits<float>::infinity())
+                             : rounded;
+    }
+
+    float left_ = 0;
+    float top_ = 0;
+    float right_ = 0;
+    float bottom_ = 0;
+  };
+
   // What the layout says of a line.
   struct LineFacts {
     bool IsRead() const { return height >= 0; }
 
-    QRectF box;  // Its natural text rectangle.
-    QRectF ink;  // See `InkOf`; read only once `ink_read` says so.
+    QRectF box;       // Its natural text rectangle.
+    OutwardRect ink;  // See `InkOf`; read only once `ink_read` says so.
     // Whole 64ths of a pixel, as Qt lays lines out, which a float holds exactly.
     float height = -1;
     bool ink_read = false;
@@ -390,7 +424,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     QRectF area;
     for (int i = 0; i < lines.count; ++i) {
       LineFacts& line = FactsOf(i);
-      const QRectF& ink = InkOf(i, line);
+      const QRectF ink = InkOf(i, line);
       if (!ink.isEmpty()) area |= ink.translated(LineOrigin(size, LineTop(lines, i, line), line));
     }
     if (area.isEmpty()) return QRectF();
@@ -419,9 +453,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return facts;
   }
 
-  // What the glyphs of line `i` cover, from the line's origin.
-  const QRectF& InkOf(int i, LineFacts& facts) {
-    if (facts.ink_read) return facts.ink;
+  // What the glyphs of line `i` cover, from the line's origin, or a little more.
+  QRectF InkOf(int i, LineFacts& facts) {
+    if (facts.ink_read) return facts.ink.ToRectF();
     QRectF area;
     for (const QGlyphRun& run : lines_.LineAt(i).glyphRuns()) {
       const QRawFont font = run.rawFont();
@@ -432,9 +466,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
         if (!ink.isEmpty()) area |= ink.translated(positions[k]);
       }
     }
-    facts.ink = area;
+    facts.ink = OutwardRect(area);
     facts.ink_read = true;
-    return facts.ink;
+    return facts.ink.ToRectF();
   }
 
   // Paints the lines that can reach into `area` of the widget, whose origin lies at `origin`.
