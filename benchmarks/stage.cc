@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "base/slab_pool.h"
 #include "base/time.h"
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
@@ -140,9 +141,13 @@ bool ShowsEveryStep(const std::vector<QImage>& pictures) {
   return std::ranges::adjacent_find(pictures) == pictures.end();
 }
 
+// Pooled blocks count at their size, not their slabs: the untouched room of a kind's last slab
+// is shared by all its objects, and a difference of a few hundred items would count it at random,
+// as anything from none to 80 bytes an item for each kind.
 size_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
+  return heap.uordblks + heap.hblkhd - base::SlabPool::TotalSlabBytes() +
+         base::SlabPool::TotalLiveBytes();
 }
 
 }  // namespace kelmar::bench

@@ -4,6 +4,17 @@
 
 namespace base {
 
+namespace {
+
+// Pools serve one thread each, and these only feed measurements: plain counters suffice.
+size_t total_slabs = 0;
+size_t total_live_bytes = 0;
+
+}  // namespace
+
+size_t SlabPool::TotalSlabBytes() { return total_slabs * kSlabBytes; }
+size_t SlabPool::TotalLiveBytes() { return total_live_bytes; }
+
 // The head of a slab, before its blocks. Freed blocks hold the link to the next free one.
 struct SlabPool::Slab {
   SlabPool* pool;
@@ -30,6 +41,7 @@ SlabPool::Slab* SlabPool::NewSlab() {
   auto* slab = new (memory) Slab{this, nullptr, nullptr, nullptr, nullptr, 0};
   slab->untouched = slab->begin();
   ++slab_count_;
+  ++total_slabs;
   PushFront(slab);
   return slab;
 }
@@ -63,6 +75,7 @@ void* SlabPool::Allocate() {
   }
   ++slab->live;
   ++live_count_;
+  total_live_bytes += block_size_;
   if (!slab->HasRoom(block_size_)) Unlink(slab);
   return block;
 }
@@ -77,12 +90,14 @@ void SlabPool::Release(Slab* slab, void* block) {
   *static_cast<void**>(block) = slab->freed;
   slab->freed = block;
   --live_count_;
+  total_live_bytes -= block_size_;
   if (--slab->live > 0) {
     if (was_full) PushFront(slab);
     return;
   }
   if (!was_full) Unlink(slab);
   --slab_count_;
+  --total_slabs;
   std::free(slab);
 }
 

@@ -61,6 +61,25 @@ TEST(SlabPoolTest, GivesEachSlabBackWithItsLastBlock) {
   }
 }
 
+// What measures the heap reads over every pool: the slabs held and the bytes of live blocks.
+TEST(SlabPoolTest, CountsTheSlabsAndLiveBytesOfEveryPoolTogether) {
+  const size_t slabs_before = SlabPool::TotalSlabBytes();
+  const size_t live_before = SlabPool::TotalLiveBytes();
+  SlabPool small(kBlock, 8);
+  SlabPool large(3 * kBlock, 8);
+  const size_t per_slab = SlabPool::kSlabBytes / (3 * kBlock);
+  std::vector<void*> blocks;
+  for (int i = 0; i < 5; ++i) blocks.push_back(small.Allocate());
+  for (size_t i = 0; i < per_slab + 1; ++i) blocks.push_back(large.Allocate());
+  EXPECT_EQ(SlabPool::TotalLiveBytes() - live_before, (5 + 3 * (per_slab + 1)) * kBlock);
+  EXPECT_EQ(SlabPool::TotalSlabBytes() - slabs_before, 3 * SlabPool::kSlabBytes);
+  SlabPool::Free(blocks.front());
+  EXPECT_EQ(SlabPool::TotalLiveBytes() - live_before, (4 + 3 * (per_slab + 1)) * kBlock);
+  for (size_t i = 1; i < blocks.size(); ++i) SlabPool::Free(blocks[i]);
+  EXPECT_EQ(SlabPool::TotalLiveBytes(), live_before);
+  EXPECT_EQ(SlabPool::TotalSlabBytes(), slabs_before);
+}
+
 // Each live block keeps its own bytes through any order of allocations and frees, across slabs
 // that fill, empty and go.
 TEST(SlabPoolTest, KeepsLiveBlocksIntactThroughMixedUse) {

@@ -32,6 +32,12 @@ class SlabPool {
   size_t slab_count() const { return slab_count_; }
   size_t live_count() const { return live_count_; }
 
+  // Over every pool: the bytes of the slabs taken from the heap, and of the blocks handed out and
+  // not freed. A measure of the heap that items take counts their blocks, since the room of a
+  // slab that is not yet handed out is shared by every item of a kind, whether a few or many.
+  static size_t TotalSlabBytes();
+  static size_t TotalLiveBytes();
+
   // Each slab is this large and aligned to its size, which finds a block's slab from its address.
   static constexpr size_t kSlabBytes = 16 * 1024;
   // Blocks larger than this are better served by the heap itself.
