@@ -1270,6 +1270,50 @@ TEST_F(PaintingTest, ARectangleClipInARoundedOneEndsAlikeWhereverTheRepaintLies)
   }
 }
 
+// And a rounded clip on its own: a repaint that only its top or its bottom side crosses leaves Qt
+// one span of the clip in each row, a rectangle, and a repaint of all of it does not. Where the
+// side halves a device pixel, what the clip lets through of that pixel is the same in both.
+TEST_F(PaintingTest, ARoundedClipEndsAlikeWhereverTheRepaintLies) {
+  const QRectF box(10.5, 10.1, 100, 80);
+  QPainterPath rounded;
+  rounded.addRoundedRect(box, 6, 6);
+  const LayerClipInstruction clip(rounded, ClipOp::kIntersect);
+  struct Side {
+    const char* name;
+    QRect repainted;  // Across that side alone, away from the corners.
+  };
+  const Side sides[] = {{"bottom", QRect(30, 70, 50, 30)}, {"top", QRect(30, 0, 50, 30)}};
+  for (const double ratio : {1.0, 1.25, 1.5}) {
+    const auto paint = [&](const QRegion& region) {
+      QImage image(QSize(120, 100) * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setClipRegion(region);
+      EnableLayerRenderHints(&painter);
+      clip.Invoke(&painter, region, {});
+      painter.fillRect(box, Qt::blue);
+      return image;
+    };
+    const QImage whole = paint(QRegion(0, 0, 120, 100));
+    for (const Side& side : sides) {
+      const QImage part = paint(side.repainted);
+      // The device pixels that the repaint's own edges may halve are left out.
+      const QRect inside =
+          QRectF(QRectF(side.repainted).topLeft() * ratio, QSizeF(side.repainted.size()) * ratio)
+              .toAlignedRect()
+              .adjusted(1, 1, -1, -1);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          ASSERT_EQ(QColor(whole.pixel(x, y)), QColor(part.pixel(x, y)))
+              << "device pixel (" << x << ", " << y << ") by the " << side.name << " side at "
+              << ratio;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   const ZXMutableValue<double> alpha(1);
   const ZXMutableValue<Dp> left(100);
