@@ -45,6 +45,20 @@ BlockView& Tile(Color color, double width, double height, ModifierObject modifie
 
 Paint Fill(Color color) { return Paint().SetFillColor(color); }
 
+// What `draw` leaves on white, at `ratio` device pixels a pixel, in a paint of `region` alone with
+// the layers' render hints.
+QImage PaintRegion(QSize size, double ratio, const QRegion& region,
+                   const std::function<void(QPainter*)>& draw) {
+  QImage image(size * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setClipRegion(region);
+  EnableLayerRenderHints(&painter);
+  draw(&painter);
+  return image;
+}
+
 class PaintingTest : public QtViewTest {
  protected:
   void ShowDrawing(std::function<void(Canvas&)> draw) {
@@ -1204,15 +1218,11 @@ TEST_F(PaintingTest, AClipTurnedByAQuarterEndsAlikeWhateverElseClips) {
     const QTransform turn =
         quarters == 1 ? QTransform(0, 1, -1, 0, 210, 0) : QTransform(0, -1, 1, 0, 0, 60);
     const auto paint = [&](const QRegion& region) {
-      QImage image(220, 100, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setClipRegion(region);
-      EnableLayerRenderHints(&painter);
-      painter.setTransform(turn);
-      clip.Invoke(&painter, region, {});
-      painter.fillRect(QRectF(0, 0, 60, 220), Qt::red);
-      return image;
+      return PaintRegion(QSize(220, 100), 1, region, [&](QPainter* painter) {
+        painter->setTransform(turn);
+        clip.Invoke(painter, region, {});
+        painter->fillRect(QRectF(0, 0, 60, 220), Qt::red);
+      });
     };
     const QImage whole = paint(QRegion(0, 0, 220, 100));
     const QImage split = paint(QRegion(0, 0, 100, 100) + QRegion(120, 0, 100, 100));
@@ -1249,16 +1259,11 @@ TEST_F(PaintingTest, ARectangleClipInARoundedOneEndsAlikeWhereverTheRepaintLies)
   };
   for (const Case& test : cases) {
     const auto paint = [&](const QRegion& region) {
-      QImage image(QSize(200, 100) * kRatio, QImage::Format_RGB32);
-      image.setDevicePixelRatio(kRatio);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setClipRegion(region);
-      EnableLayerRenderHints(&painter);
-      rounded_clip.Invoke(&painter, region, {});
-      test.clip_box(&painter, region);
-      painter.fillRect(QRectF(box.right(), box.top(), 4, box.height()), Qt::black);
-      return image;
+      return PaintRegion(QSize(200, 100), kRatio, region, [&](QPainter* painter) {
+        rounded_clip.Invoke(painter, region, {});
+        test.clip_box(painter, region);
+        painter->fillRect(QRectF(box.right(), box.top(), 4, box.height()), Qt::black);
+      });
     };
     const QImage whole = paint(QRegion(0, 0, 200, 100));
     const QImage part = paint(QRegion(14, 14, 34, 26));
@@ -1285,15 +1290,10 @@ TEST_F(PaintingTest, ARoundedClipEndsAlikeWhereverTheRepaintLies) {
   const Side sides[] = {{"bottom", QRect(30, 70, 50, 30)}, {"top", QRect(30, 0, 50, 30)}};
   for (const double ratio : {1.0, 1.25, 1.5}) {
     const auto paint = [&](const QRegion& region) {
-      QImage image(QSize(120, 100) * ratio, QImage::Format_RGB32);
-      image.setDevicePixelRatio(ratio);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setClipRegion(region);
-      EnableLayerRenderHints(&painter);
-      clip.Invoke(&painter, region, {});
-      painter.fillRect(box, Qt::blue);
-      return image;
+      return PaintRegion(QSize(120, 100), ratio, region, [&](QPainter* painter) {
+        clip.Invoke(painter, region, {});
+        painter->fillRect(box, Qt::blue);
+      });
     };
     const QImage whole = paint(QRegion(0, 0, 120, 100));
     for (const Side& side : sides) {
