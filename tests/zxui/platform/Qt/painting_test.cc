@@ -45,6 +45,20 @@ BlockView& Tile(Color color, double width, double height, ModifierObject modifie
 
 Paint Fill(Color color) { return Paint().SetFillColor(color); }
 
+// What `draw` leaves on white, at `ratio` device pixels a pixel, in a paint of `region` alone with
+// the layers' render hints.
+QImage PaintRegion(QSize size, double ratio, const QRegion& region,
+                   const std::function<void(QPainter*)>& draw) {
+  QImage image(size * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setClipRegion(region);
+  EnableLayerRenderHints(&painter);
+  draw(&painter);
+  return image;
+}
+
 class PaintingTest : public QtViewTest {
  protected:
   void ShowDrawing(std::function<void(Canvas&)> draw) {
@@ -1204,15 +1218,11 @@ TEST_F(PaintingTest, AClipTurnedByAQuarterEndsAlikeWhateverElseClips) {
     const QTransform turn =
         quarters == 1 ? QTransform(0, 1, -1, 0, 210, 0) : QTransform(0, -1, 1, 0, 0, 60);
     const auto paint = [&](const QRegion& region) {
-      QImage image(220, 100, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setClipRegion(region);
-      EnableLayerRenderHints(&painter);
-      painter.setTransform(turn);
-      clip.Invoke(&painter, region, {});
-      painter.fillRect(QRectF(0, 0, 60, 220), Qt::red);
-      return image;
+      return PaintRegion(QSize(220, 100), 1, region, [&](QPainter* painter) {
+        painter->setTransform(turn);
+        clip.Invoke(painter, region, {});
+        painter->fillRect(QRectF(0, 0, 60, 220), Qt::red);
+      });
     };
     const QImage whole = paint(QRegion(0, 0, 220, 100));
     const QImage split = paint(QRegion(0, 0, 100, 100) + QRegion(120, 0, 100, 100));
@@ -1249,16 +1259,11 @@ TEST_F(PaintingTest, ARectangleClipInARoundedOneEndsAlikeWhereverTheRepaintLies)
   };
   for (const Case& test : cases) {
     const auto paint = [&](const QRegion& region) {
-      QImage image(QSize(200, 100) * kRatio, QImage::Format_RGB32);
-      image.setDevicePixelRatio(kRatio);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      painter.setClipRegion(region);
-      EnableLayerRenderHints(&painter);
-      rounded_clip.Invoke(&painter, region, {});
-      test.clip_box(&painter, region);
-      painter.fillRect(QRectF(box.right(), box.top(), 4, box.height()), Qt::black);
-      return image;
+      return PaintRegion(QSize(200, 100), kRatio, region, [&](QPainter* painter) {
+        rounded_clip.Invoke(painter, region, {});
+        test.clip_box(painter, region);
+        painter->fillRect(QRectF(box.right(), box.top(), 4, box.height()), Qt::black);
+      });
     };
     const QImage whole = paint(QRegion(0, 0, 200, 100));
     const QImage part = paint(QRegion(14, 14, 34, 26));
@@ -1266,6 +1271,45 @@ TEST_F(PaintingTest, ARectangleClipInARoundedOneEndsAlikeWhereverTheRepaintLies)
     for (int y = 30; y < 55; ++y) {
       ASSERT_EQ(whole.pixel(kHalvedColumn, y), part.pixel(kHalvedColumn, y))
           << "row " << y << " under " << test.name;
+    }
+  }
+}
+
+// And a rounded clip on its own: a repaint that only its top or its bottom side crosses leaves Qt
+// one span of the clip in each row, a rectangle, and a repaint of all of it does not. Where the
+// side halves a device pixel, what the clip lets through of that pixel is the same in both.
+TEST_F(PaintingTest, ARoundedClipEndsAlikeWhereverTheRepaintLies) {
+  const QRectF box(10.5, 10.1, 100, 80);
+  QPainterPath rounded;
+  rounded.addRoundedRect(box, 6, 6);
+  const LayerClipInstruction clip(rounded, ClipOp::kIntersect);
+  struct Side {
+    const char* name;
+    QRect repainted;  // Across that side alone, away from the corners.
+  };
+  const Side sides[] = {{"bottom", QRect(30, 70, 50, 30)}, {"top", QRect(30, 0, 50, 30)}};
+  for (const double ratio : {1.0, 1.25, 1.5}) {
+    const auto paint = [&](const QRegion& region) {
+      return PaintRegion(QSize(120, 100), ratio, region, [&](QPainter* painter) {
+        clip.Invoke(painter, region, {});
+        painter->fillRect(box, Qt::blue);
+      });
+    };
+    const QImage whole = paint(QRegion(0, 0, 120, 100));
+    for (const Side& side : sides) {
+      const QImage part = paint(side.repainted);
+      // The device pixels that the repaint's own edges may halve are left out.
+      const QRect inside =
+          QRectF(QRectF(side.repainted).topLeft() * ratio, QSizeF(side.repainted.size()) * ratio)
+              .toAlignedRect()
+              .adjusted(1, 1, -1, -1);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          ASSERT_EQ(QColor(whole.pixel(x, y)), QColor(part.pixel(x, y)))
+              << "device pixel (" << x << ", " << y << ") by the " << side.name << " side at "
+              << ratio;
+        }
+      }
     }
   }
 }

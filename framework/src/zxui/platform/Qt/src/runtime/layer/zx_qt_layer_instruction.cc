@@ -123,14 +123,44 @@ std::optional<QRectF> AsRect(const QPainterPath& path) {
   return path.boundingRect();
 }
 
+bool OnlyScalesAndMoves(const QTransform& transform) {
+  return transform.type() <= QTransform::TxScale && transform.isInvertible();
+}
+
+// The device pixels nearest the edges of `rect`, which is in device pixels.
+QRectF NearestDevicePixels(const QRectF& rect) {
+  return {QPointF(std::round(rect.left()), std::round(rect.top())),
+          QPointF(std::round(rect.right()), std::round(rect.bottom()))};
+}
+
+// Qt forgets the smoothing of a clip wherever the clipped spans happen to form a rectangle, as
+// they do in a repaint that only the top or the bottom side of a rounded clip crosses: a side that
+// halves a device pixel takes all of that pixel there, and only part of it in a repaint that meets
+// a corner. Those sides lie on the bounds of the shape, so the shape stretched until its bounds lie
+// on the nearest device pixels clips alike in both. The stretch is less than a device pixel across
+// the whole shape.
+QPainterPath WithBoundsOnDevicePixels(const QPainterPath& path, const QPainter& painter) {
+  const QTransform to_device = painter.deviceTransform();
+  if (!OnlyScalesAndMoves(to_device)) return path;
+  const QRectF bounds = path.boundingRect();
+  if (bounds.isEmpty()) return path;
+  const QRectF on_device = to_device.mapRect(bounds);
+  const QRectF whole = NearestDevicePixels(on_device);
+  if (whole == on_device) return path;
+  const QRectF target = to_device.inverted().mapRect(whole);
+  const QTransform stretch =
+      QTransform::fromTranslate(-bounds.left(), -bounds.top()) *
+      QTransform::fromScale(target.width() / bounds.width(), target.height() / bounds.height()) *
+      QTransform::fromTranslate(target.left(), target.top());
+  return stretch.map(path);
+}
+
 }  // namespace
 
 bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
   const QTransform to_device = painter->deviceTransform();
-  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return false;
-  const QRectF on_device = to_device.mapRect(rect);
-  const QRectF whole(QPointF(std::round(on_device.left()), std::round(on_device.top())),
-                     QPointF(std::round(on_device.right()), std::round(on_device.bottom())));
+  if (!OnlyScalesAndMoves(to_device)) return false;
+  const QRectF whole = NearestDevicePixels(to_device.mapRect(rect));
   painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
   return true;
 }
@@ -161,7 +191,8 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
   if (op_ == ClipOp::kIntersect) {
     if (!rect_ ||
         !(ClipToRectOnDevicePixels(painter, *rect_) || ClipToQuarterTurnedRect(painter, *rect_))) {
-      painter->setClipPath(WithinReach(path_, *painter), Qt::IntersectClip);
+      painter->setClipPath(WithBoundsOnDevicePixels(WithinReach(path_, *painter), *painter),
+                           Qt::IntersectClip);
     }
   } else {
     // The window is in the coordinates that the painter had before any transform.

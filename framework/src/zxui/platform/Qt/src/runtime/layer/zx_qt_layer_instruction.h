@@ -87,7 +87,9 @@ class LayerInstructionOf : public ILayerInstruction {
   LayerInstructionType type() const final { return kType; }
 };
 
-// An empty path clips nothing.
+// An empty path clips nothing. Under a painter that only scales and moves, a rectangle clips on
+// the device pixels nearest its edges, and any other shape is stretched until its bounds lie on
+// them, so that a repaint of any part of it clips as a paint of all of it does.
 class LayerClipInstruction final : public LayerInstructionOf<LayerInstructionType::kClip> {
  public:
   LayerClipInstruction(QPainterPath path, ClipOp op);
