@@ -169,6 +169,29 @@ TEST_F(PaintingTest, ARecolouredBoxTakesItsOwnPixelsAndNoOthers) {
   }
 }
 
+// A border is filled within the bounds of its box, on whole pixels or not, so a framed box that
+// changes repaints no pixel beside it, as a check box of a form does.
+TEST_F(PaintingTest, AFramedBoxTakesItsOwnPixelsAndNoOthers) {
+  BlockView* box = nullptr;
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "",
+        [&] {
+          box = &Tile(Color::Red(), 20, 10, Modifier().Border(Color::Black().WithAlpha(0x80), 2));
+        },
+        At(50, 60));
+  });
+  TakeRepainted();
+  box->Recolor(Color::Green());
+  EXPECT_EQ(TakeRepainted(), QRegion(50, 60, 20, 10));
+  EXPECT_THAT(Pixel({50, 60}), LooksLike(QColor(0, 0x7F, 0)));
+  EXPECT_THAT(Pixel({55, 65}), LooksLike(Qt::green));
+  EXPECT_EQ(Pixel({49, 60}), Qt::blue);
+  EXPECT_EQ(Pixel({70, 69}), Qt::blue);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
   BlockView* tile = nullptr;
   Show([&] { tile = &Tile(Color::Red(), 20, 10); });

@@ -70,8 +70,7 @@ class Converter {
       return;
     }
     if (rect.isValid() && LayerRectLineInstruction::CanDraw(op.paint)) {
-      Add<LayerRectLineInstruction>(op.paint, rect);
-      CoverStroke(op.paint, rect, kReachOfOutline);
+      Cover(Add<LayerRectLineInstruction>(op.paint, rect).outside());
       return;
     }
     AddShape(op.paint, rect, kReachOfOutline,

@@ -177,6 +177,10 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
   LayerRectLineInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
 
+  // The line's outer edge. Everything the instruction draws is a fill within it, smoothed or not,
+  // so it touches no pixel beyond those that this rectangle touches.
+  const QRectF& outside() const { return outside_; }
+
  private:
   // Both take `offset` as the origin of the layer, drawn at the painter's.
   void FillInside(QPainter* painter, QPointF offset) const;
