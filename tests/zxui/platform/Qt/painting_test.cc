@@ -183,6 +183,29 @@ TEST_F(PaintingTest, ARecolouredBoxTakesItsOwnPixelsAndNoOthers) {
   }
 }
 
+// A border is filled within the bounds of its box, on whole pixels or not, so a framed box that
+// changes repaints no pixel beside it, as a check box of a form does.
+TEST_F(PaintingTest, AFramedBoxTakesItsOwnPixelsAndNoOthers) {
+  BlockView* box = nullptr;
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "",
+        [&] {
+          box = &Tile(Color::Red(), 20, 10, Modifier().Border(Color::Black().WithAlpha(0x80), 2));
+        },
+        At(50, 60));
+  });
+  TakeRepainted();
+  box->Recolor(Color::Green());
+  EXPECT_EQ(TakeRepainted(), QRegion(50, 60, 20, 10));
+  EXPECT_THAT(Pixel({50, 60}), LooksLike(QColor(0, 0x7F, 0)));
+  EXPECT_THAT(Pixel({55, 65}), LooksLike(Qt::green));
+  EXPECT_EQ(Pixel({49, 60}), Qt::blue);
+  EXPECT_EQ(Pixel({70, 69}), Qt::blue);
+  EXPECT_TRUE(EqualsFullRepaint());
+}
+
 TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
   BlockView* tile = nullptr;
   Show([&] { tile = &Tile(Color::Red(), 20, 10); });
@@ -1747,6 +1770,11 @@ TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
       Op::DrawRect{Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Blue()), left}};
   const Paint stroke = Paint().SetStyle(Paint::Style::kStroke).SetStrokeColor(Color::Blue());
   const Op moved{Op::Translate{1, 0}};
+  // A line around a rectangle, as a border draws it.
+  const auto line = [](Color color, Rect rect, double width = 1) {
+    return Op{Op::DrawRect{
+        Paint().SetStyle(Paint::Style::kStroke).SetStrokeWidth(width).SetStrokeColor(color), rect}};
+  };
   struct Case {
     const char* name;
     DisplayList before;
@@ -1812,6 +1840,30 @@ TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
       {"rounded among others",
        {rounded(Fill(Color::Red()), left), outline},
        {rounded(Fill(Color::Blue()), left), outline},
+       false},
+      {"framed, resized and recoloured",
+       {fill(Color::Red(), left), line(Color::Blue(), left), children},
+       {fill(Color::Green(), right), line(0x800000FF, right, 3), children},
+       true},
+      {"framed, and filled inside the frame",
+       {line(Color::Blue(), left)},
+       {Op{Op::DrawRect{Paint()
+                            .SetStyle(Paint::Style::kFillAndStroke)
+                            .SetStrokeWidth(2)
+                            .SetFillColor(Color::Red())
+                            .SetStrokeColor(Color::Blue()),
+                        right}}},
+       true},
+      {"a line in place of a fill", {fill(Color::Red(), left)}, {line(Color::Red(), left)}, false},
+      {"a fill in place of a line", {line(Color::Red(), left)}, {fill(Color::Red(), left)}, false},
+      {"a line that becomes a hairline", {line(Color::Red(), left)}, {outline}, false},
+      {"a line that loses its inside",
+       {line(Color::Red(), left)},
+       {line(Color::Red(), Rect::FromLTWH(2, 2, 0, 8))},
+       false},
+      {"a line moved by the canvas",
+       {moved, line(Color::Red(), left)},
+       {moved, line(Color::Blue(), right)},
        false},
   };
   const auto picture = [](const ZXQtLayerContent& content) {

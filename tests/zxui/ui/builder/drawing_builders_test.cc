@@ -282,6 +282,34 @@ TEST_F(DrawingBuilderTest, ABorderWithoutWidthLeavesTheFill) {
   EXPECT_EQ(ops[0].paint.fill_color(), kRed);
 }
 
+// A border is read once for each of its values, and again whenever the value changes.
+TEST_F(DrawingBuilderTest, ABoundBorderDrawsEachValueItTakes) {
+  const ZXMutableValue<Border> border{Border(kRed, 2)};
+  ShowBlock(Modifier().Border(border));
+  const auto stroke = [&] {
+    std::vector<std::tuple<Color, double, Rect>> strokes;
+    for (const auto& op : Drawn<Op::DrawRect>()) {
+      if (op.paint.style() == kStroke) {
+        strokes.emplace_back(op.paint.stroke_color(), op.paint.stroke_width(), op.rect);
+      }
+    }
+    return strokes;
+  };
+  ASSERT_THAT(stroke(), ElementsAre(std::tuple(kRed, 2, Rect(1, 1, 99, 39))));
+
+  border.Set(Border(kBlue, 4));
+  EXPECT_THAT(stroke(), ElementsAre(std::tuple(kBlue, 4, Rect(2, 2, 98, 38))));
+
+  border.Set(Border(kBlue, 4, rounded_));
+  EXPECT_THAT(stroke(), IsEmpty());
+  ASSERT_EQ(Drawn<Op::DrawRoundedRect>().size(), 1u);
+  EXPECT_EQ(Drawn<Op::DrawRoundedRect>()[0].paint.stroke_color(), kBlue);
+
+  border.Set(Border(Brush::SolidColor(kRed), 1));
+  EXPECT_THAT(Drawn<Op::DrawRoundedRect>(), IsEmpty());
+  ASSERT_EQ(stroke().size(), 1u);
+  EXPECT_EQ(std::get<1>(stroke()[0]), 1);
+}
 TEST_F(DrawingBuilderTest, AWideBorderOfAPathIsClippedToItsInside) {
   const auto stroke_widths = [&](Modifier modifier) {
     ShowBlock(std::move(modifier));

@@ -262,6 +262,33 @@ TEST_F(QtTextFieldTest, AFieldThatWidensAsItsCursorGoesBackShowsWhatAFullRepaint
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// A field's frame, which its layer draws with the field's widget, follows the field's width.
+TEST_F(QtTextFieldTest, AFramedFieldTakesItsFrameAlongToEveryWidth) {
+  const ZXMutableValue<Dp> width(120);
+  ShowField("abc", TextFieldModifier().Width(width).Border(Color::Red(), 2).Padding(4));
+  for (const int next : {80, 160, 120}) {
+    width.Set(next);
+    EXPECT_TRUE(EqualsFullRepaint()) << "at a width of " << next;
+    EXPECT_EQ(Pixel({next - 1, 10}), Qt::red) << "at a width of " << next;
+    EXPECT_NE(Pixel({next + 1, 10}), Qt::red) << "at a width of " << next;
+  }
+}
+
+// The same without the focus, and a field that narrows until its text no longer fits, and widens
+// until it fits again.
+TEST_F(QtTextFieldTest, AFieldWithoutTheFocusShowsWhatAFullRepaintWouldAtEveryWidth) {
+  const ZXMutableValue<Dp> width(40);
+  ShowField("abcdefghijklmnop", TextFieldModifier().Width(width));
+  const int text_width = Widget().focusProxy()->fontMetrics().horizontalAdvance("abcdefghijklmnop");
+  Widget().focusProxy()->clearFocus();
+  Select(8, 8);
+  for (const int next :
+       {text_width - 20, text_width + 100, text_width + 2, text_width - 20, 40, text_width + 100}) {
+    width.Set(next);
+    EXPECT_TRUE(EqualsFullRepaint()) << "at a width of " << next;
+  }
+}
+
 TEST_F(QtTextFieldTest, APasswordStaysMaskedWhateverTheLineLimits) {
   const ZXMutableValue<KeyboardOptions> options(KeyboardOptions::Of(KeyboardType::kPassword));
   ShowField("secret",

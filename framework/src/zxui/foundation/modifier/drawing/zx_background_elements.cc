@@ -32,19 +32,44 @@ Paint FillPaint(const Background& background, const Rect& bounds) {
   return paint;
 }
 
+}  // namespace
+
+// What a border's variant says, read out of its map.
+struct BorderReading {
+  explicit BorderReading(const Variant& value) : BorderReading(value, Border(value)) {}
+
+  Variant value;
+  Shape shape;
+  Dp width;
+  std::optional<Color> color;
+  std::optional<Brush> brush;
+
+ private:
+  BorderReading(const Variant& value, const Border& border)
+      : value(value), shape(border.GetShape()), width(border.GetWidth()) {
+    if (border.HasColor()) color = border.GetColor();
+    if (border.HasBrush()) brush = border.GetBrush();
+  }
+};
+
+namespace {
+
 // A border made concrete for one rectangle.
 class BorderPainter {
  public:
   BorderPainter(const Border& border, const Rect& bounds)
-      : shape_(border.GetShape()),
-        width_(border.GetWidth()),
-        is_opaque_(border.HasColor() && border.GetColor().alpha() == kOpaque) {
+      : BorderPainter(BorderReading(border.ToVariant()), bounds) {}
+
+  BorderPainter(const BorderReading& border, const Rect& bounds)
+      : shape_(border.shape),
+        width_(border.width),
+        is_opaque_(border.color && border.color->alpha() == kOpaque) {
     const double width = width_.ToPx();
     // A stroke is centred on its outline. A path cannot be inset, and is clipped in its place.
     rect_ = IsPath() ? bounds : bounds.Deflate(width / 2);
     paint_.SetStyle(Paint::Style::kStroke).SetStrokeWidth(width).SetAntiAlias(true);
-    if (border.HasColor()) paint_.SetStrokeColor(border.GetColor());
-    if (border.HasBrush()) border.GetBrush().ApplyTo(rect_, paint_);
+    if (border.color) paint_.SetStrokeColor(*border.color);
+    if (border.brush) border.brush->ApplyTo(rect_, paint_);
   }
 
   // Fills as well as strokes, which leaves no seam between the two, if this border runs along
@@ -168,8 +193,12 @@ void BackgroundModifierElement::DrawBackground(Canvas& canvas, Rect bounds,
 BorderModifierElement::BorderModifierElement(ZXValue<Border> border)
     : DrawBeforeModifierElement("border", std::move(border)) {}
 
+BorderModifierElement::~BorderModifierElement() = default;
+
 void BorderModifierElement::Draw(Canvas& canvas, Rect bounds) {
-  BorderPainter(Border::From(property().Value()), bounds).Draw(canvas);
+  const Variant& value = property().Value();
+  if (!reading_ || reading_->value != value) reading_ = std::make_unique<BorderReading>(value);
+  BorderPainter(*reading_, bounds).Draw(canvas);
 }
 
 IndicatorLineModifierElement::IndicatorLineModifierElement(ZXValue<BorderStroke> stroke)

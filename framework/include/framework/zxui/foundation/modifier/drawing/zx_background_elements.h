@@ -56,13 +56,22 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   std::unique_ptr<ZXObservableObject> made_property_;
 };
 
+// What a border element last read of its border.
+struct BorderReading;
+
 // Paints a Border over the content, inside the bounds. One without width paints nothing.
 class BorderModifierElement : public DrawBeforeModifierElement {
  public:
   explicit BorderModifierElement(ZXValue<Border> border);
+  ~BorderModifierElement() override;
 
   void Draw(Canvas& canvas, Rect bounds) override;
   bool DrawsByBoundsAlone() const override { return true; }
+
+ private:
+  // The border as it was last read, kept for as long as the property holds the same value: a
+  // layer that is recorded again at every resize would otherwise read the map each time.
+  std::unique_ptr<BorderReading> reading_;
 };
 
 // Paints a band under the content, centred on the bottom edge.

@@ -36,6 +36,18 @@ std::optional<QRectF> ExactlyDrawnRect(const ZXQtAbstractView& view, const QRect
   return Unite(rect, area->translated(rect.topLeft()));
 }
 
+// The line that a conversion makes of `rect`, if it makes a line of it: a rectangle that it fills
+// is a fill.
+bool IsLine(const DisplayListOp::DrawRect& rect) {
+  return !LayerFillInstruction::CanDraw(rect.paint) && ToQRectF(rect.rect).isValid() &&
+         LayerRectLineInstruction::CanDraw(rect.paint);
+}
+
+LayerRectLineInstruction* AsLine(const ILayerInstruction& instruction) {
+  return const_cast<LayerRectLineInstruction*>(
+      dynamic_cast<const LayerRectLineInstruction*>(&instruction));
+}
+
 // Converts the operations of one display list. It follows the canvas state along the way, to learn
 // where things will land without a painter.
 class Converter {
@@ -70,8 +82,7 @@ class Converter {
       return;
     }
     if (rect.isValid() && LayerRectLineInstruction::CanDraw(op.paint)) {
-      Add<LayerRectLineInstruction>(op.paint, rect);
-      CoverStroke(op.paint, rect, kReachOfOutline);
+      Cover(Add<LayerRectLineInstruction>(op.paint, rect).outside());
       return;
     }
     AddShape(op.paint, rect, kReachOfOutline,
@@ -263,38 +274,46 @@ class Converter {
 };
 
 // A text or another native view that a resize places anew records the same views again, which need
-// no new instructions: the old ones take the new rectangles.
+// no new instructions: the old ones take the new rectangles. So do the lines around them, as a
+// field's frame.
 bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list) {
   if (!content.has_native_view || content.children_transform || content.compositor) return false;
-  size_t views = 0;
+  size_t taken = 0;
   std::optional<size_t> children_at;
   const NativeViewRegistry& registry = NativeViewRegistry::Instance();
   for (const DisplayListOp& op : display_list) {
     if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
-      if (!children_at) children_at = views;
+      if (!children_at) children_at = taken;
+      continue;
+    }
+    if (taken == content.instructions.size()) return false;
+    const ILayerInstruction& instruction = *content.instructions[taken++];
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+      if (!IsLine(*rect) || !AsLine(instruction)) return false;
       continue;
     }
     const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params);
-    if (!view || views == content.instructions.size() ||
-        content.instructions[views]->type() != LayerInstructionType::kNative) {
-      return false;
-    }
-    const auto& native = static_cast<const LayerNativeInstruction&>(*content.instructions[views++]);
+    if (!view || instruction.type() != LayerInstructionType::kNative) return false;
+    const auto& native = static_cast<const LayerNativeInstruction&>(instruction);
     // A view that has become a compositor since makes its layer one.
     if (!native.DrawsInLayerFrame(registry.Find(view->view)) || native.view().IsCompositor()) {
       return false;
     }
   }
-  if (views != content.instructions.size() || children_at.value_or(views) != content.children_index)
+  if (taken != content.instructions.size() || children_at.value_or(taken) != content.children_index)
     return false;
-  // Nothing but the views changes the painter: each is drawn in the layer's own frame, where it
+  // Nothing moves the painter: each view and line is drawn in the layer's own frame, where it
   // covers what the converter finds for it there.
-  views = 0;
+  taken = 0;
   content.drawn_rect = {};
   content.has_native_view_without_area = false;
   for (const DisplayListOp& op : display_list) {
-    if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
-      auto& native = static_cast<LayerNativeInstruction&>(*content.instructions[views++]);
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+      LayerRectLineInstruction& line = *AsLine(*content.instructions[taken++]);
+      line.Refill(rect->paint, ToQRectF(rect->rect));
+      content.drawn_rect = Unite(content.drawn_rect, line.outside());
+    } else if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
+      auto& native = static_cast<LayerNativeInstruction&>(*content.instructions[taken++]);
       native.SetRect(ToQRectF(view->rect));
       native.view().UpdateLayerId(content.layer_id);
       if (!native.rect().isValid()) content.has_native_view_without_area = true;
@@ -322,14 +341,29 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
   if (RefillViews(*this, display_list)) return true;
   if (children_transform || has_native_view || compositor) return false;
   if (refills_shapes) return RefillShapes(display_list);
+  if (changes_painter) return RefillLines(display_list);
   // With nothing that changes the painter, every instruction is a plain fill.
-  if (changes_painter ||
-      !MatchesFills(display_list, [](const ILayerInstruction&, const DisplayListOp& op) {
+  if (!MatchesFills(display_list, [](const ILayerInstruction&, const DisplayListOp& op) {
         const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
         return rect && LayerFillInstruction::CanDraw(rect->paint);
       })) {
     return false;
   }
+  TakeFills(display_list);
+  return true;
+}
+
+// Lines around rectangles among plain fills, as a framed box draws: each rectangle makes what it
+// made before, a fill or a line, and nothing else changes the painter.
+bool ZXQtLayerContent::RefillLines(const DisplayList& display_list) {
+  const auto same_kind = [](const ILayerInstruction& instruction, const DisplayListOp& op) {
+    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
+    if (!rect) return false;
+    if (IsLine(*rect)) return AsLine(instruction) != nullptr;
+    return LayerFillInstruction::CanDraw(rect->paint) &&
+           dynamic_cast<const LayerFillInstruction*>(&instruction) != nullptr;
+  };
+  if (!MatchesFills(display_list, same_kind)) return false;
   TakeFills(display_list);
   return true;
 }
@@ -366,6 +400,12 @@ void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
   drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
     if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
+      if (IsLine(*rect)) {
+        LayerRectLineInstruction& line = *AsLine(*instructions[fills++]);
+        line.Refill(rect->paint, ToQRectF(rect->rect));
+        drawn_rect = Unite(drawn_rect, line.outside());
+        continue;
+      }
       auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
       fill.Refill(rect->paint, ToQRectF(rect->rect));
       drawn_rect = Unite(drawn_rect, fill.rect());

@@ -16,11 +16,11 @@ namespace zxui {
 struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
-  // Takes the rectangles and colours of a display list that makes as many plain fills as this
-  // content, and the colours of its fills of the same rounded rectangles, before and after the sub
-  // layers alike, or the rectangles of one that draws the same native views in the layer's own
-  // frame, and answers whether it did; otherwise the content stays as it was. Not while a paint may
-  // be using the content.
+  // Takes the rectangles and colours of a display list that makes as many plain fills and lines
+  // around rectangles, each in the place of its kind, as this content, and the colours of its fills
+  // of the same rounded rectangles, before and after the sub layers alike, or the rectangles of one
+  // that draws the same native views, and lines, in the layer's own frame, and answers whether it
+  // did; otherwise the content stays as it was. Not while a paint may be using the content.
   bool Refill(const DisplayList& display_list);
 
   // The layer that the content was made for.
@@ -45,6 +45,7 @@ struct ZXQtLayerContent {
 
  private:
   [[gnu::noinline]] bool RefillShapes(const DisplayList& display_list);
+  bool RefillLines(const DisplayList& display_list);
   template <typename CanTake>
   bool MatchesFills(const DisplayList& display_list, CanTake can_take) const;
   void TakeFills(const DisplayList& display_list);

@@ -274,15 +274,22 @@ bool LayerRectLineInstruction::CanDraw(const Paint& paint) {
          paint.join_style() == Paint::JoinStyle::kMiter && !paint.path_effect();
 }
 
-LayerRectLineInstruction::LayerRectLineInstruction(const Paint& paint, const QRectF& rect)
-    : rect_(rect), mode_(ToQtCompositionMode(paint.blend_mode())), anti_alias_(paint.anti_alias()) {
+LayerRectLineInstruction::LayerRectLineInstruction(const Paint& paint, const QRectF& rect) {
+  Refill(paint, rect);
+}
+
+void LayerRectLineInstruction::Refill(const Paint& paint, const QRectF& rect) {
+  rect_ = rect;
+  mode_ = ToQtCompositionMode(paint.blend_mode());
+  anti_alias_ = paint.anti_alias();
   const double half = paint.stroke_width() / 2;
   outside_ = rect.adjusted(-half, -half, half, half);
-  if (rect.width() > 2 * half && rect.height() > 2 * half) {
-    inside_ = rect.adjusted(half, half, -half, -half);
-  }
+  inside_ = rect.width() > 2 * half && rect.height() > 2 * half
+                ? rect.adjusted(half, half, -half, -half)
+                : QRectF();
   const QGradient gradient = ZXQtShader::BuildShader(paint.shader());
-  if (HasStyle(paint, Paint::Style::kFill)) brush_ = MakeBrush(gradient, paint.fill_color());
+  brush_ =
+      HasStyle(paint, Paint::Style::kFill) ? MakeBrush(gradient, paint.fill_color()) : QBrush();
   line_brush_ = MakeBrush(gradient, paint.stroke_color());
   plain_ = gradient.type() == QGradient::NoGradient;
 }

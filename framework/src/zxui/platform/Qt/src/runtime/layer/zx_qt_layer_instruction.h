@@ -177,7 +177,13 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
 
   // `rect`, normalized and with an inside, is where the middle of the line runs.
   LayerRectLineInstruction(const Paint& paint, const QRectF& rect);
+  // Takes the look and the place of another line that it can draw, as a new instruction would.
+  void Refill(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+
+  // The line's outer edge. Everything the instruction draws is a fill within it, smoothed or not,
+  // so it touches no pixel beyond those that this rectangle touches.
+  const QRectF& outside() const { return outside_; }
 
  private:
   // Both take `offset` as the origin of the layer, drawn at the painter's.

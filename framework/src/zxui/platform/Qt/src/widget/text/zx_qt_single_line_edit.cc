@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <limits>
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include "base/log.h"
@@ -61,7 +63,14 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
   // to the left, one paint brings it to the left edge and the next pulls back as far as the end of
   // the text allows. What a paint that scrolled shows may so differ from what the next one shows,
   // though nothing changed between them; another paint follows it until the scroll holds still.
+  //
+  // A text that fits the edit takes a place that the widths alone decide, so it holds still. Only
+  // without the focus is the text known: an input method composes into a focused edit.
   void paintEvent(QPaintEvent* event) override {
+    if (!hasFocus() && TextFits()) {
+      scroll_steps_ = 0;
+      return QLineEdit::paintEvent(event);
+    }
     const QRect cursor = cursorRect();
     QLineEdit::paintEvent(event);
     if (cursorRect() == cursor) {
@@ -72,6 +81,19 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
   }
 
  private:
+  // With room to spare for the bearings at either end, which are less than a line high. The width
+  // of the text is kept until the text or the font changes.
+  bool TextFits() {
+    const QString shown = displayText();
+    if (shown != fitted_text_ || font() != fitted_font_) {
+      fitted_text_ = shown;
+      fitted_font_ = font();
+      fitted_width_ = QFontMetricsF(fitted_font_).horizontalAdvance(shown);
+    }
+    const QFontMetricsF metrics(fitted_font_);
+    return fitted_width_ + 2 * metrics.lineSpacing() <= std::min(width(), contentsRect().width());
+  }
+
   void WriteText(const QString& text) override { setText(text); }
 
   void WriteSelection(TextRange selection) override {
@@ -83,6 +105,10 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
   }
 
   int scroll_steps_ = 0;  // Paints in a row that have moved the scroll.
+  // The text and the font whose width was last measured, and that width.
+  QString fitted_text_;
+  QFont fitted_font_;
+  double fitted_width_ = 0;
 };
 
 }  // namespace
