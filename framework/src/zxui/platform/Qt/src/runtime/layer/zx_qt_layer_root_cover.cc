@@ -72,8 +72,8 @@ namespace {
 // many layers.
 constexpr int kMaxCoverVisits = 4096;
 // Up to this many device pixels, painting what lies beneath costs less than a search for pieces
-// that might cover it together: a button's or a box's worth, where no one fill has covered it.
-constexpr double kMaxAreaPaintedRatherThanJoined = 128 * 64;
+// that might cover it together: two buttons' or boxes' worth, where no one fill has covered it.
+constexpr double kMaxAreaPaintedRatherThanJoined = 128 * 128;
 // An edge this close to a device pixel's edge counts as lying on it.
 constexpr double kPixelSlack = 1e-6;
 // A row of boxes, or a column of rows.
