@@ -70,13 +70,13 @@ class PaintingTest : public QtViewTest {
 
   // Shows a frameless window root of 200 x 100 with a green background; false if it is never
   // exposed.
-  bool ShowOnGreen(ZXQtViewRoot& window_root) {
+  bool ShowOnGreen(ZXQtViewRoot& window_root, QSize size = {200, 100}) {
     window_root.MarkCreated();
     window_root.setWindowFlag(Qt::FramelessWindowHint);
     QPalette palette = window_root.palette();
     palette.setColor(QPalette::Window, Qt::green);
     window_root.setPalette(palette);
-    window_root.setGeometry(100, 100, 200, 100);
+    window_root.setGeometry(QRect(QPoint(100, 100), size));
     window_root.show();
     return WaitUntil([&] { return window_root.windowHandle()->isExposed(); });
   }
@@ -85,11 +85,12 @@ class PaintingTest : public QtViewTest {
   // `second` and back, and expects the repaint of the change to show what a full repaint shows.
   void ExpectRecolouringRepaintsAsAWhole(const char* name, const ZXMutableValue<Color>& color,
                                          Color first, Color second,
-                                         const std::function<void()>& content) {
+                                         const std::function<void()>& content,
+                                         QSize window = {200, 100}) {
     ZXQtViewRoot window_root;
     window_root.SetViewRoot(
         &ZXViewRoot({.native_view_root = &window_root}, [&] { Stack("", content, At(30, 20)); }));
-    ASSERT_TRUE(ShowOnGreen(window_root)) << name;
+    ASSERT_TRUE(ShowOnGreen(window_root, window)) << name;
     const auto screen = [&] {
       Settle();
       return window_root.screen()->grabWindow(window_root.winId()).toImage();
@@ -819,7 +820,8 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutOnlyWhereAFillHidesIt) {
 }
 
 // Fills that lie side by side hide the background together only where they meet on whole device
-// pixels: a pixel that two edges halve shows some of what lay beneath each.
+// pixels: a pixel that two edges halve shows some of what lay beneath each. The fills are larger
+// than a repaint beneath which the background is painted without asking.
 TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutUnderFillsSideBySideThatMeetOnWholePixels) {
   struct Case {
     const char* name;
@@ -828,19 +830,22 @@ TEST_F(PaintingTest, AWindowRootLeavesItsBackgroundOutUnderFillsSideBySideThatMe
     Color second;
   };
   const Case cases[] = {
-      {"meeting on a pixel", 20, Color::Red(), Color::Blue()},
-      {"meeting between pixels", 20.5, Color::Red(), Color::Blue()},
-      {"translucent", 20, Color(0x800000FF), Color(0x80FF0000)},
+      {"meeting on a pixel", 100, Color::Red(), Color::Blue()},
+      {"meeting between pixels", 100.5, Color::Red(), Color::Blue()},
+      {"translucent", 100, Color(0x800000FF), Color(0x80FF0000)},
   };
   for (const Case& test : cases) {
     const ZXMutableValue<Color> color(test.first);
-    ExpectRecolouringRepaintsAsAWhole(test.name, color, test.first, test.second, [&] {
-      ZXRow(RowModifier(), [&] {
-        ZXBox(BoxModifier().Size(test.first_width, 20).Background(color.AsValue()));
-        ZXBox(BoxModifier().Size(40 - test.first_width, 20).Background(color.AsValue()));
-        ZXBox(BoxModifier().Size(10, 20).Background(Color::White()));
-      });
-    });
+    ExpectRecolouringRepaintsAsAWhole(
+        test.name, color, test.first, test.second,
+        [&] {
+          ZXRow(RowModifier(), [&] {
+            ZXBox(BoxModifier().Size(test.first_width, 100).Background(color.AsValue()));
+            ZXBox(BoxModifier().Size(200 - test.first_width, 100).Background(color.AsValue()));
+            ZXBox(BoxModifier().Size(10, 100).Background(Color::White()));
+          });
+        },
+        {300, 150});
   }
 }
 

@@ -39,6 +39,12 @@ TEST_F(ButtonTest, AReleaseLeadsToNormalUnlessTheHoverIsKept) {
 }
 
 TEST_F(ButtonTest, ADisabledButtonSaysSoAndTakesNoClick) {
+  // Switched off for good, it stays so whatever the pointer does.
+  ShowButton(ButtonModifier().Enabled(false));
+  Click("face");
+  LeaveRoot();
+  EXPECT_EQ(Journal(), "Disabled");
+
   const ZXMutableValue<bool> enabled(false);
   ShowButton(ButtonModifier().Enabled(enabled));
   Click("face");

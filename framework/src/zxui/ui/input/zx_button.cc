@@ -56,7 +56,14 @@ View& ZXButton(ButtonModifier modifier, ZXButtonContent content,
   const ZXValue<bool> keep_hover = modifier.RemovePropertyInternal(kKeepHover, Variant(false));
   auto build = [source, enabled, keep_hover, content = std::move(content)] {
     if (!content) return;
-    content(InteractionButtonState::Of(*source, keep_hover)->state().Zip(enabled, UnlessDisabled));
+    const ZXValue<ButtonState> state = InteractionButtonState::Of(*source, keep_hover)->state();
+    // A switch that never changes leaves the state alone or stands for it: each hover then takes
+    // one step less on its way to what the content draws.
+    if (enabled.IsStateless()) {
+      content(enabled.SnapshotValue() ? state : ZXValue<ButtonState>(ButtonState::Disabled));
+      return;
+    }
+    content(state.Zip(enabled, UnlessDisabled));
   };
   return ZXClickable(std::move(build),
                      InteractionViewModifier()

@@ -71,6 +71,9 @@ namespace {
 // A search for what covers an area gives up, and lets what lies beneath be painted, after this
 // many layers.
 constexpr int kMaxCoverVisits = 4096;
+// Up to this many device pixels, painting what lies beneath costs less than a search for pieces
+// that might cover it together: two buttons' or boxes' worth, where no one fill has covered it.
+constexpr double kMaxAreaPaintedRatherThanJoined = 128 * 128;
 // An edge this close to a device pixel's edge counts as lying on it.
 constexpr double kPixelSlack = 1e-6;
 // A row of boxes, or a column of rows.
@@ -143,7 +146,9 @@ bool ZXQtLayerRoot::Covers(const QRectF& area, QPointF device_scale) {
   if (area.isEmpty() || !Encloses(Extent(), area)) return false;
   if (Covers(*this, area)) return true;
   CoverSearch search{device_scale, kMaxCoverVisits};
-  return search.JoinsPieces() && CoversTogether(*this, area, QPointF(), search);
+  const double device_pixels = area.width() * device_scale.x() * area.height() * device_scale.y();
+  return search.JoinsPieces() && device_pixels > kMaxAreaPaintedRatherThanJoined &&
+         CoversTogether(*this, area, QPointF(), search);
 }
 
 // An opaque fill overwrites whatever was painted under it, whichever layer painted that, so the
