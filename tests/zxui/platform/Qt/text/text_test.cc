@@ -10,6 +10,7 @@
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 
 namespace kelmar::test {
 namespace {
@@ -252,6 +253,28 @@ TEST_F(QtTextTest, SplittingDropsEmptyLinesAndKeepsEveryCharacter) {
   ZXQtTextHelper::SplitLinesByWord("ee ff\n\ng", FontOfSize(14), WidthOf("ee f"), lines,
                                    QTextOption::WordWrap);
   EXPECT_THAT(lines, testing::ElementsAre("aa", "a", "b", "c", "d", "ee ", "ff", "g"));
+}
+
+// Texts of one style share the font that a size makes of it, whichever font or size came before.
+TEST(SharedFontTest, AFontAtAPixelSizeIsThatFontWithThatSize) {
+  QFont italic;
+  italic.setItalic(true);
+  QFont bold = FontOfSize(20);
+  bold.setBold(true);
+  // Equal to the default font, but with its family set, which a painter then keeps.
+  QFont named;
+  named.setFamily(QFont().family());
+  const std::pair<QFont, int> kCases[] = {
+      {QFont(), 10}, {QFont(), 10}, {italic, 10}, {QFont(), 12}, {bold, 10},
+      {named, 10},   {QFont(), 10}, {named, 10},  {italic, 12},  {italic, 12},
+  };
+  for (const auto& [font, pixels] : kCases) {
+    QFont expected = font;
+    expected.setPixelSize(pixels);
+    const QFont sized = SharedFontWithPixelSize(font, pixels);
+    EXPECT_EQ(sized, expected) << font.toString().toStdString() << " at " << pixels;
+    EXPECT_EQ(sized.resolveMask(), expected.resolveMask()) << font.toString().toStdString();
+  }
 }
 
 // Layouts ask a text about the same few widths after every pass that measured anything.

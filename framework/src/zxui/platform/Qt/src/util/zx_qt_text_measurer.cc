@@ -118,4 +118,20 @@ QFont SharedFont(const QFont& font) {
   return font;
 }
 
+QFont SharedFontWithPixelSize(const QFont& font, int pixels) {
+  struct Resize {
+    SharableFont from;
+    int pixels = -1;
+    QFont to;
+  };
+  // Never destroyed, like the shared fonts.
+  static auto* const last = new Resize;
+  if (last->pixels == pixels && last->from == SharableFont{font}) return last->to;
+  QFont sized = font;
+  sized.setPixelSize(pixels);
+  sized = SharedFont(sized);
+  *last = {{font}, pixels, sized};
+  return sized;
+}
+
 }  // namespace zxui

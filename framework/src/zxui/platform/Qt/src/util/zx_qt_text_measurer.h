@@ -40,4 +40,9 @@ void ApplyFontWeight(QFont& font, int weight);
 // would have its own and look its engines up again.
 QFont SharedFont(const QFont& font);
 
+// `font` at `pixels`, as `QFont::setPixelSize` makes it, shared as `SharedFont` shares it. Many
+// texts set one size on one font, and each would otherwise copy the font's private part to change
+// it.
+QFont SharedFontWithPixelSize(const QFont& font, int pixels);
+
 }  // namespace zxui

@@ -198,7 +198,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
   bool UpdateFontPixelSize() {
     const int size = CalcFontPixelSize(font_size_, CurrentDensity());
     if (size <= 0 || size == font_.pixelSize()) return false;
-    font_.setPixelSize(size);
+    font_ = SharedFontWithPixelSize(font_, size);
     font_metrics_ = {};
     font_to_lines_ = true;
     return true;
