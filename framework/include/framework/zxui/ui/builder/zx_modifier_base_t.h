@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -10,7 +11,22 @@ namespace zxui {
 
 namespace internal {
 
-using ElementPtr = std::unique_ptr<ModifierElement>;
+// A new element on its way from the library, which makes it, to the chain that takes it in the same
+// builder call. It holds a plain pointer, so that a client's builder call has no `std::unique_ptr`
+// to destroy on its normal and exception paths; it hands the element on only once, as the
+// `ModifierElement*` that `ModifierBaseT::Then` takes ownership of.
+class [[nodiscard]] ElementPtr {
+ public:
+  ElementPtr(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  template <typename Element>
+  ElementPtr(std::unique_ptr<Element> element)  // NOLINT(google-explicit-constructor)
+      : element_(element.release()) {}
+
+  operator ModifierElement*() && { return element_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  ModifierElement* element_ = nullptr;
+};
 
 ElementPtr MakeProperty(const char* name, ZXObservableObject&& value, uint64_t flags);
 
