@@ -49,6 +49,37 @@ TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsHoweverManyWait) {
   }
 }
 
+// Notes mostly come in the order of their ids; a later word on the last id still holds.
+TEST_F(LayerQueueTest, TheLastWordHoldsWhenTheIdsComeInOrder) {
+  queue_.Add(1, a_);
+  queue_.Add(2, b_);
+  queue_.Remove(2);
+  EXPECT_THAT(queue_.Take(), ElementsAre(a_));
+
+  queue_.Add(1, a_);
+  queue_.Add(2, b_);
+  queue_.Add(3, c_);
+  queue_.Remove(3);
+  queue_.Add(2, c_);
+  EXPECT_THAT(queue_.Take(), ElementsAre(a_, c_));
+}
+
+TEST_F(LayerQueueTest, QueuesInTheOrderOfTheirIdsAreMatchedWhole) {
+  const auto d = std::make_shared<RenderLayer>();
+  LayerQueue other;
+  other.Add(1, a_);
+  other.Add(2, b_);
+  other.Add(3, c_);
+  other.Add(6, d);
+  queue_.Add(1, a_);
+  queue_.Add(4, b_);
+  queue_.Add(6, d);
+  queue_.Add(7, c_);
+
+  queue_.RemoveAllOf(other);
+  EXPECT_THAT(queue_.Take(), ElementsAre(b_, c_));
+}
+
 TEST_F(LayerQueueTest, ALayerThatHasLeftTheOtherQueueStaysInThisOne) {
   LayerQueue other;
   other.Add(2, b_);

@@ -1,4 +1,5 @@
 #include <QGraphicsDropShadowEffect>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -275,6 +276,31 @@ TEST_F(NativeViewTest, AViewThatFillsAnUnboundedAxisIsPainted) {
                            .Shadow(4, Shape::RoundedRectShape(Dp(4)), true));
   });
   EXPECT_EQ(Pixel({60, 200}), Qt::green);
+}
+
+// A view whose native view face lies further into the object than a probe's does.
+struct Ballast {
+  char bytes[40] = {};
+};
+class PaddedView : public QWidget, public Ballast, public ZXQtView {
+ public:
+  PaddedView() : ZXQtView("test.padded") {}
+};
+
+TEST_F(NativeViewTest, TheFaceOfAnObjectIsFoundWhateverItsTypeAndAgain) {
+  ProbeWidget probe;
+  PaddedView padded;
+  QLineEdit plain;
+  ASSERT_NE(reinterpret_cast<char*>(static_cast<ZXQtAbstractView*>(&padded)) -
+                reinterpret_cast<char*>(static_cast<QObject*>(&padded)),
+            reinterpret_cast<char*>(static_cast<ZXQtAbstractView*>(&probe)) -
+                reinterpret_cast<char*>(static_cast<QObject*>(&probe)));
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(ZXQtAbstractView::From(&probe), &probe);
+    EXPECT_EQ(ZXQtAbstractView::From(&padded), &padded);
+    EXPECT_EQ(ZXQtAbstractView::From(&plain), nullptr);
+    EXPECT_EQ(ZXQtAbstractView::From(nullptr), nullptr);
+  }
 }
 
 TEST_F(NativeViewTest, TheWidgetUnderThePointerMayBeFreedAsThePointerEnters) {

@@ -777,6 +777,15 @@ TEST_F(PaintingTest, AWindowRootPaintsItsBackgroundWhereverItsContentLeavesIt) {
   EXPECT_EQ(pixel({5, 5}), Qt::green);
   EXPECT_EQ(pixel({105, 5}), Qt::red);
 
+  // A window brush of more than one colour is Qt's to paint, once the palette has one.
+  QPixmap yellow(8, 8);
+  yellow.fill(Qt::yellow);
+  QPalette textured = window_root.palette();
+  textured.setBrush(QPalette::Window, QBrush(yellow));
+  window_root.setPalette(textured);
+  x.Set(50);
+  EXPECT_EQ(pixel({105, 5}), Qt::yellow);
+
   // A styled background is Qt's to paint.
   window_root.setAttribute(Qt::WA_StyledBackground);
   window_root.setStyleSheet("background-color: blue");

@@ -8,19 +8,29 @@
 namespace zxui {
 
 void LayerQueue::Add(int64_t id, const std::shared_ptr<RenderLayer>& layer) {
-  // The steps of one placement come in a row.
-  if (!empty() && notes_.back().id == id) notes_.pop_back();
+  // The steps of one placement come in a row. A pass walks the tree in the order in which its
+  // layers were made, which is mostly that of their addresses.
+  if (!empty() && notes_.back().id == id) {
+    notes_.pop_back();
+  } else if (!empty() && notes_.back().id > id) {
+    settled_ = false;
+  }
   notes_.push_back({id, layer});
 }
 
 void LayerQueue::Remove(int64_t id) {
-  if (!empty()) notes_.push_back({id, {}});
+  if (empty()) return;
+  if (notes_.back().id >= id) settled_ = false;
+  notes_.push_back({id, {}});
 }
 
 void LayerQueue::RemoveAllOf(LayerQueue& other) {
   other.Settle();
+  Settle();
+  // Both in the order of their ids, each id once: one walk along both matches them.
+  auto match = other.notes_.begin();
   std::erase_if(notes_, [&](const Note& note) {
-    const auto match = std::ranges::lower_bound(other.notes_, note.id, {}, &Note::id);
+    while (match != other.notes_.end() && match->id < note.id) ++match;
     return match != other.notes_.end() && match->id == note.id && !match->layer.expired();
   });
 }
@@ -39,17 +49,21 @@ void LayerQueue::TakeInto(Layers& layers) {
     if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
   }
   notes_.clear();
+  settled_ = true;
 }
 
 // An id is an address, so an earlier note under it may be that of a layer that has died since.
 void LayerQueue::Settle() {
+  // Notes that came in the order of their ids name each id once.
+  if (settled_) return;
   if (notes_.size() <= kSortedInPlace) {
     SortFewInPlace();
-  } else if (!std::ranges::is_sorted(notes_, {}, &Note::id)) {
+  } else {
     std::ranges::stable_sort(notes_, {}, &Note::id);
   }
   const auto outdated = std::ranges::unique(std::views::reverse(notes_), {}, &Note::id);
   notes_.erase(notes_.begin(), notes_.begin() + std::ssize(outdated));
+  settled_ = true;
 }
 
 // By insertion, which keeps the notes of one id in their order as a stable sort does, without the

@@ -40,6 +40,8 @@ class LayerQueue {
   void SortFewInPlace();
 
   std::vector<Note> notes_;
+  // Whether the notes are in the order of their ids, each id once, as `Settle` leaves them.
+  bool settled_ = true;
 };
 
 }  // namespace zxui

@@ -300,6 +300,8 @@ class ZXQtViewRoot : public QWidget,
   // a fill may cover a pixel of the area only in part.
   bool LayersHide(const QRegion& region, QPointF device_scale);
   bool PaintsOwnWindowBackground() const;
+  // Whether the palette's window brush is one colour in the colour group that the window is in.
+  bool HasSolidWindowBrush() const;
   void PaintWindowBackground(QPainter& painter, const QRegion& region) const;
   // Paints the window's background in `region`, or has Qt paint what lies beneath at the next
   // paint.
@@ -385,6 +387,9 @@ class ZXQtViewRoot : public QWidget,
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool updating_layers_ = false;
   std::optional<bool> layers_cover_;  // until the layers or the size change
+  // The palette's window brush in every colour group, until the palette changes.
+  enum class WindowBrush : uint8_t { kUnknown, kSolid, kNotSolid, kDependsOnGroup };
+  mutable WindowBrush window_brush_ = WindowBrush::kUnknown;
 
   QScopedPointer<ZXPointerEventHandler> pointer_handler_;  // Only the outermost root has one.
   QList<QPointer<ZXQtViewRoot>> dispatch_chain_;

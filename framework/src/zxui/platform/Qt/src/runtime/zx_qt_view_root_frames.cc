@@ -70,8 +70,10 @@ bool ZXQtViewRoot::event(QEvent* event) {
     return handled;
   }
   switch (event->type()) {
-    case QEvent::ParentChange:
     case QEvent::PaletteChange:
+      window_brush_ = WindowBrush::kUnknown;
+      [[fallthrough]];
+    case QEvent::ParentChange:
     case QEvent::StyleChange:
       UpdateOpaqueness();
       break;

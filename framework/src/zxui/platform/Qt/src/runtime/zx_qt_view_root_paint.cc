@@ -171,7 +171,28 @@ void ZXQtViewRoot::PaintBeneath(QPainter& painter, const QRegion& region) {
 bool ZXQtViewRoot::PaintsOwnWindowBackground() const {
   return isWindow() && !autoFillBackground() && !testAttribute(Qt::WA_NoSystemBackground) &&
          !testAttribute(Qt::WA_TranslucentBackground) && !testAttribute(Qt::WA_StyledBackground) &&
-         palette().brush(QPalette::Window).style() == Qt::SolidPattern;
+         HasSolidWindowBrush();
+}
+
+// `palette()` first works out which colour group is current, which costs more than all the rest of
+// the question; most palettes give the window the same kind of brush in every group.
+bool ZXQtViewRoot::HasSolidWindowBrush() const {
+  if (window_brush_ == WindowBrush::kUnknown) {
+    const QPalette& colors = palette();
+    const auto solid = [&](QPalette::ColorGroup group) {
+      return colors.brush(group, QPalette::Window).style() == Qt::SolidPattern;
+    };
+    const bool active = solid(QPalette::Active);
+    if (active != solid(QPalette::Inactive) || active != solid(QPalette::Disabled)) {
+      window_brush_ = WindowBrush::kDependsOnGroup;
+    } else {
+      window_brush_ = active ? WindowBrush::kSolid : WindowBrush::kNotSolid;
+    }
+  }
+  if (window_brush_ == WindowBrush::kDependsOnGroup) {
+    return palette().brush(QPalette::Window).style() == Qt::SolidPattern;
+  }
+  return window_brush_ == WindowBrush::kSolid;
 }
 
 // As Qt paints a window's background: its alpha goes in as it stands.

@@ -1,6 +1,10 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <QApplication>
@@ -143,7 +147,19 @@ ZXQtAbstractView::ZXQtAbstractView() { NativeViewRegistry::Instance().Register(t
 ZXQtAbstractView::~ZXQtAbstractView() { NativeViewRegistry::Instance().Unregister(this); }
 
 ZXQtAbstractView* ZXQtAbstractView::From(QObject* object) {
-  return dynamic_cast<ZXQtAbstractView*>(object);
+  if (!object) return nullptr;
+  // Every paint of a watched widget asks this, and a cross cast searches the whole class tree each
+  // time. Where the face lies within an object depends on its run-time type alone, so each type
+  // is cast once and then found by its type.
+  static std::unordered_map<const std::type_info*, std::optional<ptrdiff_t>> face_offsets;
+  auto [known, added] = face_offsets.try_emplace(&typeid(*object));
+  if (added) {
+    if (auto* view = dynamic_cast<ZXQtAbstractView*>(object)) {
+      known->second = reinterpret_cast<char*>(view) - reinterpret_cast<char*>(object);
+    }
+  }
+  if (!known->second) return nullptr;
+  return reinterpret_cast<ZXQtAbstractView*>(reinterpret_cast<char*>(object) + *known->second);
 }
 
 QWidget* ZXQtAbstractView::Widget() const {
