@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
@@ -121,7 +122,10 @@ class ZXQtLayerRoot : public ZXQtLayer {
 
  private:
   friend class ZXQtLayer;
-  using Layers = std::unordered_map<int64_t, ZXQtLayer>;
+  // A tree holds a layer for each view that draws, texts above all: their nodes come from a pool,
+  // and those of a tree being built lie side by side, in the order that its walks read them.
+  using Layers = std::unordered_map<int64_t, ZXQtLayer, std::hash<int64_t>, std::equal_to<int64_t>,
+                                    base::PoolAllocator<std::pair<const int64_t, ZXQtLayer>>>;
   class PaintScope;
 
   void Perform(const RenderLayerOperation::Insert& insert);
