@@ -78,6 +78,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
     NeverPaintedByQt();
+    RestoresPainter();
     ShareSetters(Setters());
   }
 
