@@ -71,6 +71,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Lets `OnRender` paint.
   virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
   bool IsDrawing() const { return drawing_; }
+  // Whether `Draw` leaves the painter as it found it; see `RestoresPainter`.
+  bool LeavesPainterAsFound() const { return leaves_painter_as_found_; }
   void UpdateLayerId(int64_t layer_id) { layer_id_ = layer_id; }
   // Qt repaints a widget at its geometry. This follows that up wherever a transform shows it.
   // Every paint event leads here, but Qt sends none for the parts of a widget that lie outside its
@@ -139,6 +141,10 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Tells the view that Qt's paint events draw nothing of its widget, which paints only in
   // `OnRender` and has no `paintEvent`, background or child widgets: they need no watching.
   void NeverPaintedByQt() { never_painted_by_qt_ = true; }
+  // Tells the view that its `OnRender` puts back whatever it changes in the painter, so that a
+  // layer that draws it needs no copy of the painter's whole state: worth it for a kind that comes
+  // in large numbers.
+  void RestoresPainter() { leaves_painter_as_found_ = true; }
   // What `OnMeasure` last answered for the layout.
   QSizeF Size() const { return measured_size_; }
   // See `ExactPaintArea`; a view that has not said so paints on its widget's pixels.
@@ -188,6 +194,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   bool rendered_as_widget_ : 1 = false;
   bool attached_ : 1 = false;
   bool never_painted_by_qt_ : 1 = false;
+  bool leaves_painter_as_found_ : 1 = false;
 };
 
 }  // namespace zxui

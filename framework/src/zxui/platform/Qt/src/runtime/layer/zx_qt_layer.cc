@@ -10,6 +10,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
+#include "zxui/platform/Qt/src/util/zx_qt_render_hints.h"
 
 namespace zxui {
 namespace {
@@ -395,6 +396,18 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
 void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
                                         QPointF origin) {
   root_->ApplyDeferredClip(painter);
+  if (LeavesPainterToItsViews()) {
+    // Every view puts back what it changes, and a plain fill all but the composition mode, so only
+    // that and the layer's own hints are left to undo: far cheaper than a copy of the painter's
+    // whole state, which a save makes.
+    const QPainter::RenderHints hints = painter->renderHints();
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    EnableLayerRenderHints(painter);
+    DrawContent(painter, area, origin);
+    ResetRenderHints(*painter, hints);
+    if (painter->compositionMode() != mode) painter->setCompositionMode(mode);
+    return;
+  }
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
@@ -409,6 +422,14 @@ void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area
     DrawContent(painter, area, origin);
   }
   painter->restore();
+}
+
+// Whether the layer changes the painter only by native views that put it back, plain fills and its
+// hints: its sub layers each restore the painter, and it neither clips nor transforms them.
+bool ZXQtLayer::LeavesPainterToItsViews() const {
+  const ZXQtLayerContent& content = this->content();
+  return content.views_restore_painter && !content.children_transform && !info_.effects &&
+         !info_.clip_children && !info_.offscreen_children;
 }
 
 void ZXQtLayer::DrawContent(QPainter* painter, const PaintArea& area, QPointF origin) {

@@ -100,6 +100,7 @@ class ZXQtLayer {
   void Draw(QPainter* painter, const PaintArea& area, QPointF offset, bool force);
   [[gnu::noinline]] void DrawWithOwnPainterState(QPainter* painter, const PaintArea& area,
                                                  QPointF offset, QPointF origin);
+  bool LeavesPainterToItsViews() const;
   void DrawContent(QPainter* painter, const PaintArea& area, QPointF origin);
   [[gnu::noinline]] void DrawTransformedContent(QPainter* painter, const PaintArea& area,
                                                 QPointF origin);

@@ -69,6 +69,7 @@ class Converter {
     }
     while (!saves_.empty()) RestoreOnce();
     content_.refills_shapes = content_.changes_painter && refillable_;
+    content_.views_restore_painter = content_.changes_painter && views_restore_painter_;
     return std::move(content_);
   }
 
@@ -144,6 +145,7 @@ class Converter {
     const QRectF rect = ToQRectF(op.rect);
     if (!rect.isValid()) content_.has_native_view_without_area = true;
     Add<LayerNativeInstruction>(*view, rect, transform_);
+    if (!view->LeavesPainterAsFound()) views_restore_painter_ = false;
     if (const std::optional<QRectF> exact = ExactlyDrawnRect(*view, rect)) {
       Cover(*exact);
     } else {
@@ -206,6 +208,9 @@ class Converter {
   const Instruction& Add(Arguments&&... arguments) {
     content_.changes_painter = true;
     if constexpr (!std::is_same_v<Instruction, LayerRoundedFillInstruction>) refillable_ = false;
+    if constexpr (!std::is_same_v<Instruction, LayerNativeInstruction>) {
+      views_restore_painter_ = false;
+    }
     return static_cast<const Instruction&>(*content_.instructions.emplace_back(
         std::make_unique<Instruction>(std::forward<Arguments>(arguments)...)));
   }
@@ -271,6 +276,8 @@ class Converter {
   bool children_met_ = false;
   // Whether every instruction so far is a plain fill or a rounded one.
   bool refillable_ = true;
+  // Whether every one is a plain fill or a native view that restores the painter.
+  bool views_restore_painter_ = true;
 };
 
 // A text or another native view that a resize places anew records the same views again, which need

@@ -38,6 +38,9 @@ struct ZXQtLayerContent {
   // It changes the painter only by fills of rounded rectangles, among plain fills.
   bool refills_shapes = false;
   bool has_native_view = false;
+  // It changes the painter only by native views that each put back what they change, among plain
+  // fills.
+  bool views_restore_painter = false;
   // One of them has a rectangle without an area, where painting does not place its widget.
   bool has_native_view_without_area = false;
   // Its native view renders it; ordinary painting skips the layer.

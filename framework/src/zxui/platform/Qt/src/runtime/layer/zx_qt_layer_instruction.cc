@@ -15,6 +15,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_shader.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
+#include "zxui/platform/Qt/src/util/zx_qt_render_hints.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 
 namespace zxui {
@@ -179,7 +180,7 @@ void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
   if (anti_alias || painter->hasClipping()) {
     hints |= QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
   }
-  painter->setRenderHints(hints);
+  SetRenderHints(*painter, hints);
 }
 
 LayerClipInstruction::LayerClipInstruction(QPainterPath path, ClipOp op)

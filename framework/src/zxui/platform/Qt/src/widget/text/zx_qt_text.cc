@@ -25,6 +25,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"
+#include "zxui/platform/Qt/src/util/zx_qt_render_hints.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
 #include "zxui/platform/Qt/src/util/zx_qt_text_measurer.h"
 
@@ -77,6 +78,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
     setFixedSize(0, 0);
     setUpdatesEnabled(false);
     NeverPaintedByQt();
+    RestoresPainter();
     ShareSetters(Setters());
   }
 
@@ -486,10 +488,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
         [&painter, changes_more, pen = painter.pen(), hints = painter.renderHints()] {
           if (changes_more) return painter.restore();
           painter.setPen(pen);
-          painter.setRenderHints(kHints & ~hints, false);
+          SetRenderHints(painter, kHints & ~hints, false);
         });
     if (lines.overflows) painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    painter.setRenderHints(kHints);
+    SetRenderHints(painter, kHints);
     painter.setPen(SharedPen(QColor::fromRgba(color_)));
 
     for (int i = 0; i < lines.count; ++i) {
