@@ -206,6 +206,8 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
 }
 
 void LayerTransformInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  // Every layer with effects starts from its transform, which is most often the identity.
+  if (transform_.isIdentity()) return;
   painter->translate(offset);
   painter->setTransform(transform_, /*combine=*/true);
   painter->translate(-offset);
