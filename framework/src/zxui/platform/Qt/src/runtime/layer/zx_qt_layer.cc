@@ -508,11 +508,25 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF o
 
 void ZXQtLayer::DrawClippedChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   const QRectF clip(origin, info_.bounds.size());
-  if (!ClipToRectOnDevicePixels(painter, clip) && !ClipToQuarterTurnedRect(painter, clip)) {
+  if (!EffectsClipChildren(*painter) && !ClipToRectOnDevicePixels(painter, clip) &&
+      !ClipToQuarterTurnedRect(painter, clip)) {
     painter->setClipRect(clip, Qt::IntersectClip);
   }
   const QRegion clipped = area.region & (clip & area.bounds).toAlignedRect();
   DrawSubLayers(painter, PaintArea(clipped), origin);
+}
+
+// The painter holds the clip of the effects just as they left it, and both clips fall on the
+// device pixels nearest their edges, so the bounds, which hold that clip, would cut nothing more.
+// Setting and dropping a clip costs as much as a fill.
+bool ZXQtLayer::EffectsClipChildren(const QPainter& painter) const {
+  const ZXQtLayerContent& content = this->content();
+  if (!info_.effects_clip_children || content.children_index > 0 || content.children_transform ||
+      info_.offscreen_children) {
+    return false;
+  }
+  const QTransform to_device = painter.deviceTransform();
+  return to_device.type() <= QTransform::TxScale && to_device.isInvertible();
 }
 
 void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin) {
