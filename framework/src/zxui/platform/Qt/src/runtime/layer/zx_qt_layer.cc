@@ -522,6 +522,8 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
                                       root_->DefersClipOf(painter));
     }
   };
+  // Without sub layers, what is drawn before and after them is one run of instructions.
+  if (replays && sub_layers_.empty() && !info_.offscreen_children) return replay(instructions);
   if (replays && children_index > 0) replay(instructions.first(children_index));
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner, origin);
