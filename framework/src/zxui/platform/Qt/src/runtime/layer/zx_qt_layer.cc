@@ -75,22 +75,23 @@ size_t SharpRunEnd(std::span<const ZXQtLayerInstruction> instructions, size_t be
   return fills > 1 ? end : begin;
 }
 
-// Leaves the render hints as the fills would have.
+// Leaves the render hints as the fills would have, unless `restored` says that the painter's
+// state is restored before anything else is drawn.
 void FillSharply(std::span<const ZXQtLayerInstruction> run, QPainter* painter,
-                 const QRegion& region, QPointF offset) {
+                 const QRegion& region, QPointF offset, bool restored) {
   const QPainter::RenderHints hints = painter->renderHints();
   if (hints.testFlag(QPainter::Antialiasing)) painter->setRenderHint(QPainter::Antialiasing, false);
   QPainter::RenderHints switched_on;
   for (const ZXQtLayerInstruction& instruction : run) {
     switched_on |= instruction->FillSharply(painter, region, offset);
   }
-  painter->setRenderHints(hints | switched_on);
+  if (!restored) painter->setRenderHints(hints | switched_on);
 }
 
 // Plays `instructions`, each as `invoke` has it, and keeps `clips_on_device_pixels` up to date.
 template <typename Invoke>
 void ReplayWith(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
-                const QRegion& region, QPointF offset, bool& clips_on_device_pixels,
+                const QRegion& region, QPointF offset, bool& clips_on_device_pixels, bool restored,
                 Invoke invoke) {
   for (size_t i = 0; i < instructions.size(); ++i) {
     const ILayerInstruction& instruction = *instructions[i];
@@ -98,7 +99,8 @@ void ReplayWith(std::span<const ZXQtLayerInstruction> instructions, QPainter* pa
       case LayerInstructionType::kPaint:
         if (clips_on_device_pixels && painter->hasClipping()) {
           if (const size_t end = SharpRunEnd(instructions, i, *painter, offset); end > i) {
-            FillSharply(instructions.subspan(i, end - i), painter, region, offset);
+            FillSharply(instructions.subspan(i, end - i), painter, region, offset,
+                        restored && end == instructions.size());
             i = end - 1;
             continue;
           }
@@ -117,9 +119,10 @@ void ReplayWith(std::span<const ZXQtLayerInstruction> instructions, QPainter* pa
 }
 
 void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
-            const QRegion& region, QPointF offset, bool& clips_on_device_pixels) {
+            const QRegion& region, QPointF offset, bool& clips_on_device_pixels,
+            bool restored = false) {
   ReplayWith(
-      instructions, painter, region, offset, clips_on_device_pixels,
+      instructions, painter, region, offset, clips_on_device_pixels, restored,
       [&](const ILayerInstruction& instruction) { instruction.Invoke(painter, region, offset); });
 }
 
@@ -127,7 +130,7 @@ void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painte
 void ReplayPlacing(const NativePlacement& placement,
                    std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
                    const QRegion& region, QPointF offset, bool& clips_on_device_pixels) {
-  ReplayWith(instructions, painter, region, offset, clips_on_device_pixels,
+  ReplayWith(instructions, painter, region, offset, clips_on_device_pixels, /*restored=*/false,
              [&](const ILayerInstruction& instruction) {
                if (instruction.type() == LayerInstructionType::kNative) {
                  static_cast<const LayerNativeInstruction&>(instruction)
@@ -523,7 +526,14 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
     }
   };
   // Without sub layers, what is drawn before and after them is one run of instructions.
-  if (replays && sub_layers_.empty() && !info_.offscreen_children) return replay(instructions);
+  if (replays && sub_layers_.empty() && !info_.offscreen_children) {
+    // A layer that changes the painter has it restored as soon as it is drawn.
+    if (!placement && content.changes_painter) {
+      return Replay(instructions, painter, inner.region, origin, root_->clips_on_device_pixels_,
+                    /*restored=*/true);
+    }
+    return replay(instructions);
+  }
   if (replays && children_index > 0) replay(instructions.first(children_index));
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner, origin);
