@@ -207,6 +207,44 @@ TEST_F(PaintingTest, AFramedBoxTakesItsOwnPixelsAndNoOthers) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// Inside a clip, a box's fill and frame on whole pixels are drawn together without smoothing,
+// which must leave the same pixels as outside one: the line over the fill, its sides apart.
+TEST_F(PaintingTest, AFramedBoxInAClipLooksAsItDoesOutsideOne) {
+  const QRect box(50, 60, 20, 10);
+  std::vector<QImage> pictures;
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clipped" : "unclipped");
+    BlockView* tile = nullptr;
+    const auto framed_tile = [&] {
+      Stack(
+          "",
+          [&] {
+            tile = &Tile(Color::Red(), box.width(), box.height(),
+                         Modifier().Border(Color::Black().WithAlpha(0x80), 2));
+          },
+          At(box.left(), box.top()));
+    };
+    Show([&] {
+      Tile(Color::Blue(), 400, 300);
+      if (clipped) {
+        Stack("", framed_tile, Modifier().ClipToBounds());
+      } else {
+        framed_tile();
+      }
+    });
+    TakeRepainted();
+    tile->Recolor(Color::Green());
+    EXPECT_EQ(TakeRepainted(), QRegion(box));
+    EXPECT_THAT(Pixel(box.topLeft()), LooksLike(QColor(0, 0x7F, 0)));
+    EXPECT_THAT(Pixel(box.bottomRight()), LooksLike(QColor(0, 0x7F, 0)));
+    EXPECT_THAT(Pixel(box.center()), LooksLike(Qt::green));
+    EXPECT_EQ(Pixel(box.topLeft() - QPoint(1, 0)), Qt::blue);
+    EXPECT_TRUE(EqualsFullRepaint());
+    pictures.push_back(Screen().copy(box.adjusted(-2, -2, 2, 2)));
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
   BlockView* tile = nullptr;
   Show([&] { tile = &Tile(Color::Red(), 20, 10); });

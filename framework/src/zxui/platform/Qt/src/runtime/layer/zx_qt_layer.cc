@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <QPainter>
 
@@ -57,25 +58,88 @@ QRegion Unmap(const QRegion& region, const QTransform& transform, QPointF origin
   return (source & QRectF(kEverywhere)).toAlignedRect();
 }
 
-void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
-            const QRegion& region, QPointF offset) {
-  for (const ZXQtLayerInstruction& instruction : instructions) {
-    instruction->Invoke(painter, region, offset);
+// Where the run of plain fills on whole device pixels that starts at `begin` ends, if it is worth
+// filling with smoothing off: under clips that also lie on whole device pixels, smoothing turned
+// off and on again changes no pixel, but has Qt replay every clip each way, which only more than
+// one fill repays.
+size_t SharpRunEnd(std::span<const ZXQtLayerInstruction> instructions, size_t begin,
+                   const QPainter& painter, QPointF offset) {
+  const QTransform to_device = painter.deviceTransform();
+  if (to_device.type() > QTransform::TxScale || !to_device.isInvertible()) return begin;
+  int fills = 0;
+  size_t end = begin;
+  for (; end < instructions.size(); ++end) {
+    const int sharp = instructions[end]->SharpFills(to_device, offset);
+    if (sharp == 0) break;
+    fills += sharp;
   }
+  return fills > 1 ? end : begin;
+}
+
+// Leaves the render hints as the fills would have, unless `restored` says that the painter's
+// state is restored before anything else is drawn.
+void FillSharply(std::span<const ZXQtLayerInstruction> run, QPainter* painter,
+                 const QRegion& region, QPointF offset, bool restored) {
+  const QPainter::RenderHints hints = painter->renderHints();
+  if (hints.testFlag(QPainter::Antialiasing)) painter->setRenderHint(QPainter::Antialiasing, false);
+  QPainter::RenderHints switched_on;
+  for (const ZXQtLayerInstruction& instruction : run) {
+    switched_on |= instruction->FillSharply(painter, region, offset);
+  }
+  if (!restored) painter->setRenderHints(hints | switched_on);
+}
+
+// Plays `instructions`, each as `invoke` has it, and keeps `clips_on_device_pixels` up to date.
+template <typename Invoke>
+void ReplayWith(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
+                const QRegion& region, QPointF offset, bool& clips_on_device_pixels, bool restored,
+                Invoke invoke) {
+  for (size_t i = 0; i < instructions.size(); ++i) {
+    const ILayerInstruction& instruction = *instructions[i];
+    switch (instruction.type()) {
+      case LayerInstructionType::kPaint:
+        if (clips_on_device_pixels && painter->hasClipping()) {
+          if (const size_t end = SharpRunEnd(instructions, i, *painter, offset); end > i) {
+            FillSharply(instructions.subspan(i, end - i), painter, region, offset,
+                        restored && end == instructions.size());
+            i = end - 1;
+            continue;
+          }
+        }
+        break;
+      case LayerInstructionType::kClip:
+        if (!instruction.ClipsOnDevicePixels(painter->deviceTransform())) {
+          clips_on_device_pixels = false;
+        }
+        break;
+      default:
+        break;
+    }
+    invoke(instruction);
+  }
+}
+
+void Replay(std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
+            const QRegion& region, QPointF offset, bool& clips_on_device_pixels,
+            bool restored = false) {
+  ReplayWith(
+      instructions, painter, region, offset, clips_on_device_pixels, restored,
+      [&](const ILayerInstruction& instruction) { instruction.Invoke(painter, region, offset); });
 }
 
 // As Replay, with native views placed as `placement` has them.
 void ReplayPlacing(const NativePlacement& placement,
                    std::span<const ZXQtLayerInstruction> instructions, QPainter* painter,
-                   const QRegion& region, QPointF offset) {
-  for (const ZXQtLayerInstruction& instruction : instructions) {
-    if (instruction->type() == LayerInstructionType::kNative) {
-      static_cast<const LayerNativeInstruction&>(*instruction)
-          .Invoke(painter, region, offset, &placement);
-    } else {
-      instruction->Invoke(painter, region, offset);
-    }
-  }
+                   const QRegion& region, QPointF offset, bool& clips_on_device_pixels) {
+  ReplayWith(instructions, painter, region, offset, clips_on_device_pixels, /*restored=*/false,
+             [&](const ILayerInstruction& instruction) {
+               if (instruction.type() == LayerInstructionType::kNative) {
+                 static_cast<const LayerNativeInstruction&>(instruction)
+                     .Invoke(painter, region, offset, &placement);
+               } else {
+                 instruction.Invoke(painter, region, offset);
+               }
+             });
 }
 
 // The step between pixels that are also whole device pixels, for ratios of small fractions such as
@@ -396,6 +460,8 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
 void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
                                         QPointF origin) {
   root_->ApplyDeferredClip(painter);
+  // The clips of the layer go with the painter's state.
+  const bool clips_on_device_pixels = root_->clips_on_device_pixels_;
   if (LeavesPainterToItsViews()) {
     // Every view puts back what it changes, and a plain fill all but the composition mode, so only
     // that and the layer's own hints are left to undo: far cheaper than a copy of the painter's
@@ -406,12 +472,13 @@ void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area
     DrawContent(painter, area, origin);
     ResetRenderHints(*painter, hints);
     if (painter->compositionMode() != mode) painter->setCompositionMode(mode);
+    root_->clips_on_device_pixels_ = clips_on_device_pixels;
     return;
   }
   painter->save();
   EnableLayerRenderHints(painter);
   if (const ZXQtLayerInfo::Effects* effects = info_.effects.get()) {
-    Replay(effects->instructions, painter, area.region, offset);
+    Replay(effects->instructions, painter, area.region, offset, root_->clips_on_device_pixels_);
     if (effects->transform.isIdentity()) {
       DrawContent(painter, area, origin);
     } else {
@@ -422,6 +489,7 @@ void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area
     DrawContent(painter, area, origin);
   }
   painter->restore();
+  root_->clips_on_device_pixels_ = clips_on_device_pixels;
 }
 
 // Whether the layer changes the painter only by native views that put it back, plain fills and its
@@ -468,9 +536,10 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
   // Without anything that changes the painter, every instruction is a plain fill.
   const auto replay = [&](std::span<const ZXQtLayerInstruction> part) {
     if (placement) {
-      ReplayPlacing(*placement, part, painter, inner.region, origin);
+      ReplayPlacing(*placement, part, painter, inner.region, origin,
+                    root_->clips_on_device_pixels_);
     } else if (content.changes_painter) {
-      Replay(part, painter, inner.region, origin);
+      Replay(part, painter, inner.region, origin, root_->clips_on_device_pixels_);
     } else {
       if (root_->AwaitsBeneath(painter)) [[unlikely]]
         root_->SettleBeneathBefore(part, inner.bounds, origin);
@@ -478,6 +547,15 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
                                       root_->DefersClipOf(painter));
     }
   };
+  // Without sub layers, what is drawn before and after them is one run of instructions.
+  if (replays && sub_layers_.empty() && !info_.offscreen_children) {
+    // A layer that changes the painter has it restored as soon as it is drawn.
+    if (!placement && content.changes_painter) {
+      return Replay(instructions, painter, inner.region, origin, root_->clips_on_device_pixels_,
+                    /*restored=*/true);
+    }
+    return replay(instructions);
+  }
   if (replays && children_index > 0) replay(instructions.first(children_index));
   if (info_.offscreen_children) {
     DrawChildrenOffscreen(painter, inner, origin);
@@ -514,7 +592,10 @@ void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, 
     QPainter group_painter(&pixmap);
     group_painter.translate(-corner);
     const QRegion group_region(Grown(drawn, 1).toAlignedRect());
+    // A painter of its own, without a clip.
+    const bool clips_on_device_pixels = std::exchange(root_->clips_on_device_pixels_, true);
     DrawChildren(&group_painter, PaintArea(group_region), origin);
+    root_->clips_on_device_pixels_ = clips_on_device_pixels;
   }
   // A widget's caret may have left colour on nothing.
   if (root_->native_views_drawn_ != native_views_before) ClampColorToCoverage(pixmap);
@@ -529,11 +610,25 @@ void ZXQtLayer::DrawChildren(QPainter* painter, const PaintArea& area, QPointF o
 
 void ZXQtLayer::DrawClippedChildren(QPainter* painter, const PaintArea& area, QPointF origin) {
   const QRectF clip(origin, info_.bounds.size());
-  if (!ClipToRectOnDevicePixels(painter, clip) && !ClipToQuarterTurnedRect(painter, clip)) {
-    painter->setClipRect(clip, Qt::IntersectClip);
+  if (!EffectsClipChildren(*painter) && !ClipToRectOnDevicePixels(painter, clip)) {
+    root_->clips_on_device_pixels_ = false;
+    if (!ClipToQuarterTurnedRect(painter, clip)) painter->setClipRect(clip, Qt::IntersectClip);
   }
   const QRegion clipped = area.region & (clip & area.bounds).toAlignedRect();
   DrawSubLayers(painter, PaintArea(clipped), origin);
+}
+
+// The painter holds the clip of the effects just as they left it, and both clips fall on the
+// device pixels nearest their edges, so the bounds, which hold that clip, would cut nothing more.
+// Setting and dropping a clip costs as much as a fill.
+bool ZXQtLayer::EffectsClipChildren(const QPainter& painter) const {
+  const ZXQtLayerContent& content = this->content();
+  if (!info_.effects_clip_children || content.children_index > 0 || content.children_transform ||
+      info_.offscreen_children) {
+    return false;
+  }
+  const QTransform to_device = painter.deviceTransform();
+  return to_device.type() <= QTransform::TxScale && to_device.isInvertible();
 }
 
 void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin) {

@@ -110,6 +110,8 @@ class ZXQtLayer {
   void DrawChildren(QPainter* painter, const PaintArea& area, QPointF origin);
   [[gnu::noinline]] void DrawClippedChildren(QPainter* painter, const PaintArea& area,
                                              QPointF origin);
+  // Whether the clip of the layer's effects already keeps the sub layers within its bounds.
+  bool EffectsClipChildren(const QPainter& painter) const;
   void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
   void MoveNativeViewsOutOfSight();

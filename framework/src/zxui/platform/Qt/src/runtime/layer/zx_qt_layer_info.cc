@@ -80,6 +80,8 @@ void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties
   } else if (properties.clip && outline.type == OutlineType::kRectangle) {
     clip_rect = QRectF({}, bounds.size()) & ToQRectF(outline.rect());
   }
+  effects_clip_children = outline.type == OutlineType::kRectangle && clip_rect.isValid() &&
+                          clip_rect == ToQRectF(outline.rect());
   offscreen_children = properties.alpha < 1 && properties.has_overlapping_rendering;
 }
 

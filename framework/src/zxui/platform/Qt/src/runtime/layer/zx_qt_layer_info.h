@@ -46,6 +46,9 @@ struct ZXQtLayerInfo {
   // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
   // a clip of another shape, or none.
   QRectF clip_rect;
+  // The clip of the effects is an upright rectangle within the bounds, so that it clips the sub
+  // layers at least as closely as the bounds would.
+  bool effects_clip_children = false;
   // The sub layers are painted into a pixmap first and blended as one.
   bool offscreen_children = false;
 

@@ -175,12 +175,16 @@ bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect) {
   return true;
 }
 
-void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
+QPainter::RenderHints LayerRenderHints(const QPainter& painter, bool anti_alias) {
   QPainter::RenderHints hints = QPainter::TextAntialiasing;
-  if (anti_alias || painter->hasClipping()) {
+  if (anti_alias || painter.hasClipping()) {
     hints |= QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
   }
-  SetRenderHints(*painter, hints);
+  return hints;
+}
+
+void EnableLayerRenderHints(QPainter* painter, bool anti_alias) {
+  SetRenderHints(*painter, LayerRenderHints(*painter, anti_alias));
 }
 
 LayerClipInstruction::LayerClipInstruction(QPainterPath path, ClipOp op)
@@ -206,7 +210,13 @@ void LayerClipInstruction::Invoke(QPainter* painter, const QRegion&, QPointF off
   painter->translate(-offset);
 }
 
+bool LayerClipInstruction::ClipsOnDevicePixels(const QTransform& to_device) const {
+  return path_.isEmpty() || (op_ == ClipOp::kIntersect && rect_ && OnlyScalesAndMoves(to_device));
+}
+
 void LayerTransformInstruction::Invoke(QPainter* painter, const QRegion&, QPointF offset) const {
+  // Every layer with effects starts from its transform, which is most often the identity.
+  if (transform_.isIdentity()) return;
   painter->translate(offset);
   painter->setTransform(transform_, /*combine=*/true);
   painter->translate(-offset);
@@ -323,6 +333,23 @@ void LayerRectLineInstruction::Invoke(QPainter* painter, const QRegion&, QPointF
   FillSidesSharply(painter, offset);
 }
 
+int LayerRectLineInstruction::SharpFills(const QTransform& to_device, QPointF offset) const {
+  constexpr int kSides = 4;
+  if (!plain_ || !CoversWholePixelsUnderScale(to_device, outside_.translated(offset)) ||
+      !(inside_.isEmpty() || CoversWholePixelsUnderScale(to_device, inside_.translated(offset)))) {
+    return 0;
+  }
+  return (inside_.isEmpty() ? 1 : kSides) + (brush_.style() == Qt::NoBrush ? 0 : 1);
+}
+
+QPainter::RenderHints LayerRectLineInstruction::FillSharply(QPainter* painter, const QRegion&,
+                                                            QPointF offset) const {
+  painter->setCompositionMode(mode_);
+  FillInside(painter, offset);
+  FillSides(painter, offset);
+  return LayerRenderHints(*painter, anti_alias_);
+}
+
 void LayerRectLineInstruction::FillInside(QPainter* painter, QPointF offset) const {
   if (brush_.style() == Qt::NoBrush) return;
   painter->setPen(Qt::NoPen);
@@ -335,6 +362,11 @@ void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offse
   const bool was_smooth = painter->testRenderHint(QPainter::Antialiasing);
   const bool smooth = SmoothsFill(*painter, was_smooth, /*whole_pixels=*/true);
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
+  FillSides(painter, offset);
+  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
+}
+
+void LayerRectLineInstruction::FillSides(QPainter* painter, QPointF offset) const {
   const auto fill = [&](const QRectF& rect) {
     if (plain_) {
       painter->fillRect(rect.translated(offset), line_brush_.color());
@@ -352,7 +384,6 @@ void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offse
     fill(QRectF(top.bottomLeft(), QPointF(inside_.left(), inside_.bottom())));
     fill(QRectF(QPointF(inside_.right(), inside_.top()), bottom.topRight()));
   }
-  if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
 }
 
 bool LayerFillInstruction::CanDraw(const Paint& paint) {
@@ -385,6 +416,21 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, smooth);
   painter->fillRect(target, QColor::fromRgba(color_));
   if (smooth != was_smooth) painter->setRenderHint(QPainter::Antialiasing, was_smooth);
+}
+
+int LayerFillInstruction::SharpFills(const QTransform& to_device, QPointF offset) const {
+  return CoversWholePixelsUnderScale(to_device, rect_.translated(offset)) ? 1 : 0;
+}
+
+QPainter::RenderHints LayerFillInstruction::FillSharply(QPainter* painter, const QRegion& region,
+                                                        QPointF offset) const {
+  const QRectF target = rect_.translated(offset);
+  if (SkipsOver(target, QRectF(region.boundingRect()))) return {};
+  if (painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  painter->fillRect(target, QColor::fromRgba(color_));
+  return {};
 }
 
 // Fills leave the painter as they found it, so what each of them asks of it is asked once, when

@@ -45,6 +45,18 @@ class ILayerInstruction {
   virtual bool Hides(const QRectF& /*area*/) const { return false; }
   // All that it leaves nothing to be seen beneath, if that is a rectangle.
   virtual std::optional<QRectF> OpaqueRect() const { return std::nullopt; }
+  // How many rectangles it fills when it draws nothing but plain fills on whole device pixels of
+  // a painter with `to_device`, which only scales and moves; none otherwise. Such fills look the
+  // same with smoothing on or off.
+  virtual int SharpFills(const QTransform& /*to_device*/, QPointF /*offset*/) const { return 0; }
+  // Draws as Invoke does where SharpFills counts some, on a painter with smoothing off, and
+  // leaves it as Invoke would but for the render hints that Invoke switches on, which it answers.
+  virtual QPainter::RenderHints FillSharply(QPainter* /*painter*/, const QRegion& /*region*/,
+                                            QPointF /*offset*/) const {
+    return {};
+  }
+  // Whether Invoke clips the painter on whole device pixels alone, given its transform.
+  virtual bool ClipsOnDevicePixels(const QTransform& /*to_device*/) const { return true; }
 };
 
 // Whether `inner` lies within `outer`, both normalized; without the call that `QRectF::contains`
@@ -69,6 +81,8 @@ using ZXQtLayerInstruction = std::unique_ptr<ILayerInstruction>;
 // Turns on the render hints with which layers are painted: text is always smooth, and everything
 // else once there is a clip.
 void EnableLayerRenderHints(QPainter* painter, bool anti_alias = false);
+// The hints that EnableLayerRenderHints switches on.
+QPainter::RenderHints LayerRenderHints(const QPainter& painter, bool anti_alias);
 // Intersects the clip with `rect` and answers true if the painter turns it by a quarter; leaves the
 // clip alone otherwise. Qt smooths the edges of a turned clip, but forgets the smoothing whenever
 // the clipped spans happen to form a rectangle, and so whenever nothing else clips them across.
@@ -94,6 +108,7 @@ class LayerClipInstruction final : public LayerInstructionOf<LayerInstructionTyp
  public:
   LayerClipInstruction(QPainterPath path, ClipOp op);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  bool ClipsOnDevicePixels(const QTransform& to_device) const override;
 
  private:
   QPainterPath path_;
@@ -180,6 +195,9 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
   // Takes the look and the place of another line that it can draw, as a new instruction would.
   void Refill(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  int SharpFills(const QTransform& to_device, QPointF offset) const override;
+  QPainter::RenderHints FillSharply(QPainter* painter, const QRegion& region,
+                                    QPointF offset) const override;
 
   // The line's outer edge. Everything the instruction draws is a fill within it, smoothed or not,
   // so it touches no pixel beyond those that this rectangle touches.
@@ -189,6 +207,8 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
   // Both take `offset` as the origin of the layer, drawn at the painter's.
   void FillInside(QPainter* painter, QPointF offset) const;
   void FillSidesSharply(QPainter* painter, QPointF offset) const;
+  // Fills the four sides, or the whole outside, as the painter's hints have it.
+  void FillSides(QPainter* painter, QPointF offset) const;
 
   QRectF rect_;
   QRectF outside_;
@@ -208,6 +228,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
 
   LayerFillInstruction(const Paint& paint, const QRectF& rect);
   void Invoke(QPainter* painter, const QRegion& region, QPointF offset) const override;
+  int SharpFills(const QTransform& to_device, QPointF offset) const override;
+  QPainter::RenderHints FillSharply(QPainter* painter, const QRegion& region,
+                                    QPointF offset) const override;
   // Paints `fills`, which must all be plain fills, as one Invoke after the other would over a
   // region whose bounds are `area`; `clipped` has them take the painter as clipped whether it is
   // or not.

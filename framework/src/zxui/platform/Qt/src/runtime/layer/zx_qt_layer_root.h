@@ -249,6 +249,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
     Beneath* beneath = nullptr;  // Until it is settled.
   };
   PendingClip deferred_clip_;
+  // Whether every clip that the paint under way has set on its painter lies on whole device
+  // pixels, where smoothing turned off and on again changes nothing that they keep.
+  bool clips_on_device_pixels_ = false;
 
   // What was dropped during a paint, which may still be using it.
   int paint_depth_ = 0;

@@ -25,7 +25,11 @@ class ZXQtLayerRoot::PaintScope {
 void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect& viewport) {
   const PaintScope scope(*this);
   PaintedSolid();
+  // A deferred clip is the paint's region, which lies on whole device pixels.
+  const bool clips_on_device_pixels =
+      std::exchange(clips_on_device_pixels_, DefersClipOf(painter) && !painter->hasClipping());
   Draw(painter, region, {}, /*force=*/false);
+  clips_on_device_pixels_ = clips_on_device_pixels;
   // Native views whose pixels were moved have not been painted, nor placed.
   if (std::exchange(scrolled_since_paint_, false)) {
     const std::vector<int64_t> watched = layers_with_views_on_screen_;
@@ -42,10 +46,13 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
   const PaintScope scope(*this);
   ApplyDeferredClip(painter);
   const QPointF offset = layer.Offset();
+  // Whatever clips another painter holds are unknown.
+  const bool clips_on_device_pixels = std::exchange(clips_on_device_pixels_, false);
   painter->save();
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+  clips_on_device_pixels_ = clips_on_device_pixels;
 }
 
 void ZXQtLayerRoot::PaintedSolid() {
