@@ -22,6 +22,7 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
     : MeasurableNode(parent),
       layout_node_(layout_node),
       layer_(render_node->GetCurrentLayer().get()),
+      draws_(!render_node->IsVirtual()),
       claim_(*render_node->GetCurrentLayer(), owns_layer) {
   layer_->draw_chain().Add(this);
 }
@@ -35,7 +36,7 @@ Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
 
   const bool resized =
       !has_measure_result() || !HasSize(result, measured_width(), measured_height());
-  if (resized && !render_node()->IsVirtual()) layer_->MarkAsDirty();
+  if (resized && draws_) layer_->MarkAsDirty();
   if (tight && !HasSize(result, constraints.min_width, constraints.min_height)) {
     KLOG(kError) << "error:some measure flow must be wrong here, please check!";
   }

@@ -49,6 +49,9 @@ class LayoutContentNode final : public MeasurableNode,
   // The top layer of the view, into which this node draws; it stays the top for the node's life.
   // Kept here, so that measuring and placing find it without reading the render node.
   RenderLayer* layer_;
+  // Whether the view draws anything of its own, which the render node settles before it makes
+  // this node; kept for the same reason.
+  bool draws_ = false;
   LayerClaim claim_;
   PositionInLayer position_in_layer_;
 };

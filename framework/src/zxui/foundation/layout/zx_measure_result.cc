@@ -9,7 +9,7 @@ namespace zxui {
 void MeasureResult::PlaceNothing(double /*x*/, double /*y*/) {}
 
 MeasureResult::MeasureResult(double width, double height, PlaceAction place)
-    : width_(width), height_(height), children_place_(std::move(place)) {}
+    : children_place_(std::move(place)), width_(width), height_(height) {}
 
 PlaceFunction MeasureResult::GetChildrenPlaceFunc() const {
   if (IsEmpty()) return {};

@@ -15,10 +15,10 @@ class MeasureResult {
   MeasureResult() = default;
   MeasureResult(double width, double height, PlaceAction place);
   MeasureResult(double width, double height, Placeable child, Offset child_offset)
-      : width_(width),
-        height_(height),
+      : children_offset_(child_offset),
         children_place_(child.Empty() ? PlaceAction(&PlaceNothing) : std::move(child.place_)),
-        children_offset_(child_offset) {}
+        width_(width),
+        height_(height) {}
 
   double GetWidth() const { return width_; }
   double GetHeight() const { return height_; }
@@ -39,10 +39,13 @@ class MeasureResult {
   static void ReportEmpty();
   static void PlaceNothing(double x, double y);
 
+  // What placing reads comes first, the offset before the function: where a node keeps its result
+  // after its position, a placement that calls a small function, such as a node's own, then reads
+  // no further than the line that the position is in.
+  Offset children_offset_;
+  PlaceAction children_place_;
   double width_ = 0;
   double height_ = 0;
-  PlaceAction children_place_;
-  Offset children_offset_;
 };
 
 // A result of the given size. `place` is called with the origin, relative to which it places the
