@@ -14,14 +14,7 @@ constexpr size_t kInitialCapacity = 4;
 
 VariantMap::VariantMap(std::initializer_list<std::pair<std::string_view, Variant>> entries) {
   entries_.reserve(entries.size());
-  for (const auto& [key, value] : entries) {
-    // Records are mostly written in the order of their keys, which needs no search.
-    if (entries_.empty() || entries_.back().first < key) {
-      entries_.emplace_back(key, value);
-    } else {
-      (*this)[key] = value;
-    }
-  }
+  for (const auto& [key, value] : entries) Put(key, value);
 }
 
 const Variant* VariantMap::Find(std::string_view key) const {
@@ -40,6 +33,15 @@ Variant& VariantMap::operator[](std::string_view key) {
   const auto entry = LowerBound(key);
   if (entry != end() && entry->first == key) return entries_[entry - begin()].second;
   return entries_.insert(entry, Entry(key, nullptr))->second;
+}
+
+void VariantMap::Put(std::string_view key, Variant value) {
+  // Records are mostly written in the order of their keys, which needs no search.
+  if (entries_.empty() || entries_.back().first < key) {
+    entries_.emplace_back(key, std::move(value));
+  } else {
+    (*this)[key] = std::move(value);
+  }
 }
 
 bool VariantMap::Remove(std::string_view key) {

@@ -264,6 +264,11 @@ class VariantMap {
   const Variant* Find(std::string_view key) const;
   // Adds a null entry when the key is missing.
   Variant& operator[](std::string_view key);
+  // As `(*this)[key] = value`, with no search for a key that sorts after every key so far: a map
+  // written in the order of its keys is built in one pass.
+  void Put(std::string_view key, Variant value);
+  // Room for `count` entries in all, for a map whose size is known before it is written.
+  void Reserve(size_t count) { entries_.reserve(count); }
   bool Remove(std::string_view key);
 
   const_iterator begin() const { return entries_.begin(); }

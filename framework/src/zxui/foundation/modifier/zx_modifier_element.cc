@@ -130,7 +130,7 @@ std::unique_ptr<ModifierElement> ModifierElement::Clone() const {
 
 PropertyModifierElement::PropertyModifierElement(const char* name, ZXObservableObject&& value,
                                                  uint64_t flags)
-    : ModifierElement(kPropertyElement, flags, name, std::move(value)) {}
+    : ModifierElement(kPropertyElement, flags, name, std::move(value), embedded_context()) {}
 
 PropertyModifierElement::PropertyModifierElement(ModifierElementContext* context)
     : ModifierElement(context) {}

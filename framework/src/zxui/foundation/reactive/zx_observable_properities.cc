@@ -248,7 +248,9 @@ void ZXObservableProperties::EnumProperties(
 Variant ZXObservableProperties::GetPropertiesValues() const {
   VariantMap values;
   if (const Context* context = GetContext<Context>()) {
-    for (const auto& [name, value] : context->properties) values[name.view()] = value.Value();
+    // The list is in the order of the names, as the map is: each entry goes at its end.
+    values.Reserve(std::ranges::distance(context->properties));
+    for (const auto& [name, value] : context->properties) values.Put(name.view(), value.Value());
   }
   return values;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_painter.h"
 #include "support/log_capture.h"
@@ -147,6 +148,23 @@ TEST_F(QtTextTest, TheLastShownLineEndsInAnEllipsis) {
     EXPECT_TRUE(shown == ShowText(c.looks_like, two_lines(TextOverflow::Ellipsis))) << c.looks_like;
     EXPECT_FALSE(exceeded_);
   }
+}
+
+// Texts of two sizes, made in turns, each space their lines by their own font.
+TEST_F(QtTextTest, EachTextSpacesItsLinesByItsOwnFont) {
+  constexpr int kSizes[] = {14, 28, 14, 28};
+  Show([&] {
+    ZXColumn([&] {
+      for (const int size : kSizes) ZXText("one\ntwo", TextModifier().FontSize(size));
+    });
+  });
+  Screen();
+  std::vector<int> heights;
+  for (const QWidget* widget : WidgetsOf("system.text")) heights.push_back(widget->height());
+  std::vector<int> expected;
+  for (const int size : kSizes)
+    expected.push_back(2 * QFontMetrics(FontOfSize(size)).lineSpacing());
+  EXPECT_EQ(heights, expected);
 }
 
 TEST_F(QtTextTest, ColourAndAlignmentAreRepainted) {

@@ -43,6 +43,8 @@ class ZXQtAbstractView : public NativeViewRoot {
 
   // The native view face of an object; null if it has none.
   static ZXQtAbstractView* From(QObject* object);
+  // What `view` is as a Qt view; null for another kind. The same as a cast, and cheaper.
+  static ZXQtAbstractView* FromNativeView(NativeView* view);
 
   virtual QWidget* AsQWidget();
   // The view root widget that this view is attached to, or null.

@@ -55,7 +55,7 @@ template <typename Widget>
 bool RegisterQtViewKind(const char* name) {
   ZXQtViewCustomizableFactory::Instance()->RegisterCreator(
       name, [](NativeView* parent, int index) -> NativeView* {
-        auto* view = dynamic_cast<ZXQtAbstractView*>(parent);
+        ZXQtAbstractView* view = ZXQtAbstractView::FromNativeView(parent);
         Widget* widget = nullptr;
         if constexpr (std::is_constructible_v<Widget, QWidget*>) {
           widget = new Widget(view ? view->AsQWidget() : nullptr);

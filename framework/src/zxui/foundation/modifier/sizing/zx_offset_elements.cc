@@ -7,11 +7,12 @@
 namespace zxui {
 
 PaddingModifierElement::PaddingModifierElement(ZXValue<ZXPadding> padding)
-    : LayoutModifierElement("padding", std::move(padding)) {}
+    : LayoutModifierElement("padding", std::move(padding), embedded_context()) {}
 
 // A padding is a map of four lengths, which every measure would look up by name.
 PaddingModifierElement::PaddingModifierElement(const ZXPadding& padding)
-    : LayoutModifierElement("padding", ZXObservableObject()), constant_padding_(padding) {
+    : LayoutModifierElement("padding", ZXObservableObject(), embedded_context()),
+      constant_padding_(padding) {
   DeferProperty();
 }
 

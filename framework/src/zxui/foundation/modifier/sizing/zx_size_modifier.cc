@@ -26,11 +26,12 @@ double NegotiateWithin(Dp min, Dp max, Measurable* measurable, NegotiationMode m
 }  // namespace
 
 SizeModifierElement::SizeModifierElement(ZXValue<SizeRange> range, bool enforce_incoming)
-    : LayoutModifierElement("size", std::move(range)), enforce_incoming_(enforce_incoming) {}
+    : LayoutModifierElement("size", std::move(range), embedded_context()),
+      enforce_incoming_(enforce_incoming) {}
 
 // A range is a map of two maps, three allocations that most sizes would keep for nobody.
 SizeModifierElement::SizeModifierElement(const SizeRange& range, bool enforce_incoming)
-    : LayoutModifierElement("size", ZXObservableObject()),
+    : LayoutModifierElement("size", ZXObservableObject(), embedded_context()),
       constant_range_(range),
       enforce_incoming_(enforce_incoming) {
   DeferProperty();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_offset.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
 #include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
@@ -12,8 +13,11 @@
 
 namespace zxui {
 
-// Insets the content, and is larger than it by as much. A negative length does the opposite.
-class PaddingModifierElement : public LayoutModifierElement {
+// Insets the content, and is larger than it by as much. A negative length does the opposite. Views
+// are padded by the hundred, so each is one block of its pool, context included.
+class PaddingModifierElement : private ZXEmbeddedContext<LayoutModifierElementContext>,
+                               public LayoutModifierElement,
+                               public base::Pooled<PaddingModifierElement> {
  public:
   explicit PaddingModifierElement(ZXValue<ZXPadding> padding);
   // A constant padding, whose property is made when it is first read.

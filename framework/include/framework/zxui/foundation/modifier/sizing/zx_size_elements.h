@@ -15,8 +15,11 @@
 
 namespace zxui {
 
-// Replaces each incoming bound for which the range specifies a length.
-class SizeModifierElement : public LayoutModifierElement {
+// Replaces each incoming bound for which the range specifies a length. Nearly every view that
+// sets a width or a height has one, so each is one block of its pool, context included.
+class SizeModifierElement : private ZXEmbeddedContext<LayoutModifierElementContext>,
+                            public LayoutModifierElement,
+                            public base::Pooled<SizeModifierElement> {
  public:
   // With `enforce_incoming` the range gives way to the incoming constraints. Without, it overrides
   // them, and the content is centred on the size that they allow.

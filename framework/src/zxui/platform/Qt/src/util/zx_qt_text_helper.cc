@@ -96,8 +96,9 @@ void ZXQtTextHelper::SetText(QString text) {
 void ZXQtTextHelper::SetFont(const QFont& font) {
   if (font == result_->layout.font()) return;
   result_->layout.setFont(font);
-  // A new font alone leaves the glyphs of the old one in the layout's cache.
-  result_->layout.setText(result_->layout.text());
+  // A new font alone leaves the glyphs of the old one in the layout's cache, which holds none
+  // before the first layout: each new text is given its font before it is laid out.
+  if (layout_count_ > 0) result_->layout.setText(result_->layout.text());
   Invalidate();
 }
 

@@ -146,11 +146,14 @@ ZXQtAbstractView::ZXQtAbstractView() { NativeViewRegistry::Instance().Register(t
 
 ZXQtAbstractView::~ZXQtAbstractView() { NativeViewRegistry::Instance().Unregister(this); }
 
-ZXQtAbstractView* ZXQtAbstractView::From(QObject* object) {
+namespace {
+
+// The view face of `object`, or null. A cross cast searches the whole class tree each time, but
+// where the face lies within an object depends on its run-time type alone, so each type is cast
+// once and then found by its type.
+template <typename Object>
+ZXQtAbstractView* FaceOf(Object* object) {
   if (!object) return nullptr;
-  // Every paint of a watched widget asks this, and a cross cast searches the whole class tree each
-  // time. Where the face lies within an object depends on its run-time type alone, so each type
-  // is cast once and then found by its type.
   static std::unordered_map<const std::type_info*, std::optional<ptrdiff_t>> face_offsets;
   auto [known, added] = face_offsets.try_emplace(&typeid(*object));
   if (added) {
@@ -161,6 +164,14 @@ ZXQtAbstractView* ZXQtAbstractView::From(QObject* object) {
   if (!known->second) return nullptr;
   return reinterpret_cast<ZXQtAbstractView*>(reinterpret_cast<char*>(object) + *known->second);
 }
+
+}  // namespace
+
+// Every paint of a watched widget asks this.
+ZXQtAbstractView* ZXQtAbstractView::From(QObject* object) { return FaceOf(object); }
+
+// Every view drawn into a layer, and every new widget's parent, is looked up this way.
+ZXQtAbstractView* ZXQtAbstractView::FromNativeView(NativeView* view) { return FaceOf(view); }
 
 QWidget* ZXQtAbstractView::Widget() const {
   if (!widget_) widget_ = dynamic_cast<QWidget*>(const_cast<ZXQtAbstractView*>(this));

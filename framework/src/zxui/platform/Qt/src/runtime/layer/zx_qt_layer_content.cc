@@ -130,7 +130,8 @@ class Converter {
   }
 
   void operator()(const DisplayListOp::DrawView& op) {
-    auto* view = dynamic_cast<ZXQtAbstractView*>(NativeViewRegistry::Instance().Find(op.view));
+    ZXQtAbstractView* view =
+        ZXQtAbstractView::FromNativeView(NativeViewRegistry::Instance().Find(op.view));
     if (!view || view->IsViewRoot()) return;
     if (view->IsCompositor()) {
       if (std::exchange(content_.compositor, true)) {

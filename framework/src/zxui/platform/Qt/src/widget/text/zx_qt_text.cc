@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <QFontDatabase>
@@ -65,6 +66,25 @@ double OpticalLift(const QFont& font) {
   if (ascent == 14 || ascent == 16) return ascent * 0.04;
   if (ascent == 17 || ascent == 20) return ascent * 0.01;
   return ascent * (ascent >= 23 && ascent <= 25 ? 0.03 : 0.02);
+}
+
+// What the lines of a text ask of its font.
+struct FontFacts {
+  int line_spacing;
+  int height;
+  double lift;  // See `OpticalLift`.
+};
+
+// The facts of `font`. Texts share their fonts, and a screen of them is mostly of one or a few, so
+// the facts of the last font asked are kept: each new text of that font then reads no metrics.
+const FontFacts& FactsOfFont(const QFont& font) {
+  // Never destroyed, like the shared fonts: a font must not outlive the application.
+  static auto* const last = new std::optional<std::pair<QFont, FontFacts>>;
+  if (!*last || !((*last)->first == font)) {
+    const QFontMetrics metrics(font);
+    last->emplace(font, FontFacts{metrics.lineSpacing(), metrics.height(), OpticalLift(font)});
+  }
+  return (*last)->second;
 }
 
 // Shows plain text. It paints its lines straight into the layer, from the layout that measured
@@ -215,21 +235,22 @@ class ZXQtText final : public QWidget, public ZXQtView {
   };
 
   const FontMetrics& Metrics() {
-    if (!font_metrics_.IsRead()) font_metrics_ = {ReadLineHeight(), OpticalLift(font_)};
+    if (!font_metrics_.IsRead()) {
+      const FontFacts& font = FactsOfFont(font_);
+      font_metrics_ = {ReadLineHeight(font), font.lift};
+    }
     return font_metrics_;
   }
 
   double LineHeight() { return Metrics().line_height; }
 
-  double ReadLineHeight() const {
+  double ReadLineHeight(const FontFacts& font) const {
     if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
-    const QFontMetrics metrics(font_);
-    if (line_height_.isEm())
-      return std::max(0.0, std::trunc(metrics.height() * line_height_.value));
+    if (line_height_.isEm()) return std::max(0.0, std::trunc(font.height * line_height_.value));
     if (!line_height_.isUnspecified()) {
       KLOG(kError) << "text unit type: " << line_height_.type << " is unsupported.";
     }
-    return metrics.lineSpacing();
+    return font.line_spacing;
   }
 
   double HeightForWidth(double width) { return lines_.LineCountAt(width) * LineHeight(); }
