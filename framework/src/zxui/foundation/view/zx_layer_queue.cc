@@ -45,8 +45,11 @@ void LayerQueue::TakeInto(Layers& layers) {
   // Most changes name one layer, which has nothing to sort out.
   if (notes_.size() > 1) Settle();
   layers.reserve(layers.size() + notes_.size());
-  for (const Note& note : notes_) {
+  // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
+  // walk of its own would find thousands of them out of the cache again.
+  for (Note& note : notes_) {
     if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
+    note.layer.reset();
   }
   notes_.clear();
   settled_ = true;
