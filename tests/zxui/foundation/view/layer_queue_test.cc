@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,43 @@ TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsHoweverManyWait) {
     }
 
     EXPECT_EQ(queue_.Take(), expected) << count << " layers";
+  }
+}
+
+// A pass names long runs of rising ids, the layers made together; a later run's word on an id
+// holds over an earlier one's, however many runs there are.
+TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsAcrossRunsOfRisingIds) {
+  struct Run {
+    int64_t first;
+    int64_t last;
+    int64_t step;
+  };
+  const std::vector<std::vector<Run>> cases = {
+      {{1, 30, 1}, {10, 40, 1}},
+      {{20, 60, 2}, {1, 59, 3}, {5, 25, 1}, {40, 80, 4}},
+      {{50, 99, 1}, {1, 49, 1}},
+  };
+  for (const std::vector<Run>& runs : cases) {
+    std::map<int64_t, std::shared_ptr<RenderLayer>> last_word;
+    for (size_t index = 0; index < runs.size(); ++index) {
+      for (int64_t id = runs[index].first; id <= runs[index].last; id += runs[index].step) {
+        // Every third note of the second run takes its layer away again.
+        if (index == 1 && id % 3 == 0) {
+          queue_.Remove(id);
+          last_word[id] = nullptr;
+          continue;
+        }
+        auto layer = std::make_shared<RenderLayer>();
+        queue_.Add(id, layer);
+        last_word[id] = std::move(layer);
+      }
+    }
+    std::vector<std::shared_ptr<RenderLayer>> expected;
+    for (const auto& [id, layer] : last_word) {
+      if (layer) expected.push_back(layer);
+    }
+
+    EXPECT_EQ(queue_.Take(), expected) << runs.size() << " runs";
   }
 }
 

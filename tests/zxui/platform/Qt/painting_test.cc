@@ -382,6 +382,61 @@ TEST_F(PaintingTest, ManyChildrenInAnyOrderArePaintedWhereverTheyLie) {
   }
 }
 
+// Among hundreds of children, a move of a few is taken in without reading all the others again.
+// Wherever they go, even far from their neighbours, the list paints as one built with them there.
+TEST_F(PaintingTest, AFewChildrenMovedAmongHundredsPaintAsIfBuiltWhereTheyAre) {
+  constexpr int kTiles = 400;
+  std::mt19937 random(23);
+  std::vector<QRgb> colors;
+  std::vector<std::pair<int, int>> places;
+  for (int i = 0; i < kTiles; ++i) {
+    colors.push_back(0xFF000000 | random() % 0xFFFFFF);
+    places.emplace_back(random() % 360, i * 2);
+  }
+  const auto show = [&](std::vector<std::unique_ptr<ZXMutableValue<Dp>>>* offsets) {
+    Show([&] {
+      Stack("", [&] {
+        for (int i = 0; i < kTiles; ++i) {
+          auto& x = *offsets->emplace_back(std::make_unique<ZXMutableValue<Dp>>(places[i].first));
+          auto& y = *offsets->emplace_back(std::make_unique<ZXMutableValue<Dp>>(places[i].second));
+          // Each on a layer of its own, as a text is.
+          Tile(colors[i], 30, 12,
+               Modifier().OffsetX(x).OffsetY(y).Layer(RenderLayerProperties(),
+                                                      LayerProperty::kAlpha));
+        }
+      });
+    });
+  };
+  std::vector<std::unique_ptr<ZXMutableValue<Dp>>> offsets;
+  show(&offsets);
+  std::vector<size_t> moved;
+  for (int step = 0; step < 12; ++step) {
+    // One or two tiles at a time, from anywhere in the list to anywhere on the screen or off it.
+    for (int count = 0; count <= step % 2; ++count) {
+      const size_t i = moved.emplace_back(random() % kTiles);
+      places[i] = {static_cast<int>(random() % 400) - 20, static_cast<int>(random() % 900) - 20};
+      offsets[2 * i]->Set(places[i].first);
+      offsets[2 * i + 1]->Set(places[i].second);
+    }
+    Settle();
+  }
+  const QImage shown = Screen();
+  // Where a tile that moved lies on the screen, the last of the tiles there shows.
+  for (const size_t i : moved) {
+    const QPoint middle(places[i].first + 15, places[i].second + 6);
+    if (!QRect(QPoint(), kRootSize).contains(middle)) continue;
+    int topmost = kTiles - 1;
+    while (!QRect(places[topmost].first, places[topmost].second, 30, 12).contains(middle)) {
+      --topmost;
+    }
+    EXPECT_EQ(Pixel(middle), QColor(colors[topmost])) << "tile " << i;
+  }
+
+  std::vector<std::unique_ptr<ZXMutableValue<Dp>>> fresh_offsets;
+  show(&fresh_offsets);
+  EXPECT_EQ(Screen(), shown);
+}
+
 // Among many children, the paint and the search for what covers its area look up those near it
 // once for both. A later repaint of the same area must find the child that has come into it since,
 // from out of sight, where its old place asked for no repaint.

@@ -45,8 +45,11 @@ void LayerQueue::TakeInto(Layers& layers) {
   // Most changes name one layer, which has nothing to sort out.
   if (notes_.size() > 1) Settle();
   layers.reserve(layers.size() + notes_.size());
-  for (const Note& note : notes_) {
+  // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
+  // walk of its own would find thousands of them out of the cache again.
+  for (Note& note : notes_) {
     if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
+    note.layer.reset();
   }
   notes_.clear();
   settled_ = true;
@@ -59,7 +62,7 @@ void LayerQueue::Settle() {
   if (notes_.size() <= kSortedInPlace) {
     SortFewInPlace();
   } else {
-    std::ranges::stable_sort(notes_, {}, &Note::id);
+    MergeRuns();
   }
   const auto outdated = std::ranges::unique(std::views::reverse(notes_), {}, &Note::id);
   notes_.erase(notes_.begin(), notes_.begin() + std::ssize(outdated));
@@ -79,6 +82,36 @@ void LayerQueue::SortFewInPlace() {
       --hole;
     } while (hole != notes_.begin() && std::prev(hole)->id > note.id);
     *hole = std::move(note);
+  }
+}
+
+// A pass names the layers of a tree in the order of its walk. Layers made together lie side by side
+// in the order in which they were made, so most of the notes come in long runs of rising ids, and
+// merging those runs sorts them in a few walks. A merge takes the earlier run's note first among
+// notes of one id, as a stable sort does; notes that come in no order are merged two by two.
+void LayerQueue::MergeRuns() {
+  std::vector<size_t> run_ends;
+  for (size_t i = 1; i < notes_.size(); ++i) {
+    if (notes_[i - 1].id > notes_[i].id) run_ends.push_back(i);
+  }
+  run_ends.push_back(notes_.size());
+  const auto by_id = [](const Note& a, const Note& b) { return a.id < b.id; };
+  std::vector<Note> merged(notes_.size());
+  while (run_ends.size() > 1) {
+    const auto from = [this](size_t index) {
+      return std::make_move_iterator(notes_.begin() + index);
+    };
+    size_t kept = 0;
+    size_t start = 0;
+    for (size_t run = 0; run < run_ends.size(); run += 2) {
+      const size_t middle = run_ends[run];
+      const size_t end = run + 1 < run_ends.size() ? run_ends[run + 1] : middle;
+      std::merge(from(start), from(middle), from(middle), from(end), merged.begin() + start, by_id);
+      run_ends[kept++] = end;
+      start = end;
+    }
+    run_ends.resize(kept);
+    notes_.swap(merged);
   }
 }
 

@@ -38,6 +38,7 @@ class LayerQueue {
   // Leaves, in the order of the ids, the last note of each.
   void Settle();
   void SortFewInPlace();
+  void MergeRuns();
 
   std::vector<Note> notes_;
   // Whether the notes are in the order of their ids, each id once, as `Settle` leaves them.

@@ -1,8 +1,10 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <utility>
 
@@ -18,6 +20,9 @@ namespace {
 
 // Fewer are quicker to test one by one.
 constexpr size_t kMinIndexedSubLayers = 8;
+constexpr double kNowhere = std::numeric_limits<double>::infinity();
+// The sub layers of a long list that are read again together after a change of one of them.
+constexpr size_t kSubLayerBlock = 64;
 constexpr QRect kEverywhere(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_MAX,
                             2 * QWIDGETSIZE_MAX);
 constexpr double kMaxOffscreenPixels = 1 << 25;
@@ -298,7 +303,7 @@ bool ZXQtLayer::UpdateExtent() {
   if (extents_stale_) return true;
   const QRectF extent = ComputeExtent();
   if (IsSameRect(std::exchange(extent_, extent), extent)) return false;
-  if (parent_) parent_->InvalidateChildrenExtent();
+  if (parent_) parent_->NoteSubLayerExtentChanged(*this);
   return true;
 }
 
@@ -317,26 +322,33 @@ void ZXQtLayer::RefreshChildrenExtent() {
   }
   // The list keeps its room for the next time.
   if (!index_) index_ = std::make_unique<SubLayerIndex>();
-  // The sub layers of a long list lie far apart, and each is read once. The extents are not kept:
-  // every sub layer of a long list would carry them.
-  std::vector<QRectF> extents;
-  extents.reserve(sub_layers_.size());
-  for (ZXQtLayer* layer : sub_layers_) {
-    extents.push_back(layer->Extent());
-    children_extent_ = Unite(children_extent_, extents.back());
+  SubLayerIndex& index = *index_;
+  if (index.whole || index.reaches.size() != sub_layers_.size()) {
+    IndexSubLayers();
+  } else {
+    for (const uint32_t block : index.changed_blocks) ReindexBlock(block);
   }
-  IndexSubLayers(extents);
+  index.whole = false;
+  index.changed_blocks.clear();
+  index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
+  IndexBlocks();
 }
 
-void ZXQtLayer::IndexSubLayers(const std::vector<QRectF>& extents) {
+// The sub layers of a long list lie far apart, and each is read once. The extents are not kept:
+// every sub layer of a long list would carry them.
+void ZXQtLayer::IndexSubLayers() {
   SubLayerIndex& index = *index_;
-  index.last_start = index.last_end = std::numeric_limits<double>::quiet_NaN();
-
+  const size_t count = sub_layers_.size();
+  std::vector<QRectF> extents;
+  extents.reserve(count);
   // The axis on which more sub layers begin past the end of all those before them.
   int steps_down = 0;
   int steps_across = 0;
   QRectF before;
-  for (const QRectF& extent : extents) {
+  for (size_t position = 0; position < count; ++position) {
+    ZXQtLayer& layer = *sub_layers_[position];
+    layer.position_ = static_cast<uint32_t>(position);
+    const QRectF& extent = extents.emplace_back(layer.Extent());
     if (!extent.isValid()) continue;
     if (before.isValid()) {
       steps_down += extent.top() >= before.bottom();
@@ -344,28 +356,70 @@ void ZXQtLayer::IndexSubLayers(const std::vector<QRectF>& extents) {
     }
     before = Unite(before, extent);
   }
-  const bool across = index.across = steps_across > steps_down;
+  index.across = steps_across > steps_down;
+  index.reaches.resize(count);
+  index.blocks.assign((count + kSubLayerBlock - 1) / kSubLayerBlock, {});
+  for (size_t block = 0; block < index.blocks.size(); ++block) {
+    const size_t first = block * kSubLayerBlock;
+    IndexBlock(block, std::span(extents).subspan(first, std::min(kSubLayerBlock, count - first)));
+  }
+}
 
-  // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
-  constexpr double kNowhere = std::numeric_limits<double>::infinity();
-  const size_t count = extents.size();
-  std::vector<Reach>& reaches = index.reaches;
-  reaches.resize(count);
-  double greatest_end = -kNowhere;
+void ZXQtLayer::ReindexBlock(size_t block) {
+  const size_t first = block * kSubLayerBlock;
+  const size_t count = std::min(kSubLayerBlock, sub_layers_.size() - first);
+  std::array<QRectF, kSubLayerBlock> extents;
   for (size_t i = 0; i < count; ++i) {
+    ZXQtLayer& layer = *sub_layers_[first + i];
+    layer.position_ = static_cast<uint32_t>(first + i);
+    extents[i] = layer.Extent();
+  }
+  IndexBlock(block, std::span(extents).first(count));
+}
+
+// A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
+void ZXQtLayer::IndexBlock(size_t block, std::span<const QRectF> extents) {
+  SubLayerIndex& index = *index_;
+  const bool across = index.across;
+  Reach* reaches = index.reaches.data() + block * kSubLayerBlock;
+  QRectF covered;
+  double greatest_end = -kNowhere;
+  for (size_t i = 0; i < extents.size(); ++i) {
     const QRectF& extent = extents[i];
     if (extent.isValid()) {
       greatest_end = std::max(greatest_end, across ? extent.right() : extent.bottom());
+      covered = Unite(covered, extent);
     }
     reaches[i].greatest_end_to = greatest_end;
   }
   double least_start = kNowhere;
-  for (size_t i = count; i-- > 0;) {
+  for (size_t i = extents.size(); i-- > 0;) {
     const QRectF& extent = extents[i];
     if (extent.isValid()) {
       least_start = std::min(least_start, across ? extent.left() : extent.top());
     }
     reaches[i].least_start_from = least_start;
+  }
+  index.blocks[block].extent = covered;
+  index.blocks[block].changed = false;
+}
+
+void ZXQtLayer::IndexBlocks() {
+  SubLayerIndex& index = *index_;
+  const bool across = index.across;
+  double greatest_end = -kNowhere;
+  for (Block& block : index.blocks) {
+    block.greatest_end_before = greatest_end;
+    if (!block.extent.isValid()) continue;
+    greatest_end = std::max(greatest_end, across ? block.extent.right() : block.extent.bottom());
+    children_extent_ = Unite(children_extent_, block.extent);
+  }
+  double least_start = kNowhere;
+  for (Block& block : std::views::reverse(index.blocks)) {
+    block.least_start_after = least_start;
+    if (block.extent.isValid()) {
+      least_start = std::min(least_start, across ? block.extent.left() : block.extent.top());
+    }
   }
 }
 
@@ -376,20 +430,54 @@ std::pair<size_t, size_t> ZXQtLayer::IndexedSubLayersNear(const QRectF& rect) co
   if (start == index.last_start && end == index.last_end) return index.last_near;
   // Those before `first` end before the area, and those from `last` on start after it.
   const std::vector<Reach>& reaches = index.reaches;
-  const auto first = std::ranges::partition_point(
-      reaches, [start](const Reach& reach) { return reach.greatest_end_to <= start; });
-  const auto last = std::ranges::partition_point(
-      reaches, [end](const Reach& reach) { return reach.least_start_from < end; });
-  const size_t from = first - reaches.begin();
+  const std::vector<Block>& blocks = index.blocks;
+  const auto ends_before = [&](size_t i) {
+    const double greatest_end =
+        std::max(blocks[i / kSubLayerBlock].greatest_end_before, reaches[i].greatest_end_to);
+    return greatest_end <= start;
+  };
+  const auto starts_before = [&](size_t i) {
+    const double least_start =
+        std::min(reaches[i].least_start_from, blocks[i / kSubLayerBlock].least_start_after);
+    return least_start < end;
+  };
+  const auto positions = std::views::iota(size_t{0}, reaches.size());
+  const size_t from = std::ranges::partition_point(positions, ends_before) - positions.begin();
+  const size_t last = std::ranges::partition_point(positions, starts_before) - positions.begin();
   index.last_start = start;
   index.last_end = end;
-  index.last_near = {from, std::max<size_t>(from, last - reaches.begin())};
+  index.last_near = {from, std::max(from, last)};
   return index.last_near;
 }
 
 void ZXQtLayer::InvalidateChildrenExtent() {
-  for (ZXQtLayer* layer = this; layer && !layer->extents_stale_; layer = layer->parent_) {
+  if (index_) index_->whole = true;
+  MarkExtentsStale();
+}
+
+// A long list learns which of its sub layers changed, so that it reads only their blocks again.
+void ZXQtLayer::NoteInIndex(const ZXQtLayer& layer) {
+  SubLayerIndex* index = index_.get();
+  if (!index || index->whole) return;
+  const size_t position = layer.position_;
+  if (position >= index->reaches.size() || position >= sub_layers_.size() ||
+      sub_layers_[position] != &layer) {
+    index->whole = true;
+    return;
+  }
+  const size_t block = position / kSubLayerBlock;
+  if (!std::exchange(index->blocks[block].changed, true)) {
+    index->changed_blocks.push_back(static_cast<uint32_t>(block));
+  }
+}
+
+void ZXQtLayer::MarkExtentsStale() {
+  for (ZXQtLayer* layer = this; !layer->extents_stale_;) {
     layer->extents_stale_ = true;
+    ZXQtLayer* parent = layer->parent_;
+    if (!parent) return;
+    parent->NoteInIndex(*layer);
+    layer = parent;
   }
 }
 

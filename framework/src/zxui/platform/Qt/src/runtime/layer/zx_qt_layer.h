@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -90,7 +91,16 @@ class ZXQtLayer {
   bool UpdateExtent();
   QRectF ComputeExtent() const;
   void RefreshChildrenExtent();
+  // After a change of the sub layers themselves: all of their extents are read again.
   void InvalidateChildrenExtent();
+  // After a change of the extent of one sub layer, which may be out of date itself.
+  void NoteSubLayerExtentChanged(const ZXQtLayer& layer) {
+    NoteInIndex(layer);
+    MarkExtentsStale();
+  }
+  void NoteInIndex(const ZXQtLayer& layer);
+  // Marks the extent of this layer and of its ancestors out of date.
+  void MarkExtentsStale();
 
   // `region` and `offset`, the origin of the parent, are in the painter's coordinates. A
   // compositor layer is only painted with `force`.
@@ -145,15 +155,29 @@ class ZXQtLayer {
   QRectF children_extent_;  // In this layer's coordinates.
 
   // With many sub layers, painting looks up the few that an area can touch along the axis on which
-  // they are spread out, such as the rows of a column. For each sub layer, the least start of it
-  // and of those after it, and the greatest end of it and of those before it: both only grow.
+  // they are spread out, such as the rows of a column. The sub layers are taken in blocks. For
+  // each sub layer, the least start of it and of those after it in its block, and the greatest end
+  // of it and of those before it in its block; for each block, the least start of the blocks after
+  // it, the greatest end of those before it, and what all of its sub layers cover. Together they
+  // give each sub layer's reach over the whole list, and both reaches only grow along it. A change
+  // of a few sub layers, such as those in sight, reads again only their blocks.
   struct Reach {
     double least_start_from;
     double greatest_end_to;
   };
+  struct Block {
+    QRectF extent;
+    double least_start_after;
+    double greatest_end_before;
+    bool changed = false;
+  };
   struct SubLayerIndex {
-    std::vector<Reach> reaches;
+    // Whether every block is to be read again, as after a change of the sub layers themselves.
+    bool whole = true;
     bool across = false;  // Along x rather than y.
+    std::vector<Reach> reaches;
+    std::vector<Block> blocks;
+    std::vector<uint32_t> changed_blocks;
     // The last look-up, which a paint most often repeats: the search for what covers its area
     // asks for the same sub layers as the drawing.
     double last_start = std::numeric_limits<double>::quiet_NaN();
@@ -166,9 +190,17 @@ class ZXQtLayer {
     return IndexedSubLayersNear(rect);
   }
   std::pair<size_t, size_t> IndexedSubLayersNear(const QRectF& rect) const;
-  // From the extents of the sub layers, in their order.
-  void IndexSubLayers(const std::vector<QRectF>& extents);
+  // Reads the extents of all the sub layers.
+  void IndexSubLayers();
+  // From the extents of the sub layers of one block, in their order.
+  void IndexBlock(size_t block, std::span<const QRectF> extents);
+  // Reads again the extents of the sub layers of one block.
+  void ReindexBlock(size_t block);
+  // From the blocks' extents; gives what all the sub layers cover.
+  void IndexBlocks();
   std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
+  // Where the layer stood among its parent's sub layers when the parent's index last read it.
+  uint32_t position_ = 0;
 };
 
 }  // namespace zxui

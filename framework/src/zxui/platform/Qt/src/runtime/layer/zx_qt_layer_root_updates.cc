@@ -34,8 +34,11 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
     changed.old_extent = layer->Extent();
     MarkDirty(*changed.old_rect);
   }
+  // The marks have told which layers are topmost, so each is cleared in the walk that changes its
+  // layer, rather than in one more walk over thousands of layers.
   for (size_t i = 0; i < updates.size(); ++i) {
     ZXQtLayer* layer = changed_layers_[i].layer;
+    if (layer) layer->changed_ = false;
     change(layer, updates[i]);
     if (layer && layer->UpdateExtent()) layers_moved_ = true;
   }
@@ -46,10 +49,6 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
     if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
       MarkDirty(changed.layer->ScreenRect());
     }
-  }
-
-  for (const Changed& changed : changed_layers_) {
-    if (changed.layer) changed.layer->changed_ = false;
   }
   changed_layers_.clear();
 }
