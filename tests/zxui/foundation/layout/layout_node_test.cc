@@ -151,6 +151,63 @@ TEST_F(LayoutNodeTest, AResizeMeasuresItsPathAndOnlyMovesTheSiblingsBelow) {
   EXPECT_THAT(log_.Errors(), IsEmpty());
 }
 
+// outer { fixed { a } }: new room for "fixed" reaches what lies inside its square as it was.
+TEST_F(LayoutNodeTest, NewRoomThatAFixedSizeTakesInMeasuresNothingInsideIt) {
+  Show([&] {
+    Column("outer", [&] {
+      Column(
+          "fixed", [&] { Block("a", 10, 10); }, Chain(Square(side_), Inset(value_)));
+    });
+  });
+  SetConstraints({0, 700, 0, 500});
+  EXPECT_EQ(Bounds("a"), Rect(0, 0, 10, 10));
+  EXPECT_EQ(column("outer").measures, 2);
+  EXPECT_EQ(column("fixed").measures, 1);
+  EXPECT_EQ(block("a").measures, 1);
+
+  // What changed inside is measured again, with the new room or without.
+  value_.Set(5);
+  SetConstraints({0, 600, 0, 500});
+  EXPECT_EQ(Bounds("a"), Rect(5, 5, 15, 15));
+  EXPECT_EQ(column("fixed").measures, 2);
+  block("a").Resize({10, 20});
+  SetConstraints({0, 700, 0, 500});
+  EXPECT_EQ(Bounds("a"), Rect(5, 5, 15, 25));
+  EXPECT_EQ(column("fixed").measures, 3);
+  side_.Set(60);
+  EXPECT_EQ(Bounds("fixed"), Rect(0, 0, 60, 60));
+  EXPECT_THAT(log_.Errors(), IsEmpty());
+}
+
+// A child that changes while its parent's elements measure, before or after they reach it, is
+// measured in that pass or the next, though the parent's new room would have changed nothing.
+TEST_F(LayoutNodeTest, AChildThatChangesWhileNewRoomIsTakenInIsMeasuredAllTheSame) {
+  std::function<void()> change;
+  for (const bool before_inside : {true, false}) {
+    SCOPED_TRACE(before_inside ? "before the inside is measured" : "after it");
+    SetConstraints({0, 800, 0, 600});
+    auto square = std::make_unique<LayoutProbe>(
+        value_, 0,
+        [&change, before_inside](Measurable& inner, const Constraints&, const ZXObservableObject&) {
+          constexpr double kSide = 40;
+          if (before_inside && change) std::exchange(change, nullptr)();
+          const Placeable inside = inner.Measure(Constraints::FixedSize(kSide, kSide));
+          if (!before_inside && change) std::exchange(change, nullptr)();
+          return Layout(kSide, kSide, inside, {});
+        });
+    Show([&] {
+      Column("outer", [&] {
+        Column(
+            "fixed", [&] { Block("a", 10, 10); }, Chain(std::move(square)));
+      });
+    });
+    change = [&] { block("a").Resize({10, 20}); };
+    SetConstraints({0, 700, 0, 500});
+    EXPECT_EQ(Bounds("a"), Rect(0, 0, 10, 20));
+    EXPECT_FALSE(node("a").traits().Check(LayoutNodeTraits::kNeedsMeasure));
+  }
+}
+
 TEST_F(LayoutNodeTest, AChangeStopsAtATightParent) {
   ShowTightParent(Chain(Inset(value_)));
   value_.Set(5);

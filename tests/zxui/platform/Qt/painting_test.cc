@@ -623,6 +623,26 @@ class ScrolledGridTest : public PaintingTest {
     });
   }
 
+  // Framed fields from `first_row` on, one to a row, as a form has them.
+  void ShowFields(int first_row) {
+    Show([&] {
+      ZXVerticalScrollView(ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever),
+                           [&] {
+                             ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+                               for (int row = first_row; row < kRows; ++row) {
+                                 ZXTextField(TextFieldState::Create("Field " + std::to_string(row)),
+                                             TextFieldModifier()
+                                                 .FillMaxWidth()
+                                                 .Height(Dp(kRowHeight))
+                                                 .Border(Color(0xFF808080), 1)
+                                                 .Padding(4, 2)
+                                                 .FontSize(TextUnit(14)));
+                               }
+                             });
+                           });
+    });
+  }
+
   // The display list of a row's layer, as the inspector shows it.
   static Variant DisplayListOf(const View& row) {
     return row.GetInspectorInfo().Get("render_node").Get("layers").At(0).Get("layer_info");
@@ -702,6 +722,28 @@ TEST_F(ScrolledGridTest, TextsThatWaitedThroughResizesPaintAtTheLastWidth) {
     ResizeRoot({kLastWidth, kRootSize.height()});
     EXPECT_EQ(picture, Screen()) << first_row;
   }
+}
+
+// Framed fields that a resize leaves out of sight, which wait to be recorded while what they paint
+// lies within their layers, come into sight as a tree that shows them from the start paints them.
+TEST_F(ScrolledGridTest, FramedFieldsOutOfSightWaitThroughAResizeAndComeIntoSightAsIfShownAtOnce) {
+  constexpr int kNotches = 3;
+  constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
+  constexpr int kWidth = 240;
+  const LogCapture log;
+  ShowFields(0);
+  ResizeRoot({kWidth, kRootSize.height()});
+  for (int step = 0; step < kNotches; ++step) {
+    Wheel({kWidth / 2, 100}, {0, -kWheelStep});
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
+  }
+  const QImage scrolled = Screen();
+  // Recorded as they come into sight, outside any pass, in the tree's density.
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+  ShowFields(kScrolledRows);
+  ResizeRoot({kWidth, kRootSize.height()});
+  EXPECT_EQ(scrolled, Screen());
 }
 
 // A reader of a layer that has not been painted since it changed sees all that it draws.

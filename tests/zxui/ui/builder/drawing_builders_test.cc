@@ -1,6 +1,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "framework/zxui/foundation/interaction/zx_interaction_source.h"
+#include "framework/zxui/foundation/modifier/drawing/zx_background_elements.h"
 #include "framework/zxui/foundation/modifier/drawing/zx_indication.h"
 #include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
@@ -310,6 +311,31 @@ TEST_F(DrawingBuilderTest, ABoundBorderDrawsEachValueItTakes) {
   ASSERT_EQ(stroke().size(), 1u);
   EXPECT_EQ(std::get<1>(stroke()[0]), 1);
 }
+// A border claims to paint within its bounds only after it has drawn a value along a shape of its
+// own kind, which it strokes inside them, and until that value changes.
+TEST_F(DrawingBuilderTest, ABorderClaimsItsBoundsOnlyForAValueThatItStrokesInsideThem) {
+  const ZXMutableValue<Border> border{Border(kRed, 2)};
+  BorderModifierElement element(border.AsValue());
+  const auto claims_after_draw = [&] {
+    Canvas canvas;
+    element.Draw(canvas, Rect(0, 0, 100, 40));
+    return element.FillsWithinBounds();
+  };
+  EXPECT_FALSE(element.FillsWithinBounds());
+  struct Case {
+    const char* name;
+    Shape shape;
+    bool claims;
+  };
+  for (const Case& test : {Case{"rectangle", Shape::Rectangle(), true},
+                           Case{"rounded", rounded_, true}, Case{"oval", oval_, false}}) {
+    border.Set(Border(kBlue, 3, test.shape));
+    element.OnValueChanged();
+    EXPECT_FALSE(element.FillsWithinBounds()) << test.name;
+    EXPECT_EQ(claims_after_draw(), test.claims) << test.name;
+  }
+}
+
 TEST_F(DrawingBuilderTest, AWideBorderOfAPathIsClippedToItsInside) {
   const auto stroke_widths = [&](Modifier modifier) {
     ShowBlock(std::move(modifier));

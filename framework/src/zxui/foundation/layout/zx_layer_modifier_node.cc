@@ -23,7 +23,9 @@ void LayerModifierNode::UpdateLayer() {
 }
 
 Placeable LayerModifierNode::PerformMeasure(const Constraints& constraints) {
-  MeasureAround(*next_measurable_node(), constraints);
+  if (!KeepsLastResult(layout_node(), constraints)) {
+    MeasureAround(*next_measurable_node(), constraints);
+  }
   return AsPlaceable();
 }
 

@@ -30,6 +30,7 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
 Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
 
 Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
+  if (KeepsLastResult(*layout_node_, constraints)) return AsPlaceable();
   const bool tight = constraints.IsTight();
   layout_node_->SetTight(tight);
   MeasureResult result = layout_node_->MeasureContent(constraints);

@@ -54,11 +54,14 @@ Placeable LayoutNode::PerformMeasure(const Constraints& constraints) {
 
 void LayoutNode::MeasureChain(const Constraints& constraints) {
   const int64_t start = util::time::GetTickTimestampUsec();
+  // Where only the constraints are new, the chain passes on what its elements make of them: a
+  // fixed width under a new maximum width gives what lies inside the constraints it had before.
+  if (!Has(Trait::kNeedsMeasure) && !children_dirty_) traits_.Set(Trait::kNewConstraintsOnly);
   // Something inside may ask for another pass while it is measured, so the mark is cleared first.
   traits_.Set(Trait::kMeasuring).Unset(Trait::kNeedsMeasure);
   UpdateMeasureChildren();
   MeasureAround(inner_chain_, constraints);
-  traits_.Unset(Trait::kMeasuring).Set(Trait::kNeedsPlace);
+  traits_.Unset(Trait::kMeasuring).Unset(Trait::kNewConstraintsOnly).Set(Trait::kNeedsPlace);
   if (owner_) measured_traversal_ = owner_->traversal_count();
   timings_.Set(Timings::kMeasure, Timing::Since(start));
 }
@@ -86,6 +89,17 @@ void LayoutNode::UpdateMeasureChildren() {
     child->traits_.Set(Trait::kQueuedByParent);
     if (rebuild) measure_children_.Append(child);
   }
+}
+
+bool LayoutNode::KeepsSettledResults() {
+  if (!Has(Trait::kNewConstraintsOnly) || Has(Trait::kNeedsMeasure)) return false;
+  const auto waits = [](const LayoutNode* child) {
+    return child->Has(Trait::kNeedsMeasure) && !child->IsGone();
+  };
+  if (std::ranges::any_of(children(), waits)) return false;
+  // None of them is measured in this pass after all, so a request of theirs must not wait for it.
+  for (LayoutNode* child : children()) child->traits_.Unset(Trait::kQueuedByParent);
+  return true;
 }
 
 MeasureResult LayoutNode::MeasureContent(const Constraints& constraints) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
+
 namespace zxui {
 
 Variant MeasurableNode::GetParentData() const { return {}; }
@@ -33,6 +35,10 @@ void MeasurableNode::MeasureAround(Measurable& inner, const Constraints& constra
   Placeable placeable = inner.Measure(constraints);
   const ZXPSize size(placeable.GetWidth(), placeable.GetHeight());
   SetMeasureResult(Layout(size.width, size.height, std::move(placeable), Offset::Zero()));
+}
+
+bool MeasurableNode::KeepsLastResult(LayoutNode& node, const Constraints& constraints) const {
+  return has_measure_result() && constraints.IsEqual(constraints_) && node.KeepsSettledResults();
 }
 
 void MeasurableNode::AddMeasurementTo(Variant& record) const {

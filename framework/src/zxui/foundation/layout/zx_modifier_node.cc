@@ -27,6 +27,7 @@ LayoutModifierNode::LayoutModifierNode(LayoutModifierElement* element, LayoutNod
     : MeasurableModifierNode(element, layout_node, parent) {}
 
 Placeable LayoutModifierNode::PerformMeasure(const Constraints& constraints) {
+  if (KeepsLastResult(layout_node(), constraints)) return AsPlaceable();
   SetMeasureResult(element<LayoutModifierElement>().Measure(next_measurable_node(), constraints));
   return AsPlaceable();
 }

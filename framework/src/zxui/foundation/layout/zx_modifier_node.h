@@ -54,6 +54,8 @@ class MeasurableModifierNode : public ModifierNode, public MeasurableNode {
                          const MeasurableNode* parent)
       : ModifierNode(element), MeasurableNode(parent), layout_node_(layout_node) {}
 
+  LayoutNode& layout_node() const { return *layout_node_; }
+
  private:
   LayoutNode* layout_node_;
 };

@@ -7,6 +7,7 @@
 
 #include "framework/zxui/foundation/focus/focus_requester.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
+#include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_edit_context_menu_host.h"
 #include "framework/zxui/ui/layout/scroll/zx_scroll_view.h"
 #include "framework/zxui/ui/layout/zx_column.h"
@@ -272,6 +273,15 @@ TEST_F(QtTextFieldTest, AFramedFieldTakesItsFrameAlongToEveryWidth) {
     EXPECT_EQ(Pixel({next - 1, 10}), Qt::red) << "at a width of " << next;
     EXPECT_NE(Pixel({next + 1, 10}), Qt::red) << "at a width of " << next;
   }
+}
+
+// A field's widgets paint within its rectangle, from a corner on whole pixels: within a pixel of
+// it. So says the field, and a field out of sight may then wait to be recorded.
+TEST_F(QtTextFieldTest, AFieldSaysItPaintsWithinAPixelOfItsRectangle) {
+  ShowField("abc", TextFieldModifier().Width(120).Height(30));
+  const NativeView* field = ZXQtAbstractView::From(&Widget());
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->PaintedArea({120, 30}), Rect::FromLTRB(-1, -1, 121, 31));
 }
 
 // The same without the focus, and a field that narrows until its text no longer fits, and widens

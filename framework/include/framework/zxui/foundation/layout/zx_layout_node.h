@@ -118,6 +118,10 @@ class LayoutNode final : public MeasurableNode,
   }
   // Brings the list that the measure policy receives up to date with the children.
   void UpdateMeasureChildren();
+  // Whether a node of the running measure's chain that meets the constraints it last had may keep
+  // its last result. So it may while the measure is for new constraints alone and nothing inside,
+  // the children included, has asked for one since; the children then wait for a later pass.
+  bool KeepsSettledResults();
 
   // For the traversal: if the node is marked, measure it under its last constraints, or place it at
   // its last position. Return whether they did.

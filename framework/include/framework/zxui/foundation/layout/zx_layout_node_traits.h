@@ -31,6 +31,8 @@ class LayoutNodeTraits {
     // One of the node's own elements wants to hear of moves in the root, or on the screen.
     kInRootAware = 1 << 14,
     kOnScreenAware = 1 << 15,
+    // The running measure is for new constraints alone: nothing of the node changed since the last.
+    kNewConstraintsOnly = 1 << 16,
   };
 
   constexpr LayoutNodeTraits() = default;

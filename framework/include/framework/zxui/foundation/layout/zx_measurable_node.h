@@ -7,6 +7,8 @@
 
 namespace zxui {
 
+class LayoutNode;
+
 // The common base of a layout node and of the measured nodes of its inner chain. It remembers the
 // last constraints, result and position, and supplies them to the node's coordinates.
 class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
@@ -42,6 +44,9 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   void SetMeasureResult(MeasureResult&& result);
   // Measures `inner` under `constraints` and takes its size; it will be placed at the origin.
   void MeasureAround(Measurable& inner, const Constraints& constraints);
+  // For a node of `node`'s inner chain: whether its last result answers `constraints` again, as
+  // they are those it had and `node` lets its chain keep what it settled.
+  bool KeepsLastResult(LayoutNode& node, const Constraints& constraints) const;
   void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }
   // A placeable of the measured size that calls PlaceAt(); it must not outlive the node. In line,
   // as every measure of a modifier or a content ends with it.

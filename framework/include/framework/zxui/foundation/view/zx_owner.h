@@ -134,6 +134,7 @@ class Owner : public ZXContextObject, public FrameScheduler, public Density, pub
   void UpdateRenderLayerProperties(int64_t layer_id,
                                    const std::shared_ptr<RenderLayer>& layer) override;
   bool IsDestroying() const override;
+  Density* RecordingDensity() override { return this; }
 
   // The rest is for the view root, which drives the owner.
   void SetMeasureAndLayoutDelegate(MeasureAndLayoutDelegate* delegate);

@@ -4,6 +4,8 @@
 #include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
+#include "framework/zxui/foundation/reactive/zx_density.h"
 
 namespace zxui {
 
@@ -104,7 +106,12 @@ void RenderLayer::RecordIfAwaited() const {
   // A layer is only ever made by its node, never as a const object.
   auto& self = const_cast<RenderLayer&>(*this);
   self.awaits_recording_ = false;
-  if (node_) node_->Record(self);
+  if (!node_) return;
+  // The platform reads the layer when it first needs it, which may be outside a traversal.
+  RenderOwner* owner = node_->owner();
+  Density* density = owner ? owner->RecordingDensity() : nullptr;
+  const Scope<Density> scope(density ? density : Scope<Density>::Current());
+  node_->Record(self);
 }
 
 Canvas& RenderLayer::canvas() {

@@ -195,6 +195,12 @@ BorderModifierElement::BorderModifierElement(ZXValue<Border> border)
 
 BorderModifierElement::~BorderModifierElement() = default;
 
+void BorderModifierElement::OnValueChanged() { reading_.reset(); }
+
+bool BorderModifierElement::FillsWithinBounds() const {
+  return reading_ && reading_->shape.type() != ShapeType::kGeneric;
+}
+
 void BorderModifierElement::Draw(Canvas& canvas, Rect bounds) {
   const Variant& value = property().Value();
   if (!reading_ || reading_->value != value) reading_ = std::make_unique<BorderReading>(value);

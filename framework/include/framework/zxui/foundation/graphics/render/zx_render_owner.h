@@ -5,6 +5,7 @@
 
 namespace zxui {
 
+class Density;
 class RenderLayer;
 class RenderNode;
 struct RenderLayerSkeletonNode;
@@ -31,6 +32,9 @@ class RenderOwner {
 
   // Whether the whole tree is being torn down, so that single layers need not be reported.
   virtual bool IsDestroying() const = 0;
+  // What a layer that is read outside a traversal, where no density is in scope, is recorded
+  // with; null to record with whatever is in scope.
+  virtual Density* RecordingDensity() { return nullptr; }
 
  protected:
   ~RenderOwner() = default;

@@ -66,7 +66,11 @@ class BorderModifierElement : public DrawBeforeModifierElement {
   ~BorderModifierElement() override;
 
   void Draw(Canvas& canvas, Rect bounds) override;
+  void OnValueChanged() override;
   bool DrawsByBoundsAlone() const override { return true; }
+  // A border along a shape of its own kind is stroked inside the bounds; along a path it is
+  // smoothed by a line that reaches beyond them.
+  bool FillsWithinBounds() const override;
 
  private:
   // The border as it was last read, kept for as long as the property holds the same value: a

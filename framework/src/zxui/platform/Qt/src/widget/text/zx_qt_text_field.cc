@@ -261,6 +261,14 @@ class ZXQtTextField final : public QWidget,
     ZXQtView::Draw(painter, rect, offset);
   }
 
+  // The widgets are drawn within the field's rectangle, from a corner on whole pixels, so at most a
+  // pixel beyond it: a field out of sight, as most of a long form's are, is recorded again only
+  // once it comes into sight.
+  std::optional<Rect> PaintedArea(ZXPSize size) const override {
+    constexpr double kRounding = 1;
+    return Rect::FromSize(size).Deflate(-kRounding);
+  }
+
   void resizeEvent(QResizeEvent*) override {
     if (edit_) edit_->AsQWidget()->setFixedSize(size());
   }
