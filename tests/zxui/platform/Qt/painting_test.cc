@@ -1515,6 +1515,33 @@ TEST_F(PaintingTest, ANativeWidgetIsClippedFadedAndCoveredLikeAnyDrawing) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// A quarter turn about the clipped box carries the middle of a long widget far below the clip, so
+// the mouse may not reach it, while its start still shows in the box. A measure leaves the widget
+// at the size that it asks for, and painting it at that size would show something else there.
+TEST_F(PaintingTest, AWidgetOutOfTheMousesReachPaintsAtTheSizeItIsPlacedAt) {
+  NativeLeaf* leaf = nullptr;
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          Stack(
+              "", [&] { leaf = &ZXMake<NativeLeaf>(Modifier().Size(1000, 40)); },
+              Modifier().Rotate(90).Size(100, 100).WrapContentSize(Alignment::TopStart(),
+                                                                   /*unbounded=*/true));
+        },
+        Modifier().Size(100, 100).ClipToBounds());
+  });
+  ASSERT_EQ(Pixel({80, 60}), Qt::green) << "the start of the widget's green half";
+  ASSERT_EQ(leaf->widget().size(), QSize(1000, 40));
+
+  double width = 0;
+  double height = 0;
+  leaf->GetNativeView()->MeasureWithin(Constraints(0, 2000, 0, 2000), width, height);
+  ASSERT_EQ(QSizeF(width, height), QSizeF(60, 40)) << "the size that the widget asks for";
+  EXPECT_TRUE(EqualsFullRepaint());
+  EXPECT_EQ(Pixel({80, 60}), Qt::green);
+}
+
 // Painting places a widget only where its layer shows. One that a change of layout carries out of
 // a clip goes out of sight, whether the clip hides its layer or the layer has no room left for it,
 // and stays neither where it was nor below the clip, inside the root, where it would still take

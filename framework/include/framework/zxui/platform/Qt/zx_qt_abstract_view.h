@@ -80,6 +80,9 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Every paint event leads here, but Qt sends none for the parts of a widget that lie outside its
   // parent, so a known change calls it too.
   void RepaintWhereShown(bool during_paint = false);
+  // Repaints wherever the view's layer shows it now, for a view that paints itself anew: its layer
+  // is refreshed only once the view has been placed, and shows the widget as it is meanwhile.
+  void RepaintLayer();
 
   // A compositor view paints itself, and its layer with it: see `RenderInCompositor`.
   virtual bool IsCompositor() const { return false; }

@@ -444,6 +444,10 @@ void ZXQtAbstractView::RepaintWhereShown(bool during_paint) {
   if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintWidgetLayer(layer_id_, during_paint);
 }
 
+void ZXQtAbstractView::RepaintLayer() {
+  if (ZXQtViewRoot* root = CurrentViewRoot()) root->RepaintWidgetLayer(layer_id_, false);
+}
+
 void ZXQtAbstractView::RenderInCompositor(QPainter* painter, const QRectF& rect) {
   if (ZXQtViewRoot* root = CurrentViewRoot()) root->InvokeRender(layer_id_, painter, rect);
 }

@@ -77,7 +77,10 @@ void ZXQtView::SetTooltip(const Variant* value) {
 }
 
 // Through the layer: under a transform, the widget is not shown where its geometry lies.
-void ZXQtView::InvalidateWidget() { MarkNeedsDraw(); }
+void ZXQtView::InvalidateWidget() {
+  MarkNeedsDraw();
+  RepaintLayer();
+}
 
 const char* ZXQtView::obj_name() {
   if (!object_name_) {

@@ -513,8 +513,9 @@ void LayerNativeInstruction::Place(QPointF offset, const NativePlacement* placem
   const QRect shown =
       Intersect(QRectF(placed), *placement->clip).translated(-placed.topLeft()).toAlignedRect() &
       QRect(QPoint(), placed.size());
-  // What shows nothing would take the mouse where it lies, inside the root.
-  if (shown.isEmpty()) return MoveOutOfSight();
+  // What shows nothing would take the mouse where it lies, inside the root. It still paints, at
+  // the size that it is placed at, which a measure since may have changed.
+  if (shown.isEmpty()) return MoveOutOfSight(placed.size());
   view_->UpdateRect(placed);
   view_->SetVisiblePart(shown);
 }
@@ -529,9 +530,12 @@ bool LayerNativeInstruction::DrawsInLayerFrame(const NativeView* view) const {
 }
 
 void LayerNativeInstruction::MoveOutOfSight() const {
-  if (!widget_) return;
-  // As far as a widget goes that was never placed, with the size that it has.
-  view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), widget_->size()});
+  if (widget_) MoveOutOfSight(widget_->size());
+}
+
+void LayerNativeInstruction::MoveOutOfSight(QSize size) const {
+  // As far as a widget goes that was never placed.
+  if (widget_) view_->UpdateRect({QPoint(-QWIDGETSIZE_MAX, 0), size});
 }
 
 void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QPointF offset,

@@ -306,6 +306,8 @@ class LayerNativeInstruction final : public LayerInstructionOf<LayerInstructionT
   void Follow(const NativePlacement& placement) const;
   // Moves the widget out of sight, keeping its size, as for a layer that is nowhere to be seen.
   void MoveOutOfSight() const;
+  // Moves it out of sight at `size`, the size that its layer paints it at.
+  void MoveOutOfSight(QSize size) const;
 
   // Whether it draws the live `view` where the layer's own frame puts it.
   bool DrawsInLayerFrame(const NativeView* view) const;
