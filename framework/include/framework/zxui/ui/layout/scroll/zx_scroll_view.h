@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/zxui/foundation/scroll/zx_scroll_controller.h"
+#include "framework/zxui/foundation/scroll/zx_fling_behaviour.h"
+#include "framework/zxui/foundation/scroll/zx_scroll_callbacks.h"
+#include "framework/zxui/foundation/scroll/zx_scroll_types.h"
 #include "framework/zxui/foundation/view/zx_view.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 
