@@ -61,6 +61,10 @@ ModifierObject MakeClickable(const std::function<void()>& on_click, const ZXValu
   return chain.OnConfirm(click).FocusableInNonTouchMode(enabled, source);
 }
 
+ModifierObject MakeClickable(const std::function<void()>& on_click) {
+  return MakeClickable(on_click, ZXValue<bool>(true), nullptr);
+}
+
 ElementPtr MakeKeyInput(KeyEventHandler on_preview, KeyEventHandler on_key) {
   return std::make_unique<KeyInputEventModifierElement>(std::move(on_preview), std::move(on_key));
 }

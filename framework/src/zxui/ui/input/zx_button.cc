@@ -49,6 +49,11 @@ void InteractionButtonState::OnInteraction(const Interaction& interaction) {
 using namespace zxui;
 
 View& ZXButton(ButtonModifier modifier, ZXButtonContent content,
+               std::function<void(View*)> on_click) {
+  return ZXButton(std::move(modifier), std::move(content), std::move(on_click), nullptr);
+}
+
+View& ZXButton(ButtonModifier modifier, ZXButtonContent content,
                std::function<void(View*)> on_click,
                std::shared_ptr<MutableInteractionSource> source, ZXEnvironmentObject environment) {
   if (!source) source = MutableInteractionSource::Create();
@@ -74,10 +79,19 @@ View& ZXButton(ButtonModifier modifier, ZXButtonContent content,
 }
 
 View& ZXButton(InteractionViewModifier modifier, ZXButtonContent content,
+               std::function<void(View*)> on_click) {
+  return ZXButton(std::move(modifier), std::move(content), std::move(on_click), nullptr);
+}
+
+View& ZXButton(InteractionViewModifier modifier, ZXButtonContent content,
                std::function<void(View*)> on_click,
                std::shared_ptr<MutableInteractionSource> source, ZXEnvironmentObject environment) {
   return ZXButton(ButtonModifier().CopyWith(std::move(modifier)), std::move(content),
                   std::move(on_click), std::move(source), std::move(environment));
+}
+
+View& ZXButton(ZXButtonContent content, std::function<void(View*)> on_click) {
+  return ZXButton(std::move(content), std::move(on_click), nullptr);
 }
 
 View& ZXButton(ZXButtonContent content, std::function<void(View*)> on_click,

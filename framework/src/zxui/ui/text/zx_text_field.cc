@@ -175,6 +175,10 @@ View& ZXTextField(std::shared_ptr<TextFieldState> state, TextFieldModifier&& mod
                         std::move(modifier), decoration_box);
 }
 
+View& ZXTextField(const ZXValue<std::string>& value, TextChangeCallback on_value_change) {
+  return ZXTextField(value, std::move(on_value_change), ImeActionHandler());
+}
+
 View& ZXTextField(const ZXValue<std::string>& value, TextChangeCallback on_value_change,
                   ImeActionHandler on_ime_action,
                   std::shared_ptr<MutableInteractionSource> interaction_source,
@@ -191,6 +195,11 @@ View& ZXTextField(const ZXValue<std::string>& value, TextChangeCallback on_value
   return ZXTextField(value, TextFieldModifier(), std::move(on_value_change), decoration_box,
                      std::move(on_ime_action), std::move(interaction_source),
                      std::move(environment));
+}
+
+View& ZXTextField(const ZXValue<std::string>& value, TextFieldModifier&& modifier,
+                  TextChangeCallback on_value_change) {
+  return ZXTextField(value, std::move(modifier), std::move(on_value_change), ImeActionHandler());
 }
 
 View& ZXTextField(const ZXValue<std::string>& value, TextFieldModifier&& modifier,

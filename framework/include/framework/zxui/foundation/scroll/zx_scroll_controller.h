@@ -6,24 +6,9 @@
 
 #include "framework/zxui/foundation/scroll/zx_fling_behaviour.h"
 #include "framework/zxui/foundation/scroll/zx_nested_scroll_connection.h"
+#include "framework/zxui/foundation/scroll/zx_scroll_callbacks.h"
 
 namespace zxui {
-
-class Density;
-
-// How a scroll area hears of its input. Each may be empty, and may free the view.
-struct ScrollCallbacks {
-  // Moves the content by `delta` pixels along the axis and returns how far it went.
-  std::function<double(Density*, double delta, ScrollByType)> on_scroll;
-  // After any fling was stopped.
-  std::function<void(Offset position)> on_down;
-  std::function<void()> on_up;
-  std::function<void()> on_hover_enter;
-  std::function<void()> on_hover_exit;
-  // Whether the drag under way moves a scrollbar's thumb. Such a drag ends without a fling, which
-  // would carry the content the other way.
-  std::function<bool()> is_thumb_drag;
-};
 
 // Scrolls one area: decides whether a gesture belongs to its axis, and runs its flings. It must be
 // owned by a shared pointer, and does nothing before `Init`. GUI thread only.

@@ -83,8 +83,9 @@ class ZXQTWindowEvent : public ZXQtMessageEvent<2001, WindowEventType> {
  public:
   using ZXQtMessageEvent::ZXQtMessageEvent;
 
-  // The answer is copied; it is null until the receiver gives one.
-  void SetResult(const Variant* result) { result_ = Share(result); }
+  // The answer is copied; it is null until the receiver gives one. In the library, so that a file
+  // that only sees this class does not compile the copy's shared block.
+  void SetResult(const Variant* result);
   std::shared_ptr<Variant> GetResult() const { return result_; }
 
  private:

@@ -26,6 +26,8 @@ ElementPtr MakeHoverable(std::function<void()> on_enter, std::function<void()> o
                          std::shared_ptr<MutableInteractionSource> source);
 ModifierObject MakeClickable(const std::function<void()>& on_click, const ZXValue<bool>& enabled,
                              const std::shared_ptr<MutableInteractionSource>& source);
+// Always enabled, without a source: the common case, so that a client's call builds neither.
+ModifierObject MakeClickable(const std::function<void()>& on_click);
 }  // namespace internal
 
 // Handles the pointer events over a view, within the bounds that it has at this place in the chain.
@@ -40,8 +42,10 @@ class PointerInputModifierT : public virtual ModifierBaseT<Host> {
                  std::shared_ptr<MutableInteractionSource> source = nullptr) {
     return std::move(*this).Then(internal::MakeClickable(on_click, enabled, source));
   }
-  Host Clickable(std::function<void()> on_click,
-                 std::shared_ptr<MutableInteractionSource> source = nullptr) {
+  Host Clickable(std::function<void()> on_click) {
+    return std::move(*this).Then(internal::MakeClickable(on_click));
+  }
+  Host Clickable(std::function<void()> on_click, std::shared_ptr<MutableInteractionSource> source) {
     return Clickable(std::move(on_click), ZXValue<bool>(true), std::move(source));
   }
 

@@ -41,20 +41,26 @@ class InteractionButtonState {
 }  // namespace zxui
 
 // Makes a button, which has no look of its own: `content` runs once and binds what it draws to the
-// state. Give a `source` to watch the interactions too.
+// state. Give a `source` to watch the interactions too; a call without one reaches a form of its
+// own, so that the caller's file does not build and destroy a null one.
 //
 //   ZXButton([](ZXValue<ButtonState> state) {
 //     ZXText("Save", TextModifier().Background(state.Map(FillFor)).Padding(8));
 //   }, [](View*) { Save(); });
 using ZXButtonContent = std::function<void(ZXValue<zxui::ButtonState>)>;
 zxui::View& ZXButton(zxui::ButtonModifier modifier, ZXButtonContent content,
+                     std::function<void(zxui::View*)> on_click);
+zxui::View& ZXButton(zxui::ButtonModifier modifier, ZXButtonContent content,
                      std::function<void(zxui::View*)> on_click,
-                     std::shared_ptr<zxui::MutableInteractionSource> source = nullptr,
+                     std::shared_ptr<zxui::MutableInteractionSource> source,
                      ZXEnvironmentObject environment = {});
 zxui::View& ZXButton(zxui::InteractionViewModifier modifier, ZXButtonContent content,
+                     std::function<void(zxui::View*)> on_click);
+zxui::View& ZXButton(zxui::InteractionViewModifier modifier, ZXButtonContent content,
                      std::function<void(zxui::View*)> on_click,
-                     std::shared_ptr<zxui::MutableInteractionSource> source = nullptr,
+                     std::shared_ptr<zxui::MutableInteractionSource> source,
                      ZXEnvironmentObject environment = {});
+zxui::View& ZXButton(ZXButtonContent content, std::function<void(zxui::View*)> on_click);
 zxui::View& ZXButton(ZXButtonContent content, std::function<void(zxui::View*)> on_click,
-                     std::shared_ptr<zxui::MutableInteractionSource> source = nullptr,
+                     std::shared_ptr<zxui::MutableInteractionSource> source,
                      ZXEnvironmentObject environment = {});

@@ -53,8 +53,13 @@ using ImeActionHandler = std::function<bool(ImeAction)>;
 // that sets the value before it returns:
 //
 //   ZXTextField(name, [name](std::string typed) { name.Set(typed); });
+//
+// A call that gives neither an action handler nor a source reaches a form of its own, so that the
+// caller's file does not build and destroy the empty ones.
+zxui::View& ZXTextField(const ZXValue<std::string>& value,
+                        zxui::TextChangeCallback on_value_change);
 zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextChangeCallback on_value_change,
-                        zxui::ImeActionHandler on_ime_action = {},
+                        zxui::ImeActionHandler on_ime_action,
                         std::shared_ptr<zxui::MutableInteractionSource> interaction_source = {},
                         ZXEnvironmentObject environment = {});
 zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextChangeCallback on_value_change,
@@ -63,8 +68,10 @@ zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextChangeCallb
                         std::shared_ptr<zxui::MutableInteractionSource> interaction_source = {},
                         ZXEnvironmentObject environment = {});
 zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextFieldModifier&& modifier,
+                        zxui::TextChangeCallback on_value_change);
+zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextFieldModifier&& modifier,
                         zxui::TextChangeCallback on_value_change,
-                        zxui::ImeActionHandler on_ime_action = {},
+                        zxui::ImeActionHandler on_ime_action,
                         std::shared_ptr<zxui::MutableInteractionSource> interaction_source = {},
                         ZXEnvironmentObject environment = {});
 zxui::View& ZXTextField(const ZXValue<std::string>& value, zxui::TextFieldModifier&& modifier,

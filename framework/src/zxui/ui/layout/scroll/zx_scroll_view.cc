@@ -129,6 +129,10 @@ ScrollViewModifier ScrollViewModifier::ScrollbarMode(const ZXValue<zxui::Scrollb
 
 using namespace zxui;
 
+View& ZXVerticalScrollView(ScrollViewModifier&& modifier, std::function<void()> content) {
+  return ZXVerticalScrollView(std::move(modifier), std::move(content), nullptr);
+}
+
 View& ZXVerticalScrollView(ScrollViewModifier&& modifier, std::function<void()> content,
                            std::unique_ptr<FlingBehaviour> fling, ZXEnvironmentObject environment) {
   return ZXScrollView("vertical_scroll", ScrollOrientation::kVertical,
@@ -136,9 +140,17 @@ View& ZXVerticalScrollView(ScrollViewModifier&& modifier, std::function<void()> 
                       std::move(fling), std::move(environment));
 }
 
+View& ZXVerticalScrollView(std::function<void()> content) {
+  return ZXVerticalScrollView({}, std::move(content), nullptr);
+}
+
 View& ZXVerticalScrollView(std::function<void()> content, std::unique_ptr<FlingBehaviour> fling,
                            ZXEnvironmentObject environment) {
   return ZXVerticalScrollView({}, std::move(content), std::move(fling), std::move(environment));
+}
+
+View& ZXHorizontalScrollView(ScrollViewModifier&& modifier, std::function<void()> content) {
+  return ZXHorizontalScrollView(std::move(modifier), std::move(content), nullptr);
 }
 
 View& ZXHorizontalScrollView(ScrollViewModifier&& modifier, std::function<void()> content,
@@ -147,6 +159,10 @@ View& ZXHorizontalScrollView(ScrollViewModifier&& modifier, std::function<void()
   return ZXScrollView("horizontal_scroll", ScrollOrientation::kHorizontal,
                       std::move(modifier).SemanticsName("ZXHorizontalScrollView"),
                       std::move(content), std::move(fling), std::move(environment));
+}
+
+View& ZXHorizontalScrollView(std::function<void()> content) {
+  return ZXHorizontalScrollView({}, std::move(content), nullptr);
 }
 
 View& ZXHorizontalScrollView(std::function<void()> content, std::unique_ptr<FlingBehaviour> fling,
