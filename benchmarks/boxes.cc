@@ -158,10 +158,11 @@ class WidgetGrid {
 using PaletteGrid = WidgetGrid<PaletteBox>;
 using PaintedGrid = WidgetGrid<PaintedBox>;
 
-// A step is never inlined, so that a profile can collect it alone:
+// A step is never inlined, nor merged with another side's step that compiles alike, so that a
+// profile can collect it alone:
 //   valgrind --tool=callgrind --toggle-collect='*ToggleWidth<*ViewGrid>*' ...
 template <typename Grid>
-[[gnu::noinline]] void ToggleWidth(Grid& grid) {
+[[gnu::noinline, gnu::no_icf]] void ToggleWidth(Grid& grid) {
   QWidget& window = grid.window();
   SkipFrameInterval();
   window.resize(window.width() == kNarrowWidth ? kWindowSize.width() : kNarrowWidth,
@@ -170,7 +171,7 @@ template <typename Grid>
 }
 
 template <typename Grid>
-[[gnu::noinline]] void Recolor(Grid& grid, size_t step) {
+[[gnu::noinline, gnu::no_icf]] void Recolor(Grid& grid, size_t step) {
   SkipFrameInterval();
   grid.Recolor(kChangingColors[step % std::size(kChangingColors)]);
   Settle();

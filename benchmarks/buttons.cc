@@ -300,17 +300,18 @@ class BareButtons final : public BareRoot {
   int hovered_ = -1;
 };
 
-// The steps. Never inlined, so that a profile can collect one side alone:
+// The steps. Never inlined, nor merged with another side's step that compiles to the same code, so
+// that a profile can collect one side alone by its name:
 //   valgrind --tool=callgrind --toggle-collect='*RecolorStep<*ViewButtons>*' ...
 template <typename Scene>
-[[gnu::noinline]] void RecolorStep(Scene& scene, size_t step) {
+[[gnu::noinline, gnu::no_icf]] void RecolorStep(Scene& scene, size_t step) {
   SkipFrameInterval();
   scene.Recolor(kRecolors[step % std::size(kRecolors)]);
   Settle();
 }
 
 template <typename Scene>
-[[gnu::noinline]] void HoverStep(Scene& scene, size_t step) {
+[[gnu::noinline, gnu::no_icf]] void HoverStep(Scene& scene, size_t step) {
   SkipFrameInterval();
   MovePointer(scene.window(), PointerAt(step));
   Settle();
@@ -322,7 +323,7 @@ template <typename Scene>
 // takes the first turn would find the pointer there, left by the side before it, and would cross
 // into its window within its timed step.
 template <typename Scene>
-[[gnu::noinline]] void ReturnPointer(Scene& scene, size_t step) {
+[[gnu::noinline, gnu::no_icf]] void ReturnPointer(Scene& scene, size_t step) {
   if (step == 0) return;
   MovePointer(scene.window(), kRestingPoint);
   MovePointer(scene.window(), PointerAt(step - 1));

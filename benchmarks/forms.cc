@@ -285,17 +285,18 @@ class BareForm final : public BareRoot {
 using PaintedForm = WidgetForm<PaintedRow>;
 using StockForm = WidgetForm<StockRow>;
 
-// A step is never inlined, so that a profile can collect it alone:
+// A step is never inlined, nor merged with another side's step that compiles alike, so that a
+// profile can collect it alone:
 //   valgrind --tool=callgrind --toggle-collect='*ToggleCheckBox<*ViewForm>*' ...
 template <typename Form>
-[[gnu::noinline]] void ToggleCheckBox(Form& form) {
+[[gnu::noinline, gnu::no_icf]] void ToggleCheckBox(Form& form) {
   SkipFrameInterval();
   form.Toggle();
   Settle();
 }
 
 template <typename Form>
-[[gnu::noinline]] void ToggleFormWidth(Form& form) {
+[[gnu::noinline, gnu::no_icf]] void ToggleFormWidth(Form& form) {
   QWidget& window = form.window();
   SkipFrameInterval();
   window.resize(window.width() == kNarrowFormWidth ? kFormSize.width() : kNarrowFormWidth,
@@ -304,7 +305,7 @@ template <typename Form>
 }
 
 template <typename Form>
-[[gnu::noinline]] std::unique_ptr<Form> OpenForm() {
+[[gnu::noinline, gnu::no_icf]] std::unique_ptr<Form> OpenForm() {
   return std::make_unique<Form>();
 }
 

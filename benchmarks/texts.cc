@@ -134,9 +134,10 @@ class WidgetList {
   QListView view_;
 };
 
-// Never inlined, so that a profile can collect it alone.
+// Never inlined, nor merged with another side's step that compiles alike, so that a profile can
+// collect it alone.
 template <typename List>
-[[gnu::noinline]] void Scroll(List& list, int distance) {
+[[gnu::noinline, gnu::no_icf]] void Scroll(List& list, int distance) {
   SkipFrameInterval();
   list.ScrollBy(distance);
   Settle();
@@ -308,7 +309,7 @@ class BareTextGrid final : public BareRoot {
 };
 
 template <typename Grid>
-[[gnu::noinline]] std::unique_ptr<Grid> OpenGrid() {
+[[gnu::noinline, gnu::no_icf]] std::unique_ptr<Grid> OpenGrid() {
   return std::make_unique<Grid>();
 }
 
@@ -398,7 +399,7 @@ class BareTextColumn final : public BareRoot {
 };
 
 template <typename Column>
-[[gnu::noinline]] void ToggleColumnWidth(Column& column) {
+[[gnu::noinline, gnu::no_icf]] void ToggleColumnWidth(Column& column) {
   QWidget& window = column.window();
   SkipFrameInterval();
   window.resize(window.width() == kNarrowWidth ? kWindowSize.width() : kNarrowWidth,
