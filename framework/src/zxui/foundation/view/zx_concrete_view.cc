@@ -146,11 +146,20 @@ void ConcreteView::OnUnmount() {
 }
 
 void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
+  using NativePlacement = ConcreteViewContext::NativePlacement;
   ConcreteViewContext& context = concrete_context();
-  context.coordinates = coordinates;
+  // Nearly every placement comes with the coordinates of the last one, whose count then need not
+  // be touched twice.
+  if (context.coordinates != coordinates) context.coordinates = coordinates;
   if (!context.native_view || !coordinates) return;
-  // A resize places every view again, most of them far from the root.
-  if (!context.native_view->BatchesUpdates() && !context.native_view->TakesPlacements()) return;
+  // A resize places every view again, most of them far from the root: the answer is kept beside
+  // the native view's pointer, so that those it does not concern never reach the native view.
+  if (context.native_placement == NativePlacement::kUnasked) {
+    context.native_placement = context.native_view->BatchesUpdates()    ? NativePlacement::kBatched
+                               : context.native_view->TakesPlacements() ? NativePlacement::kAtOnce
+                                                                        : NativePlacement::kNone;
+  }
+  if (context.native_placement == NativePlacement::kNone) return;
 
   const ConcreteView* ancestor = GetAncestorConcreteView();
   const LayoutCoordinates* origin =
@@ -158,7 +167,7 @@ void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinate
   const Offset position =
       origin ? coordinates->LocalToAncestor(origin, {}) : coordinates->PositionInRoot();
   const Rect rect = Rect::FromOffsetAndSize(position, coordinates->Size());
-  if (!context.native_view->BatchesUpdates()) {
+  if (context.native_placement == NativePlacement::kAtOnce) {
     context.native_view->PlaceAt(rect);
   } else if (owner()) {
     owner()->SchedulePlaceNativeView(context.native_view, rect);
