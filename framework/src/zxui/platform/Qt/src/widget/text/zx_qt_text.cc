@@ -562,25 +562,6 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return result;
   }
 
-  // The fields that every text has are ordered so that they leave no padding: texts come in
-  // large numbers.
-  ZXQtTextHelper lines_;
-  QFont font_;
-  TextUnit font_size_{12, TextUnitType::Sp};
-  TextUnit line_height_;
-  FontMetrics font_metrics_;
-  // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
-  static constexpr double kUnknown = -1;
-  double unwrapped_height_ = kUnknown;
-  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
-  LineFacts first_line_facts_;
-  int facts_layout_ = -1;
-  QRgb color_ = qRgba(0, 0, 0, 0xff);
-  float alignment_ = 0;  // The share of a line's spare width that lies to its left.
-  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
-  int16_t weight_ = QFont::Normal;
-  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
-
   // What few texts need, made when one first does, as texts come in large numbers.
   struct RareState {
     std::optional<TextShadow> shadow;
@@ -595,7 +576,26 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
   bool HasShadow() const { return rarities_ && rarities_->shadow; }
 
+  // The fields that every text has are ordered so that they leave no padding, as texts come in
+  // large numbers. A resize measures every text again, most of them far out of sight, so what a
+  // measure reads comes first and together, ahead of what only painting reads.
+  TextUnit font_size_{12, TextUnitType::Sp};
+  QFont font_;
+  // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
+  static constexpr double kUnknown = -1;
+  double unwrapped_height_ = kUnknown;
   std::unique_ptr<RareState> rarities_;
+  float alignment_ = 0;        // The share of a line's spare width that lies to its left.
+  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  int16_t weight_ = QFont::Normal;
+  ZXQtTextHelper lines_;
+  TextUnit line_height_;
+  FontMetrics font_metrics_;
+  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
+  LineFacts first_line_facts_;
+  int facts_layout_ = -1;
+  QRgb color_ = qRgba(0, 0, 0, 0xff);
+  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
