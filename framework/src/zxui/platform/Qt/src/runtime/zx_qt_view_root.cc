@@ -348,6 +348,7 @@ void ZXQtViewRoot::DoOnScaleChanged(double density, double scale, bool notify_wi
   const QPointer<ZXQtViewRoot> self(this);
   const bool scale_changed = UpdateScale(screen_scale_, scale);
   if (UpdateScale(density_, density) || scale_changed) {
+    ZXQtAbstractView::NoteDensityChange();
     KLOG(kTrace) << "dpi changed ==> " << density << " scale: " << scale
                  << " invoke_scale_changed:" << (notify_window ? "1" : "0");
     position_controller_->StartAdjust();

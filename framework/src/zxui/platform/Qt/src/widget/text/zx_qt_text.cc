@@ -117,6 +117,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
+    density_changes_ = kDensityUnknown;
     font_metrics_ = {};
     font_to_lines_ = true;
     unwrapped_height_ = kUnknown;
@@ -218,7 +219,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // Answers whether the font has changed.
   bool UpdateFontPixelSize() {
-    const int size = CalcFontPixelSize(font_size_, CurrentDensity());
+    bool of_root = false;
+    const double density = CurrentDensity(of_root);
+    density_changes_ = of_root ? DensityChanges() : kDensityUnknown;
+    const int size = CalcFontPixelSize(font_size_, density);
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_ = SharedFontWithPixelSize(font_, size);
     font_metrics_ = {};
@@ -279,7 +283,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                  QSizeF& result) override {
-    UpdateFontPixelSize();
+    // The walk up to the view root reads two of Qt's objects for each text, and the density that
+    // it finds seldom changes.
+    if (density_changes_ != DensityChanges()) UpdateFontPixelSize();
     if (std::exchange(font_to_lines_, false)) {
       font_ = SharedFont(font_);
       lines_.SetFont(font_);
@@ -581,6 +587,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
   // measure reads comes first and together, ahead of what only painting reads.
   TextUnit font_size_{12, TextUnitType::Sp};
   QFont font_;
+  // The count of `DensityChanges` for which the font's pixel size was last worked out, where the
+  // density was a view root's.
+  static constexpr uint64_t kDensityUnknown = 0;
+  uint64_t density_changes_ = kDensityUnknown;
   // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
   static constexpr double kUnknown = -1;
   double unwrapped_height_ = kUnknown;
