@@ -26,7 +26,7 @@ constexpr ViewTraits AsConcrete(ViewTraits traits) {
 ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, NativeView* native_view,
                            ModifierObject&& modifier, ZXEnvironmentObject environment)
     : ConcreteView(context, traits, "", std::move(modifier), std::move(environment)) {
-  context->native_view = native_view;
+  SetNativeView(native_view);
 }
 
 ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
@@ -39,7 +39,7 @@ ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, cons
 }
 
 ConcreteView::~ConcreteView() {
-  NativeView* native_view = std::exchange(concrete_context().native_view, nullptr);
+  NativeView* native_view = ReleaseNativeView();
   if (!native_view) return;
   native_view->SetNativeViewHost(nullptr);
   if (concrete_context().owns_native_view)
@@ -50,7 +50,15 @@ ConcreteViewContext& ConcreteView::concrete_context() const {
   return static_cast<ConcreteViewContext&>(view_context());
 }
 
-NativeView* ConcreteView::GetNativeView() const { return concrete_context().native_view; }
+void ConcreteView::SetNativeView(NativeView* native_view) {
+  concrete_context().native_view = native_view;
+  native_view_ = native_view;
+}
+
+NativeView* ConcreteView::ReleaseNativeView() {
+  native_view_ = nullptr;
+  return std::exchange(concrete_context().native_view, nullptr);
+}
 
 ConcreteView* ConcreteView::GetAncestorConcreteView() const {
   View* ancestor = GetParentView();
@@ -106,8 +114,8 @@ void ConcreteView::CreateNativeView() {
   }
   const auto [parent, index] = ComputeIndexInAncestorNativeView();
   Variant properties = GetAndMarkPropertiesClean();
-  context.native_view = Runtime::SharedInstance()->CreateNativeView(
-      context.native_view_type.str().c_str(), parent, index, &properties);
+  SetNativeView(Runtime::SharedInstance()->CreateNativeView(context.native_view_type.str().c_str(),
+                                                            parent, index, &properties));
   context.owns_native_view = context.native_view != nullptr;
   context.inserted = context.native_view && parent;
 }
