@@ -96,7 +96,9 @@ ZXQtViewRoot::~ZXQtViewRoot() {
   }
   ZXQtScreenHelper::GetInstance()->RemoveDelegate(this);
   disconnect(screen_connection_);
-  // What is left belongs to views that were detached from the tree and live on.
+  // What is left belongs to views that were detached from the tree and live on, without this
+  // root's density.
+  ZXQtAbstractView::NoteDensityChange();
   for (QObject* child : QObjectList(children())) {
     if (auto* view = dynamic_cast<ZXQtView*>(child)) view->AsQWidget()->setParent(nullptr);
   }
