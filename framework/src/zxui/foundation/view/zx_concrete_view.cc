@@ -26,7 +26,7 @@ constexpr ViewTraits AsConcrete(ViewTraits traits) {
 ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, NativeView* native_view,
                            ModifierObject&& modifier, ZXEnvironmentObject environment)
     : ConcreteView(context, traits, "", std::move(modifier), std::move(environment)) {
-  context->native_view = native_view;
+  SetNativeView(native_view);
 }
 
 ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
@@ -39,7 +39,7 @@ ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, cons
 }
 
 ConcreteView::~ConcreteView() {
-  NativeView* native_view = std::exchange(concrete_context().native_view, nullptr);
+  NativeView* native_view = ReleaseNativeView();
   if (!native_view) return;
   native_view->SetNativeViewHost(nullptr);
   if (concrete_context().owns_native_view)
@@ -50,7 +50,15 @@ ConcreteViewContext& ConcreteView::concrete_context() const {
   return static_cast<ConcreteViewContext&>(view_context());
 }
 
-NativeView* ConcreteView::GetNativeView() const { return concrete_context().native_view; }
+void ConcreteView::SetNativeView(NativeView* native_view) {
+  concrete_context().native_view = native_view;
+  native_view_ = native_view;
+}
+
+NativeView* ConcreteView::ReleaseNativeView() {
+  native_view_ = nullptr;
+  return std::exchange(concrete_context().native_view, nullptr);
+}
 
 ConcreteView* ConcreteView::GetAncestorConcreteView() const {
   View* ancestor = GetParentView();
@@ -106,8 +114,8 @@ void ConcreteView::CreateNativeView() {
   }
   const auto [parent, index] = ComputeIndexInAncestorNativeView();
   Variant properties = GetAndMarkPropertiesClean();
-  context.native_view = Runtime::SharedInstance()->CreateNativeView(
-      context.native_view_type.str().c_str(), parent, index, &properties);
+  SetNativeView(Runtime::SharedInstance()->CreateNativeView(context.native_view_type.str().c_str(),
+                                                            parent, index, &properties));
   context.owns_native_view = context.native_view != nullptr;
   context.inserted = context.native_view && parent;
 }
@@ -146,11 +154,20 @@ void ConcreteView::OnUnmount() {
 }
 
 void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
+  using NativePlacement = ConcreteViewContext::NativePlacement;
   ConcreteViewContext& context = concrete_context();
-  context.coordinates = coordinates;
+  // Nearly every placement comes with the coordinates of the last one, whose count then need not
+  // be touched twice.
+  if (context.coordinates != coordinates) context.coordinates = coordinates;
   if (!context.native_view || !coordinates) return;
-  // A resize places every view again, most of them far from the root.
-  if (!context.native_view->BatchesUpdates() && !context.native_view->TakesPlacements()) return;
+  // A resize places every view again, most of them far from the root: the answer is kept beside
+  // the native view's pointer, so that those it does not concern never reach the native view.
+  if (context.native_placement == NativePlacement::kUnasked) {
+    context.native_placement = context.native_view->BatchesUpdates()    ? NativePlacement::kBatched
+                               : context.native_view->TakesPlacements() ? NativePlacement::kAtOnce
+                                                                        : NativePlacement::kNone;
+  }
+  if (context.native_placement == NativePlacement::kNone) return;
 
   const ConcreteView* ancestor = GetAncestorConcreteView();
   const LayoutCoordinates* origin =
@@ -158,7 +175,7 @@ void ConcreteView::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinate
   const Offset position =
       origin ? coordinates->LocalToAncestor(origin, {}) : coordinates->PositionInRoot();
   const Rect rect = Rect::FromOffsetAndSize(position, coordinates->Size());
-  if (!context.native_view->BatchesUpdates()) {
+  if (context.native_placement == NativePlacement::kAtOnce) {
     context.native_view->PlaceAt(rect);
   } else if (owner()) {
     owner()->SchedulePlaceNativeView(context.native_view, rect);

@@ -130,7 +130,7 @@ void ViewRoot::OnDestroy() {
   tree_owner().SetMeasureAndLayoutDelegate(nullptr);
   // The native root may be what destroys the tree, in the middle of a traversal that goes on, and
   // it does not outlive its own destruction; nothing of the tree reaches it from now on.
-  if (NativeView* native_view = std::exchange(concrete_context().native_view, nullptr)) {
+  if (NativeView* native_view = ReleaseNativeView()) {
     native_view->SetNativeViewHost(nullptr);
   }
   root_context().native_root = nullptr;

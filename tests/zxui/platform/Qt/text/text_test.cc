@@ -80,6 +80,19 @@ TEST_F(QtTextTest, IsAsWideAsItsWidestLineAndFollowsTextAndFont) {
   EXPECT_TRUE(InkOf(Screen()).isNull());
 }
 
+// A text keeps the pixel size that its root's density gave it only until that density changes.
+TEST_F(QtTextTest, ItsFontFollowsTheDensityOfItsRoot) {
+  ShowText("one", TextModifier().FontSize(TextUnit(14)));
+  EXPECT_NEAR(Size().width(), WidthOf("one"), 1);
+  for (const double density : {2.0, 1.0}) {
+    root().OnScaleChanged(density, density);
+    Settle();
+    const QFontMetrics metrics(FontOfSize(static_cast<int>(14 * density)));
+    EXPECT_NEAR(Size().width(), metrics.horizontalAdvance("one"), 1) << density;
+    EXPECT_EQ(Size().height(), metrics.lineSpacing()) << density;
+  }
+}
+
 // What Qt sees of a text: a child of the root named after its address, shown, which the mouse
 // passes through and which never paints on its own.
 TEST_F(QtTextTest, ItsWidgetIsAShownChildOfTheRootThatNeverPaintsItself) {

@@ -35,7 +35,7 @@ class ConcreteView : public View, public NativeViewHost {
   ~ConcreteView() override;
 
   // Null before `OnCreate`, and for an unknown kind.
-  NativeView* GetNativeView() const;
+  NativeView* GetNativeView() const { return native_view_; }
   // Offers the key to the native view.
   bool HandleKeyEvent(const KeyEvent& event);
 
@@ -83,6 +83,8 @@ class ConcreteView : public View, public NativeViewHost {
   void OnHiddenAggregated(bool hidden) override;
 
   ConcreteViewContext& concrete_context() const;
+  // Lets go of the native view, which the view then no longer reaches.
+  NativeView* ReleaseNativeView();
 
  private:
   // `modifier` with the elements that describe the native view and lead input to it. It runs
@@ -92,6 +94,11 @@ class ConcreteView : public View, public NativeViewHost {
   void CreateNativeView();
   void AdoptNativeView();
   void InsertNativeView();
+  void SetNativeView(NativeView* native_view);
+
+  // The context's native view, also kept here, where a measure or a draw reaches it from the
+  // view's own cache line: a text's view fills one line of its pool, and its context four.
+  NativeView* native_view_ = nullptr;
 };
 
 // A concrete view without children. Its native view decides its size, even beyond the constraints.

@@ -33,6 +33,7 @@ class NativeView : public ZXContextObject {
   ~NativeView() override;
 
   // True: placements arrive together through `NativeViewRoot::PlaceNativeViews`, not `PlaceAt`.
+  // A concrete view asks this and `TakesPlacements` at its first placement, and keeps the answers.
   virtual bool BatchesUpdates() const;
   virtual void SetProperties(const Variant& properties) = 0;
   virtual void SetProperty(const std::string& key, const Variant& value) = 0;

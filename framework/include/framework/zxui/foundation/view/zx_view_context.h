@@ -99,9 +99,13 @@ struct ConcreteViewFocusManager {
 };
 
 struct ConcreteViewContext : ViewContext {
+  // How placements reach the native view, which is asked once, at the view's first placement.
+  enum class NativePlacement : uint8_t { kUnasked, kNone, kAtOnce, kBatched };
+
   NativeView* native_view = nullptr;
   bool owns_native_view = false;
-  bool inserted = false;                 // into the native view of the concrete ancestor
+  bool inserted = false;  // into the native view of the concrete ancestor
+  NativePlacement native_placement = NativePlacement::kUnasked;
   ModifierElementName native_view_type;  // One of a few, each shared by many views.
   // The few events that the view has subscribed its native view to; made for the first, as most
   // views subscribe to none.

@@ -53,6 +53,12 @@ class ZXQtAbstractView : public NativeViewRoot {
   virtual bool IsViewRoot() const { return false; }
   // Pixels to one dp in the view root around the widget, or else on its screen.
   double CurrentDensity() const;
+  // The same, and whether a view root gave it: then it holds until `DensityChanges` has moved on.
+  double CurrentDensity(bool& of_root) const;
+  // Counts the changes that may give a view in a view root another density: a root's own, and
+  // every view's joining or leaving a parent view. Never zero.
+  static uint64_t DensityChanges();
+  static void NoteDensityChange();
 
   // Puts the widget at `index` among the child widgets, or last, and shows it unless it is hidden.
   virtual void AddSubView(QWidget* widget, int index);

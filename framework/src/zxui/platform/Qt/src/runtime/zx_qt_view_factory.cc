@@ -12,6 +12,8 @@ namespace zxui {
 namespace {
 
 void DetachNativeDescendants(const QWidget& widget) {
+  // Those that live on no longer have the density of the root around them.
+  ZXQtAbstractView::NoteDensityChange();
   for (QObject* child : QObjectList(widget.children())) {
     if (ZXQtAbstractView* view = ZXQtAbstractView::From(child)) {
       view->AsQWidget()->setParent(nullptr);

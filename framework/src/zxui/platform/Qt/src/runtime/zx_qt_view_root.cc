@@ -96,7 +96,9 @@ ZXQtViewRoot::~ZXQtViewRoot() {
   }
   ZXQtScreenHelper::GetInstance()->RemoveDelegate(this);
   disconnect(screen_connection_);
-  // What is left belongs to views that were detached from the tree and live on.
+  // What is left belongs to views that were detached from the tree and live on, without this
+  // root's density.
+  ZXQtAbstractView::NoteDensityChange();
   for (QObject* child : QObjectList(children())) {
     if (auto* view = dynamic_cast<ZXQtView*>(child)) view->AsQWidget()->setParent(nullptr);
   }
@@ -348,6 +350,7 @@ void ZXQtViewRoot::DoOnScaleChanged(double density, double scale, bool notify_wi
   const QPointer<ZXQtViewRoot> self(this);
   const bool scale_changed = UpdateScale(screen_scale_, scale);
   if (UpdateScale(density_, density) || scale_changed) {
+    ZXQtAbstractView::NoteDensityChange();
     KLOG(kTrace) << "dpi changed ==> " << density << " scale: " << scale
                  << " invoke_scale_changed:" << (notify_window ? "1" : "0");
     position_controller_->StartAdjust();

@@ -189,9 +189,25 @@ ZXQtViewRoot* ZXQtAbstractView::CurrentViewRoot() const {
 }
 
 double ZXQtAbstractView::CurrentDensity() const {
+  bool of_root = false;
+  return CurrentDensity(of_root);
+}
+
+double ZXQtAbstractView::CurrentDensity(bool& of_root) const {
   const ZXQtViewRoot* root = ZXQtViewRoot::Enclosing(Widget());
+  of_root = root != nullptr;
   return root ? root->CurrentDPI() : ZXQtScreenHelper::GetInstance()->GetDpi(Widget());
 }
+
+namespace {
+
+uint64_t density_changes = 1;
+
+}  // namespace
+
+uint64_t ZXQtAbstractView::DensityChanges() { return density_changes; }
+
+void ZXQtAbstractView::NoteDensityChange() { ++density_changes; }
 
 bool ZXQtAbstractView::IsHidden() { return AsQWidget()->isHidden(); }
 
@@ -243,6 +259,7 @@ void ZXQtAbstractView::RemoveSubView(QWidget* widget) {
 }
 
 void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
+  NoteDensityChange();
   ZXQtAbstractView* view = From(widget);
   if (!view) {
     KLOG(kError) << "try to update root on a non-zx view";
@@ -263,6 +280,7 @@ void ZXQtAbstractView::UpdateViewRootFor(QWidget* widget) {
 }
 
 void ZXQtAbstractView::ClearViewRootFor(QWidget* widget) {
+  NoteDensityChange();
   if (ZXQtAbstractView* view = From(widget)) {
     view->attached_ = false;
   } else {

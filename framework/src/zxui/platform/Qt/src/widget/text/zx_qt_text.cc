@@ -117,6 +117,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void Apply(Effect effect) {
     if (effect == Effect::kNothing) return;
+    density_changes_ = kDensityUnknown;
     font_metrics_ = {};
     font_to_lines_ = true;
     unwrapped_height_ = kUnknown;
@@ -218,7 +219,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // Answers whether the font has changed.
   bool UpdateFontPixelSize() {
-    const int size = CalcFontPixelSize(font_size_, CurrentDensity());
+    bool of_root = false;
+    const double density = CurrentDensity(of_root);
+    density_changes_ = of_root ? DensityChanges() : kDensityUnknown;
+    const int size = CalcFontPixelSize(font_size_, density);
     if (size <= 0 || size == font_.pixelSize()) return false;
     font_ = SharedFontWithPixelSize(font_, size);
     font_metrics_ = {};
@@ -279,7 +283,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void OnMeasure(ZXQtMeasureMode mode, const QSizeF& min, const QSizeF& max,
                  QSizeF& result) override {
-    UpdateFontPixelSize();
+    // The walk up to the view root reads two of Qt's objects for each text, and the density that
+    // it finds seldom changes.
+    if (density_changes_ != DensityChanges()) UpdateFontPixelSize();
     if (std::exchange(font_to_lines_, false)) {
       font_ = SharedFont(font_);
       lines_.SetFont(font_);
@@ -562,25 +568,6 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return result;
   }
 
-  // The fields that every text has are ordered so that they leave no padding: texts come in
-  // large numbers.
-  ZXQtTextHelper lines_;
-  QFont font_;
-  TextUnit font_size_{12, TextUnitType::Sp};
-  TextUnit line_height_;
-  FontMetrics font_metrics_;
-  // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
-  static constexpr double kUnknown = -1;
-  double unwrapped_height_ = kUnknown;
-  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
-  LineFacts first_line_facts_;
-  int facts_layout_ = -1;
-  QRgb color_ = qRgba(0, 0, 0, 0xff);
-  float alignment_ = 0;  // The share of a line's spare width that lies to its left.
-  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
-  int16_t weight_ = QFont::Normal;
-  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
-
   // What few texts need, made when one first does, as texts come in large numbers.
   struct RareState {
     std::optional<TextShadow> shadow;
@@ -595,7 +582,30 @@ class ZXQtText final : public QWidget, public ZXQtView {
   }
   bool HasShadow() const { return rarities_ && rarities_->shadow; }
 
+  // The fields that every text has are ordered so that they leave no padding, as texts come in
+  // large numbers. A resize measures every text again, most of them far out of sight, so what a
+  // measure reads comes first and together, ahead of what only painting reads.
+  TextUnit font_size_{12, TextUnitType::Sp};
+  QFont font_;
+  // The count of `DensityChanges` for which the font's pixel size was last worked out, where the
+  // density was a view root's.
+  static constexpr uint64_t kDensityUnknown = 0;
+  uint64_t density_changes_ = kDensityUnknown;
+  // The height of the lines where nothing wraps them, as last measured; see `MeasuresAsBefore`.
+  static constexpr double kUnknown = -1;
+  double unwrapped_height_ = kUnknown;
   std::unique_ptr<RareState> rarities_;
+  float alignment_ = 0;        // The share of a line's spare width that lies to its left.
+  bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  int16_t weight_ = QFont::Normal;
+  ZXQtTextHelper lines_;
+  TextUnit line_height_;
+  FontMetrics font_metrics_;
+  // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
+  LineFacts first_line_facts_;
+  int facts_layout_ = -1;
+  QRgb color_ = qRgba(0, 0, 0, 0xff);
+  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
