@@ -47,20 +47,6 @@ LayerQueue::Layers LayerQueue::Take() {
   return layers;
 }
 
-void LayerQueue::TakeInto(Layers& layers) {
-  // Most changes name one layer, which has nothing to sort out.
-  if (notes_.size() > 1) Settle();
-  layers.reserve(layers.size() + notes_.size());
-  // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
-  // walk of its own would find thousands of them out of the cache again.
-  for (Note& note : notes_) {
-    if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
-    note.layer.reset();
-  }
-  notes_.clear();
-  settled_ = true;
-}
-
 // An id is an address, so an earlier note under it may be that of a layer that has died since.
 void LayerQueue::Settle() {
   // Notes that came in the order of their ids name each id once.

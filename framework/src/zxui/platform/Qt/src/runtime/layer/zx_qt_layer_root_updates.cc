@@ -55,8 +55,6 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
 
 void ZXQtLayerRoot::UpdateLayerInfos(
     std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
-  // Shapes are client code, which must not run in the middle of a batch.
-  for (const auto& item : items) item.layer->ReScalarize();
   ApplyBatch(items, [this](ZXQtLayer* layer, const auto& item) {
     if (!layer) return;
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
