@@ -125,10 +125,15 @@ class ZXQtLayer {
   void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
   void MoveNativeViewsOutOfSight();
-  // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
-  // properties have been updated. A guess for the next changes, which only makes recording later
-  // or sooner.
-  bool MayBeInSight() const;
+  // What the clips of this layer and its ancestors leave of the area of its sub layers, in its own
+  // coordinates, as far as their properties have been updated; none where no clip limits it. A
+  // guess for the next changes, which only makes recording later or sooner, and which the sub
+  // layers of a long list share.
+  std::optional<QRectF> SightOfSubLayers() const;
+  // False when those clips leave nothing of `bounds`, a sub layer's.
+  static bool MayBeInSight(const QRectF& bounds, const std::optional<QRectF>& sight) {
+    return bounds.isValid() && (!sight || (bounds & *sight).isValid());
+  }
   // Lets the content wait until it is read, from `source`, which draws within the bounds. The
   // source hears whether it is awaited.
   void AwaitContent(const std::shared_ptr<RenderLayer>& source);

@@ -233,8 +233,16 @@ class ZXQtLayerRoot : public ZXQtLayer {
     QRectF old_extent;
   };
   std::vector<Changed> changed_layers_;
-  // The layers of an update that moved, with the render layers that they show.
-  std::vector<std::pair<ZXQtLayer*, RenderLayer*>> moved_layers_;
+  // Marks where a topmost changed layer is now, unless it stayed where it was.
+  void MarkWhereMoved(const Changed& changed);
+  // The layers of an update that moved: where they are now, and the render layers that they show.
+  // What a walk over them reads is kept here, rather than read from thousands of layers again.
+  struct Moved {
+    const ZXQtLayer* parent;
+    QRectF bounds;
+    RenderLayer* source;
+  };
+  std::vector<Moved> moved_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;

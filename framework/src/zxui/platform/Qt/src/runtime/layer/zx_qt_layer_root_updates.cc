@@ -1,3 +1,4 @@
+#include <optional>
 #include <span>
 
 #include "base/log.h"
@@ -37,25 +38,47 @@ void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   // The marks have told which layers are topmost, so each is cleared in the walk that changes its
   // layer, rather than in one more walk over thousands of layers.
   for (size_t i = 0; i < updates.size(); ++i) {
-    ZXQtLayer* layer = changed_layers_[i].layer;
+    Changed& changed = changed_layers_[i];
+    ZXQtLayer* layer = changed.layer;
     if (layer) layer->changed_ = false;
-    change(layer, updates[i]);
-    if (layer && layer->UpdateExtent()) layers_moved_ = true;
-  }
-  // Under ancestors that did not change, a layer whose subtree reaches as far as before, the
-  // changes below it included, is where it was.
-  for (const Changed& changed : changed_layers_) {
-    if (!changed.topmost) continue;
-    if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
-      MarkDirty(changed.layer->ScreenRect());
+    change(layer, updates[i], changed.topmost);
+    if (!layer) continue;
+    if (layer->UpdateExtent()) layers_moved_ = true;
+    // Nothing later in the batch moves a topmost layer without sub layers, so its new place is
+    // marked while the layer is at hand.
+    if (changed.topmost && layer->sub_layers_.empty()) {
+      MarkWhereMoved(changed);
+      changed.topmost = false;
     }
+  }
+  for (const Changed& changed : changed_layers_) {
+    if (changed.topmost) MarkWhereMoved(changed);
   }
   changed_layers_.clear();
 }
 
+// Under ancestors that did not change, a layer whose subtree reaches as far as before, the changes
+// below it included, is where it was.
+void ZXQtLayerRoot::MarkWhereMoved(const Changed& changed) {
+  if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
+    MarkDirty(changed.layer->ScreenRect());
+  }
+}
+
 void ZXQtLayerRoot::UpdateLayerInfos(
     std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
-  ApplyBatch(items, [this](ZXQtLayer* layer, const auto& item) {
+  // The sight of the topmost layers is noted as they change: the clips above them are as the
+  // batch leaves them. The sub layers of one parent come together, and see through the same clips.
+  const ZXQtLayer* sight_parent = nullptr;
+  std::optional<QRectF> sight;
+  const auto note_sight = [&](const Moved& moved) {
+    if (moved.parent != sight_parent || !sight_parent) {
+      sight_parent = moved.parent;
+      sight = sight_parent ? sight_parent->SightOfSubLayers() : std::nullopt;
+    }
+    moved.source->NoteOutOfSight(!ZXQtLayer::MayBeInSight(moved.bounds, sight));
+  };
+  ApplyBatch(items, [&](ZXQtLayer* layer, const auto& item, bool topmost) {
     if (!layer) return;
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
     // A layer that stays where it was, as one that changes its colour, is where it was seen.
@@ -63,7 +86,14 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const bool moves = !IsSameRect(bounds, layer->info_.bounds);
     SetProperties(*layer, properties);
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
-    if (moves) moved_layers_.push_back({layer, item.layer});
+    if (moves) {
+      const Moved moved{layer->parent_, bounds, item.layer};
+      if (topmost) {
+        note_sight(moved);
+      } else {
+        moved_layers_.push_back(moved);
+      }
+    }
     // A paint under way may be using the content, which must then be replaced at once. A layer
     // that awaits recording draws within its bounds, and records no client code's drawing.
     if (item.layer->AwaitsRecording() && paint_depth_ == 0) {
@@ -79,13 +109,14 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     }
   });
   // Once the whole batch is in, as a layer may come before the ancestor that clips it.
-  for (const auto& [layer, source] : moved_layers_) source->NoteOutOfSight(!layer->MayBeInSight());
+  sight_parent = nullptr;
+  for (const Moved& moved : moved_layers_) note_sight(moved);
   moved_layers_.clear();
 }
 
 void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates) {
   if (ApplyAsScroll(updates)) return;
-  ApplyBatch(updates, [this](ZXQtLayer* layer, const auto& update) {
+  ApplyBatch(updates, [this](ZXQtLayer* layer, const auto& update, bool /*topmost*/) {
     if (layer) {
       SetProperties(*layer, *update.properties);
     } else {
