@@ -19,50 +19,67 @@ void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
 template <typename Update, typename Change>
 void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   for (const Update& update : updates) {
-    ZXQtLayer* layer = changed_layers_.emplace_back(Changed{Find(update.layer_id)}).layer;
+    Changed& changed = changed_layers_.emplace_back(Changed{Find(update.layer_id)});
+    ZXQtLayer* layer = changed.layer;
     if (!layer) continue;
+    changed.parent = layer->parent_;
+    changed.leaf = layer->sub_layers_.empty();
     layer->changed_ = true;
     NoteChanged(*layer);
   }
-  for (Changed& changed : changed_layers_) {
-    ZXQtLayer* layer = changed.layer;
-    if (!layer || layer->HasChangedAncestor()) continue;
+  // The walk reads what the first one kept, rather than thousands of layers again; the sub layers
+  // of one parent, as most of a batch are, share their ancestors.
+  const ZXQtLayer* parent = nullptr;
+  bool under_changed = false;
+  for (size_t i = 0; i < changed_layers_.size(); ++i) {
+    Changed& changed = changed_layers_[i];
+    if (!changed.layer) continue;
+    if (i == 0 || changed.parent != parent) {
+      parent = changed.parent;
+      under_changed = parent && (parent->changed_ || parent->HasChangedAncestor());
+    }
+    if (under_changed) continue;
     changed.topmost = true;
-    // One that is not in the picture yet has left nothing where it was: its old place was
-    // marked when it was hidden, or it was never shown there.
-    if (layer->unpainted_) continue;
-    changed.old_rect = layer->ScreenRect();
-    changed.old_extent = layer->Extent();
-    MarkDirty(*changed.old_rect);
+    // Nothing else in the batch moves a topmost layer without sub layers, so its old place is
+    // taken as it changes, while the layer is at hand.
+    if (!changed.leaf) old_places_.push_back(NoteOldPlace(*changed.layer));
   }
   // The marks have told which layers are topmost, so each is cleared in the walk that changes its
   // layer, rather than in one more walk over thousands of layers.
   for (size_t i = 0; i < updates.size(); ++i) {
-    Changed& changed = changed_layers_[i];
+    const Changed& changed = changed_layers_[i];
     ZXQtLayer* layer = changed.layer;
+    const bool at_once = changed.topmost && changed.leaf;
+    const OldPlace old = at_once ? NoteOldPlace(*layer) : OldPlace();
     if (layer) layer->changed_ = false;
     change(layer, updates[i], changed.topmost);
     if (!layer) continue;
     if (layer->UpdateExtent()) layers_moved_ = true;
-    // Nothing later in the batch moves a topmost layer without sub layers, so its new place is
-    // marked while the layer is at hand.
-    if (changed.topmost && layer->sub_layers_.empty()) {
-      MarkWhereMoved(changed);
-      changed.topmost = false;
+    if (at_once) MarkWhereMoved(*layer, old);
+  }
+  size_t next_old_place = 0;
+  for (const Changed& changed : changed_layers_) {
+    if (changed.topmost && !changed.leaf) {
+      MarkWhereMoved(*changed.layer, old_places_[next_old_place++]);
     }
   }
-  for (const Changed& changed : changed_layers_) {
-    if (changed.topmost) MarkWhereMoved(changed);
-  }
   changed_layers_.clear();
+  old_places_.clear();
+}
+
+// One that is not in the picture yet has left nothing where it was: its old place was marked when
+// it was hidden, or it was never shown there.
+ZXQtLayerRoot::OldPlace ZXQtLayerRoot::NoteOldPlace(ZXQtLayer& layer) {
+  if (layer.unpainted_) return {};
+  const OldPlace old{layer.ScreenRect(), layer.Extent()};
+  MarkDirty(*old.rect);
+  return old;
 }
 
 // Under ancestors that did not change, a layer whose subtree reaches as far as before, the changes
 // below it included, is where it was.
-void ZXQtLayerRoot::MarkWhereMoved(const Changed& changed) {
-  if (!changed.old_rect || !IsSameRect(changed.layer->Extent(), changed.old_extent)) {
-    MarkDirty(changed.layer->ScreenRect());
-  }
+void ZXQtLayerRoot::MarkWhereMoved(ZXQtLayer& layer, const OldPlace& old) {
+  if (!old.rect || !IsSameRect(layer.Extent(), old.extent)) MarkDirty(layer.ScreenRect());
 }
 
 void ZXQtLayerRoot::UpdateLayerInfos(
