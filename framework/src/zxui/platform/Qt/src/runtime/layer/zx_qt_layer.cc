@@ -371,7 +371,9 @@ void ZXQtLayer::ReindexBlock(size_t block) {
   std::array<QRectF, kSubLayerBlock> extents;
   for (size_t i = 0; i < count; ++i) {
     ZXQtLayer& layer = *sub_layers_[first + i];
-    layer.position_ = static_cast<uint32_t>(first + i);
+    // Most stand where they stood, and are only read.
+    const auto position = static_cast<uint32_t>(first + i);
+    if (layer.position_ != position) layer.position_ = position;
     extents[i] = layer.Extent();
   }
   IndexBlock(block, std::span(extents).first(count));

@@ -143,6 +143,8 @@ class ZXQtLayer {
   void StopAwaitingContentNow();
   void TakeAwaitedContent();
 
+  // First what the walks over thousands of layers read of each, as a batch and a long list's index
+  // do: its place in the tree, its marks and its extents.
   int64_t id_;
   ZXQtLayerRoot* root_;
   ZXQtLayer* parent_ = nullptr;
@@ -152,12 +154,14 @@ class ZXQtLayer {
   bool views_on_screen_ = false;  // The root watches where its native views go.
   bool unpainted_ = false;        // Shown since the root last painted; noted by it.
   bool awaits_content_ = false;
+  // Where the layer stood among its parent's sub layers when the parent's index last read it.
+  uint32_t position_ = 0;
   QRectF extent_;
+  std::vector<ZXQtLayer*> sub_layers_;
+  QRectF children_extent_;  // In this layer's coordinates.
   std::weak_ptr<RenderLayer> awaited_content_;
 
   ZXQtLayerInfo info_;
-  std::vector<ZXQtLayer*> sub_layers_;
-  QRectF children_extent_;  // In this layer's coordinates.
 
   // With many sub layers, painting looks up the few that an area can touch along the axis on which
   // they are spread out, such as the rows of a column. The sub layers are taken in blocks. For
@@ -204,8 +208,6 @@ class ZXQtLayer {
   // From the blocks' extents; gives what all the sub layers cover.
   void IndexBlocks();
   std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
-  // Where the layer stood among its parent's sub layers when the parent's index last read it.
-  uint32_t position_ = 0;
 };
 
 }  // namespace zxui
