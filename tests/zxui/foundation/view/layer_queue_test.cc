@@ -50,9 +50,10 @@ TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsHoweverManyWait) {
   }
 }
 
-// A pass names long runs of rising ids, the layers made together; a later run's word on an id
-// holds over an earlier one's, however many runs there are.
-TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsAcrossRunsOfRisingIds) {
+// A pass names long runs of rising ids, the layers made together, or of falling ones where it walks
+// a list from its end; a later run's word on an id holds over an earlier one's, however many runs
+// there are.
+TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsAcrossRunsOfRisingOrFallingIds) {
   struct Run {
     int64_t first;
     int64_t last;
@@ -62,11 +63,17 @@ TEST_F(LayerQueueTest, TheLastWordOnAnIdHoldsAcrossRunsOfRisingIds) {
       {{1, 30, 1}, {10, 40, 1}},
       {{20, 60, 2}, {1, 59, 3}, {5, 25, 1}, {40, 80, 4}},
       {{50, 99, 1}, {1, 49, 1}},
+      {{40, 1, -1}},
+      {{30, 1, -1}, {10, 40, 1}},
+      {{1, 30, 1}, {40, 10, -1}},
+      {{60, 20, -2}, {1, 59, 3}, {80, 40, -4}, {25, 5, -1}},
+      {{49, 1, -1}, {50, 99, 1}},
   };
   for (const std::vector<Run>& runs : cases) {
     std::map<int64_t, std::shared_ptr<RenderLayer>> last_word;
     for (size_t index = 0; index < runs.size(); ++index) {
-      for (int64_t id = runs[index].first; id <= runs[index].last; id += runs[index].step) {
+      const Run& run = runs[index];
+      for (int64_t id = run.first; run.step > 0 ? id <= run.last : id >= run.last; id += run.step) {
         // Every third note of the second run takes its layer away again.
         if (index == 1 && id % 3 == 0) {
           queue_.Remove(id);

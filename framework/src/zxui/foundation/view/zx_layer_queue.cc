@@ -27,11 +27,17 @@ void LayerQueue::Remove(int64_t id) {
 void LayerQueue::RemoveAllOf(LayerQueue& other) {
   other.Settle();
   Settle();
-  // Both in the order of their ids, each id once: one walk along both matches them.
+  // Both in the order of their ids, each id once: one walk along both matches them. An id is the
+  // address of a layer, so two notes on one id share the layer's counts or name two layers of which
+  // at most one is alive. Comparing where the counts are, rather than reading them for thousands of
+  // layers, takes away what waits in both; a note whose layer has died is dropped when it is taken.
+  const auto same_layer = [](const Note& a, const Note& b) {
+    return !a.layer.owner_before(b.layer) && !b.layer.owner_before(a.layer);
+  };
   auto match = other.notes_.begin();
   std::erase_if(notes_, [&](const Note& note) {
     while (match != other.notes_.end() && match->id < note.id) ++match;
-    return match != other.notes_.end() && match->id == note.id && !match->layer.expired();
+    return match != other.notes_.end() && match->id == note.id && same_layer(*match, note);
   });
 }
 
@@ -39,20 +45,6 @@ LayerQueue::Layers LayerQueue::Take() {
   Layers layers;
   TakeInto(layers);
   return layers;
-}
-
-void LayerQueue::TakeInto(Layers& layers) {
-  // Most changes name one layer, which has nothing to sort out.
-  if (notes_.size() > 1) Settle();
-  layers.reserve(layers.size() + notes_.size());
-  // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
-  // walk of its own would find thousands of them out of the cache again.
-  for (Note& note : notes_) {
-    if (auto layer = note.layer.lock()) layers.push_back(std::move(layer));
-    note.layer.reset();
-  }
-  notes_.clear();
-  settled_ = true;
 }
 
 // An id is an address, so an earlier note under it may be that of a layer that has died since.
@@ -86,15 +78,31 @@ void LayerQueue::SortFewInPlace() {
 }
 
 // A pass names the layers of a tree in the order of its walk. Layers made together lie side by side
-// in the order in which they were made, so most of the notes come in long runs of rising ids, and
-// merging those runs sorts them in a few walks. A merge takes the earlier run's note first among
-// notes of one id, as a stable sort does; notes that come in no order are merged two by two.
+// in the order in which they were made, so most of the notes come in long runs of rising ids, or of
+// falling ones where a walk goes from the end of a list, and merging those runs sorts them in a few
+// walks. A merge takes the earlier run's note first among notes of one id, as a stable sort does;
+// notes that come in no order are merged two by two.
 void LayerQueue::MergeRuns() {
   std::vector<size_t> run_ends;
-  for (size_t i = 1; i < notes_.size(); ++i) {
-    if (notes_[i - 1].id > notes_[i].id) run_ends.push_back(i);
+  for (size_t start = 0; start < notes_.size();) {
+    size_t end = start + 1;
+    if (end < notes_.size() && notes_[end].id < notes_[start].id) {
+      // Falling ids name each id once, so turned around they keep the order of the notes of an id.
+      while (end < notes_.size() && notes_[end].id < notes_[end - 1].id) ++end;
+      std::reverse(notes_.begin() + static_cast<ptrdiff_t>(start),
+                   notes_.begin() + static_cast<ptrdiff_t>(end));
+    } else {
+      while (end < notes_.size() && notes_[end - 1].id <= notes_[end].id) ++end;
+    }
+    // A run that goes on from where the one before it ended joins it.
+    if (!run_ends.empty() && notes_[start - 1].id <= notes_[start].id) {
+      run_ends.back() = end;
+    } else {
+      run_ends.push_back(end);
+    }
+    start = end;
   }
-  run_ends.push_back(notes_.size());
+  if (run_ends.size() <= 1) return;
   const auto by_id = [](const Note& a, const Note& b) { return a.id < b.id; };
   std::vector<Note> merged(notes_.size());
   while (run_ends.size() > 1) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zxui {
@@ -24,7 +25,13 @@ class LayerQueue {
   // Empties the queue. Gives each layer that is still alive once, in the order of the ids.
   Layers Take();
   // The same, appended to `layers`, whose room it may use.
-  void TakeInto(Layers& layers);
+  void TakeInto(Layers& layers) {
+    TakeInto(layers, [](RenderLayer&) {});
+  }
+  // The same, with `each` called on every layer as it is taken, while it is at hand. What `each`
+  // adds to the queue waits for the next time.
+  template <typename Each>
+  void TakeInto(Layers& layers, Each each);
 
  private:
   struct Note {
@@ -44,5 +51,28 @@ class LayerQueue {
   // Whether the notes are in the order of their ids, each id once, as `Settle` leaves them.
   bool settled_ = true;
 };
+
+template <typename Each>
+void LayerQueue::TakeInto(Layers& layers, Each each) {
+  // Most changes name one layer, which has nothing to sort out.
+  if (notes_.size() > 1) Settle();
+  std::vector<Note> notes = std::exchange(notes_, {});
+  settled_ = true;
+  layers.reserve(layers.size() + notes.size());
+  // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
+  // walk of its own would find thousands of them out of the cache again.
+  for (Note& note : notes) {
+    if (auto layer = note.layer.lock()) {
+      each(*layer);
+      layers.push_back(std::move(layer));
+    }
+    note.layer.reset();
+  }
+  // The room is kept for the next pass, unless `each` has begun to fill the queue again.
+  if (notes_.empty()) {
+    notes.clear();
+    notes_.swap(notes);
+  }
+}
 
 }  // namespace zxui

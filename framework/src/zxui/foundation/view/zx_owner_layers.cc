@@ -53,7 +53,8 @@ uint32_t SendDirtyLayers(OwnerContext& state) {
   constexpr size_t kMaxKeptRoom = 64;
   if (state.dirty_layers.empty()) return 0;
   LayerQueue::Layers layers = std::exchange(state.sent_layers, {});
-  state.dirty_layers.TakeInto(layers);
+  // Each layer is settled as it is taken, while it is at hand: the items below only name it.
+  state.dirty_layers.TakeInto(layers, SettleProperties);
   const auto count = static_cast<uint32_t>(layers.size());
   if (count == 0) {
     state.sent_layers = std::move(layers);
@@ -61,10 +62,7 @@ uint32_t SendDirtyLayers(OwnerContext& state) {
   }
   std::vector<LayerDisplayListAndPropertiesUpdateItem> items = std::exchange(state.sent_items, {});
   items.reserve(layers.size());
-  for (const auto& layer : layers) {
-    SettleProperties(*layer);
-    items.push_back({layer->id(), layer.get(), &layer});
-  }
+  for (const auto& layer : layers) items.push_back({layer->id(), layer.get(), &layer});
   state.root->UpdateLayers(items);
   items.clear();
   layers.clear();

@@ -34,7 +34,9 @@ struct LayerPropertiesUpdate {
 };
 
 // A layer that was drawn anew. The pointers are valid during the call that delivers it; a platform
-// that keeps the layer for later keeps a weak pointer made of `holder`.
+// that keeps the layer for later keeps a weak pointer made of `holder`. The layer's properties are
+// scalarized against its bounds before the call, so that no shape, which is client code, runs in
+// the middle of a batch.
 struct LayerDisplayListAndPropertiesUpdateItem {
   int64_t layer_id = 0;
   RenderLayer* layer = nullptr;

@@ -139,8 +139,16 @@ class RenderLayer {
   void JoinStaleChildren();
   void LeaveStaleChildren();
 
+  // A node makes its layers in a pool, where a layer and its counts take a block of three cache
+  // lines. The first holds what the walks at the end of a pass read of every layer: the counts, the
+  // marks, the node, and whether it has an appearance or a recording. The coordinates fill the
+  // second, their bounds included, which placements and the platform read; the chain and what only
+  // attaching reads are last.
   RenderLayer* parent_ = nullptr;
   RenderNode* node_ = nullptr;  // Whose stack holds the layer; null once that is gone.
+  // Null while the properties are the defaults, as those of most layers always are.
+  std::unique_ptr<Appearance> appearance_;
+  std::unique_ptr<Recording> recording_;
   uint32_t index_in_stale_children_ = kNotListed;
   // The marks that each pass writes have a byte each. The others share one with the mark of
   // `coordinates_`, so that all of them and the index take one word: every view has a layer, whose
@@ -160,13 +168,8 @@ class RenderLayer {
   // the chain changes or an element's value does.
   mutable bool chain_follows_content_ : 1 = false;
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
-  // Beside the marks, what placements and the refreshes of layers out of sight read: the chain and
-  // the start of the coordinates, with the bounds.
-  DrawChain draw_chain_;
   RenderLayerCoordinates coordinates_{this};
-  // Null while the properties are the defaults, as those of most layers always are.
-  std::unique_ptr<Appearance> appearance_;
-  std::unique_ptr<Recording> recording_;
+  DrawChain draw_chain_;
 };
 
 inline bool RenderLayerCoordinates::IsPlaced() const { return layer_->coordinates_placed_; }

@@ -371,7 +371,9 @@ void ZXQtLayer::ReindexBlock(size_t block) {
   std::array<QRectF, kSubLayerBlock> extents;
   for (size_t i = 0; i < count; ++i) {
     ZXQtLayer& layer = *sub_layers_[first + i];
-    layer.position_ = static_cast<uint32_t>(first + i);
+    // Most stand where they stood, and are only read.
+    const auto position = static_cast<uint32_t>(first + i);
+    if (layer.position_ != position) layer.position_ = position;
     extents[i] = layer.Extent();
   }
   IndexBlock(block, std::span(extents).first(count));
@@ -481,19 +483,22 @@ void ZXQtLayer::MarkExtentsStale() {
   }
 }
 
-// Only clips take a layer out of sight, so a transform on the way is taken to keep it in sight.
-// The bounds stand for all that the layer draws.
-bool ZXQtLayer::MayBeInSight() const {
-  QRectF rect = info_.bounds;
-  for (const ZXQtLayer* layer = parent_; layer && layer != root_; layer = layer->parent_) {
-    if (!rect.isValid()) return false;
+// Only clips take a layer out of sight, so a transform on the way is taken to keep all below it in
+// sight, and the clips above it do not count. The bounds stand for all that a layer draws.
+std::optional<QRectF> ZXQtLayer::SightOfSubLayers() const {
+  std::optional<QRectF> sight;
+  QPointF origin;  // Of this layer's coordinates, in those of the layer that the walk has reached.
+  for (const ZXQtLayer* layer = this; layer && layer != root_; layer = layer->parent_) {
     const ZXQtLayerInfo& info = layer->info_;
     if (info.content.children_transform || (info.effects && !info.effects->transform.isIdentity()))
-      return true;
-    if (info.clip_children) rect &= QRectF({}, info.bounds.size());
-    rect.translate(info.bounds.topLeft());
+      return sight;
+    if (info.clip_children) {
+      const QRectF kept = QRectF(-origin, info.bounds.size());
+      sight = sight ? *sight & kept : kept;
+    }
+    origin += info.bounds.topLeft();
   }
-  return rect.isValid();
+  return sight;
 }
 
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the

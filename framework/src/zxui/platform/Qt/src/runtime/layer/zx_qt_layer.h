@@ -125,10 +125,15 @@ class ZXQtLayer {
   void DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin);
   void PlaceNativeViews();
   void MoveNativeViewsOutOfSight();
-  // False when the clip of an ancestor leaves nothing of the layer's bounds, as far as their
-  // properties have been updated. A guess for the next changes, which only makes recording later
-  // or sooner.
-  bool MayBeInSight() const;
+  // What the clips of this layer and its ancestors leave of the area of its sub layers, in its own
+  // coordinates, as far as their properties have been updated; none where no clip limits it. A
+  // guess for the next changes, which only makes recording later or sooner, and which the sub
+  // layers of a long list share.
+  std::optional<QRectF> SightOfSubLayers() const;
+  // False when those clips leave nothing of `bounds`, a sub layer's.
+  static bool MayBeInSight(const QRectF& bounds, const std::optional<QRectF>& sight) {
+    return bounds.isValid() && (!sight || (bounds & *sight).isValid());
+  }
   // Lets the content wait until it is read, from `source`, which draws within the bounds. The
   // source hears whether it is awaited.
   void AwaitContent(const std::shared_ptr<RenderLayer>& source);
@@ -138,6 +143,8 @@ class ZXQtLayer {
   void StopAwaitingContentNow();
   void TakeAwaitedContent();
 
+  // First what the walks over thousands of layers read of each, as a batch and a long list's index
+  // do: its place in the tree, its marks and its extents.
   int64_t id_;
   ZXQtLayerRoot* root_;
   ZXQtLayer* parent_ = nullptr;
@@ -147,12 +154,14 @@ class ZXQtLayer {
   bool views_on_screen_ = false;  // The root watches where its native views go.
   bool unpainted_ = false;        // Shown since the root last painted; noted by it.
   bool awaits_content_ = false;
+  // Where the layer stood among its parent's sub layers when the parent's index last read it.
+  uint32_t position_ = 0;
   QRectF extent_;
+  std::vector<ZXQtLayer*> sub_layers_;
+  QRectF children_extent_;  // In this layer's coordinates.
   std::weak_ptr<RenderLayer> awaited_content_;
 
   ZXQtLayerInfo info_;
-  std::vector<ZXQtLayer*> sub_layers_;
-  QRectF children_extent_;  // In this layer's coordinates.
 
   // With many sub layers, painting looks up the few that an area can touch along the axis on which
   // they are spread out, such as the rows of a column. The sub layers are taken in blocks. For
@@ -199,8 +208,6 @@ class ZXQtLayer {
   // From the blocks' extents; gives what all the sub layers cover.
   void IndexBlocks();
   std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
-  // Where the layer stood among its parent's sub layers when the parent's index last read it.
-  uint32_t position_ = 0;
 };
 
 }  // namespace zxui

@@ -227,14 +227,31 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // The layers of the update that is being applied.
   struct Changed {
     ZXQtLayer* layer;
+    const ZXQtLayer* parent = nullptr;
+    bool leaf = false;     // Without sub layers.
     bool topmost = false;  // No ancestor is among them.
-    // Where it was in the root, and in its parent; none while it was not in the picture.
-    std::optional<QRectF> old_rect;
-    QRectF old_extent;
   };
   std::vector<Changed> changed_layers_;
-  // The layers of an update that moved, with the render layers that they show.
-  std::vector<std::pair<ZXQtLayer*, RenderLayer*>> moved_layers_;
+  // Where a topmost changed layer was in the root, and in its parent; none while it was not in the
+  // picture.
+  struct OldPlace {
+    std::optional<QRectF> rect;
+    QRectF extent;
+  };
+  // Those of the topmost changed layers with sub layers, in their order.
+  std::vector<OldPlace> old_places_;
+  // Marks the old place dirty.
+  OldPlace NoteOldPlace(ZXQtLayer& layer);
+  // Marks where the layer is now, unless it stayed where it was.
+  void MarkWhereMoved(ZXQtLayer& layer, const OldPlace& old);
+  // The layers of an update that moved: where they are now, and the render layers that they show.
+  // What a walk over them reads is kept here, rather than read from thousands of layers again.
+  struct Moved {
+    const ZXQtLayer* parent;
+    QRectF bounds;
+    RenderLayer* source;
+  };
+  std::vector<Moved> moved_layers_;
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;
