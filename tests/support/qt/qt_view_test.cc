@@ -179,7 +179,9 @@ QColor QtViewTest::Pixel(QPoint position) {
 testing::AssertionResult QtViewTest::EqualsFullRepaint(bool forgive_edges) {
   const QImage partial = Screen();
   const QRegion repainted = paints_.region;
+  // A mark on the window alone does not have the root paint again.
   window_.update();
+  if (root_) root_->update();
   const QImage full = Screen();
   paints_.region = repainted;
   const int tolerance = forgive_edges ? kMinEdgeContrast : kRepaintTolerance;

@@ -245,6 +245,75 @@ TEST_F(PaintingTest, AFramedBoxInAClipLooksAsItDoesOutsideOne) {
   EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+// A repaint that only fills and frames rectangles on whole device pixels, with opaque colours, is
+// written without a painter. It must leave what a painter draws: the frame over the fill, what
+// lies over both on top, and nothing of them past a clip or through a colour that lets the rest
+// show. The whole root's repaint meets a rounded fill, which it leaves to the painter.
+TEST_F(PaintingTest, ARepaintOfOpaqueFillsAndFramesShowsWhatAPainterDraws) {
+  const Color frame = Color::Black();
+  const auto framed = [&](double width) {
+    return [&frame, width] { return Modifier().Border(frame, width); };
+  };
+  const auto plain = [](const std::function<void()>& tile) { tile(); };
+  const auto rounded = [](Canvas& canvas, Rect bounds) {
+    canvas.DrawRoundRect(Paint().SetFillColor(Color::Black()).SetAntiAlias(true),
+                         RoundRect::FromRectAndRadius(bounds, 6));
+  };
+  struct Case {
+    const char* name;
+    std::function<Modifier()> tile;
+    // Around the tile, which lies at (50, 60) and takes 20 x 10.
+    std::function<void(const std::function<void()>&)> around;
+    // Drawn after the tile, over (52, 62) to (57, 67) of it.
+    std::function<void()> over;
+  };
+  const auto over = [](Color color) {
+    return [color] {
+      Stack(
+          "", [color] { Tile(color, 5, 5); }, At(52, 62));
+    };
+  };
+  const auto clipped = [](std::function<Modifier()> clip) {
+    return [clip](const std::function<void()>& tile) { Stack("", tile, clip()); };
+  };
+  const Case cases[] = {
+      {"framed", framed(1), plain},
+      {"framed thickly", framed(3), plain},
+      {"framed translucently", [&] { return Modifier().Border(frame.WithAlpha(0x80), 2); }, plain},
+      {"framed between pixels", [&] { return At(0.5, 0.25).Border(frame, 1); }, plain},
+      {"faded", [&] { return Modifier().Opacity(0.5).Border(frame, 1); }, plain},
+      {"under an opaque box", framed(1), plain, over(Color::Green())},
+      {"under a translucent box", framed(1), plain, over(Color(0x80FFFFFF))},
+      {"in a clip around it", framed(1), clipped([] { return Modifier().ClipToBounds(); })},
+      {"in a clip across it", framed(1),
+       clipped([] { return Modifier().Size(65, 66).ClipToBounds(); })},
+      {"in a rounded clip across it", framed(1),
+       clipped([] { return Modifier().Size(66, 68).Clip(Shape::RoundedRectShape(Dp(12))); })},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    BlockView* box = nullptr;
+    Show([&] {
+      Tile(Color::Blue(), 400, 300);
+      test.around([&] {
+        Stack(
+            "", [&] { box = &Tile(Color::Red(), 20, 10, test.tile()); }, At(50, 60));
+      });
+      if (test.over) test.over();
+      Stack(
+          "", [&] { Tile(Color::Transparent(), 20, 20, Modifier().DrawBehind(rounded)); },
+          At(300, 200));
+    });
+    TakeRepainted();
+    for (const Color color : {Color::Yellow(), Color::Red(), Color::Yellow()}) {
+      box->Recolor(color);
+      EXPECT_FALSE(TakeRepainted().isEmpty());
+      EXPECT_TRUE(EqualsFullRepaint());
+    }
+    EXPECT_EQ(Pixel({49, 60}), Qt::blue);
+  }
+}
+
 TEST_F(PaintingTest, AChangeIsPaintedInTheSameTurnOfTheEventLoopAsItsLayout) {
   BlockView* tile = nullptr;
   Show([&] { tile = &Tile(Color::Red(), 20, 10); });

@@ -1,9 +1,11 @@
 // How a view root widget paints: its paint event, what lies beneath the layers, and a repaint in
 // one colour.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QBuffer>
@@ -115,11 +117,11 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
   }
 }
 
-// A repaint that the layers leave in one opaque colour, as that of a recoloured box, writes the
-// colour into the image that Qt has the widget paint into, as a painter's fill would, without
-// opening a painter. Only where Qt paints the widget into an image of its own kind, on whole
-// device pixels: painting into another painter's device (`QWidget::render`) or onto another kind
-// of device takes a painter as before.
+// A repaint that the layers leave to rectangles of opaque colours, as that of a recoloured box and
+// its frame, writes the colours into the image that Qt has the widget paint into, as a painter's
+// fills would, without opening a painter. Only where Qt paints the widget into an image of its own
+// kind, on whole device pixels: painting into another painter's device (`QWidget::render`) or onto
+// another kind of device takes a painter as before.
 bool ZXQtViewRoot::PaintSolid(const QRegion& region) {
   if (region.rectCount() != 1 || sharedPainter()) return false;
   QPoint redirection;
@@ -142,14 +144,23 @@ bool ZXQtViewRoot::PaintSolid(const QRegion& region) {
   const QRect pixels((area.topLeft() - redirection) * scale, area.size() * scale);
   if (!image.rect().contains(pixels)) return false;
   const int64_t start_us = util::time::GetTickTimestampUsec();
-  const std::optional<QRgb> color = layer_root_->SolidColorOf(QRectF(area));
-  if (!color) return false;
+  SolidFills fills;
+  if (!layer_root_->SolidFillsOf(QRectF(area), scale, fills)) return false;
   layer_root_->PaintedSolid();
   // Opaque, so the same in each of the three formats.
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + pixels.left(), pixels.width(), *color);
+  for (const SolidFill& fill : std::span(fills.fills).first(fills.count)) {
+    // On whole device pixels, as the search has found every fill that it gives.
+    const QRectF shown = Intersect(fill.rect, QRectF(area)).translated(-QPointF(redirection));
+    const QRect part(QPoint(static_cast<int>(std::lround(shown.left() * scale)),
+                            static_cast<int>(std::lround(shown.top() * scale))),
+                     QPoint(static_cast<int>(std::lround(shown.right() * scale)) - 1,
+                            static_cast<int>(std::lround(shown.bottom() * scale)) - 1));
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + part.left(), part.width(),
+                  fill.color);
+    }
   }
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   return true;

@@ -367,23 +367,46 @@ void LayerRectLineInstruction::FillSidesSharply(QPainter* painter, QPointF offse
 }
 
 void LayerRectLineInstruction::FillSides(QPainter* painter, QPointF offset) const {
-  const auto fill = [&](const QRectF& rect) {
+  std::array<QRectF, 4> sides;
+  for (const QRectF& side : std::span(sides).first(Sides(sides))) {
     if (plain_) {
-      painter->fillRect(rect.translated(offset), line_brush_.color());
+      painter->fillRect(side.translated(offset), line_brush_.color());
     } else {
-      painter->fillRect(rect.translated(offset), line_brush_);
+      painter->fillRect(side.translated(offset), line_brush_);
     }
-  };
-  if (inside_.isEmpty()) {
-    fill(outside_);
-  } else {
-    const QRectF top(outside_.topLeft(), QPointF(outside_.right(), inside_.top()));
-    const QRectF bottom(QPointF(outside_.left(), inside_.bottom()), outside_.bottomRight());
-    fill(top);
-    fill(bottom);
-    fill(QRectF(top.bottomLeft(), QPointF(inside_.left(), inside_.bottom())));
-    fill(QRectF(QPointF(inside_.right(), inside_.top()), bottom.topRight()));
   }
+}
+
+int LayerRectLineInstruction::Sides(std::array<QRectF, 4>& sides) const {
+  if (inside_.isEmpty()) {
+    sides[0] = outside_;
+    return 1;
+  }
+  const QRectF top(outside_.topLeft(), QPointF(outside_.right(), inside_.top()));
+  const QRectF bottom(QPointF(outside_.left(), inside_.bottom()), outside_.bottomRight());
+  sides = {top, bottom, QRectF(top.bottomLeft(), QPointF(inside_.left(), inside_.bottom())),
+           QRectF(QPointF(inside_.right(), inside_.top()), bottom.topRight())};
+  return static_cast<int>(sides.size());
+}
+
+// The inside's fill runs under the line to its middle, and the opaque line covers that part of it.
+bool LayerRectLineInstruction::AddSolidFills(const QTransform& to_device, QPointF offset,
+                                             const QRectF& area, SolidFills& fills) const {
+  if (Intersect(outside_.translated(offset), area).isEmpty()) return true;
+  const QRgb line = line_brush_.color().rgba();
+  if (!FillsOnly() || SharpFills(to_device, offset) == 0 || qAlpha(line) != 255) return false;
+  const auto add = [&](const QRectF& rect, QRgb color) {
+    const QRectF shown = Intersect(rect.translated(offset), area);
+    return shown.isEmpty() || fills.Add(shown, color);
+  };
+  if (brush_.style() != Qt::NoBrush) {
+    const QRgb inside = brush_.color().rgba();
+    if (brush_.style() != Qt::SolidPattern || qAlpha(inside) != 255) return false;
+    if (!inside_.isEmpty() && !add(inside_, inside)) return false;
+  }
+  std::array<QRectF, 4> sides;
+  return std::ranges::all_of(std::span(sides).first(Sides(sides)),
+                             [&](const QRectF& side) { return add(side, line); });
 }
 
 bool LayerFillInstruction::CanDraw(const Paint& paint) {
@@ -420,6 +443,16 @@ void LayerFillInstruction::Invoke(QPainter* painter, const QRegion& region, QPoi
 
 int LayerFillInstruction::SharpFills(const QTransform& to_device, QPointF offset) const {
   return CoversWholePixelsUnderScale(to_device, rect_.translated(offset)) ? 1 : 0;
+}
+
+// A smoothed edge is partly transparent, but only on the pixels that it crosses: what the fill
+// shows of the area needs whole device pixels only where its own edges run inside the area.
+bool LayerFillInstruction::AddSolidFills(const QTransform& to_device, QPointF offset,
+                                         const QRectF& area, SolidFills& fills) const {
+  const QRectF shown = Intersect(rect_.translated(offset), area);
+  if (shown.isEmpty()) return true;
+  return qAlpha(color_) == 255 && CoversWholePixelsUnderScale(to_device, shown) &&
+         fills.Add(shown, color_);
 }
 
 QPainter::RenderHints LayerFillInstruction::FillSharply(QPainter* painter, const QRegion& region,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +33,27 @@ enum class LayerInstructionType {
   kRestore,
 };
 
+// A rectangle that a paint fills with one opaque colour, on whole device pixels.
+struct SolidFill {
+  QRectF rect;
+  QRgb color;
+};
+
+// The solid fills of an area, as many as are worth writing without a painter.
+struct SolidFills {
+  static constexpr size_t kMaxCount = 16;
+
+  // Answers false, and adds nothing, once it holds kMaxCount.
+  bool Add(const QRectF& rect, QRgb color) {
+    if (count == kMaxCount) return false;
+    fills[count++] = {rect, color};
+    return true;
+  }
+
+  std::array<SolidFill, kMaxCount> fills;
+  size_t count = 0;
+};
+
 // One step of painting a layer, with every Qt object it needs made beforehand. Immutable while a
 // paint may be using it; only a fill ever changes, through its content: a plain one its colour and
 // rectangle, a rounded one its colour.
@@ -54,6 +77,16 @@ class ILayerInstruction {
   virtual QPainter::RenderHints FillSharply(QPainter* /*painter*/, const QRegion& /*region*/,
                                             QPointF /*offset*/) const {
     return {};
+  }
+  // Whether it draws nothing but plain rectangles, leaving the painter's clip and transform alone.
+  virtual bool FillsOnly() const { return false; }
+  // Adds what it draws at `offset` within `area`, in the order that it draws it, and answers
+  // true, if that is all opaque rectangles of one colour each on whole device pixels of a painter
+  // with `to_device`, which only scales and moves; answers false otherwise. `area` lies on whole
+  // device pixels.
+  virtual bool AddSolidFills(const QTransform& /*to_device*/, QPointF /*offset*/,
+                             const QRectF& /*area*/, SolidFills& /*fills*/) const {
+    return false;
   }
   // Whether Invoke clips the painter on whole device pixels alone, given its transform.
   virtual bool ClipsOnDevicePixels(const QTransform& /*to_device*/) const { return true; }
@@ -198,6 +231,9 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
   int SharpFills(const QTransform& to_device, QPointF offset) const override;
   QPainter::RenderHints FillSharply(QPainter* painter, const QRegion& region,
                                     QPointF offset) const override;
+  bool FillsOnly() const override { return mode_ == QPainter::CompositionMode_SourceOver; }
+  bool AddSolidFills(const QTransform& to_device, QPointF offset, const QRectF& area,
+                     SolidFills& fills) const override;
 
   // The line's outer edge. Everything the instruction draws is a fill within it, smoothed or not,
   // so it touches no pixel beyond those that this rectangle touches.
@@ -209,6 +245,8 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
   void FillSidesSharply(QPainter* painter, QPointF offset) const;
   // Fills the four sides, or the whole outside, as the painter's hints have it.
   void FillSides(QPainter* painter, QPointF offset) const;
+  // The four sides, which do not overlap, or the whole outside; answers how many.
+  int Sides(std::array<QRectF, 4>& sides) const;
 
   QRectF rect_;
   QRectF outside_;
@@ -231,6 +269,9 @@ class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionTyp
   int SharpFills(const QTransform& to_device, QPointF offset) const override;
   QPainter::RenderHints FillSharply(QPainter* painter, const QRegion& region,
                                     QPointF offset) const override;
+  bool FillsOnly() const override { return true; }
+  bool AddSolidFills(const QTransform& to_device, QPointF offset, const QRectF& area,
+                     SolidFills& fills) const override;
   // Paints `fills`, which must all be plain fills, as one Invoke after the other would over a
   // region whose bounds are `area`; `clipped` has them take the painter as clipped whether it is
   // or not.

@@ -65,11 +65,13 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // Paints `region` of a widget that shows `viewport`, and leaves no native view where it no
   // longer is.
   void Paint(QPainter* painter, const QRegion& region, const QRect& viewport);
-  // The one colour that a paint of `area`, on whole pixels, leaves in all of it: that of an opaque
-  // plain fill over all of the area that paints there last, with nothing that moves, clips or
-  // blends it on the way. None for anything else, and while a paint has native views to place.
-  // Whoever sets the area's pixels to that colour in place of a paint calls `PaintedSolid`.
-  std::optional<QRgb> SolidColorOf(const QRectF& area);
+  // Gathers into `fills` the rectangles of one opaque colour that a paint of `area` leaves there,
+  // on whole device pixels `device_scale` to a pixel, each in the order the paint fills it and
+  // the first over all of the area, and answers whether they are all that shows there: plain
+  // fills and lines along rectangles, with nothing that moves or blends them on the way and no
+  // clip within the area. False for anything else, and while a paint has native views to place.
+  // Whoever sets the area's pixels to them in place of a paint calls `PaintedSolid`.
+  bool SolidFillsOf(const QRectF& area, double device_scale, SolidFills& fills);
   // What a paint notes besides its pixels.
   void PaintedSolid();
   // Paints `rect` of one subtree, with the origin of its parent at the painter's origin. A
@@ -164,6 +166,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
     bool native_views = true;
     // A transform of the sub layers, which leaves the layer's own fills where they are.
     bool children_transform = true;
+    // An area in the layer's own coordinates, which a layer whose effects only clip it to a
+    // rectangle around the area shows unchanged; null where effects stop the search.
+    const QRectF* within_clip = nullptr;
   };
   // Whether the search sees the layer's own fills as they paint.
   static bool SeesInto(const ZXQtLayer& layer, Follows follows);
@@ -179,13 +184,19 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // `area` is in the coordinates of the layer's parent, whose origin lies at `origin` in the
   // root's.
   static bool Covers(ZXQtLayer& layer, const QRectF& area);
-  // What paints last over all of `area`, in the coordinates of the layer's parent.
-  struct Topmost {
-    enum class Kind { kNothing, kOpaqueFill, kOther } kind;
-    QRgb color = 0;
+  // What a search for the solid fills of an area, from the last painted down, has met so far.
+  enum class SolidCover { kNothing, kCovered, kOther };
+  struct SolidSearch {
+    // Of the root's coordinates, which the area and the fills are given in.
+    QTransform to_device;
+    // The fills met, the last painted first.
+    SolidFills& fills;
   };
-  static Topmost TopmostOver(ZXQtLayer& layer, const QRectF& area);
-  static Topmost TopmostFillOver(std::span<const ZXQtLayerInstruction> fills, const QRectF& area);
+  // `origin` is where the coordinates of the layer's parent start in the root's.
+  static SolidCover SolidFillsOver(ZXQtLayer& layer, const QRectF& area, QPointF origin,
+                                   SolidSearch& search);
+  static SolidCover SolidFillsIn(std::span<const ZXQtLayerInstruction> instructions,
+                                 const QRectF& area, QPointF origin, SolidSearch& search);
   static bool CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF origin,
                              CoverSearch& search);
   ZXQtLayer& MakeLayerTree(const RenderLayerSkeletonNode& node);

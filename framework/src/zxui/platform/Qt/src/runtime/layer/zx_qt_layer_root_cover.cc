@@ -29,13 +29,28 @@ static std::optional<bool> SettledByOwnFills(const ZXQtLayerContent& content, co
   return std::nullopt;
 }
 
+// Effects that start from the identity, as every layer's do, and then only clip to a rectangle
+// leave what they clip alone inside it. The painter puts the clip on the device pixels nearest its
+// edges, which never cuts into an area on whole device pixels.
+static bool OnlyClipsAround(const ZXQtLayerInfo& info, const QRectF& local) {
+  constexpr size_t kTransformAndClip = 2;
+  const ZXQtLayerInfo::Effects& effects = *info.effects;
+  return effects.instructions.size() == kTransformAndClip &&
+         effects.instructions.back()->type() == LayerInstructionType::kClip &&
+         effects.transform.isIdentity() && info.clip_rect.isValid() &&
+         Encloses(info.clip_rect, local);
+}
+
 // Every search for what paints over an area sees into a layer by this one rule, in two steps, as
 // a search may settle its answer by the layer's own fills alone. In line, as it is asked at each
 // layer that a search meets.
 [[gnu::always_inline]] inline bool ZXQtLayerRoot::SeesInto(const ZXQtLayer& layer,
                                                            Follows follows) {
   const ZXQtLayerInfo& info = layer.info_;
-  if (layer.hidden_ || info.effects || info.offscreen_children) return false;
+  if (layer.hidden_ || info.offscreen_children) return false;
+  if (info.effects && !(follows.within_clip && OnlyClipsAround(info, *follows.within_clip))) {
+    return false;
+  }
   // Content that awaits its conversion is converted, as the paint would.
   const ZXQtLayerContent& content = layer.content();
   return !content.compositor && (follows.painter_changes || !content.changes_painter) &&
@@ -225,67 +240,79 @@ bool ZXQtLayerRoot::CoversTogether(ZXQtLayer& layer, const QRectF& area, QPointF
   return false;
 }
 
-std::optional<QRgb> ZXQtLayerRoot::SolidColorOf(const QRectF& area) {
-  if (scrolled_since_paint_ || layers_moved_ || area.isEmpty()) return std::nullopt;
-  const Topmost topmost = TopmostOver(*this, area);
-  if (topmost.kind != Topmost::Kind::kOpaqueFill) return std::nullopt;
-  return topmost.color;
+bool ZXQtLayerRoot::SolidFillsOf(const QRectF& area, double device_scale, SolidFills& fills) {
+  if (scrolled_since_paint_ || layers_moved_ || area.isEmpty()) return false;
+  fills.count = 0;
+  SolidSearch search{QTransform::fromScale(device_scale, device_scale), fills};
+  if (SolidFillsOver(*this, area, {}, search) != SolidCover::kCovered) return false;
+  std::reverse(fills.fills.begin(), fills.fills.begin() + fills.count);
+  return true;
 }
 
 // The paint's own order, backwards: the fills after the sub layers, the sub layers from the last,
-// then the fills before them. Whatever else the paint would meet on the way, or a fill that paints
-// only part of the area, leaves the answer to a paint.
-ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostOver(ZXQtLayer& layer, const QRectF& area) {
-  using Kind = Topmost::Kind;
+// then the fills before them. Whatever else the paint would meet on the way, a fill that paints
+// only part of a device pixel, or more fills than are worth it, leaves the area to a paint.
+ZXQtLayerRoot::SolidCover ZXQtLayerRoot::SolidFillsOver(ZXQtLayer& layer, const QRectF& area,
+                                                        QPointF origin, SolidSearch& search) {
   // As the paint, which passes over a layer whose extent misses the area; a hidden one has none.
-  const QRectF extent = layer.Extent().normalized();
+  const QRectF extent = layer.Extent().normalized().translated(origin);
   if (extent.isEmpty() || extent.left() >= area.right() || area.left() >= extent.right() ||
       extent.top() >= area.bottom() || area.top() >= extent.bottom()) {
-    return {Kind::kNothing};
+    return SolidCover::kNothing;
   }
-  const QRectF local = area.translated(-layer.info_.bounds.topLeft());
-  // Only plain fills tell the colour, and a native view shows over them.
+  const QPointF layer_origin = origin + layer.info_.bounds.topLeft();
+  const QRectF local = area.translated(-layer_origin);
+  // A native view shows over the fills.
   if (!SeesInto(layer,
-                {.painter_changes = false, .native_views = false, .children_transform = false})) {
-    return {Kind::kOther};
+                {.native_views = false, .children_transform = false, .within_clip = &local})) {
+    return SolidCover::kOther;
   }
   const ZXQtLayerContent& content = layer.info_.content;
-  // Without anything that changes the painter, every instruction is a plain fill.
-  const std::span<const ZXQtLayerInstruction> fills = content.instructions;
-  const size_t children_index = std::min<size_t>(content.children_index, fills.size());
-  if (const Topmost after = TopmostFillOver(fills.subspan(children_index), local);
-      after.kind != Kind::kNothing) {
+  const std::span<const ZXQtLayerInstruction> instructions = content.instructions;
+  // A clip or a transform changes every fill after it, which the search meets before it.
+  if (content.changes_painter &&
+      !std::ranges::all_of(instructions, [](const auto& step) { return step->FillsOnly(); })) {
+    return SolidCover::kOther;
+  }
+  const size_t children_index = std::min<size_t>(content.children_index, instructions.size());
+  if (const SolidCover after =
+          SolidFillsIn(instructions.subspan(children_index), area, layer_origin, search);
+      after != SolidCover::kNothing) {
     return after;
   }
   if (!layer.sub_layers_.empty()) {
-    if (!SeesSubLayers(layer, local)) return {Kind::kOther};
+    if (!SeesSubLayers(layer, local)) return SolidCover::kOther;
     const auto [first, last] = layer.SubLayersNear(local);
     for (size_t i = std::min(last, layer.sub_layers_.size()); i-- > first;) {
-      if (const Topmost sub = TopmostOver(*layer.sub_layers_[i], local);
-          sub.kind != Kind::kNothing) {
+      if (const SolidCover sub = SolidFillsOver(*layer.sub_layers_[i], area, layer_origin, search);
+          sub != SolidCover::kNothing) {
         return sub;
       }
     }
   }
-  return TopmostFillOver(fills.first(children_index), local);
+  return SolidFillsIn(instructions.first(children_index), area, layer_origin, search);
 }
 
-ZXQtLayerRoot::Topmost ZXQtLayerRoot::TopmostFillOver(std::span<const ZXQtLayerInstruction> fills,
-                                                      const QRectF& area) {
-  using Kind = Topmost::Kind;
-  for (size_t i = fills.size(); i-- > 0;) {
-    const auto& fill = static_cast<const LayerFillInstruction&>(*fills[i]);
-    const QRectF& rect = fill.rect();
-    if (rect.left() >= area.right() || area.left() >= rect.right() || rect.top() >= area.bottom() ||
-        area.top() >= rect.bottom()) {
-      continue;
+ZXQtLayerRoot::SolidCover ZXQtLayerRoot::SolidFillsIn(
+    std::span<const ZXQtLayerInstruction> instructions, const QRectF& area, QPointF origin,
+    SolidSearch& search) {
+  SolidFills& fills = search.fills;
+  for (size_t i = instructions.size(); i-- > 0;) {
+    const size_t first = fills.count;
+    if (!instructions[i]->AddSolidFills(search.to_device, origin, area, fills)) {
+      return SolidCover::kOther;
     }
-    // A smoothed edge is partly transparent, but only on pixels that it crosses, which lie
-    // beyond an area on whole pixels that the fill encloses.
-    if (fill.Hides(area)) return {Kind::kOpaqueFill, fill.color()};
-    return {Kind::kOther};
+    // The search meets the last painted first.
+    const auto met = std::span(fills.fills).subspan(first, fills.count - first);
+    std::ranges::reverse(met);
+    for (size_t j = 0; j < met.size(); ++j) {
+      if (!Encloses(met[j].rect, area)) continue;
+      // What it covers no longer shows.
+      fills.count = first + j + 1;
+      return SolidCover::kCovered;
+    }
   }
-  return {Kind::kNothing};
+  return SolidCover::kNothing;
 }
 
 }  // namespace zxui
