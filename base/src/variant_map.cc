@@ -44,6 +44,8 @@ void VariantMap::Put(std::string_view key, Variant value) {
   }
 }
 
+void VariantMap::Reserve(size_t count) { entries_.reserve(count); }
+
 bool VariantMap::Remove(std::string_view key) {
   const auto entry = LowerBound(key);
   if (entry == end() || entry->first != key) return false;

@@ -33,6 +33,7 @@
 #include "framework/zxui/ui/text/zx_rich_text.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
+#include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "robustness/random_ui.h"
 #include "zxui/platform/Qt/probe_widget.h"
 

@@ -268,7 +268,7 @@ class VariantMap {
   // written in the order of its keys is built in one pass.
   void Put(std::string_view key, Variant value);
   // Room for `count` entries in all, for a map whose size is known before it is written.
-  void Reserve(size_t count) { entries_.reserve(count); }
+  void Reserve(size_t count);
   bool Remove(std::string_view key);
 
   const_iterator begin() const { return entries_.begin(); }

@@ -20,6 +20,7 @@
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "framework/zxui/ui/text/zx_text_field.h"
+#include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"
 

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
 #include "probe_widget.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/zxui/foundation/graphics/paint/zx_background.h"
 #include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_window_insets.h"
 #include "framework/zxui/foundation/reactive/zx_density.h"
 #include "framework/zxui/ui/builder/zx_modifier.h"
 #include "support/headless/headless_test.h"

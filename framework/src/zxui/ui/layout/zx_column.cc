@@ -49,14 +49,15 @@ Column::Column(const ZXValue<Arrangement>& arrangement,
 
 RowColumnMeasurePolicy Column::PolicyFor(const Measurables& children) const {
   using Policy = RowColumnMeasurePolicy;
-  return {
-      kColumn, children,
-      Policy::ReadProperty(
-          constant_arrangement_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
-          Arrangement::From),
-      Policy::ReadProperty(
-          constant_alignment_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
-          Alignment::From)};
+  return {kColumn, children,
+          Policy::ReadProperty(
+              constant_arrangement_,
+              arrangement_kept_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
+              Arrangement::From),
+          Policy::ReadProperty(
+              constant_alignment_,
+              alignment_kept_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
+              Alignment::From)};
 }
 
 MeasureResult Column::PerformMeasure(Measurables* children, const Constraints& constraints) {

@@ -48,14 +48,15 @@ Row::Row(const ZXValue<Arrangement>& arrangement, const ZXValue<Alignment::Verti
 
 RowColumnMeasurePolicy Row::PolicyFor(const Measurables& children) const {
   using Policy = RowColumnMeasurePolicy;
-  return {
-      kRow, children,
-      Policy::ReadProperty(
-          constant_arrangement_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
-          Arrangement::From),
-      Policy::ReadProperty(
-          constant_alignment_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
-          Alignment::From)};
+  return {kRow, children,
+          Policy::ReadProperty(
+              constant_arrangement_,
+              arrangement_kept_, [&]() -> auto& { return GetProperty(Policy::kArrangement); },
+              Arrangement::From),
+          Policy::ReadProperty(
+              constant_alignment_,
+              alignment_kept_, [&]() -> auto& { return GetProperty(Policy::kDefaultAlignment); },
+              Alignment::From)};
 }
 
 MeasureResult Row::PerformMeasure(Measurables* children, const Constraints& constraints) {

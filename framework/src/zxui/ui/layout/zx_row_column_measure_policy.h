@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
@@ -50,14 +49,18 @@ class RowColumnMeasurePolicy {
   RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation, const Measurables& children,
                          const Arrangement& arrangement, const AlignmentHandle& default_alignment);
 
-  // What `read` makes of the value of `property()`, kept in `kept` once it is read if the property
-  // is a constant: a container measures far more often than its properties change.
+  // What `read` makes of the value of `property()`, kept in `kept` and marked in `is_kept` once it
+  // is read if the property is a constant: a container measures far more often than its properties
+  // change.
   template <typename T, typename Property, typename Read>
-  static T ReadProperty(std::optional<T>& kept, Property property, Read read) {
-    if (kept) return *kept;
+  static T ReadProperty(T& kept, bool& is_kept, Property property, Read read) {
+    if (is_kept) return kept;
     const ZXObservableObject& observable = property();
     T value = read(observable.Value());
-    if (observable.IsStateless()) kept = value;
+    if (observable.IsStateless()) {
+      kept = value;
+      is_kept = true;
+    }
     return value;
   }
   ~RowColumnMeasurePolicy();

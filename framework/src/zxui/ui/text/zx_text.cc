@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_style_properties.h"
 #include "zxui/ui/builder/zx_combine.h"
 

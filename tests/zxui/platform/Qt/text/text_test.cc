@@ -7,6 +7,7 @@
 #include "framework/zxui/ui/layout/zx_box.h"
 #include "framework/zxui/ui/layout/zx_column.h"
 #include "framework/zxui/ui/text/zx_text.h"
+#include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_painter.h"
 #include "support/log_capture.h"
 #include "support/qt/qt_view_test.h"

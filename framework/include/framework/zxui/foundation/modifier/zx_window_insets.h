@@ -6,6 +6,7 @@
 
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
+#include "framework/zxui/foundation/modifier/zx_window_insets_bits.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
 namespace zxui {
@@ -39,14 +40,14 @@ struct Insets {
 class WindowInsets {
  public:
   enum InsetsType : uint32_t {
-    kStatusBars = 1 << 0,
-    kNavigationBars = 1 << 1,
-    kCaptionBar = 1 << 2,
-    kIme = 1 << 3,
-    kSystemGestures = 1 << 4,
-    kMandatorySystemGestures = 1 << 5,
-    kTappableElement = 1 << 6,
-    kDisplayCutout = 1 << 7,
+    kStatusBars = internal::kStatusBarsInsets,
+    kNavigationBars = internal::kNavigationBarsInsets,
+    kCaptionBar = internal::kCaptionBarInsets,
+    kIme = internal::kImeInsets,
+    kSystemGestures = internal::kSystemGesturesInsets,
+    kMandatorySystemGestures = internal::kMandatorySystemGesturesInsets,
+    kTappableElement = internal::kTappableElementInsets,
+    kDisplayCutout = internal::kDisplayCutoutInsets,
   };
 
   // The masks for GetInsets and IsVisible.
@@ -59,12 +60,10 @@ class WindowInsets {
     static constexpr uint32_t MandatorySystemGestures() { return kMandatorySystemGestures; }
     static constexpr uint32_t TappableElement() { return kTappableElement; }
     static constexpr uint32_t DisplayCutout() { return kDisplayCutout; }
-    static constexpr uint32_t SystemBars() { return kStatusBars | kNavigationBars | kCaptionBar; }
-    static constexpr uint32_t SafeDrawing() { return SystemBars() | kIme | kDisplayCutout; }
-    static constexpr uint32_t SafeGestures() {
-      return kSystemGestures | kMandatorySystemGestures | kTappableElement;
-    }
-    static constexpr uint32_t SafeContent() { return SafeDrawing() | SafeGestures(); }
+    static constexpr uint32_t SystemBars() { return internal::kSystemBarsInsets; }
+    static constexpr uint32_t SafeDrawing() { return internal::kSafeDrawingInsets; }
+    static constexpr uint32_t SafeGestures() { return internal::kSafeGesturesInsets; }
+    static constexpr uint32_t SafeContent() { return internal::kSafeContentInsets; }
   };
 
   // No insets and nothing visible, like a default-constructed value.

@@ -15,7 +15,7 @@
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_accessible_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
-#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_delegate.h"
 #include "framework/zxui/platform/Qt/zx_qt_window_events.h"
 #include "framework/zxui/platform/Qt/zx_qt_window_proxy.h"
 

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "framework/zxui/foundation/graphics/paint/zx_background.h"
+#include "framework/zxui/foundation/graphics/paint/zx_border.h"
+#include "framework/zxui/foundation/graphics/paint/zx_brush.h"
+#include "framework/zxui/foundation/graphics/paint/zx_color.h"
+#include "framework/zxui/foundation/graphics/shape/zx_shape.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 #include "framework/zxui/ui/builder/zx_modifier_base_t.h"
 
 namespace zxui {
+
+struct Background;
 
 namespace internal {
 ElementPtr MakeBackground(const ZXValue<Background>& background);

@@ -4,7 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "framework/zxui/foundation/modifier/zx_window_insets.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_padding.h"
+#include "framework/zxui/foundation/modifier/zx_window_insets_bits.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 #include "framework/zxui/ui/builder/zx_modifier_base_t.h"
 
@@ -35,40 +36,40 @@ class WindowInsetsModifierT : public virtual ModifierBaseT<Host> {
   }
 
   Host StatusBarsPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::StatusBars(), enabled);
+    return WindowInsetsPadding(internal::kStatusBarsInsets, enabled);
   }
   Host NavigationBarsPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::NavigationBars(), enabled);
+    return WindowInsetsPadding(internal::kNavigationBarsInsets, enabled);
   }
   Host CaptionBarPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::CaptionBar(), enabled);
+    return WindowInsetsPadding(internal::kCaptionBarInsets, enabled);
   }
   Host ImePadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::Ime(), enabled);
+    return WindowInsetsPadding(internal::kImeInsets, enabled);
   }
   Host SystemGesturesPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::SystemGestures(), enabled);
+    return WindowInsetsPadding(internal::kSystemGesturesInsets, enabled);
   }
   Host MandatorySystemGesturesPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::MandatorySystemGestures(), enabled);
+    return WindowInsetsPadding(internal::kMandatorySystemGesturesInsets, enabled);
   }
   Host TappableElementPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::TappableElement(), enabled);
+    return WindowInsetsPadding(internal::kTappableElementInsets, enabled);
   }
   Host DisplayCutoutPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::DisplayCutout(), enabled);
+    return WindowInsetsPadding(internal::kDisplayCutoutInsets, enabled);
   }
   Host SystemBarsPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::SystemBars(), enabled);
+    return WindowInsetsPadding(internal::kSystemBarsInsets, enabled);
   }
   Host SafeDrawingPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::SafeDrawing(), enabled);
+    return WindowInsetsPadding(internal::kSafeDrawingInsets, enabled);
   }
   Host SafeGesturesPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::SafeGestures(), enabled);
+    return WindowInsetsPadding(internal::kSafeGesturesInsets, enabled);
   }
   Host SafeContentPadding(const ZXValue<bool>& enabled = true) {
-    return WindowInsetsPadding(WindowInsets::Type::SafeContent(), enabled);
+    return WindowInsetsPadding(internal::kSafeContentInsets, enabled);
   }
 
   // These mark insets as dealt with, without padding.

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "framework/zxui/foundation/graphics/geometry/zx_alignment.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_arrangement.h"
@@ -47,8 +46,10 @@ class Column : public ContentableNaturalView {
   RowColumnMeasurePolicy PolicyFor(const Measurables& children) const;
 
   // The arrangement and the alignment, once read, when they are constants.
-  mutable std::optional<Arrangement> constant_arrangement_;
-  mutable std::optional<AlignmentHandle> constant_alignment_;
+  mutable Arrangement constant_arrangement_;
+  mutable AlignmentHandle constant_alignment_{AlignmentType::kCustom, nullptr};
+  mutable bool arrangement_kept_ = false;
+  mutable bool alignment_kept_ = false;
 };
 
 }  // namespace zxui

@@ -5,10 +5,11 @@
 
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
-#include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_style_builder.h"
 
 namespace zxui {
+
+class TextLayoutResult;
 
 // What a `TextModifier` carries along: its chain and the style.
 struct TextModifierContext : ModifierContext {

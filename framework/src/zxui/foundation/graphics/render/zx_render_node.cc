@@ -10,6 +10,15 @@
 
 namespace zxui {
 
+void RenderNode::LayerStack::push_back(std::shared_ptr<RenderLayer> layer) {
+  if (!base_) {
+    base_ = std::move(layer);
+    return;
+  }
+  if (!upper_) upper_ = std::make_unique<std::vector<std::shared_ptr<RenderLayer>>>();
+  upper_->push_back(std::move(layer));
+}
+
 RenderNode::RenderNode(RenderPolicy* drawer) : drawer_(drawer) {
   ConstructNewRenderLayer();
   GetRootLayer()->is_base_ = true;

@@ -132,14 +132,8 @@ class RenderNode {
     }
     size_t size() const { return base_ ? 1 + (upper_ ? upper_->size() : 0) : 0; }
     bool empty() const { return !base_; }
-    void push_back(std::shared_ptr<RenderLayer> layer) {
-      if (!base_) {
-        base_ = std::move(layer);
-        return;
-      }
-      if (!upper_) upper_ = std::make_unique<std::vector<std::shared_ptr<RenderLayer>>>();
-      upper_->push_back(std::move(layer));
-    }
+    // Out of line, so that a client file need not compile the vector's growth.
+    void push_back(std::shared_ptr<RenderLayer> layer);
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, size()}; }
 

@@ -16,6 +16,7 @@
 #include "framework/zxui/foundation/view/zx_view_root.h"
 #include "framework/zxui/platform/Qt/zx_qt.h"
 #include "framework/zxui/platform/Qt/zx_qt_content_view.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_factory.h"
 #include "framework/zxuiext/zx_module_runtime.h"

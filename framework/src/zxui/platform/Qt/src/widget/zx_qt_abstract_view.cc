@@ -17,6 +17,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/layout/zx_negotiation_mode.h"
 #include "framework/zxui/platform/Qt/zx_qt_pointer_event_helper.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_native_view_registry.h"
 #include "zxui/platform/Qt/src/util/zx_qt_conversions.h"

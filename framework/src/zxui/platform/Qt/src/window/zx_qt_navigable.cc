@@ -12,6 +12,7 @@
 
 #include "base/log.h"
 #include "base/scoped.h"
+#include "framework/zxui/platform/Qt/zx_qt_screen_helper.h"
 #include "zxui/platform/Qt/src/window/zx_qt_window_geometry.h"
 
 namespace zxui {
