@@ -37,7 +37,7 @@ AlignmentHandle AlignmentFrom(const Variant& value) { return Alignment::From(val
 
 }  // namespace
 
-bool MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
                          std::vector<AlignmentHandle>& alignments,
                          std::vector<MeasurableChild>& children) {
   children.clear();
@@ -56,9 +56,9 @@ bool MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
       children.push_back({child, linear.weight, position, own, linear.priority});
     });
   });
-  if (std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) return true;
-  std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
-  return false;
+  if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
+    std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
+  }
 }
 
 struct RowColumnMeasurePolicy::Scratch {
@@ -101,30 +101,20 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
       scratch_(BorrowScratch()),
       children_(scratch_->children) {
   scratch_->alignments.push_back(default_alignment);
-  const bool in_order =
-      MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
+  MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
   if (children_.size() > 1) {
     gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
   }
   for (const MeasurableChild& child : children_) {
     if (child.weight > 0) total_weight_ += child.weight;
   }
-  // Weighted children are measured after the others.
-  measured_in_order_ = in_order && !(total_weight_ > 0);
 }
 
 RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scratch_)); }
 
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
-  // Children measured in the order of their positions, as most are, are added as they are
-  // measured, rather than into slots that are all cleared first.
-  std::vector<PlacedChild> placed;
-  if (measured_in_order_) {
-    placed.reserve(children_.size());
-  } else {
-    placed.resize(children_.size());
-  }
+  std::vector<PlacedChild> placed(children_.size());
   std::vector<double>& main_sizes = scratch_->main_sizes;
   main_sizes.assign(children_.size(), 0.0);
   double used = gaps_;
@@ -134,7 +124,7 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
     Placeable placeable =
         child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
     const ZXPSize measured(placeable.GetWidth(), placeable.GetHeight());
-    PlacedChild& slot = measured_in_order_ ? placed.emplace_back() : placed[child.position];
+    PlacedChild& slot = placed[child.position];
     slot.place = std::move(placeable).TakePlaceAction();
     // The offset holds the size until the child is aligned, which spares a list of sizes.
     slot.offset = {measured.width, measured.height};

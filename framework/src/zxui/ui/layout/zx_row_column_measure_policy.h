@@ -27,9 +27,8 @@ struct LayoutOrientationPolicy {
 struct MeasurableChild {
   // Fills `children` in the order in which they are measured: by ascending priority, then by
   // position. `alignments` holds the container's own alignment first, and receives those that
-  // children give, so that the others share it without a copy. Returns whether that is the order
-  // of their positions.
-  static bool Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+  // children give, so that the others share it without a copy.
+  static void Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
                  std::vector<AlignmentHandle>& alignments, std::vector<MeasurableChild>& children);
 
   // Packed into half a cache line, as a pass walks the list of them several times.
@@ -90,8 +89,6 @@ class RowColumnMeasurePolicy {
   const std::vector<MeasurableChild>& children_;
   double gaps_ = 0;  // all of them together, in pixels
   double total_weight_ = 0;
-  // The children are measured in the order of their positions.
-  bool measured_in_order_ = false;
 };
 
 }  // namespace zxui
