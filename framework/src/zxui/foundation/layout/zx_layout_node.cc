@@ -93,7 +93,10 @@ bool LayoutNode::clip() const { return render_node_->GetRootLayer()->properties(
 Rect LayoutNode::GetBoundsInRoot() const { return coordinates()->BoundsInRoot(); }
 
 void LayoutNode::SetParent(LayoutNode* parent) {
+  // The order stands until the new parent next places its children.
+  place_order_ = place_order();
   parent_ = parent;
+  placed_in_ = parent ? parent->placements_ : 0;
   SetParentOwner(parent ? parent->content_node_ : nullptr);
 }
 

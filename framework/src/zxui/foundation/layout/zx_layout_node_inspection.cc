@@ -66,7 +66,7 @@ Variant LayoutNode::GetInspectorInfo() const {
   record.Set("parent_data", GetParentData());
   record.Set("inner_layout_chain", inner_chain_.GetInspectorInfo());
   record.Set("modifiers", modifier_.GetInspectorInfo());
-  record.Set("place_order", place_order_);
+  record.Set("place_order", place_order());
   return record;
 }
 

@@ -133,14 +133,16 @@ void LayoutNode::TakePlaceOrder() {
     place_order_ = 0;
   } else if (parent_->Has(Trait::kPlacing)) {
     place_order_ = parent_->next_place_order_++;
+    placed_in_ = parent_->placements_;
   }
 }
 
 void LayoutNode::PlaceChain(double x, double y) {
   const int64_t start = util::time::GetTickTimestampUsec();
   traits_.Set(Trait::kPlacing).Unset(Trait::kNeedsPlace);
+  // Every child that this placement does not reach is no longer placed.
+  ++placements_;
   next_place_order_ = 0;
-  for (LayoutNode* child : children()) child->place_order_ = kNotPlaced;
   MeasurableNode::PerformPlaceAt(x, y);
   traits_.Unset(Trait::kPlacing);
   timings_.Set(Timings::kPlace, Timing::Since(start));

@@ -53,7 +53,7 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
           alignments.push_back(AlignmentFrom(given));
         }
       }
-      children.push_back({position, child, own, linear.weight, linear.priority});
+      children.push_back({child, linear.weight, position, own, linear.priority});
     });
   });
   if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
@@ -66,7 +66,6 @@ struct RowColumnMeasurePolicy::Scratch {
   std::vector<AlignmentHandle> alignments;  // The container's, then those that children give.
   std::vector<double> main_sizes;
   std::vector<double> positions;
-  std::vector<ZXPSize> sizes;
 };
 
 // A thread keeps as many sets of lists as containers nest in its passes, and none that a very
@@ -116,8 +115,6 @@ RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scra
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
   std::vector<PlacedChild> placed(children_.size());
-  std::vector<ZXPSize>& sizes = scratch_->sizes;
-  sizes.resize(children_.size());
   std::vector<double>& main_sizes = scratch_->main_sizes;
   main_sizes.assign(children_.size(), 0.0);
   double used = gaps_;
@@ -126,8 +123,11 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   const auto measure = [&](const MeasurableChild& child, double min, double max) {
     Placeable placeable =
         child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
-    const ZXPSize& measured = sizes[child.position] = {placeable.GetWidth(), placeable.GetHeight()};
-    placed[child.position].place = std::move(placeable).TakePlaceAction();
+    const ZXPSize measured(placeable.GetWidth(), placeable.GetHeight());
+    PlacedChild& slot = placed[child.position];
+    slot.place = std::move(placeable).TakePlaceAction();
+    // The offset holds the size until the child is aligned, which spares a list of sizes.
+    slot.offset = {measured.width, measured.height};
     const auto [main, cross] = Oriented(horizontal_, measured);
     main_sizes[child.position] = main;
     used += main;
@@ -138,11 +138,14 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   for (const MeasurableChild& child : children_) {
     if (!(child.weight > 0)) measure(child, 0, room_left());
   }
-  const double to_share = room_left();
-  for (const MeasurableChild& child : children_) {
-    if (!(child.weight > 0)) continue;
-    const double share = to_share / total_weight_ * child.weight;
-    measure(child, share, share);
+  // Most containers weigh none of their children, and then need not walk them again.
+  if (total_weight_ > 0) {
+    const double to_share = room_left();
+    for (const MeasurableChild& child : children_) {
+      if (!(child.weight > 0)) continue;
+      const double share = to_share / total_weight_ * child.weight;
+      measure(child, share, share);
+    }
   }
 
   const double main_size = Clamp(used, main_min, main_max);
@@ -153,7 +156,7 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
   for (const MeasurableChild& child : children_) {
     Offset& offset = placed[child.position].offset;
-    offset = scratch_->alignments[child.alignment].Align(sizes[child.position], size);
+    offset = scratch_->alignments[child.alignment].Align({offset.x, offset.y}, size);
     (horizontal_ ? offset.x : offset.y) += positions[child.position];
   }
   return LayoutChildren(size, std::move(placed));

@@ -30,10 +30,11 @@ struct MeasurableChild {
   static void Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
                  std::vector<AlignmentHandle>& alignments, std::vector<MeasurableChild>& children);
 
-  size_t position;
+  // Packed into half a cache line, as a pass walks the list of them several times.
   Measurable* measurable;
-  uint32_t alignment;  // across the main axis, in the list of alignments
   double weight;
+  size_t position;
+  uint32_t alignment;  // across the main axis, in the list of alignments
   int32_t priority;
 };
 

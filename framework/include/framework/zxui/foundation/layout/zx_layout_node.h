@@ -54,8 +54,11 @@ class LayoutNode final : public MeasurableNode,
   // Whether the base render layer clips its content.
   bool clip() const;
   Rect GetBoundsInRoot() const;
-  // The node's turn among its siblings when the parent last placed them.
-  int32_t place_order() const { return place_order_; }
+  // The node's turn among its siblings when the parent last placed them; kNotPlaced if that
+  // placement left it out.
+  int32_t place_order() const {
+    return !parent_ || placed_in_ == parent_->placements_ ? place_order_ : kNotPlaced;
+  }
 
   // --- The tree. The render nodes and the modifier-tree chains follow its changes.
 
@@ -283,6 +286,12 @@ class LayoutNode final : public MeasurableNode,
   uint32_t measured_traversal_ = 0;
   int32_t place_order_ = kNotPlaced;
   int32_t next_place_order_ = 0;
+  // The placements of this node's children so far, and the parent's count when this node took
+  // its order or joined the parent. An order taken before the parent's latest placement was not
+  // given by it, so a placement need not visit the children that it leaves out. The count wraps
+  // after 2^32 placements of one parent.
+  uint32_t placements_ = 0;
+  uint32_t placed_in_ = 0;
   uint32_t weak_slot_;  // Read by weak references alone; it fills what the fields around leave.
   bool maintain_size_ = false;
   bool children_dirty_ = true;
