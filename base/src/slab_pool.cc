@@ -2,7 +2,7 @@
 
 #include <sys/mman.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <mutex>
 
 namespace base {
@@ -12,6 +12,26 @@ namespace {
 // Pools serve one thread each, and these only feed measurements: plain counters suffice.
 size_t total_slabs = 0;
 size_t total_live_bytes = 0;
+
+// Slabs and chunks with room are kept in lists linked through their heads, the latest first.
+template <typename Node>
+void PushFront(Node*& head, Node* node) {
+  node->previous = nullptr;
+  node->next = head;
+  if (head) head->previous = node;
+  head = node;
+}
+
+template <typename Node>
+void Unlink(Node*& head, Node* node) {
+  if (node->previous) {
+    node->previous->next = node->next;
+  } else {
+    head = node->next;
+  }
+  if (node->next) node->next->previous = node->previous;
+  node->previous = node->next = nullptr;
+}
 
 }  // namespace
 
@@ -68,8 +88,6 @@ class SlabPool::Chunks {
 
   static Chunk* Map();
   static void Unmap(Chunk* chunk);
-  static void PushFront(Chunk* chunk);
-  static void Unlink(Chunk* chunk);
 
   static std::mutex& Lock() {
     static std::mutex lock;
@@ -103,31 +121,14 @@ SlabPool::Chunks::Chunk* SlabPool::Chunks::Map() {
   auto* chunk = new (reinterpret_cast<void*>(aligned)) Chunk{nullptr, nullptr, nullptr, nullptr, 0};
   chunk->untouched = reinterpret_cast<std::byte*>(aligned) + kSlabBytes;
   mapped_ += kChunkBytes;
-  PushFront(chunk);
+  PushFront(with_room_, chunk);
   return chunk;
 }
 
 void SlabPool::Chunks::Unmap(Chunk* chunk) {
-  Unlink(chunk);
+  Unlink(with_room_, chunk);
   mapped_ -= kChunkBytes;
   munmap(chunk, kChunkBytes);
-}
-
-void SlabPool::Chunks::PushFront(Chunk* chunk) {
-  chunk->previous = nullptr;
-  chunk->next = with_room_;
-  if (with_room_) with_room_->previous = chunk;
-  with_room_ = chunk;
-}
-
-void SlabPool::Chunks::Unlink(Chunk* chunk) {
-  if (chunk->previous) {
-    chunk->previous->next = chunk->next;
-  } else {
-    with_room_ = chunk->next;
-  }
-  if (chunk->next) chunk->next->previous = chunk->previous;
-  chunk->previous = chunk->next = nullptr;
 }
 
 void* SlabPool::Chunks::TakeSlab() {
@@ -143,7 +144,7 @@ void* SlabPool::Chunks::TakeSlab() {
   }
   ++chunk->live;
   if (chunk == spare_) spare_ = nullptr;
-  if (!chunk->HasRoom()) Unlink(chunk);
+  if (!chunk->HasRoom()) Unlink(with_room_, chunk);
   return slab;
 }
 
@@ -153,7 +154,7 @@ void SlabPool::Chunks::GiveBack(void* slab) {
   const bool was_full = !chunk->HasRoom();
   *static_cast<void**>(slab) = chunk->freed;
   chunk->freed = slab;
-  if (was_full) PushFront(chunk);
+  if (was_full) PushFront(with_room_, chunk);
   if (--chunk->live > 0) return;
   if (!spare_) {
     spare_ = chunk;
@@ -175,25 +176,8 @@ SlabPool::Slab* SlabPool::NewSlab() {
   slab->untouched = slab->begin();
   ++slab_count_;
   ++total_slabs;
-  PushFront(slab);
+  PushFront(with_room_, slab);
   return slab;
-}
-
-void SlabPool::PushFront(Slab* slab) {
-  slab->previous = nullptr;
-  slab->next = with_room_;
-  if (with_room_) with_room_->previous = slab;
-  with_room_ = slab;
-}
-
-void SlabPool::Unlink(Slab* slab) {
-  if (slab->previous) {
-    slab->previous->next = slab->next;
-  } else {
-    with_room_ = slab->next;
-  }
-  if (slab->next) slab->next->previous = slab->previous;
-  slab->previous = slab->next = nullptr;
 }
 
 void* SlabPool::Allocate() {
@@ -209,7 +193,7 @@ void* SlabPool::Allocate() {
   ++slab->live;
   ++live_count_;
   total_live_bytes += block_size_;
-  if (!slab->HasRoom(block_size_)) Unlink(slab);
+  if (!slab->HasRoom(block_size_)) Unlink(with_room_, slab);
   return block;
 }
 
@@ -225,10 +209,10 @@ void SlabPool::Release(Slab* slab, void* block) {
   --live_count_;
   total_live_bytes -= block_size_;
   if (--slab->live > 0) {
-    if (was_full) PushFront(slab);
+    if (was_full) PushFront(with_room_, slab);
     return;
   }
-  if (!was_full) Unlink(slab);
+  if (!was_full) Unlink(with_room_, slab);
   --slab_count_;
   --total_slabs;
   Chunks::GiveBack(slab);

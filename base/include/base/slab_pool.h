@@ -64,8 +64,6 @@ class SlabPool {
 
   Slab* NewSlab();
   void Release(Slab* slab, void* block);
-  void Unlink(Slab* slab);
-  void PushFront(Slab* slab);
 
   size_t block_size_;
   // The slabs with room, the latest first; a full slab is in no list.
