@@ -143,11 +143,11 @@ bool ShowsEveryStep(const std::vector<QImage>& pictures) {
 
 // Pooled blocks count at their size, not their slabs: the untouched room of a kind's last slab
 // is shared by all its objects, and a difference of a few hundred items would count it at random,
-// as anything from none to 80 bytes an item for each kind.
+// as anything from none to 80 bytes an item for each kind. Slabs lie outside malloc's heap, so
+// only the live blocks are added to it.
 size_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd - base::SlabPool::TotalSlabBytes() +
-         base::SlabPool::TotalLiveBytes();
+  return heap.uordblks + heap.hblkhd + base::SlabPool::TotalLiveBytes();
 }
 
 }  // namespace kelmar::bench

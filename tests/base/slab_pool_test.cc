@@ -1,11 +1,16 @@
 #include "base/slab_pool.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -109,6 +114,83 @@ TEST(SlabPoolTest, KeepsLiveBlocksIntactThroughMixedUse) {
     SlabPool::Free(block);
   }
   EXPECT_EQ(pool.slab_count(), 0u);
+}
+
+uintptr_t ChunkOf(void* block) {
+  return reinterpret_cast<uintptr_t>(block) & ~(SlabPool::kChunkBytes - 1);
+}
+
+// Whether the system still maps the chunk at `chunk`: mincore fails on an unmapped range.
+bool IsMapped(uintptr_t chunk) {
+  std::vector<unsigned char> pages(SlabPool::kChunkBytes / sysconf(_SC_PAGESIZE));
+  return mincore(reinterpret_cast<void*>(chunk), SlabPool::kChunkBytes, pages.data()) == 0;
+}
+
+// Blocks of several pools spread over several chunks and freed in a shuffled order: each block
+// lies within one slab of its own pool, away from the chunk's head, and every chunk goes back to
+// the system but for one spare, cycle after cycle.
+TEST(SlabPoolTest, GivesEveryChunkBackOnceItsSlabsAreFreed) {
+  ASSERT_EQ(SlabPool::TotalSlabBytes(), 0u) << "a test left blocks behind";
+  SlabPool pools[] = {{kBlock, 8}, {3 * kBlock, 16}, {SlabPool::kLargestBlock, 16}};
+  const size_t kSlabsEach = 100;
+  std::mt19937 random(11);
+  size_t mapped_after_first_cycle = 0;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    std::vector<void*> blocks;
+    std::map<uintptr_t, const SlabPool*> owner_of_slab;
+    for (SlabPool& pool : pools) {
+      while (pool.slab_count() < kSlabsEach) {
+        void* block = pool.Allocate();
+        blocks.push_back(block);
+        const uintptr_t address = reinterpret_cast<uintptr_t>(block);
+        const uintptr_t slab = address & ~(SlabPool::kSlabBytes - 1);
+        ASSERT_LE(address + pool.block_size(), slab + SlabPool::kSlabBytes);
+        ASSERT_NE(slab, ChunkOf(block)) << "a slab over the chunk's head";
+        const auto [owner, added] = owner_of_slab.emplace(slab, &pool);
+        ASSERT_EQ(owner->second, &pool) << "two pools share a slab";
+      }
+    }
+    std::set<uintptr_t> chunks;
+    for (void* block : blocks) chunks.insert(ChunkOf(block));
+    ASSERT_GE(chunks.size(), 3u);
+    EXPECT_EQ(SlabPool::TotalChunkBytes(), chunks.size() * SlabPool::kChunkBytes);
+
+    std::shuffle(blocks.begin(), blocks.end(), random);
+    for (void* block : blocks) SlabPool::Free(block);
+    EXPECT_EQ(SlabPool::TotalSlabBytes(), 0u);
+    EXPECT_EQ(SlabPool::TotalLiveBytes(), 0u);
+    for (const SlabPool& pool : pools) EXPECT_EQ(pool.slab_count(), 0u);
+    EXPECT_EQ(SlabPool::TotalChunkBytes(), SlabPool::kChunkBytes);  // The spare.
+    EXPECT_EQ(std::ranges::count_if(chunks, IsMapped), 1);
+    if (cycle == 0) mapped_after_first_cycle = SlabPool::TotalChunkBytes();
+  }
+  EXPECT_EQ(SlabPool::TotalChunkBytes(), mapped_after_first_cycle);
+}
+
+// One live block keeps its slab, and so its chunk, while every other slab of the chunk goes.
+TEST(SlabPoolTest, KeepsAChunkWhileOneOfItsSlabsIsLive) {
+  ASSERT_EQ(SlabPool::TotalSlabBytes(), 0u) << "a test left blocks behind";
+  SlabPool pool(SlabPool::kLargestBlock, 16);
+  std::vector<void*> blocks;
+  // Two chunks' worth, so that the spare cannot be what keeps the first one.
+  while (pool.slab_count() < 2 * SlabPool::kChunkBytes / SlabPool::kSlabBytes) {
+    blocks.push_back(pool.Allocate());
+  }
+  void* kept = blocks[blocks.size() / 4];
+  const uintptr_t chunk = ChunkOf(kept);
+  std::memset(kept, 0x5a, pool.block_size());
+  for (void* block : blocks) {
+    if (block != kept) SlabPool::Free(block);
+  }
+  EXPECT_EQ(pool.slab_count(), 1u);
+  EXPECT_TRUE(IsMapped(chunk));
+  for (size_t i = 0; i < pool.block_size(); ++i) ASSERT_EQ(AsBytes(kept)[i], std::byte{0x5a});
+  // With the spare chunk kept elsewhere, the last slab's going returns its chunk too.
+  const size_t mapped = SlabPool::TotalChunkBytes();
+  SlabPool::Free(kept);
+  EXPECT_EQ(pool.slab_count(), 0u);
+  EXPECT_EQ(SlabPool::TotalChunkBytes(), mapped - SlabPool::kChunkBytes);
+  EXPECT_FALSE(IsMapped(chunk));
 }
 
 struct Node : Pooled<Node> {

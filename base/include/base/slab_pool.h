@@ -10,10 +10,15 @@ namespace base {
 // for. Objects of a kind that are made one after another, as a tree's nodes are while it is built,
 // then lie side by side in the order in which a walk of the tree reads them, without the
 // allocator's header between them. A freed block is handed out again before the slab's untouched
-// room, and a slab goes back to the heap as soon as its last block is freed.
+// room, and a slab goes back as soon as its last block is freed.
 //
-// Not thread-safe: a pool serves the objects of one thread, or of threads that take turns. It
-// keeps no state that needs destroying, so that a pool with static storage outlives every block.
+// The slabs of every pool are carved from chunks of their own, away from the rest of the heap and
+// on huge pages where the system gives them, so that a walk over many pooled objects touches few
+// pages. A chunk goes back to the system once none of its slabs is in use, but for one spare.
+//
+// Not thread-safe: a pool serves the objects of one thread, or of threads that take turns; pools
+// of different threads may share chunks. A pool keeps no state that needs destroying, so that a
+// pool with static storage outlives every block.
 class SlabPool {
  public:
   // `block_size` and `alignment` are those of the objects; the alignment is at most 16.
@@ -22,7 +27,7 @@ class SlabPool {
   SlabPool(const SlabPool&) = delete;
   SlabPool& operator=(const SlabPool&) = delete;
 
-  // Throws std::bad_alloc when the heap has no room for a new slab.
+  // Throws std::bad_alloc when the system has no room for a new chunk.
   void* Allocate();
   // Gives `block`, which must not have been freed since, back to the pool that handed it out.
   static void Free(void* block);
@@ -32,19 +37,26 @@ class SlabPool {
   size_t slab_count() const { return slab_count_; }
   size_t live_count() const { return live_count_; }
 
-  // Over every pool: the bytes of the slabs taken from the heap, and of the blocks handed out and
-  // not freed. A measure of the heap that items take counts their blocks, since the room of a
-  // slab that is not yet handed out is shared by every item of a kind, whether a few or many.
+  // Over every pool: the bytes of the slabs held, and of the blocks handed out and not freed. A
+  // measure of the heap that items take counts their blocks, since the room of a slab that is not
+  // yet handed out is shared by every item of a kind, whether a few or many. Slabs do not come
+  // from the heap that malloc reports.
   static size_t TotalSlabBytes();
   static size_t TotalLiveBytes();
+  // The bytes of the chunks mapped for slabs, including the one kept spare.
+  static size_t TotalChunkBytes();
 
   // Each slab is this large and aligned to its size, which finds a block's slab from its address.
   static constexpr size_t kSlabBytes = 16 * 1024;
   // Blocks larger than this are better served by the heap itself.
   static constexpr size_t kLargestBlock = kSlabBytes / 8;
+  // Slabs are carved from chunks this large and aligned to their size: a huge page where the
+  // system has them.
+  static constexpr size_t kChunkBytes = 2 * 1024 * 1024;
 
  private:
   struct Slab;
+  class Chunks;
 
   static constexpr size_t RoundUp(size_t size, size_t alignment) {
     return (size + alignment - 1) / alignment * alignment;
@@ -52,8 +64,6 @@ class SlabPool {
 
   Slab* NewSlab();
   void Release(Slab* slab, void* block);
-  void Unlink(Slab* slab);
-  void PushFront(Slab* slab);
 
   size_t block_size_;
   // The slabs with room, the latest first; a full slab is in no list.
