@@ -89,9 +89,10 @@ class SlabPool::Chunks {
   static Chunk* Map();
   static void Unmap(Chunk* chunk);
 
+  // Never destroyed, since pooled objects may still be freed while the program's statics are.
   static std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
+    static auto* const lock = new std::mutex;
+    return *lock;
   }
 
   // The chunks with room, the latest first; a full chunk is in no list.
