@@ -207,6 +207,30 @@ TEST_F(PaintingTest, AFramedBoxTakesItsOwnPixelsAndNoOthers) {
   EXPECT_TRUE(EqualsFullRepaint());
 }
 
+// A border wider than its box is high crosses over and strokes beyond the box, which is then no
+// layer that waits to be recorded within its bounds: a wider box shows its stroke where it grew.
+// The tile inside gives the box a layer of its own.
+TEST_F(PaintingTest, ABorderWiderThanItsBoxIsRepaintedWhereTheBoxGrows) {
+  const ZXMutableValue<Dp> width(40);
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          ZXBox(BoxModifier().Size(width, Dp(0)).Border(Color::Black(), 6),
+                [&] { Tile(Color::Red(), 4, 4); });
+        },
+        At(20, 20));
+  });
+  ASSERT_EQ(Pixel({40, 21}), Qt::black);
+  // The first resize tells the layer that its empty bounds are out of sight.
+  for (const double wider : {60, 80}) {
+    width.Set(Dp(wider));
+    TakeRepainted();
+    EXPECT_EQ(Pixel({static_cast<int>(wider) + 10, 21}), Qt::black) << wider;
+    EXPECT_TRUE(EqualsFullRepaint()) << wider;
+  }
+}
+
 // Inside a clip, a box's fill and frame on whole pixels are drawn together without smoothing,
 // which must leave the same pixels as outside one: the line over the fill, its sides apart.
 TEST_F(PaintingTest, AFramedBoxInAClipLooksAsItDoesOutsideOne) {

@@ -312,16 +312,18 @@ TEST_F(DrawingBuilderTest, ABoundBorderDrawsEachValueItTakes) {
   EXPECT_EQ(std::get<1>(stroke()[0]), 1);
 }
 // A border claims to paint within its bounds only after it has drawn a value along a shape of its
-// own kind, which it strokes inside them, and until that value changes.
+// own kind, which it strokes inside them, and until that value changes; and only for bounds at
+// least as wide and as high as the border, since in narrower ones the stroke crosses over and
+// reaches beyond them. No claim holds for every size.
 TEST_F(DrawingBuilderTest, ABorderClaimsItsBoundsOnlyForAValueThatItStrokesInsideThem) {
   const ZXMutableValue<Border> border{Border(kRed, 2)};
   BorderModifierElement element(border.AsValue());
-  const auto claims_after_draw = [&] {
+  const ZXPSize roomy{100, 40};
+  const auto draw = [&] {
     Canvas canvas;
     element.Draw(canvas, Rect(0, 0, 100, 40));
-    return element.FillsWithinBounds();
   };
-  EXPECT_FALSE(element.FillsWithinBounds());
+  EXPECT_FALSE(element.FillsWithin(roomy));
   struct Case {
     const char* name;
     Shape shape;
@@ -331,8 +333,13 @@ TEST_F(DrawingBuilderTest, ABorderClaimsItsBoundsOnlyForAValueThatItStrokesInsid
                            Case{"rounded", rounded_, true}, Case{"oval", oval_, false}}) {
     border.Set(Border(kBlue, 3, test.shape));
     element.OnValueChanged();
+    EXPECT_FALSE(element.FillsWithin(roomy)) << test.name;
+    draw();
+    EXPECT_EQ(element.FillsWithin(roomy), test.claims) << test.name;
+    EXPECT_EQ(element.FillsWithin({3, 3}), test.claims) << test.name;
+    EXPECT_FALSE(element.FillsWithin({100, 0})) << test.name;
+    EXPECT_FALSE(element.FillsWithin({2.5, 40})) << test.name;
     EXPECT_FALSE(element.FillsWithinBounds()) << test.name;
-    EXPECT_EQ(claims_after_draw(), test.claims) << test.name;
   }
 }
 

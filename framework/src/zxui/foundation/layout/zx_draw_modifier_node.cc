@@ -23,7 +23,7 @@ void DrawModifierNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next
 // Over the content, the node draws where the content lies, which the content answers for.
 bool DrawModifierNode::DrawsWithin(const Rect& bounds) const {
   if (!coordinates_) return true;
-  if (!element<DrawModifierElement>().FillsWithinBounds()) return false;
+  if (!element<DrawModifierElement>().FillsWithin(coordinates_->Size())) return false;
   return !area_ || area_->LiesWithin(bounds);
 }
 

@@ -54,9 +54,11 @@ class DrawModifierElement : public ModifierElement {
   // that it may draw into a layer that its view shares with others.
   virtual bool DrawsByBoundsAlone() const { return false; }
   // Whether the element, with the value that it last drew, paints only plain fills inside the
-  // bounds that it is given, and its content inside them too. Until it has drawn a value, it does
-  // not.
+  // bounds that it is given, whatever their size, and its content inside them too. Until it has
+  // drawn a value, it does not.
   virtual bool FillsWithinBounds() const { return false; }
+  // The same for bounds of `size` alone, for an element that stays inside only those large enough.
+  virtual bool FillsWithin(const ZXPSize& /*size*/) const { return FillsWithinBounds(); }
 
  protected:
   // For a subclass that paints around its content by DrawAround; it owns `context`.

@@ -197,8 +197,10 @@ BorderModifierElement::~BorderModifierElement() = default;
 
 void BorderModifierElement::OnValueChanged() { reading_.reset(); }
 
-bool BorderModifierElement::FillsWithinBounds() const {
-  return reading_ && reading_->shape.type() != ShapeType::kGeneric;
+bool BorderModifierElement::FillsWithin(const ZXPSize& size) const {
+  if (!reading_ || reading_->shape.type() == ShapeType::kGeneric) return false;
+  const double width = reading_->width.ToPx();
+  return width <= size.width && width <= size.height;
 }
 
 void BorderModifierElement::Draw(Canvas& canvas, Rect bounds) {

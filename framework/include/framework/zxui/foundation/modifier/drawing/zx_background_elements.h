@@ -68,9 +68,10 @@ class BorderModifierElement : public DrawBeforeModifierElement {
   void Draw(Canvas& canvas, Rect bounds) override;
   void OnValueChanged() override;
   bool DrawsByBoundsAlone() const override { return true; }
-  // A border along a shape of its own kind is stroked inside the bounds; along a path it is
-  // smoothed by a line that reaches beyond them.
-  bool FillsWithinBounds() const override;
+  // A border along a shape of its own kind is stroked inside bounds at least as wide and as high
+  // as the border: in narrower ones the stroke crosses over and reaches beyond them. Along a path
+  // it is smoothed by a line that reaches beyond them.
+  bool FillsWithin(const ZXPSize& size) const override;
 
  private:
   // The border as it was last read, kept for as long as the property holds the same value: a
