@@ -4,10 +4,13 @@
 #include "framework/zxui/foundation/modifier/sizing/zx_size_elements.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "framework/zxui/ui/layout/zx_box.h"
+#include "framework/zxui/ui/layout/zx_box_child_modifier.h"
 #include "framework/zxui/ui/layout/zx_column.h"
+#include "framework/zxui/ui/layout/zx_column_child_modifier.h"
 #include "framework/zxui/ui/layout/zx_custom_layout.h"
 #include "framework/zxui/ui/layout/zx_grid.h"
 #include "framework/zxui/ui/layout/zx_row.h"
+#include "framework/zxui/ui/layout/zx_row_child_modifier.h"
 #include "framework/zxui/ui/layout/zx_spacer.h"
 #include "support/headless/headless_test.h"
 

@@ -62,7 +62,7 @@ void ContentableNaturalView::ConstructContentView() {
   // The content may free this view, and the context that holds the function, while it runs.
   auto& context = static_cast<ContentableNaturalViewContext&>(view_context());
   if (!context.content) return;
-  std::unique_ptr<std::function<void()>> content = std::move(context.content);
+  base::OwnedPtr<std::function<void()>> content = std::move(context.content);
   const base::Lifetime::Scope alive(context.lifetime);
   ConstructContent(*content);
   if (alive) context.content = std::move(content);

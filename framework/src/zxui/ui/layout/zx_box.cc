@@ -7,6 +7,7 @@
 #include "base/scoped.h"
 #include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "framework/zxui/ui/layout/zx_box_child_modifier.h"
 #include "zxui/foundation/modifier/sizing/zx_measure_steps.h"
 #include "zxui/ui/layout/zx_positioned_children.h"
 

@@ -4,6 +4,7 @@
 
 #include "framework/zxui/foundation/layout/zx_layout_parameters.h"
 #include "framework/zxui/foundation/modifier/sizing/zx_parent_data_elements.h"
+#include "framework/zxui/ui/layout/zx_row_child_modifier.h"
 #include "zxui/ui/layout/zx_row_column_measure_policy.h"
 
 namespace zxui {

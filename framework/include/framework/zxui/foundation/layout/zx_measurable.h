@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/owned_ptr.h"
 #include "base/pointer_list.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_constraints.h"
@@ -135,7 +136,7 @@ class Measurables {
 
   base::PointerList<Measurable> measurables_;
   // Only a list of stand-ins has them; every other list keeps just the pointer.
-  std::unique_ptr<DefaultNegotiationMeasurable[]> stand_ins_;
+  base::OwnedPtr<DefaultNegotiationMeasurable[]> stand_ins_;
 };
 
 }  // namespace zxui

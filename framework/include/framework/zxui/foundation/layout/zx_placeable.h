@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/owned_ptr.h"
+
 namespace zxui {
 
 // Places something with its top-left corner at (x, y), in pixels.
@@ -56,14 +58,14 @@ class PlaceAction {
   struct Held {
     virtual ~Held() = default;
     virtual void Place(double x, double y) const = 0;
-    virtual std::unique_ptr<Held> Clone() const = 0;
+    virtual base::OwnedPtr<Held> Clone() const = 0;
   };
   template <typename Callable>
   struct HeldCallable final : Held {
     explicit HeldCallable(Callable held) : callable(std::move(held)) {}
     void Place(double x, double y) const override { callable(x, y); }
-    std::unique_ptr<Held> Clone() const override {
-      return std::make_unique<HeldCallable>(callable);
+    base::OwnedPtr<Held> Clone() const override {
+      return base::OwnedPtr<Held>(new HeldCallable(callable));
     }
     Callable callable;
   };
@@ -84,7 +86,7 @@ class PlaceAction {
     std::memcpy(&pointer, &data, sizeof(pointer));
     return pointer;
   }
-  void Hold(std::unique_ptr<Held> callable) {
+  void Hold(base::OwnedPtr<Held> callable) {
     Held* pointer = callable.release();
     std::memcpy(data_, &pointer, sizeof(pointer));
     step_ = &PlaceHeld;
@@ -111,7 +113,7 @@ requires(!std::same_as<std::decay_t<Callable>, PlaceFunction> &&
     ::new (static_cast<void*>(&data_)) Decayed(std::forward<Callable>(callable));
     step_ = &PlaceInLine<Decayed>;
   } else {
-    Hold(std::make_unique<HeldCallable<Decayed>>(std::forward<Callable>(callable)));
+    Hold(base::OwnedPtr<Held>(new HeldCallable<Decayed>(std::forward<Callable>(callable))));
   }
 }
 

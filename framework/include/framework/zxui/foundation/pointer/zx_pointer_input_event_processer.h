@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "base/owned_ptr.h"
 
 namespace zxui {
 
@@ -31,7 +31,7 @@ class PointerInputEventProcessor {
   ProcessPointerEventResult Process(RawPointerEvent event, bool is_in_bounds);
 
  private:
-  const std::unique_ptr<PointerInputEventProcessorContext> context_;
+  const base::OwnedPtr<PointerInputEventProcessorContext> context_;
 };
 
 }  // namespace zxui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/lifetime.h"
+#include "base/owned_ptr.h"
 #include "base/pointer_list.h"
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
@@ -68,13 +69,13 @@ struct ViewContext : ZXContext {
   friend void MarkEmbedded(ViewContext& context) { context.embedded = true; }
   // The concrete views below this one that have no concrete view between them and it.
   int native_child_count = 0;
-  std::unique_ptr<base::PointerList<View>> child_list;  // see children()
+  base::OwnedPtr<base::PointerList<View>> child_list;  // see children()
   ZXEnvironmentObject environment;
   ZXEmbeddedObservableProperties properties;
   // Kept in line, as every view has one; its view becomes its drawer once it is constructed.
   RenderNode render_node{nullptr};
-  std::unique_ptr<LayoutNode> layout_node;
-  std::unique_ptr<ViewContextRarities> rarities;  // null until one of them is needed
+  base::OwnedPtr<LayoutNode> layout_node;
+  base::OwnedPtr<ViewContextRarities> rarities;  // null until one of them is needed
   base::Lifetime lifetime;
 };
 
@@ -84,7 +85,7 @@ struct LeafNaturalViewContext : NaturalViewContext {};
 
 struct ContentableNaturalViewContext : NaturalViewContext {
   // Null without content: most views of this kind are boxes that hold nothing.
-  std::unique_ptr<std::function<void()>> content;
+  base::OwnedPtr<std::function<void()>> content;
 };
 
 struct SingleChildNaturalViewContext : ContentableNaturalViewContext {};
@@ -108,10 +109,10 @@ struct ConcreteViewContext : ViewContext {
   ModifierElementName native_view_type;  // One of a few, each shared by many views.
   // The few events that the view has subscribed its native view to; made for the first, as most
   // views subscribe to none.
-  std::unique_ptr<std::vector<int64_t>> subscribed_events;
+  base::OwnedPtr<std::vector<int64_t>> subscribed_events;
   Owner* placement_owner = nullptr;  // may hold a placement of the native view
   std::shared_ptr<LayoutCoordinates> coordinates;
-  std::unique_ptr<ConcreteViewFocusManager> focus_manager;
+  base::OwnedPtr<ConcreteViewFocusManager> focus_manager;
 };
 
 // Leaves come in large numbers, texts above all: each context is a block of their pool.

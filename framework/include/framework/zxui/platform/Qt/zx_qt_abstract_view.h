@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "base/owned_ptr.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 
 class QObject;
@@ -196,7 +197,7 @@ class ZXQtAbstractView : public NativeViewRoot {
   mutable QWidget* widget_ = nullptr;
   ExactPaint exact_paint_;
   // Made for the first, as most views listen to none.
-  std::unique_ptr<std::vector<int64_t>> subscribed_events_;
+  base::OwnedPtr<std::vector<int64_t>> subscribed_events_;
   QSizeF measured_size_;
   int64_t layer_id_ = 0;
   std::optional<QRect> visible_part_;  // Its mask, while it has one.

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 
 #include <QObject>
 
+#include "base/owned_ptr.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 
 class QTimer;
@@ -31,8 +31,10 @@ class ZXQtScheduler final : public ZXRunnableScheduler {
   void Cancel(uint64_t id) override;
 
  private:
+  struct Timers;  // by id, until each has run or is cancelled
+
   QObject timer_owner_;
-  std::unordered_map<uint64_t, QTimer*> timers_;
+  const base::OwnedPtr<Timers> timers_;
   uint64_t last_id_ = 0;
 };
 

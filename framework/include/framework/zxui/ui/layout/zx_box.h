@@ -17,17 +17,6 @@ class BoxModifier : public ModifierT<BoxModifier> {
   KELMAR_MODIFIER_HOST(BoxModifier);
 };
 
-// What a child says to its box. The child adds it to its own modifier with `CopyWith`.
-class BoxChildModifier : public ModifierT<BoxChildModifier> {
- public:
-  KELMAR_MODIFIER_HOST(BoxChildModifier);
-
-  // In place of the box's alignment.
-  BoxChildModifier Alignment(const ZXValue<zxui::Alignment>& alignment) &&;
-  // The child has no say in the size of the box, and is given exactly that size.
-  BoxChildModifier MatchParentSize(const ZXValue<bool>& match = true) &&;
-};
-
 // Lays its children over each other, later ones on top, and is as large as the largest.
 class Box : private ZXEmbeddedContext<ContentableNaturalViewContext>,
             public ContentableNaturalView,
@@ -84,6 +73,7 @@ zxui::BoxWithConstraints& ZXBoxWithConstraints(zxui::BoxModifier&& modifier,
 zxui::BoxWithConstraints& ZXBoxWithConstraints(ZXConstrainedContent content,
                                                ZXEnvironmentObject environment = {});
 
-// The methods of `BoxChildModifier` as elements, for the `Then` of any modifier.
+// The methods of `BoxChildModifier` ("zx_box_child_modifier.h") as elements, for the `Then` of any
+// modifier.
 std::unique_ptr<zxui::ModifierElement> ZXBoxAlignment(const ZXValue<zxui::Alignment>& alignment);
 std::unique_ptr<zxui::ModifierElement> ZXBoxMatchParentSize(const ZXValue<bool>& match = true);

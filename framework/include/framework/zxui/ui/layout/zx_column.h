@@ -18,19 +18,6 @@ class ColumnModifier : public ModifierT<ColumnModifier> {
   KELMAR_MODIFIER_HOST(ColumnModifier);
 };
 
-// What a child says to its column. The child adds it to its own modifier with `CopyWith`.
-class ColumnChildModifier : public ModifierT<ColumnChildModifier> {
- public:
-  KELMAR_MODIFIER_HOST(ColumnChildModifier);
-
-  // In place of the column's alignment.
-  ColumnChildModifier Alignment(const ZXValue<zxui::Alignment::Horizontal>& alignment) &&;
-  // Children with a positive weight share, in proportion, the height that the others leave.
-  ColumnChildModifier Weight(const ZXValue<double>& weight) &&;
-  // The lower the number, the sooner the child takes its height; the default is 0.
-  ColumnChildModifier MeasurePriority(const ZXValue<int>& priority) &&;
-};
-
 // Lays its children out one below the other.
 class Column : public ContentableNaturalView {
  public:
@@ -71,7 +58,8 @@ zxui::Column& ZXColumn(zxui::ColumnModifier&& modifier, std::function<void()> co
                        ZXEnvironmentObject environment = {});
 zxui::Column& ZXColumn(std::function<void()> content, ZXEnvironmentObject environment = {});
 
-// The methods of `ColumnChildModifier` as elements, for the `Then` of any modifier.
+// The methods of `ColumnChildModifier` ("zx_column_child_modifier.h") as elements, for the `Then`
+// of any modifier.
 std::unique_ptr<zxui::ModifierElement> ZXColumnAlignment(
     const ZXValue<zxui::Alignment::Horizontal>& alignment);
 std::unique_ptr<zxui::ModifierElement> ZXColumnWeight(const ZXValue<double>& weight);

@@ -18,19 +18,6 @@ class RowModifier : public ModifierT<RowModifier> {
   KELMAR_MODIFIER_HOST(RowModifier);
 };
 
-// What a child says to its row. The child adds it to its own modifier with `CopyWith`.
-class RowChildModifier : public ModifierT<RowChildModifier> {
- public:
-  KELMAR_MODIFIER_HOST(RowChildModifier);
-
-  // In place of the row's alignment.
-  RowChildModifier Alignment(const ZXValue<zxui::Alignment::Vertical>& alignment) &&;
-  // Children with a positive weight share, in proportion, the width that the others leave.
-  RowChildModifier Weight(const ZXValue<double>& weight) &&;
-  // The lower the number, the sooner the child takes its width; the default is 0.
-  RowChildModifier MeasurePriority(const ZXValue<int>& priority) &&;
-};
-
 // Lays its children out side by side, from the start to the end.
 class Row : public ContentableNaturalView {
  public:
@@ -73,7 +60,8 @@ zxui::Row& ZXRow(zxui::RowModifier&& modifier, std::function<void()> content,
                  ZXEnvironmentObject environment = {});
 zxui::Row& ZXRow(std::function<void()> content, ZXEnvironmentObject environment = {});
 
-// The methods of `RowChildModifier` as elements, for the `Then` of any modifier.
+// The methods of `RowChildModifier` ("zx_row_child_modifier.h") as elements, for the `Then` of any
+// modifier.
 std::unique_ptr<zxui::ModifierElement> ZXRowAlignment(
     const ZXValue<zxui::Alignment::Vertical>& alignment);
 std::unique_ptr<zxui::ModifierElement> ZXRowWeight(const ZXValue<double>& weight);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/owned_ptr.h"
 #include "base/pointer_list.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_rect.h"
@@ -140,7 +141,7 @@ class RenderNode {
    private:
     std::shared_ptr<RenderLayer> base_;
     // Null until a layer is pushed on the base one, which few views do.
-    std::unique_ptr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
+    base::OwnedPtr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
   };
 
   const base::PointerList<RenderNode>& children() const;
@@ -177,7 +178,7 @@ class RenderNode {
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
   // Made for the first child, as most nodes are leaves.
-  std::unique_ptr<base::PointerList<RenderNode>> child_list_;
+  base::OwnedPtr<base::PointerList<RenderNode>> child_list_;
   LayerStack layers_;
   // One byte of flags, so that every view's node leaves the count beside them in its last word.
   bool hidden_ : 1 = false;

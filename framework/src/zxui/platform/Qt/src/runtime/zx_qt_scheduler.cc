@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include <QTimer>
 
 namespace zxui {
 
-ZXQtScheduler::ZXQtScheduler() { Runtime::SharedInstance()->SetSchedule(this); }
+struct ZXQtScheduler::Timers {
+  std::unordered_map<uint64_t, QTimer*> by_id;
+};
+
+ZXQtScheduler::ZXQtScheduler() : timers_(std::make_unique<Timers>()) {
+  Runtime::SharedInstance()->SetSchedule(this);
+}
 
 // Another scheduler may have taken over since.
 ZXQtScheduler::~ZXQtScheduler() {
@@ -18,7 +26,7 @@ ZXQtScheduler::~ZXQtScheduler() {
 
 uint64_t ZXQtScheduler::Post(std::function<void()> task, uint64_t delay_ms, base::Location) {
   const uint64_t id = ++last_id_;
-  QTimer* timer = timers_[id] = new QTimer(&timer_owner_);
+  QTimer* timer = timers_->by_id[id] = new QTimer(&timer_owner_);
   timer->setSingleShot(true);
   timer->setTimerType(Qt::PreciseTimer);  // A coarse timer would make frames uneven.
   // The task may cancel itself, post more or destroy the scheduler, so it runs as a copy of its own
@@ -33,7 +41,7 @@ uint64_t ZXQtScheduler::Post(std::function<void()> task, uint64_t delay_ms, base
 }
 
 void ZXQtScheduler::Cancel(uint64_t id) {
-  if (const auto entry = timers_.extract(id)) {
+  if (const auto entry = timers_->by_id.extract(id)) {
     entry.mapped()->stop();
     entry.mapped()->deleteLater();
   }
