@@ -1,7 +1,9 @@
 #include "framework/zxui/ui/text/zx_text.h"
 
+#include <cstdint>
 #include <utility>
 
+#include "framework/zxui/foundation/view/zx_property_flags.h"
 #include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_style_properties.h"
 #include "zxui/ui/builder/zx_combine.h"
@@ -22,8 +24,15 @@ template class TextModifierT<TextModifier>;
 
 Text::Text(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
            ZXEnvironmentObject environment)
-    : LeafConcreteView("system.text", TextStyleToModifier(style, std::move(modifier)),
-                       std::move(environment)) {
+    : LeafConcreteView("system.text", std::move(modifier), std::move(environment)) {
+  // The view would take the style's property elements out of its chain again at once, after every
+  // element of the modifier: set as properties here, they end the same without being made.
+  ForEachTextStyleProperty(
+      style, [this](const char* key, ZXObservableObject&& value, uint64_t flags) {
+        SetPropertyWithFlags(
+            key, std::move(value),
+            flags & ModifierElement::kPropertyAffectsMeasure ? PropertyFlags::kRemeasure : 0);
+      });
   SetProperty("text", text);
 }
 
