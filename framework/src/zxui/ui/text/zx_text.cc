@@ -47,14 +47,15 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
   return *this;
 }
 
-}  // namespace zxui
+namespace {
 
-using namespace zxui;
-
-Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
-             ZXEnvironmentObject environment) {
+// Both forms of ZXText: a style argument, where there is one, lies between the inherited style and
+// the modifier's own. The form without one merges no empty style.
+Text& MakeText(const ZXValue<std::string>& text, TextStyle* style, TextModifier&& modifier,
+               ZXEnvironmentObject&& environment) {
   TextStyle resolved = CurrentTextStyle();
-  resolved.Merge(std::move(style)).Merge(std::move(modifier.style()));
+  if (style) resolved.Merge(std::move(*style));
+  resolved.Merge(std::move(modifier.style()));
   return ZXMake<Text>(text,
                       std::move(modifier)
                           .SemanticsText(text)
@@ -63,7 +64,17 @@ Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& m
                       resolved, std::move(environment));
 }
 
+}  // namespace
+}  // namespace zxui
+
+using namespace zxui;
+
+Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
+             ZXEnvironmentObject environment) {
+  return MakeText(text, &style, std::move(modifier), std::move(environment));
+}
+
 Text& ZXText(const ZXValue<std::string>& text, TextModifier&& modifier,
              ZXEnvironmentObject environment) {
-  return ZXText(text, TextStyle(), std::move(modifier), std::move(environment));
+  return MakeText(text, nullptr, std::move(modifier), std::move(environment));
 }
