@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/zxui/ui/text/zx_rich_text.h"
 #include "framework/zxui/ui/text/zx_text.h"
 #include "support/headless/headless_test.h"
@@ -37,6 +39,30 @@ TEST_F(TextTest, ModifierWinsOverArgumentAndThatOverTheEnvironment) {
   EXPECT_EQ(TextUnit::From(Properties()["line_height"]), TextUnit(30));
   EXPECT_EQ(Properties().GetInt32("font_weight"), 700);
   EXPECT_FALSE(Properties().Has("font_size")) << "an inherited style replaces the default";
+}
+
+// Only the colour is repainted by the widget alone; every other style value may change the size.
+TEST_F(TextTest, AChangedStyleValueMeasuresTheTextAgainUnlessItIsTheColour) {
+  const ZXMutableValue<Color> color(Color::Black());
+  const ZXMutableValue<TextUnit> size(TextUnit(14));
+  const ZXMutableValue<TextUnit> spacing(TextUnit(0));
+  Show([&] { ZXText("a", TextStyle().Color(color).FontSize(size).LetterSpacing(spacing)); });
+  const struct {
+    const char* key;
+    std::function<void()> change;
+    bool measures;
+  } kCases[] = {
+      {"text_color", [&] { color.Set(Color::Red()); }, false},
+      {"font_size", [&] { size.Set(TextUnit(20)); }, true},
+      {"letter_spacing", [&] { spacing.Set(TextUnit(2)); }, true},
+  };
+  for (const auto& each : kCases) {
+    Settle();
+    ASSERT_FALSE(native_root_.layout_pending);
+    each.change();
+    EXPECT_EQ(native_root_.layout_pending, each.measures) << each.key;
+    EXPECT_THAT(native_views_.Last("system.text")->changed_keys, testing::Contains(each.key));
+  }
 }
 
 TEST_F(TextTest, BoundValuesReachTheWidget) {

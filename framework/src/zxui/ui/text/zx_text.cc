@@ -1,7 +1,9 @@
 #include "framework/zxui/ui/text/zx_text.h"
 
+#include <cstdint>
 #include <utility>
 
+#include "framework/zxui/foundation/view/zx_property_flags.h"
 #include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "framework/zxui/ui/text/zx_text_style_properties.h"
 #include "zxui/ui/builder/zx_combine.h"
@@ -22,8 +24,15 @@ template class TextModifierT<TextModifier>;
 
 Text::Text(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
            ZXEnvironmentObject environment)
-    : LeafConcreteView("system.text", TextStyleToModifier(style, std::move(modifier)),
-                       std::move(environment)) {
+    : LeafConcreteView("system.text", std::move(modifier), std::move(environment)) {
+  // The view would take the style's property elements out of its chain again at once, after every
+  // element of the modifier: set as properties here, they end the same without being made.
+  ForEachTextStyleProperty(
+      style, [this](const char* key, ZXObservableObject&& value, uint64_t flags) {
+        SetPropertyWithFlags(
+            key, std::move(value),
+            flags & ModifierElement::kPropertyAffectsMeasure ? PropertyFlags::kRemeasure : 0);
+      });
   SetProperty("text", text);
 }
 
@@ -38,14 +47,15 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
   return *this;
 }
 
-}  // namespace zxui
+namespace {
 
-using namespace zxui;
-
-Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
-             ZXEnvironmentObject environment) {
+// Both forms of ZXText: a style argument, where there is one, lies between the inherited style and
+// the modifier's own. The form without one merges no empty style.
+Text& MakeText(const ZXValue<std::string>& text, TextStyle* style, TextModifier&& modifier,
+               ZXEnvironmentObject&& environment) {
   TextStyle resolved = CurrentTextStyle();
-  resolved.Merge(std::move(style)).Merge(std::move(modifier.style()));
+  if (style) resolved.Merge(std::move(*style));
+  resolved.Merge(std::move(modifier.style()));
   return ZXMake<Text>(text,
                       std::move(modifier)
                           .SemanticsText(text)
@@ -54,7 +64,17 @@ Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& m
                       resolved, std::move(environment));
 }
 
+}  // namespace
+}  // namespace zxui
+
+using namespace zxui;
+
+Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
+             ZXEnvironmentObject environment) {
+  return MakeText(text, &style, std::move(modifier), std::move(environment));
+}
+
 Text& ZXText(const ZXValue<std::string>& text, TextModifier&& modifier,
              ZXEnvironmentObject environment) {
-  return ZXText(text, TextStyle(), std::move(modifier), std::move(environment));
+  return MakeText(text, nullptr, std::move(modifier), std::move(environment));
 }

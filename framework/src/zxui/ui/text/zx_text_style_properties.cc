@@ -13,9 +13,18 @@ const TextStyle& CurrentTextStyle() {
 }
 
 ModifierObject TextStyleToModifier(const TextStyle& style, ModifierObject modifier) {
+  ForEachTextStyleProperty(style, [&](const char* key, ZXObservableObject&& value, uint64_t flags) {
+    modifier.Then(std::make_unique<PropertyModifierElement>(key, std::move(value), flags));
+  });
+  return modifier;
+}
+
+void ForEachTextStyleProperty(
+    const TextStyle& style,
+    const std::function<void(const char* key, ZXObservableObject&& value, uint64_t flags)>& visit) {
   const auto add = [&](const char* key, const auto& attribute,
                        uint64_t flags = ModifierElement::kPropertyAffectsMeasure) {
-    if (attribute) modifier.Then(std::make_unique<PropertyModifierElement>(key, *attribute, flags));
+    if (attribute) visit(key, *attribute, flags);
   };
   add("text_color", style.color(), ModifierElement::kNoFlags);
   add("font_size", style.font_size());
@@ -25,7 +34,6 @@ ModifierObject TextStyleToModifier(const TextStyle& style, ModifierObject modifi
   add("text_align", style.text_align());
   add("line_height", style.line_height());
   add("font_family", style.font_family());
-  return modifier;
 }
 
 }  // namespace zxui
