@@ -26,7 +26,7 @@ Placeable LayerModifierNode::PerformMeasure(const Constraints& constraints) {
   if (!KeepsLastResult(layout_node(), constraints)) {
     MeasureAround(*next_measurable_node(), constraints);
   }
-  return AsPlaceable();
+  return AsPlaceable(this);
 }
 
 double LayerModifierNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {

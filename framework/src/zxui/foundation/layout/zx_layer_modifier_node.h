@@ -22,6 +22,9 @@ class LayerModifierNode final : public MeasurableModifierNode,
   void OnUnmount() override { claim_.Detach(); }
 
  private:
+  // Its placeables call PerformPlaceAt() directly.
+  friend class MeasurableNode;
+
   Placeable PerformMeasure(const Constraints& constraints) override;
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;

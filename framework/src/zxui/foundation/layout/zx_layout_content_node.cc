@@ -30,7 +30,7 @@ LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render
 Owner* LayoutContentNode::GetOwner() const { return layout_node_->GetOwner(); }
 
 Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
-  if (KeepsLastResult(*layout_node_, constraints)) return AsPlaceable();
+  if (KeepsLastResult(*layout_node_, constraints)) return AsPlaceable(this);
   const bool tight = constraints.IsTight();
   layout_node_->SetTight(tight);
   MeasureResult result = layout_node_->MeasureContent(constraints);
@@ -42,7 +42,7 @@ Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
     KLOG(kError) << "error:some measure flow must be wrong here, please check!";
   }
   SetMeasureResult(std::move(result));
-  return AsPlaceable();
+  return AsPlaceable(this);
 }
 
 double LayoutContentNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {

@@ -38,6 +38,9 @@ class LayoutContentNode final : public MeasurableNode,
   Variant GetInspectorInfo() const override;
 
  private:
+  // Its placeables call PerformPlaceAt() directly.
+  friend class MeasurableNode;
+
   Placeable PerformMeasure(const Constraints& constraints) override;
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;

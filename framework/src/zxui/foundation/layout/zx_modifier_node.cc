@@ -27,9 +27,9 @@ LayoutModifierNode::LayoutModifierNode(LayoutModifierElement* element, LayoutNod
     : MeasurableModifierNode(element, layout_node, parent) {}
 
 Placeable LayoutModifierNode::PerformMeasure(const Constraints& constraints) {
-  if (KeepsLastResult(layout_node(), constraints)) return AsPlaceable();
+  if (KeepsLastResult(layout_node(), constraints)) return AsPlaceable(this);
   SetMeasureResult(element<LayoutModifierElement>().Measure(next_measurable_node(), constraints));
-  return AsPlaceable();
+  return AsPlaceable(this);
 }
 
 double LayoutModifierNode::PerformMeasureNegotiation(NegotiationMode mode, double size) {

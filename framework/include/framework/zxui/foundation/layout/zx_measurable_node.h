@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <type_traits>
 
 #include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
 #include "framework/zxui/foundation/layout/zx_measurable.h"
@@ -48,10 +50,17 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   // they are those it had and `node` lets its chain keep what it settled.
   bool KeepsLastResult(LayoutNode& node, const Constraints& constraints) const;
   void PlaceChildren(double x, double y) const { measure_result_.PlaceChildren(x, y); }
-  // A placeable of the measured size that calls PlaceAt(); it must not outlive the node. In line,
-  // as every measure of a modifier or a content ends with it.
-  Placeable AsPlaceable() {
-    return {measured_width(), measured_height(), [this](double x, double y) { PlaceAt(x, y); }};
+  // A placeable of the measured size that places `node`, which is this node seen as its final
+  // class, as PlaceAt() would: it calls that class's PerformPlaceAt() directly, so that a placement
+  // reads the node's position and result but not its vtable, which lies in another cache line of
+  // a modifier node. It must not outlive the node. In line, as every measure of a modifier or a
+  // content ends with it.
+  template <typename Node>
+  static Placeable AsPlaceable(Node* node) {
+    static_assert(std::derived_from<Node, MeasurableNode> && std::is_final_v<Node>,
+                  "only a final class knows which PerformPlaceAt() is its own");
+    return {node->measured_width(), node->measured_height(),
+            [node](double x, double y) { node->Node::PerformPlaceAt(x, y); }};
   }
 
   // Adds "location", "constraints" and "measured_size" to an inspector record.
