@@ -20,6 +20,7 @@ bool HasSize(const MeasureResult& result, double width, double height) {
 LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node,
                                      bool owns_layer, const MeasurableNode* parent)
     : MeasurableNode(parent),
+      drawer_(render_node->OwnDrawer()),
       layout_node_(layout_node),
       layer_(render_node->GetCurrentLayer().get()),
       draws_(!render_node->IsVirtual()),
@@ -66,11 +67,11 @@ void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Nex
 // A view that draws something of its own may know where: a text, where its glyphs lie.
 bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
   const std::optional<Rect> area = position_in_layer_.Area(GetSize());
-  return area && bounds.Contains(*area) && render_node()->DrawsWithin(*area, bounds);
+  return area && bounds.Contains(*area) && (!drawer_ || drawer_->DrawsWithin(*area, bounds));
 }
 
 DrawChain::DrawNode::Reach LayoutContentNode::DrawReach() const {
-  return render_node()->DrawsNothingOfItsOwn() ? Reach::kContent : Reach::kAnywhere;
+  return drawer_ ? Reach::kAnywhere : Reach::kContent;
 }
 
 bool LayoutContentNode::AreaLiesWithin(const Rect& bounds) const {

@@ -10,6 +10,7 @@ namespace zxui {
 
 class LayoutNode;
 class RenderNode;
+class RenderPolicy;
 
 // The last node of an inner chain: the view itself, inside all of its modifiers. It measures and
 // places through the view's measure policy, and draws the view into the top layer.
@@ -48,6 +49,11 @@ class LayoutContentNode final : public MeasurableNode,
   // The view's render node, which its layout node holds and which outlives this node.
   RenderNode* render_node() const { return layer_->node(); }
 
+  // What draws the view's own content, or null for a view that draws nothing of its own. The
+  // chain that makes this node settles that first, and it holds for the node's life. A refresh
+  // asks every chain where it draws: this answers without the render node, the view's state or,
+  // for a view that draws nothing, the view.
+  const RenderPolicy* drawer_;
   LayoutNode* layout_node_;
   // The top layer of the view, into which this node draws; it stays the top for the node's life.
   // Kept here, so that measuring and placing find it without reading the render node.

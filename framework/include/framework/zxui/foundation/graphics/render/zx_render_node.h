@@ -84,6 +84,8 @@ class RenderNode {
   bool DrawsWithin(Rect area, const Rect& bounds) const {
     return DrawsNothingOfItsOwn() || drawer_->DrawsWithin(area, bounds);
   }
+  // What Draw() hands the drawing to; null while it records nothing.
+  const RenderPolicy* OwnDrawer() const { return DrawsNothingOfItsOwn() ? nullptr : drawer_; }
 
   // Describes this subtree for the platform. From then on changes to it go to the owner.
   RenderLayerSkeletonNode ConstructLayerTree();
