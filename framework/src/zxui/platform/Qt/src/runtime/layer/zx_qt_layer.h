@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include "base/slab_pool.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
 
 namespace zxui {
@@ -23,7 +24,7 @@ class ZXQtLayerRoot;
 //
 // Each layer knows the extent of its subtree in its parent's coordinates. Painting skips a subtree
 // with one test, and moving a layer costs nothing for the layers below it.
-class ZXQtLayer {
+class ZXQtLayer : public base::Pooled<ZXQtLayer> {
  public:
   // A region being painted, with the bounds that each layer on the way tests.
   struct PaintArea {

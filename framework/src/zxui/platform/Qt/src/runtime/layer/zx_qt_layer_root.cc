@@ -1,5 +1,6 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 
+#include <memory>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -96,8 +97,11 @@ ZXQtLayer& ZXQtLayerRoot::MakeLayerTree(const RenderLayerSkeletonNode& node) {
 // later node may still claim.
 ZXQtLayer& ZXQtLayerRoot::MakeLayer(const RenderLayerSkeletonNode& node,
                                     std::vector<int64_t>& orphans) {
-  const auto [entry, is_new] = layers_.try_emplace(node.layer_id, node.layer_id, this);
-  ZXQtLayer& layer = entry->second;
+  // A tree holds a layer for each view that draws, texts above all: they come from a pool, and
+  // those of a tree being built lie side by side, in the order that its walks read them.
+  const auto [made, is_new] = layers_.FindOrMake(
+      node.layer_id, [&] { return std::make_unique<ZXQtLayer>(node.layer_id, this); });
+  ZXQtLayer& layer = *made;
   if (!is_new) {
     DetachLayer(layer);
     if (!node.Has(RenderLayerSkeletonNode::kAlreadyConstructed)) {
@@ -134,8 +138,8 @@ void ZXQtLayerRoot::DestroyLayer(ZXQtLayer& layer) {
 void ZXQtLayerRoot::EraseLayerInfoRecursively(ZXQtLayer& layer) {
   for (ZXQtLayer* child : layer.sub_layers_) EraseLayerInfoRecursively(*child);
   ReleaseCaptureKey(layer);
-  Layers::node_type node = layers_.extract(layer.id_);
-  if (paint_depth_ > 0) retired_layers_.push_back(std::move(node));
+  std::unique_ptr<ZXQtLayer> erased = layers_.Extract(layer.id_);
+  if (paint_depth_ > 0 && erased) retired_layers_.push_back(std::move(erased));
 }
 
 void ZXQtLayerRoot::ReplaceContent(ZXQtLayer& layer, ZXQtLayerContent content) {

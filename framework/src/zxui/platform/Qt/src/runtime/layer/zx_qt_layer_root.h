@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include <QPixmap>
 
-#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/view/zx_native_view_root.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer.h"
+#include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_table.h"
 
 namespace zxui {
 
@@ -124,10 +124,6 @@ class ZXQtLayerRoot : public ZXQtLayer {
 
  private:
   friend class ZXQtLayer;
-  // A tree holds a layer for each view that draws, texts above all: their nodes come from a pool,
-  // and those of a tree being built lie side by side, in the order that its walks read them.
-  using Layers = std::unordered_map<int64_t, ZXQtLayer, std::hash<int64_t>, std::equal_to<int64_t>,
-                                    base::PoolAllocator<std::pair<const int64_t, ZXQtLayer>>>;
   class PaintScope;
 
   void Perform(const RenderLayerOperation::Insert& insert);
@@ -136,10 +132,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void Perform(const RenderLayerOperation::Hidden& hidden);
   void Perform(const RenderLayerOperation::Destroy& destroy);
 
-  ZXQtLayer* Find(int64_t id) {
-    const auto entry = layers_.find(id);
-    return entry == layers_.end() ? nullptr : &entry->second;
-  }
+  ZXQtLayer* Find(int64_t id) { return layers_.Find(id); }
   // Whether `painter` is to count as clipped although its clip is not set yet.
   bool DefersClipOf(const QPainter* painter) const { return deferred_clip_.painter == painter; }
   // Before anything that could tell whether the painter is clipped.
@@ -227,7 +220,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
   void WatchNativeViews(ZXQtLayer& layer);
   void FollowMovedNativeViews(const QRect& viewport);
 
-  Layers layers_;
+  ZXQtLayerTable layers_;
   std::vector<QRectF> dirty_rects_;
   std::optional<Scroll> scroll_;
   bool cover_may_have_changed_ = true;
@@ -283,7 +276,7 @@ class ZXQtLayerRoot : public ZXQtLayer {
 
   // What was dropped during a paint, which may still be using it.
   int paint_depth_ = 0;
-  std::vector<Layers::node_type> retired_layers_;
+  std::vector<std::unique_ptr<ZXQtLayer>> retired_layers_;
   std::vector<ZXQtLayerContent> retired_contents_;
 };
 
