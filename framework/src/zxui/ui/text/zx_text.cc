@@ -1,5 +1,6 @@
 #include "framework/zxui/ui/text/zx_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -10,7 +11,17 @@
 
 namespace zxui {
 
-TextModifier::TextModifier() : TextModifier(new TextModifierContext) {}
+namespace {
+
+// Room for the chain of a text with up to seven elements of its own: the text adds its semantics
+// and its view adds its own few, so the chain grows once rather than each time that it is full.
+constexpr size_t kTextChainLength = 12;
+
+}  // namespace
+
+TextModifier::TextModifier() : TextModifier(new TextModifierContext) {
+  ReserveChain(kTextChainLength);
+}
 KELMAR_DEFINE_MODIFIER_HAND_OVER(TextModifier);
 
 template <typename Host>
