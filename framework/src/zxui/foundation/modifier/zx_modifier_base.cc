@@ -54,4 +54,8 @@ void ModifierBase::Then(ModifierObject&& other) {
   if (!IsContextNull()) modifier_context()->object_.Then(std::move(other));
 }
 
+void ModifierBase::ReserveChain(size_t count) {
+  if (!IsContextNull()) modifier_context()->object_.Reserve(count);
+}
+
 }  // namespace zxui

@@ -35,6 +35,8 @@ void ModifierObject::Then(ModifierObject&& other) {
   for (auto& element : std::exchange(other.elements_, {})) Then(std::move(element));
 }
 
+void ModifierObject::Reserve(size_t count) { elements_.reserve(count); }
+
 void ModifierObject::ForEach(const std::function<void(ModifierElement*)>& visit) const {
   for (const auto& element : elements_) visit(element.get());
 }

@@ -1,5 +1,6 @@
 #include "framework/zxui/ui/text/zx_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -10,7 +11,17 @@
 
 namespace zxui {
 
-TextModifier::TextModifier() : TextModifier(new TextModifierContext) {}
+namespace {
+
+// Room for the chain of a text with up to seven elements of its own: the text adds its semantics
+// and its view adds its own few, so the chain grows once rather than each time that it is full.
+constexpr size_t kTextChainLength = 12;
+
+}  // namespace
+
+TextModifier::TextModifier() : TextModifier(new TextModifierContext) {
+  ReserveChain(kTextChainLength);
+}
 KELMAR_DEFINE_MODIFIER_HAND_OVER(TextModifier);
 
 template <typename Host>
@@ -49,19 +60,26 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
 
 namespace {
 
-// Both forms of ZXText: a style argument, where there is one, lies between the inherited style and
-// the modifier's own. The form without one merges no empty style.
-Text& MakeText(const ZXValue<std::string>& text, TextStyle* style, TextModifier&& modifier,
-               ZXEnvironmentObject&& environment) {
-  TextStyle resolved = CurrentTextStyle();
-  if (style) resolved.Merge(std::move(*style));
-  resolved.Merge(std::move(modifier.style()));
+// The creation step of both forms of ZXText: the text's semantics join its chain, and the view is
+// made with the style merged for it.
+Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
+                 ZXEnvironmentObject&& environment) {
   return ZXMake<Text>(text,
                       std::move(modifier)
                           .SemanticsText(text)
                           .SemanticsRole(SemanticsRole::kText)
                           .NativeSemanticsNode(false),
-                      resolved, std::move(environment));
+                      style, std::move(environment));
+}
+
+// A style argument, where there is one, lies between the inherited style and the modifier's own.
+// The form without one merges no empty style.
+Text& MergeStyleAndMakeText(const ZXValue<std::string>& text, TextStyle* style,
+                            TextModifier&& modifier, ZXEnvironmentObject&& environment) {
+  TextStyle resolved = CurrentTextStyle();
+  if (style) resolved.Merge(std::move(*style));
+  resolved.Merge(std::move(modifier.style()));
+  return ZXMakeText(text, std::move(modifier), resolved, std::move(environment));
 }
 
 }  // namespace
@@ -71,10 +89,10 @@ using namespace zxui;
 
 Text& ZXText(const ZXValue<std::string>& text, TextStyle style, TextModifier&& modifier,
              ZXEnvironmentObject environment) {
-  return MakeText(text, &style, std::move(modifier), std::move(environment));
+  return MergeStyleAndMakeText(text, &style, std::move(modifier), std::move(environment));
 }
 
 Text& ZXText(const ZXValue<std::string>& text, TextModifier&& modifier,
              ZXEnvironmentObject environment) {
-  return MakeText(text, nullptr, std::move(modifier), std::move(environment));
+  return MergeStyleAndMakeText(text, nullptr, std::move(modifier), std::move(environment));
 }

@@ -54,6 +54,8 @@ class ModifierBase : public ZXContextObject {
   void Then(ModifierElement* element);
   void Then(std::unique_ptr<ModifierElement> element);
   void Then(ModifierObject&& other);
+  // Makes room in the chain for `count` elements in all.
+  void ReserveChain(size_t count);
 
   // Null when spent.
   ModifierContext* modifier_context() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class ModifierObject : public Inspectable {
   void Then(ModifierElement* element);
   // Appends all elements of `other`, leaving it empty.
   void Then(ModifierObject&& other);
+  // Makes room for `count` elements in all, so that a chain known to grow long grows at once.
+  void Reserve(size_t count);
 
   void ForEach(const std::function<void(ModifierElement*)>& visit) const;
   // The first match, or null.
