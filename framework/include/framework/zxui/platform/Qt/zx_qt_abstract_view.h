@@ -193,12 +193,15 @@ class ZXQtAbstractView : public NativeViewRoot {
     QRectF area;
   };
 
-  // Every native view has these, so they are ordered to leave no padding.
-  mutable QWidget* widget_ = nullptr;
+  // Every native view has these, so they are ordered to leave no padding. What a measure and the
+  // question of where the view paints read come first, beside the table of virtual functions that
+  // they are called through: a resize measures every text again and asks each where it paints,
+  // and reads nothing else of this class.
   ExactPaint exact_paint_;
+  QSizeF measured_size_;
   // Made for the first, as most views listen to none.
   base::OwnedPtr<std::vector<int64_t>> subscribed_events_;
-  QSizeF measured_size_;
+  mutable QWidget* widget_ = nullptr;
   int64_t layer_id_ = 0;
   std::optional<QRect> visible_part_;  // Its mask, while it has one.
   bool drawing_ = false;

@@ -163,7 +163,7 @@ void ZXQtTextHelper::RelayoutIfNeeded() {
 }
 
 double ZXQtTextHelper::BreakWidth(double width) {
-  const bool wraps = width >= 0 && width < LayoutSize().width();
+  const bool wraps = width >= 0 && width < NaturalWidth();
   return wraps ? width : kUnbounded;
 }
 

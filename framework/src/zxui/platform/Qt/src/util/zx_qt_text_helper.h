@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -37,6 +38,10 @@ class ZXQtTextHelper {
   int LineCountAt(double width);
   // The size of the text where nothing makes it wrap.
   QSizeF LayoutSize();
+  // Its width, which a measure reads alone: in line, as a resize asks every text for it.
+  double NaturalWidth() {
+    return std::isnan(natural_size_.width()) ? LayoutSize().width() : natural_size_.width();
+  }
   // The result follows later layouts.
   std::shared_ptr<TextLayoutResult> GetLayoutResult();
 
@@ -68,10 +73,11 @@ class ZXQtTextHelper {
   // What nothing was laid out at, nor measured: no width equals it, not even itself.
   static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-  const std::shared_ptr<LayoutResult> result_;
+  // What a measure that keeps the lines reads and writes comes first.
   double width_ = 0;
-  double laid_out_width_ = kNone;
   QSizeF natural_size_{kNone, kNone};
+  double laid_out_width_ = kNone;
+  const std::shared_ptr<LayoutResult> result_;
   int layout_count_ = 0;
   bool word_break_ = true;
   ZXQtWidthMemo<double, int> line_counts_;  // All the lines at a break width, before the limit.

@@ -291,7 +291,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
       lines_.SetFont(font_);
       unwrapped_height_ = kUnknown;
     }
-    const double natural = std::ceil(lines_.LayoutSize().width());
+    const double natural = std::ceil(lines_.NaturalWidth());
     const double width = std::min(max.width(), std::max(natural, min.width()));
     if (mode == ZXQtMeasureMode::kMeasure && MeasuresAsBefore(natural, width, min, max, result)) {
       return;
@@ -584,9 +584,9 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // The fields that every text has are ordered so that they leave no padding, as texts come in
   // large numbers. A resize measures every text again, most of them far out of sight, so what a
-  // measure reads comes first and together, ahead of what only painting reads.
-  TextUnit font_size_{12, TextUnitType::Sp};
-  QFont font_;
+  // measure that keeps the lines reads comes first and together, ahead of what only a new font or
+  // painting reads: with the lines' width and natural width, which lead `lines_`, it takes 48
+  // bytes.
   // The count of `DensityChanges` for which the font's pixel size was last worked out, where the
   // density was a view root's.
   static constexpr uint64_t kDensityUnknown = 0;
@@ -599,6 +599,8 @@ class ZXQtText final : public QWidget, public ZXQtView {
   bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
   int16_t weight_ = QFont::Normal;
   ZXQtTextHelper lines_;
+  TextUnit font_size_{12, TextUnitType::Sp};
+  QFont font_;
   TextUnit line_height_;
   FontMetrics font_metrics_;
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
