@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
@@ -179,6 +180,29 @@ QPointF DeviceShift(const QPainter& painter, double ratio) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blocks of whole cache lines, which the pool's slabs hand out on line boundaries.
+base::SlabPool& LayerPool() {
+  constexpr size_t kCacheLine = 64;
+  constinit static base::SlabPool pool(
+      (sizeof(ZXQtLayer) + kCacheLine - 1) / kCacheLine * kCacheLine, alignof(ZXQtLayer));
+  return pool;
+}
+
+}  // namespace
+
+void* ZXQtLayer::operator new(size_t size) {
+  if (base::kSlabPoolsInUse && size == sizeof(ZXQtLayer)) return LayerPool().Allocate();
+  return ::operator new(size);
+}
+
+void ZXQtLayer::operator delete(void* block, size_t size) {
+  if (!block) return;
+  if (base::kSlabPoolsInUse && size == sizeof(ZXQtLayer)) return base::SlabPool::Free(block);
+  ::operator delete(block);
+}
 
 void ZXQtLayer::InsertSubLayer(ZXQtLayer& layer, int index) {
   const bool appends = index < 0 || index >= std::ssize(sub_layers_);

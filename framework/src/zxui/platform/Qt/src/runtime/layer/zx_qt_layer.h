@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -12,7 +13,6 @@
 #include <QRegion>
 #include <QTransform>
 
-#include "base/slab_pool.h"
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_info.h"
 
 namespace zxui {
@@ -24,7 +24,7 @@ class ZXQtLayerRoot;
 //
 // Each layer knows the extent of its subtree in its parent's coordinates. Painting skips a subtree
 // with one test, and moving a layer costs nothing for the layers below it.
-class ZXQtLayer : public base::Pooled<ZXQtLayer> {
+class ZXQtLayer {
  public:
   // A region being painted, with the bounds that each layer on the way tests.
   struct PaintArea {
@@ -36,6 +36,9 @@ class ZXQtLayer : public base::Pooled<ZXQtLayer> {
   };
 
   ZXQtLayer(int64_t id, ZXQtLayerRoot* root) : id_(id), root_(root) {}
+  // From a pool of its own, so that each layer begins a cache line.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
   ZXQtLayer(const ZXQtLayer&) = delete;
   ZXQtLayer& operator=(const ZXQtLayer&) = delete;
   ~ZXQtLayer() { StopAwaitingContent(); }
@@ -144,10 +147,10 @@ class ZXQtLayer : public base::Pooled<ZXQtLayer> {
   void StopAwaitingContentNow();
   void TakeAwaitedContent();
 
-  // First what the walks over thousands of layers read of each, as a batch and a long list's index
-  // do: its place in the tree, its marks and its extents.
-  int64_t id_;
-  ZXQtLayerRoot* root_;
+  // First what the walks over thousands of layers read of each. A layer begins a cache line: the
+  // first holds its parent, its marks, its place in its parent's index and its extent, which a
+  // long list's index reads; the next three what a batch reads and changes, up to the properties
+  // that begin its info and the extent of its content.
   ZXQtLayer* parent_ = nullptr;
   bool extents_stale_ = false;
   bool hidden_ = false;
@@ -163,6 +166,9 @@ class ZXQtLayer : public base::Pooled<ZXQtLayer> {
   std::weak_ptr<RenderLayer> awaited_content_;
 
   ZXQtLayerInfo info_;
+
+  int64_t id_;
+  ZXQtLayerRoot* root_;
 
   // With many sub layers, painting looks up the few that an area can touch along the axis on which
   // they are spread out, such as the rows of a column. The sub layers are taken in blocks. For

@@ -23,15 +23,16 @@ struct ZXQtLayerContent {
   // did; otherwise the content stays as it was. Not while a paint may be using the content.
   bool Refill(const DisplayList& display_list);
 
-  // The layer that the content was made for.
-  int64_t layer_id = 0;
-
-  std::vector<ZXQtLayerInstruction> instructions;
-  // All that the instructions may touch, in the layer's own coordinates. Only soft edges reach
-  // beyond what they draw, so a box on whole pixels repaints no pixel of its neighbours.
+  // First what a layer's extent reads. All that the instructions may touch, in the layer's own
+  // coordinates. Only soft edges reach beyond what they draw, so a box on whole pixels repaints no
+  // pixel of its neighbours.
   QRectF drawn_rect;
   // The canvas transform under which the sub layers are painted; null for none.
   std::unique_ptr<const QTransform> children_transform;
+
+  std::vector<ZXQtLayerInstruction> instructions;
+  // The layer that the content was made for.
+  int64_t layer_id = 0;
   // The sub layers are painted after this many instructions.
   uint32_t children_index = 0;
   bool changes_painter = false;

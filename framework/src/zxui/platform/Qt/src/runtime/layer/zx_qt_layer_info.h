@@ -38,19 +38,20 @@ struct ZXQtLayerInfo {
     return rect.isValid() ? rect.translated(bounds.topLeft()) : QRectF();
   }
 
+  // What an update of the properties writes comes first, then the content's extent.
   QRectF bounds;  // In the parent.
   std::unique_ptr<const Effects> effects;
-  ZXQtLayerContent content;
   int64_t global_key = 0;
   bool clip_children = false;
-  // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
-  // a clip of another shape, or none.
-  QRectF clip_rect;
   // The clip of the effects is an upright rectangle within the bounds, so that it clips the sub
   // layers at least as closely as the bounds would.
   bool effects_clip_children = false;
   // The sub layers are painted into a pixmap first and blended as one.
   bool offscreen_children = false;
+  // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
+  // a clip of another shape, or none.
+  QRectF clip_rect;
+  ZXQtLayerContent content;
 
  private:
   QRectF MapFromChildrenOutOfLine(QRectF rect) const;
