@@ -12,6 +12,7 @@
 #include "framework/zxui/ui/layout/zx_row.h"
 #include "framework/zxui/ui/layout/zx_row_child_modifier.h"
 #include "framework/zxui/ui/layout/zx_spacer.h"
+#include "framework/zxui/ui/layout/zx_visibility.h"
 #include "support/headless/headless_test.h"
 
 namespace zxui {
@@ -281,6 +282,37 @@ TEST_F(RowTest, AConstantWeightIsReadLikeAChangingOne) {
   EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
   EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
   EXPECT_EQ(block("b").layout_node()->GetInspectorInfo()["parent_data"], weight);
+}
+
+// A row whose children give nothing lays them out without asking them; a child that gives a weight
+// or an alignment is heard as soon as it comes into view, and after it has gone again.
+TEST_F(RowTest, AChildThatComesIntoViewWithParentDataIsHeard) {
+  SetConstraints({0, 100, 0, 100});
+  const ZXMutableValue<bool> weighted(false), aligned(false);
+  Show([&] {
+    ZXRow([&] {
+      Block("a", 20, 40);
+      ZXVisibility(
+          weighted, false,
+          VisibilityModifier().TagName("weighted").CopyWith(RowChildModifier().Weight(1.0)),
+          [] { Block("b", 0, 5); });
+      ZXVisibility(aligned, false,
+                   VisibilityModifier().TagName("aligned").CopyWith(
+                       RowChildModifier().Alignment(Alignment::Bottom())),
+                   [] { Block("c", 10, 5); });
+      Block("d", 20, 5);
+    });
+  });
+  EXPECT_EQ(Bounds("d"), At(20, 0, 20, 5));
+
+  weighted.Set(true);
+  EXPECT_EQ(Bounds("weighted"), At(20, 0, 60, 5));
+  EXPECT_EQ(Bounds("d"), At(80, 0, 20, 5));
+
+  weighted.Set(false);
+  aligned.Set(true);
+  EXPECT_EQ(Bounds("aligned"), At(20, 35, 10, 5));
+  EXPECT_EQ(Bounds("d"), At(30, 0, 20, 5));
 }
 
 // A container measured inside another keeps its own list of children, in its own order, through

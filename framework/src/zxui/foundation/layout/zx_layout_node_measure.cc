@@ -84,11 +84,17 @@ Placeable LayoutNode::MakePlaceable() {
 void LayoutNode::UpdateMeasureChildren() {
   const bool rebuild = std::exchange(children_dirty_, false);
   if (rebuild) measure_children_.Clear();
+  // A node makes its parent data before it joins a parent, and joining makes the list anew, so
+  // whether the children give any is settled here; most give none.
+  bool all_give_default_parameters = true;
   for (LayoutNode* child : children()) {
     if (child->IsGone()) continue;
     child->traits_.Set(Trait::kQueuedByParent);
-    if (rebuild) measure_children_.Append(child);
+    if (!rebuild) continue;
+    measure_children_.Append(child);
+    if (child->parent_data_) all_give_default_parameters = false;
   }
+  if (rebuild) measure_children_.set_all_give_default_parameters(all_give_default_parameters);
 }
 
 bool LayoutNode::KeepsSettledResults() {

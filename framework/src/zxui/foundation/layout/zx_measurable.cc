@@ -80,10 +80,14 @@ void Measurables::InsertAt(Measurable* measurable, int index) {
     KLOG(kError) << "waring:measurable already exist, please check!";
     return;
   }
+  all_give_default_parameters_ = false;
   measurables_.Insert(measurable, index);
 }
 
-void Measurables::Append(Measurable* measurable) { measurables_.Insert(measurable); }
+void Measurables::Append(Measurable* measurable) {
+  all_give_default_parameters_ = false;
+  measurables_.Insert(measurable);
+}
 
 void Measurables::Remove(const Measurable* measurable) { measurables_.Remove(measurable); }
 
@@ -93,6 +97,9 @@ void Measurables::Move(const Measurable* measurable, int from, int to) {
   }
 }
 
-void Measurables::Clear() { measurables_.Clear(); }
+void Measurables::Clear() {
+  all_give_default_parameters_ = false;
+  measurables_.Clear();
+}
 
 }  // namespace zxui

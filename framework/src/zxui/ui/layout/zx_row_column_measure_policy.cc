@@ -42,6 +42,16 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
                          std::vector<MeasurableChild>& children) {
   children.clear();
   children.reserve(measurables.Size());
+  // Then no child need be read before it is measured: each shares the container's alignment, and
+  // the order stays that of the positions.
+  if (measurables.all_give_default_parameters()) {
+    static constinit const LayoutParameters kDefaults;
+    const LinearLayoutParameters& linear = kDefaults.*orientation.parameters;
+    measurables.ForEachIndexed([&](size_t position, Measurable* child) {
+      children.push_back({child, linear.weight, position, 0, linear.priority});
+    });
+    return;
+  }
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
     child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
       const LinearLayoutParameters& linear = parameters.*orientation.parameters;

@@ -96,6 +96,12 @@ class Measurables {
   // -1 when absent.
   int IndexOf(const Measurable* measurable) const;
 
+  // Whether every measurable is known to give the default layout parameters, as the list's owner
+  // can tell without asking each one; a measure that reads the parameters of every child may then
+  // leave the children unread. False until the owner says so, and again after an insertion.
+  bool all_give_default_parameters() const { return all_give_default_parameters_; }
+  void set_all_give_default_parameters(bool all) { all_give_default_parameters_ = all; }
+
   // A negative index appends. One that is already in the list is refused.
   void InsertAt(Measurable* measurable, int index);
   // Appends one that the caller knows not to be in the list, in constant time.
@@ -137,6 +143,7 @@ class Measurables {
   base::PointerList<Measurable> measurables_;
   // Only a list of stand-ins has them; every other list keeps just the pointer.
   base::OwnedPtr<DefaultNegotiationMeasurable[]> stand_ins_;
+  bool all_give_default_parameters_ = false;
 };
 
 }  // namespace zxui
