@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "framework/zxui/foundation/focus/zx_key_input_modifier_element.h"
@@ -28,14 +29,27 @@ ElementPtr MakeAcceptOutOfBoundsHits() {
                           PointerInputFilter::Of(nullptr, true, {kBehavior}));
 }
 
-ElementPtr MakePointerEvent(std::string name, std::optional<PointerEventType> type,
-                            PointerEventHandler handler, PointerEventPass pass) {
+namespace {
+
+ElementPtr MakeEventFilter(std::string name, std::optional<PointerEventType> type,
+                           PointerEventHandler handler, PointerEventPass pass) {
   auto filter = [type, handler = std::move(handler), pass](
                     PointerEvent& event, PointerEventPass current_pass, const ZXPSize& size) {
     if (current_pass != pass || (type && event.type != *type)) return;
     if (handler && !event.AnyPointersConsumed() && handler(event, size)) event.ConsumeAllChanges();
   };
   return MakePointerInput(std::move(name), PointerInputFilter::Of(std::move(filter)));
+}
+
+}  // namespace
+
+ElementPtr MakePointerEvent(std::string name, PointerEventHandler handler, PointerEventPass pass) {
+  return MakeEventFilter(std::move(name), std::nullopt, std::move(handler), pass);
+}
+
+ElementPtr MakePointerEvent(std::string name, PointerEventType type, PointerEventHandler handler,
+                            PointerEventPass pass) {
+  return MakeEventFilter(std::move(name), type, std::move(handler), pass);
 }
 
 ElementPtr MakeHoverable(std::function<void()> on_enter, std::function<void()> on_exit,

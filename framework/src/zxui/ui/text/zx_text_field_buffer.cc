@@ -12,7 +12,9 @@ using framework::CharSequence;
 TextFieldBuffer::TextFieldBuffer(TextFieldValue value) : value_(std::move(value)) {}
 
 const CharSequence& TextFieldBuffer::original_text() {
-  if (!original_text_) original_text_ = value_.text.SubSequence(0, editing_text_length());
+  if (!original_text_) {
+    original_text_.reset(new CharSequence(value_.text.SubSequence(0, editing_text_length())));
+  }
   return *original_text_;
 }
 

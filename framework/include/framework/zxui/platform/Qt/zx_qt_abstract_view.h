@@ -71,11 +71,13 @@ class ZXQtAbstractView : public NativeViewRoot {
   // Called while the view's layer is painted. `rect` is the widget's place in the view root.
   virtual void UpdateRect(QRect rect);
   // Lets the mouse reach the widget only on `part`, in its own coordinates and with an area: what
-  // a clip leaves to be seen of it. None gives it all of its rectangle. Painting is not cut by
-  // this; its layer clips it. A window is left as it is.
-  void SetVisiblePart(const std::optional<QRect>& part) {
+  // a clip leaves to be seen of it. Painting is not cut by this; its layer clips it. A window is
+  // left as it is.
+  void SetVisiblePart(const QRect& part) { ChangeVisiblePart(&part); }
+  // Gives the mouse all of the widget's rectangle again.
+  void ClearVisiblePart() {
     // Most widgets are seen whole, time after time.
-    if (part || visible_part_) ChangeVisiblePart(part);
+    if (masked_) ChangeVisiblePart(nullptr);
   }
   // Lets `OnRender` paint.
   virtual void Draw(QPainter* painter, const QRect& rect, const QPointF& offset);
@@ -183,7 +185,8 @@ class ZXQtAbstractView : public NativeViewRoot {
   static void ClearViewRootFor(QWidget* widget);
   QWidget* Widget() const;
   QPoint CalcLocation();
-  void ChangeVisiblePart(const std::optional<QRect>& part);
+  // `part` is null for all of the widget.
+  void ChangeVisiblePart(const QRect* part);
 
   // No size equals that of an unknown area, not even the same one.
   struct ExactPaint {
@@ -203,8 +206,9 @@ class ZXQtAbstractView : public NativeViewRoot {
   base::OwnedPtr<std::vector<int64_t>> subscribed_events_;
   mutable QWidget* widget_ = nullptr;
   int64_t layer_id_ = 0;
-  std::optional<QRect> visible_part_;  // Its mask, while it has one.
+  QRect visible_part_;  // Its mask, while `masked_`.
   bool drawing_ = false;
+  bool masked_ = false;
   bool awaits_placement_ = false;
   bool rendered_as_widget_ : 1 = false;
   bool attached_ : 1 = false;

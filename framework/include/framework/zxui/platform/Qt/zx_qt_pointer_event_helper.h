@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include <QPointF>
 
@@ -63,15 +62,17 @@ class ZXQtPointerEventHelper {
   void NoteDeviceOf(const QEvent& event);
   bool IsCursorVisible() const { return cursor_visible_; }
   // Whether a tree is handling a pointer event right now.
-  bool IsDispatching() const { return !pending_events_.empty(); }
+  bool IsDispatching() const { return innermost_ != nullptr; }
 
  private:
+  // Kept on the stack of the dispatch that it stands for, linked to the one that it is nested in.
   struct PendingEvent {
     enum class Fate { kUntouched, kForwarded, kDelivered };
 
     int64_t id;
     const QEvent* event;
     const QObject* receiver;
+    PendingEvent* outer;
     Fate fate = Fate::kUntouched;
   };
 
@@ -79,7 +80,7 @@ class ZXQtPointerEventHelper {
                                          const QEvent& event, const QPoint& global);
   PendingEvent* FindUntouched(int64_t id);
 
-  std::vector<PendingEvent> pending_events_;  // One for each dispatch under way.
+  PendingEvent* innermost_ = nullptr;  // Of the dispatches under way, each nested in the last.
   const QEvent* copy_in_flight_ = nullptr;
   bool cursor_visible_ = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <QtGui/qaccessible_base.h>
 
 #include "base/lifetime.h"
+#include "base/owned_ptr.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/platform/Qt/zx_qt_abstract_view.h"
 #include "framework/zxui/platform/Qt/zx_qt_accessible_helper.h"
@@ -359,8 +361,8 @@ class ZXQtViewRoot : public QWidget,
   QMetaObject::Connection screen_connection_;
 
   QSize content_size_;
-  mutable std::optional<SizeHints> size_hints_;  // as asked for, until the next pass
-  mutable uint32_t hints_content_change_ = 0;    // the content's changes when they were asked
+  mutable base::OwnedPtr<SizeHints> size_hints_;  // as asked for, until the next pass
+  mutable uint32_t hints_content_change_ = 0;     // the content's changes when they were asked
   bool no_measured_cache_ = false;
   bool resize_to_content_ = false;
   bool pinned_to_content_ = false;
@@ -374,7 +376,7 @@ class ZXQtViewRoot : public QWidget,
   const QScopedPointer<ZXQtLayerRoot> layer_root_;
   QScopedPointer<PaintAnalyzer> paint_analyzer_;
   PendingTask frame_task_;
-  std::optional<int64_t> last_frame_ms_;
+  int64_t last_frame_ms_ = std::numeric_limits<int64_t>::min();  // none before the first frame
   uint64_t last_paint_ms_ = 0;
   bool frame_requested_ = false;
   PostFrame post_frame_ = PostFrame::kNone;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,8 +18,10 @@ using PointerEventHandler = std::function<bool(PointerEvent&, const ZXPSize&)>;
 namespace internal {
 ElementPtr MakePointerInput(std::string name, std::shared_ptr<PointerInputFilter> filter);
 ElementPtr MakeAcceptOutOfBoundsHits();
-ElementPtr MakePointerEvent(std::string name, std::optional<PointerEventType> type,
-                            PointerEventHandler handler, PointerEventPass pass);
+// Of every type, or of `type` alone.
+ElementPtr MakePointerEvent(std::string name, PointerEventHandler handler, PointerEventPass pass);
+ElementPtr MakePointerEvent(std::string name, PointerEventType type, PointerEventHandler handler,
+                            PointerEventPass pass);
 ElementPtr MakeHoverable(std::function<void()> on_enter, std::function<void()> on_exit,
                          const ZXValue<bool>& enabled,
                          std::shared_ptr<MutableInteractionSource> source);
@@ -64,8 +65,7 @@ class PointerInputModifierT : public virtual ModifierBaseT<Host> {
   // Sees, in one pass, the events that nothing has consumed yet: all of them, or those of one type.
   Host OnPointerEvent(std::string name, PointerEventHandler handler,
                       PointerEventPass pass = PointerEventPass::Main) {
-    return this->Then(
-        internal::MakePointerEvent(std::move(name), std::nullopt, std::move(handler), pass));
+    return this->Then(internal::MakePointerEvent(std::move(name), std::move(handler), pass));
   }
   Host OnPointerEvent(std::string name, PointerEventType type, PointerEventHandler handler,
                       PointerEventPass pass = PointerEventPass::Main) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "base/owned_ptr.h"
 #include "framework/zxui/ui/text/zx_text_field_value.h"
 
 namespace zxui {
@@ -36,12 +36,12 @@ class TextFieldBuffer {
  private:
   friend class TextFieldState;
 
-  bool modified() const { return original_text_.has_value(); }
+  bool modified() const { return original_text_ != nullptr; }
   int editing_text_length() const { return value_.text.Length(); }
   void OnTextWillChange(int start, int end, int new_length);
 
   TextFieldValue value_;
-  std::optional<framework::CharSequence> original_text_;
+  base::OwnedPtr<framework::CharSequence> original_text_;  // Made when the edit first changes it.
 };
 
 }  // namespace zxui

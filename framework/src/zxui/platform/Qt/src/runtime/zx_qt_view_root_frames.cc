@@ -1,5 +1,6 @@
 // The frame loop of a view root widget: pacing frames, layout passes and post-frame callbacks.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -22,8 +23,9 @@ constexpr int64_t kFrameIntervalMs = 16;
 
 void ZXQtViewRoot::RequestFrame() {
   if (destroyed_ || frame_requested_ || frame_task_.IsPending()) return;
-  const int64_t elapsed =
-      last_frame_ms_ ? util::time::GetTickTimestampMsec() - *last_frame_ms_ : kFrameIntervalMs;
+  const int64_t elapsed = last_frame_ms_ != std::numeric_limits<int64_t>::min()
+                              ? util::time::GetTickTimestampMsec() - last_frame_ms_
+                              : kFrameIntervalMs;
   if (elapsed < 0 || elapsed >= kFrameIntervalMs) {
     frame_requested_ = true;
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));

@@ -63,7 +63,13 @@ bool ZXQtViewRoot::AskSizeHints() const {
   std::optional<SizeHints> hints = ContentSizeHints();
   if (!alive) return false;
   hints_content_change_ = changes;
-  size_hints_ = std::move(hints);
+  if (!hints) {
+    size_hints_.reset();
+  } else if (size_hints_) {
+    *size_hints_ = *hints;
+  } else {
+    size_hints_.reset(new SizeHints(*hints));
+  }
   return true;
 }
 
@@ -71,8 +77,8 @@ bool ZXQtViewRoot::AskSizeHints() const {
 // change of colour, leaves them as they are.
 void ZXQtViewRoot::RefreshSizeHints() {
   if (!size_hints_ || ContentChangeCount() == hints_content_change_) return;
-  const std::optional<SizeHints> before = size_hints_;
-  if (AskSizeHints() && size_hints_ != before) updateGeometry();
+  const SizeHints before = *size_hints_;
+  if (AskSizeHints() && (!size_hints_ || *size_hints_ != before)) updateGeometry();
 }
 
 QSize ZXQtViewRoot::sizeHint() const {

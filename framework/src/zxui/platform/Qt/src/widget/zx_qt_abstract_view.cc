@@ -403,18 +403,19 @@ void ZXQtAbstractView::UpdateRect(QRect rect) {
 
 // The mask only keeps the mouse from the hidden part: rendering ignores it, so that a layer painted
 // on its own, as a capture does, still shows all of the widget.
-void ZXQtAbstractView::ChangeVisiblePart(const std::optional<QRect>& part) {
+void ZXQtAbstractView::ChangeVisiblePart(const QRect* part) {
   QWidget* widget = AsQWidget();
   // A window's mask would shape the window itself.
   if (widget->isWindow()) return;
-  const std::optional<QRect> mask = part && *part != widget->rect() ? part : std::nullopt;
-  if (visible_part_ == mask) return;
-  visible_part_ = mask;
+  const bool mask = part != nullptr && *part != widget->rect();
+  if (mask == masked_ && (!mask || *part == visible_part_)) return;
+  masked_ = mask;
+  visible_part_ = mask ? *part : QRect();
   // The layers have the area repainted if what shows of it changes.
   const SilentWidget silent_widget(widget);
   const SilentWidget silent_parent(widget->parentWidget());
   if (mask) {
-    widget->setMask(*mask);
+    widget->setMask(visible_part_);
   } else {
     widget->clearMask();
   }

@@ -182,20 +182,25 @@ ZXQtProcessPointerEventResult ZXQtPointerEventHelper::Dispatch(Dispatcher& dispa
                          (event.type() != QEvent::Leave && dispatcher.IsInBounds(position, false));
   RawPointerEvent raw = ToRawEvent(event, position, cursor_visible_);
 
-  pending_events_.push_back({raw.id, &event, receiver});
-  const ProcessPointerEventResult result =
-      dispatcher.InvokeDispatchPointerEvent(std::move(raw), in_bounds);
-  const PendingEvent::Fate fate = pending_events_.back().fate;
-  pending_events_.pop_back();
+  PendingEvent pending{.id = raw.id, .event = &event, .receiver = receiver, .outer = innermost_};
+  ProcessPointerEventResult result;
+  {
+    const base::ScopedValue under_way(innermost_, &pending);
+    result = dispatcher.InvokeDispatchPointerEvent(std::move(raw), in_bounds);
+  }
+  const PendingEvent::Fate fate = pending.fate;
   return {result.dispatched_to_handler,
           result.any_change_consumed || fate == PendingEvent::Fate::kDelivered,
           fate == PendingEvent::Fate::kForwarded};
 }
 
 ZXQtPointerEventHelper::PendingEvent* ZXQtPointerEventHelper::FindUntouched(int64_t id) {
-  const auto pending = std::ranges::find(pending_events_, id, &PendingEvent::id);
-  const bool found = pending != pending_events_.end();
-  return found && pending->fate == PendingEvent::Fate::kUntouched ? &*pending : nullptr;
+  // The first dispatch of the id, as they were begun.
+  PendingEvent* found = nullptr;
+  for (PendingEvent* pending = innermost_; pending; pending = pending->outer) {
+    if (pending->id == id) found = pending;
+  }
+  return found && found->fate == PendingEvent::Fate::kUntouched ? found : nullptr;
 }
 
 void ZXQtPointerEventHelper::MakePointerEventCanDispatchToQWidget(const PointerEvent& event) {

@@ -539,7 +539,7 @@ void LayerNativeInstruction::Place(QPointF offset, const NativePlacement* placem
                      bounded(rect.height()));
   if (!placement || !placement->clip || Encloses(*placement->clip, QRectF(placed))) {
     view_->UpdateRect(placed);
-    view_->SetVisiblePart(std::nullopt);
+    view_->ClearVisiblePart();
     return;
   }
   // Any pixel that the clip leaves a part of is seen.
