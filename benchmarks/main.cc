@@ -48,6 +48,7 @@ void Register(const Workload& workload) {
   for (auto* runs : registered) {
     if (IsSmokeRun()) runs->Iterations(1);
     if (workload.repetitions > 0 && !IsSmokeRun()) runs->Repetitions(workload.repetitions);
+    if (workload.iterations > 0 && !IsSmokeRun()) runs->Iterations(workload.iterations);
   }
 }
 

@@ -437,7 +437,8 @@ std::vector<Workload> TextWorkloads() {
       TakingTurns("text_grid", 0.8, GridOpeningTurns, /*repetitions=*/5),
       TakingTurns("texts_resize_1k", 0.8, ResizeTurns<1'000>),
       TakingTurns("texts_resize_10k", 0.8, ResizeTurns<10'000>, /*repetitions=*/5),
-      TakingTurns("texts_resize_100k", 0.8, ResizeTurns<100'000>, /*repetitions=*/3),
+      TakingTurns("texts_resize_100k", 0.8, ResizeTurns<100'000>, /*repetitions=*/3,
+                  /*iterations=*/5),
   };
 }
 

@@ -39,6 +39,10 @@ struct Workload {
   // For a workload whose every run takes seconds: this many repetitions, whatever the command line
   // asks for. 0 leaves it to the command line.
   int repetitions = 0;
+  // For a workload whose steps take so long that a run would take only the first, which does
+  // what only a first step after opening does: this many steps a run, of which the median is
+  // taken as for the others. 0 leaves it to the run's minimum time.
+  int iterations = 0;
   // When set, the sides are built by this in one process and step in turns, each step timed
   // alone, so that a moment of load on the machine falls on all of them alike: the first is
   // `measured`, the second `reference`, and any others are shown beside. The sides' `run` are
@@ -49,8 +53,10 @@ struct Workload {
 // A workload whose sides take turns, measured as "kelmar" against "painted": widgets that paint
 // the same in `paintEvent`, which is the cheapest idiom that shows the same pixels.
 inline Workload TakingTurns(std::string name, double limit,
-                            std::function<std::vector<Turn>()> turns, int repetitions = 0) {
-  return {std::move(name), limit, {"kelmar", {}}, {"painted", {}}, repetitions, std::move(turns)};
+                            std::function<std::vector<Turn>()> turns, int repetitions = 0,
+                            int iterations = 0) {
+  return {std::move(name), limit,      {"kelmar", {}},  {"painted", {}},
+          repetitions,     iterations, std::move(turns)};
 }
 
 std::vector<Workload> BoxWorkloads();
