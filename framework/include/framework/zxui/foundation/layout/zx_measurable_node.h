@@ -55,12 +55,12 @@ class MeasurableNode : public Measurable, public LayoutCoordinatesOwner {
   // reads the node's position and result but not its vtable, which lies in another cache line of
   // a modifier node. It must not outlive the node. In line, as every measure of a modifier or a
   // content ends with it.
-  template <typename Node>
-  static Placeable AsPlaceable(Node* node) {
-    static_assert(std::derived_from<Node, MeasurableNode> && std::is_final_v<Node>,
+  template <typename Final>
+  static Placeable AsPlaceable(Final* node) {
+    static_assert(std::derived_from<Final, MeasurableNode> && std::is_final_v<Final>,
                   "only a final class knows which PerformPlaceAt() is its own");
     return {node->measured_width(), node->measured_height(),
-            [node](double x, double y) { node->Node::PerformPlaceAt(x, y); }};
+            [node](double x, double y) { node->Final::PerformPlaceAt(x, y); }};
   }
 
   // Adds "location", "constraints" and "measured_size" to an inspector record.
