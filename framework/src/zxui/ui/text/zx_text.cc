@@ -73,19 +73,25 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
   return *this;
 }
 
-namespace {
+namespace internal {
 
-// The creation step of both forms of ZXText: the text's semantics join its chain, and the view is
-// made with the style merged for it.
+// The text's semantics join its chain, as `SemanticsText`, `SemanticsRole` and
+// `NativeSemanticsNode` would append them, and the view is made with the style merged for it.
 Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
                  ZXEnvironmentObject&& environment) {
-  return ZXMake<Text>(text,
-                      std::move(modifier)
-                          .SemanticsText(text)
-                          .SemanticsRole(SemanticsRole::kText)
-                          .NativeSemanticsNode(false),
-                      style, std::move(environment));
+  modifier.ModifierBase::Then(
+      MakeSemantics(semantics_key::kText, text, SemanticsPropertyMergePolicy::kOverwrite));
+  modifier.ModifierBase::Then(MakeSemantics(semantics_key::kRole,
+                                            ZXValue<SemanticsRole>(SemanticsRole::kText),
+                                            SemanticsPropertyMergePolicy::kKeepFirst));
+  modifier.ModifierBase::Then(
+      MakeProperty("native_semantics_node", Variant(false), ModifierElement::kNoFlags));
+  return ZXMake<Text>(text, std::move(modifier), style, std::move(environment));
 }
+
+}  // namespace internal
+
+namespace {
 
 // A style argument, where there is one, lies between the inherited style and the modifier's own.
 // Each attribute is taken from the first of the modifier's style, the argument and the inherited
@@ -95,7 +101,7 @@ Text& MergeStyleAndMakeText(const ZXValue<std::string>& text, TextStyle* style,
   TextStyle resolved = std::move(modifier.style());
   if (style) FillMissing(resolved, *style);
   FillMissing(resolved, CurrentTextStyle());
-  return ZXMakeText(text, std::move(modifier), resolved, std::move(environment));
+  return internal::ZXMakeText(text, std::move(modifier), resolved, std::move(environment));
 }
 
 }  // namespace
