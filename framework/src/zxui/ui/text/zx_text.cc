@@ -95,7 +95,7 @@ namespace {
 
 // A style argument, where there is one, lies between the inherited style and the modifier's own.
 // Each attribute is taken from the first of the modifier's style, the argument and the inherited
-// style that has it, so that nothing is copied that a later one would replace.
+// style that has it, so that no attribute is copied only to be replaced.
 Text& MergeStyleAndMakeText(const ZXValue<std::string>& text, TextStyle* style,
                             TextModifier&& modifier, ZXEnvironmentObject&& environment) {
   TextStyle resolved = std::move(modifier.style());
