@@ -75,6 +75,32 @@ TEST_F(TextTest, BoundValuesReachTheWidget) {
   EXPECT_EQ(TextShadow::From(Properties()["text_shadow"]), TextShadow(2, 5, 3, Color::Red()));
 }
 
+// Accessibility reads a text as its string, in the role of a text unless the caller gave one
+// first; the widget itself presents nothing to it.
+TEST_F(TextTest, AccessibilitySeesItsTextAndTheFirstRole) {
+  const ZXMutableValue<std::string> text("a");
+  const struct {
+    const char* name;
+    std::function<TextModifier()> modifier;
+    SemanticsRole role;
+  } kCases[] = {
+      {"plain", [] { return TextModifier(); }, SemanticsRole::kText},
+      {"the caller's own",
+       [] { return TextModifier().SemanticsRole(SemanticsRole::kButton).SemanticsText("other"); },
+       SemanticsRole::kButton},
+  };
+  for (const auto& each : kCases) {
+    Text* view = nullptr;
+    Show([&] { view = &ZXText(text, each.modifier()); });
+    text.Set("b");
+    const Variant semantics = view->GetInspectorInfo().Get("semantics_properties");
+    EXPECT_EQ(semantics.GetString("text"), "b") << each.name;
+    EXPECT_EQ(semantics.GetInt32("role"), static_cast<int32_t>(each.role)) << each.name;
+    EXPECT_FALSE(Properties().GetBoolean("native_semantics_node", true)) << each.name;
+    text.Set("a");
+  }
+}
+
 Variant TextSpan(const char* text) { return VariantMap{{"type", 0}, {"text", text}}; }
 Variant Styled(const SpanStyle& style, VariantArray children) {
   return VariantMap{{"type", 1}, {"style", style.ToVariant()}, {"children", std::move(children)}};

@@ -17,6 +17,21 @@ namespace {
 // and its view adds its own few, so the chain grows once rather than each time that it is full.
 constexpr size_t kTextChainLength = 12;
 
+// Gives `style` a copy of each attribute of `under` that it lacks: `style` merged over `under`,
+// without copying what `style` replaces.
+void FillMissing(TextStyle& style, const TextStyle& under) {
+  if (!style.color() && under.color()) style.Color(*under.color());
+  if (!style.font_size() && under.font_size()) style.FontSize(*under.font_size());
+  if (!style.font_weight() && under.font_weight()) style.FontWeight(*under.font_weight());
+  if (!style.font_style() && under.font_style()) style.FontStyle(*under.font_style());
+  if (!style.letter_spacing() && under.letter_spacing()) {
+    style.LetterSpacing(*under.letter_spacing());
+  }
+  if (!style.text_align() && under.text_align()) style.TextAlign(*under.text_align());
+  if (!style.line_height() && under.line_height()) style.LineHeight(*under.line_height());
+  if (!style.font_family() && under.font_family()) style.FontFamily(*under.font_family());
+}
+
 }  // namespace
 
 TextModifier::TextModifier() : TextModifier(new TextModifierContext) {
@@ -58,28 +73,35 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
   return *this;
 }
 
-namespace {
+namespace internal {
 
-// The creation step of both forms of ZXText: the text's semantics join its chain, and the view is
-// made with the style merged for it.
+// The text's semantics join its chain, as `SemanticsText`, `SemanticsRole` and
+// `NativeSemanticsNode` would append them, and the view is made with the style merged for it.
 Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
                  ZXEnvironmentObject&& environment) {
-  return ZXMake<Text>(text,
-                      std::move(modifier)
-                          .SemanticsText(text)
-                          .SemanticsRole(SemanticsRole::kText)
-                          .NativeSemanticsNode(false),
-                      style, std::move(environment));
+  modifier.ModifierBase::Then(
+      MakeSemantics(semantics_key::kText, text, SemanticsPropertyMergePolicy::kOverwrite));
+  modifier.ModifierBase::Then(MakeSemantics(semantics_key::kRole,
+                                            ZXValue<SemanticsRole>(SemanticsRole::kText),
+                                            SemanticsPropertyMergePolicy::kKeepFirst));
+  modifier.ModifierBase::Then(
+      MakeProperty("native_semantics_node", Variant(false), ModifierElement::kNoFlags));
+  return ZXMake<Text>(text, std::move(modifier), style, std::move(environment));
 }
 
+}  // namespace internal
+
+namespace {
+
 // A style argument, where there is one, lies between the inherited style and the modifier's own.
-// The form without one merges no empty style.
+// Each attribute is taken from the first of the modifier's style, the argument and the inherited
+// style that has it, so that no attribute is copied only to be replaced.
 Text& MergeStyleAndMakeText(const ZXValue<std::string>& text, TextStyle* style,
                             TextModifier&& modifier, ZXEnvironmentObject&& environment) {
-  TextStyle resolved = CurrentTextStyle();
-  if (style) resolved.Merge(std::move(*style));
-  resolved.Merge(std::move(modifier.style()));
-  return ZXMakeText(text, std::move(modifier), resolved, std::move(environment));
+  TextStyle resolved = std::move(modifier.style());
+  if (style) FillMissing(resolved, *style);
+  FillMissing(resolved, CurrentTextStyle());
+  return internal::ZXMakeText(text, std::move(modifier), resolved, std::move(environment));
 }
 
 }  // namespace

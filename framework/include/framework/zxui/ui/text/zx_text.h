@@ -46,10 +46,24 @@ class TextModifierT : public TextStyleModifierT<Host, TextModifierContext> {
   TextModifierT() = default;
 };
 
+class Text;
+class TextModifier;
+
+namespace internal {
+// The creation step of both forms of `ZXText`, which adds the text's own elements to its chain.
+Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
+                 ZXEnvironmentObject&& environment);
+}  // namespace internal
+
 // The modifier of `ZXText`: the builders of any view, and those above.
 class TextModifier : public TextModifierT<TextModifier> {
  public:
   KELMAR_MODIFIER_HOST(TextModifier);
+
+ private:
+  // It appends to the chain itself, where each builder call would hand it to another host.
+  friend Text& internal::ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier,
+                                    const TextStyle& style, ZXEnvironmentObject&& environment);
 };
 
 // The view of `ZXText`. Screens hold many, so each takes a block of their pool.
