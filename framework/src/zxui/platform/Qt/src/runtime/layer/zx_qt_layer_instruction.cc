@@ -162,6 +162,11 @@ bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
   const QTransform to_device = painter->deviceTransform();
   if (!OnlyScalesAndMoves(to_device)) return false;
   const QRectF whole = NearestDevicePixels(to_device.mapRect(rect));
+  // A rectangle around the painter's whole clip, as a scroll view's is around a repaint of its
+  // window, would cut nothing.
+  if (painter->hasClipping() && whole.contains(to_device.mapRect(painter->clipBoundingRect()))) {
+    return true;
+  }
   painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
   return true;
 }
