@@ -139,5 +139,34 @@ TEST_F(LayerQueueTest, ALayerThatHasLeftTheOtherQueueStaysInThisOne) {
   EXPECT_THAT(other.Take(), ElementsAre(a_));
 }
 
+// A few layers drawn among thousands that moved are looked up one by one, and many are matched in
+// one walk; either way only a note on the same layer goes, and the rest keep their order.
+TEST_F(LayerQueueTest, TheLayersOfTheOtherQueueGoHoweverFewOrManyTheyAre) {
+  constexpr int64_t kWaiting = 2'000;
+  for (const int64_t step : {1, 7, 500, 1'999}) {
+    std::vector<std::shared_ptr<RenderLayer>> layers;
+    for (int64_t id = 0; id < kWaiting; ++id) {
+      layers.push_back(std::make_shared<RenderLayer>());
+      queue_.Add(id, layers.back());
+    }
+    LayerQueue other;
+    std::vector<std::shared_ptr<RenderLayer>> expected = layers;
+    for (int64_t id = 0; id < kWaiting; id += step) {
+      // Every other one names another layer under the id, which has died since and stays.
+      if ((id / step) % 2 == 0) {
+        other.Add(id, layers[id]);
+        expected[id] = nullptr;
+      } else {
+        other.Add(id, std::make_shared<RenderLayer>());
+      }
+    }
+    other.Add(kWaiting + 5, a_);
+    std::erase(expected, nullptr);
+
+    queue_.RemoveAllOf(other);
+    EXPECT_EQ(queue_.Take(), expected) << "every " << step << "th layer drawn";
+  }
+}
+
 }  // namespace
 }  // namespace zxui

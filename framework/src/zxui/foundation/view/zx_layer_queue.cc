@@ -27,18 +27,26 @@ void LayerQueue::Remove(int64_t id) {
 void LayerQueue::RemoveAllOf(LayerQueue& other) {
   other.Settle();
   Settle();
-  // Both in the order of their ids, each id once: one walk along both matches them. An id is the
-  // address of a layer, so two notes on one id share the layer's counts or name two layers of which
-  // at most one is alive. Comparing where the counts are, rather than reading them for thousands of
-  // layers, takes away what waits in both; a note whose layer has died is dropped when it is taken.
+  // Both in the order of their ids, each id once, so that each note of `other` finds its match. An
+  // id is the address of a layer, so two notes on one id share the layer's counts or name two
+  // layers of which at most one is alive. Comparing where the counts are, rather than reading them
+  // for thousands of layers, takes away what waits in both. A match lets go of its layer, and is
+  // dropped with the other notes of dead layers when the queue is taken: erasing it would move all
+  // the notes after it.
   const auto same_layer = [](const Note& a, const Note& b) {
     return !a.layer.owner_before(b.layer) && !b.layer.owner_before(a.layer);
   };
-  auto match = other.notes_.begin();
-  std::erase_if(notes_, [&](const Note& note) {
-    while (match != other.notes_.end() && match->id < note.id) ++match;
-    return match != other.notes_.end() && match->id == note.id && same_layer(*match, note);
-  });
+  const auto by_id = [](const Note& note, int64_t id) { return note.id < id; };
+  // A pass draws a few layers and moves thousands, which a search for each of the few meets in a
+  // few lines rather than a walk over all.
+  const bool few = other.notes_.size() * kSearchesPerWalk < notes_.size();
+  auto match = notes_.begin();
+  for (const Note& note : other.notes_) {
+    match = few ? std::lower_bound(match, notes_.end(), note.id, by_id)
+                : std::find_if(match, notes_.end(), [&](const Note& n) { return n.id >= note.id; });
+    if (match == notes_.end()) return;
+    if (match->id == note.id && same_layer(*match, note)) match->layer.reset();
+  }
 }
 
 LayerQueue::Layers LayerQueue::Take() {

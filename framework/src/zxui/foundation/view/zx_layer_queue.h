@@ -21,6 +21,8 @@ class LayerQueue {
   // Removes each layer that waits in `other`.
   void RemoveAllOf(LayerQueue& other);
   bool empty() const { return notes_.empty(); }
+  // At least as many as the layers that the queue would give.
+  size_t MostLayers() const { return notes_.size(); }
 
   // Empties the queue. Gives each layer that is still alive once, in the order of the ids.
   Layers Take();
@@ -32,6 +34,11 @@ class LayerQueue {
   // adds to the queue waits for the next time.
   template <typename Each>
   void TakeInto(Layers& layers, Each each);
+  // Empties the queue, and calls `each` on every layer that is still alive, once, in the order of
+  // the ids, with the layer held for the call. What `each` adds to the queue waits for the next
+  // time.
+  template <typename Each>
+  void TakeEach(Each each);
 
  private:
   struct Note {
@@ -41,6 +48,8 @@ class LayerQueue {
 
   // As many notes as are sorted without a sort's buffer.
   static constexpr size_t kSortedInPlace = 16;
+  // How many searches of the notes cost as much as a walk over them, in lines read.
+  static constexpr size_t kSearchesPerWalk = 64;
 
   // Leaves, in the order of the ids, the last note of each.
   void Settle();
@@ -54,18 +63,23 @@ class LayerQueue {
 
 template <typename Each>
 void LayerQueue::TakeInto(Layers& layers, Each each) {
+  layers.reserve(layers.size() + MostLayers());
+  TakeEach([&](std::shared_ptr<RenderLayer>& layer) {
+    each(*layer);
+    layers.push_back(std::move(layer));
+  });
+}
+
+template <typename Each>
+void LayerQueue::TakeEach(Each each) {
   // Most changes name one layer, which has nothing to sort out.
   if (notes_.size() > 1) Settle();
   std::vector<Note> notes = std::exchange(notes_, {});
   settled_ = true;
-  layers.reserve(layers.size() + notes.size());
   // Each note lets go of its layer as soon as it is taken, while the layer's counts are at hand: a
   // walk of its own would find thousands of them out of the cache again.
   for (Note& note : notes) {
-    if (auto layer = note.layer.lock()) {
-      each(*layer);
-      layers.push_back(std::move(layer));
-    }
+    if (auto layer = note.layer.lock()) each(layer);
     note.layer.reset();
   }
   // The room is kept for the next pass, unless `each` has begun to fill the queue again.

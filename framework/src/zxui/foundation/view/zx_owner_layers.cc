@@ -27,24 +27,30 @@ void SettleProperties(RenderLayer& layer) {
   layer.MarkPropertiesAsClean();
 }
 
-uint32_t SendProperties(NativeViewRoot& root, const LayerQueue::Layers& layers) {
+// The properties are copied into the batch as each layer is taken, while the layer is at hand: the
+// updates name only the copies, which hold for the whole call.
+template <typename TakeEach>
+uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_each) {
   std::vector<ScalarizedLayerProperties> properties;
-  properties.reserve(layers.size());
+  properties.reserve(most_layers);
   std::vector<LayerPropertiesUpdate> updates;
-  updates.reserve(layers.size());
-  for (const auto& layer : layers) {
+  updates.reserve(most_layers);
+  take_each([&](const std::shared_ptr<RenderLayer>& layer) {
     SettleProperties(*layer);
     updates.push_back({layer->id(), &properties.emplace_back(layer->scalarized_properties())});
-  }
+  });
+  const auto count = static_cast<uint32_t>(updates.size());
   root.UpdateLayerProperties(std::move(updates));
-  return static_cast<uint32_t>(layers.size());
+  return count;
 }
 
 uint32_t SendChangedProperties(OwnerContext& state) {
-  if (state.changed_layer_properties.empty()) return 0;
+  LayerQueue& queue = state.changed_layer_properties;
+  if (queue.empty()) return 0;
   // A layer that was drawn anew brings its properties along.
-  state.changed_layer_properties.RemoveAllOf(state.dirty_layers);
-  return SendProperties(*state.root, state.changed_layer_properties.Take());
+  queue.RemoveAllOf(state.dirty_layers);
+  return SendProperties(*state.root, queue.MostLayers(),
+                        [&queue](const auto& each) { queue.TakeEach(each); });
 }
 
 // A batch reuses the room of the last one, as long as that is small; one that the platform starts
@@ -218,7 +224,7 @@ void Owner::UpdateRenderLayerProperties(int64_t layer_id,
     return;
   }
   const Scope<Density> density(this);
-  SendProperties(*context().root, {layer});
+  SendProperties(*context().root, 1, [&layer](const auto& each) { each(layer); });
 }
 
 bool Owner::IsDestroying() const { return context().destroying; }

@@ -54,16 +54,25 @@ void RenderNode::ConstructNewRenderLayer() {
   layer->reports_to_node_ = true;
   if (!layers_.empty()) layer->SetParent(GetCurrentLayer().get());
   for (RenderNode* child : children()) child->GetRootLayer()->SetParent(layer.get());
+  has_upper_layers_ = !layers_.empty();
   layers_.push_back(std::move(layer));
+}
+
+template <typename Each>
+void RenderNode::ForEachLayer(Each each) const {
+  each(layers_.front());
+  if (!has_upper_layers_) return;
+  const size_t count = layers_.size();
+  for (size_t i = 1; i < count; ++i) each(layers_[i]);
 }
 
 void RenderNode::SendLayerProperties(RenderLayer& layer) {
   // The parent records this node where its bounds say.
   if (folded_) return layer.MarkAsDirty();
-  if (owner() && layer_tree_constructed_) {
-    for (const auto& held : layers_) {
-      if (held.get() == &layer) return owner()->UpdateRenderLayerProperties(layer.id(), held);
-    }
+  if (!owner() || !layer_tree_constructed_) return;
+  if (layer.is_base_) return owner()->UpdateRenderLayerProperties(layer.id(), layers_.front());
+  for (const auto& held : layers_) {
+    if (held.get() == &layer) return owner()->UpdateRenderLayerProperties(layer.id(), held);
   }
 }
 
@@ -316,7 +325,7 @@ bool RenderNode::IsReadyToRefresh() const {
 // records it, with nothing changed since, or it would be dirty again. A platform that still awaits
 // the layer reads it as it is then, and so hears nothing of it again.
 void RenderNode::RefreshOwnLayers() {
-  for (const auto& layer : layers_) {
+  ForEachLayer([this](const std::shared_ptr<RenderLayer>& layer) {
     if (layer->IsDirty()) {
       const bool waits = layer->out_of_sight_ && DrawsWithinBounds(*layer);
       if (waits) {
@@ -330,7 +339,7 @@ void RenderNode::RefreshOwnLayers() {
     }
     layer->MarkAsClean();
     if (layer != GetCurrentLayer()) layer->MarkDescendantsDirty(false);
-  }
+  });
 }
 
 void RenderNode::Record(RenderLayer& layer) {

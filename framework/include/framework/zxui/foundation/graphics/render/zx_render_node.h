@@ -45,7 +45,9 @@ class RenderNode {
   void ConstructNewRenderLayer();
   // The bottom and the top of the stack.
   const std::shared_ptr<RenderLayer>& GetRootLayer() const { return layers_.front(); }
-  const std::shared_ptr<RenderLayer>& GetCurrentLayer() const { return layers_.back(); }
+  const std::shared_ptr<RenderLayer>& GetCurrentLayer() const {
+    return has_upper_layers_ ? layers_.back() : layers_.front();
+  }
   size_t GetLayerCount() const { return layers_.size(); }
 
   // A new owner makes every layer dirty.
@@ -141,9 +143,9 @@ class RenderNode {
     Iterator end() const { return {*this, size()}; }
 
    private:
-    std::shared_ptr<RenderLayer> base_;
     // Null until a layer is pushed on the base one, which few views do.
     base::OwnedPtr<std::vector<std::shared_ptr<RenderLayer>>> upper_;
+    std::shared_ptr<RenderLayer> base_;
   };
 
   const base::PointerList<RenderNode>& children() const;
@@ -163,6 +165,10 @@ class RenderNode {
   void SendLayerProperties(RenderLayer& layer);
   bool IsReadyToRefresh() const;
   void RefreshOwnLayers();
+  // Calls `each` on the layers from the base up, without reading the list of upper layers where
+  // there are none.
+  template <typename Each>
+  void ForEachLayer(Each each) const;
   // Records `layer`, one of this node's, as a refresh does.
   void Record(RenderLayer& layer);
   // Whether all that `layer` records, with what records into it, lies within its bounds.
@@ -176,13 +182,17 @@ class RenderNode {
   RenderOwner* owner() const { return unmounted_ ? nullptr : owner_or_previous_; }
   RenderOwner* previous_owner() const { return unmounted_ ? owner_or_previous_ : nullptr; }
 
-  RenderOwner* owner_or_previous_ = nullptr;
+  // What a refresh and a change of the bounds read of every view's node, the base layer, the owner
+  // and the flags, lie in its last 32 bytes, which take half a cache line; the list of upper layers
+  // before them is read only where the flags say that there are any.
   RenderPolicy* drawer_;
   RenderNode* parent_ = nullptr;
   // Made for the first child, as most nodes are leaves.
   base::OwnedPtr<base::PointerList<RenderNode>> child_list_;
   LayerStack layers_;
+  RenderOwner* owner_or_previous_ = nullptr;
   // One byte of flags, so that every view's node leaves the count beside them in its last word.
+  bool has_upper_layers_ : 1 = false;  // Whether the stack holds more than the base layer.
   bool hidden_ : 1 = false;
   bool is_virtual_ : 1 = false;
   bool requires_compose_view_ : 1 = false;

@@ -228,14 +228,14 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // Not in the picture on the screen yet. While nothing paints, more are only counted.
   std::vector<int64_t> shown_since_paint_;
   bool many_shown_since_paint_ = false;
-  // The layers of the update that is being applied.
-  struct Changed {
-    ZXQtLayer* layer;
-    const ZXQtLayer* parent = nullptr;
-    bool leaf = false;     // Without sub layers.
+  // The layers of the update that is being applied, null where none has the id.
+  std::vector<ZXQtLayer*> changed_layers_;
+  // Those of them with sub layers, in their order.
+  struct ChangedParent {
+    size_t index;          // In `changed_layers_`.
     bool topmost = false;  // No ancestor is among them.
   };
-  std::vector<Changed> changed_layers_;
+  std::vector<ChangedParent> changed_parents_;
   // Where a topmost changed layer was in the root, and in its parent; none while it was not in the
   // picture.
   struct OldPlace {

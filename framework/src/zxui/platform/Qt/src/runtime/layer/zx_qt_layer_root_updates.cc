@@ -15,55 +15,64 @@ void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
 }
 
 // The old and the new area of a changed layer cover its whole subtree, so only the topmost changed
-// layers are marked dirty.
+// layers are marked dirty. Only a layer with sub layers can be another's ancestor, so only those
+// are marked as changed, and only they are looked at before the batch changes anything.
 template <typename Update, typename Change>
 void ZXQtLayerRoot::ApplyBatch(std::span<const Update> updates, Change change) {
   for (const Update& update : updates) {
-    Changed& changed = changed_layers_.emplace_back(Changed{Find(update.layer_id)});
-    ZXQtLayer* layer = changed.layer;
+    ZXQtLayer* layer = changed_layers_.emplace_back(Find(update.layer_id));
     if (!layer) continue;
-    changed.parent = layer->parent_;
-    changed.leaf = layer->sub_layers_.empty();
-    layer->changed_ = true;
     NoteChanged(*layer);
+    if (layer->sub_layers_.empty()) continue;
+    layer->changed_ = true;
+    changed_parents_.push_back({changed_layers_.size() - 1});
   }
-  // The walk reads what the first one kept, rather than thousands of layers again; the sub layers
-  // of one parent, as most of a batch are, share their ancestors.
+  // A topmost layer with sub layers may have changed ones below it, which move with it, so its
+  // old place is taken before anything changes.
+  for (ChangedParent& changed : changed_parents_) {
+    const ZXQtLayer& layer = *changed_layers_[changed.index];
+    changed.topmost = !layer.HasChangedAncestor();
+    if (changed.topmost) old_places_.push_back(NoteOldPlace(*changed_layers_[changed.index]));
+  }
+  // Nothing else in the batch moves a topmost layer without sub layers, so its old place is taken
+  // as it changes, while the layer is at hand. The walk reads what it found of the last one,
+  // rather than the ancestors again: the sub layers of one parent, as most of a batch are, share
+  // them.
   const ZXQtLayer* parent = nullptr;
   bool under_changed = false;
-  for (size_t i = 0; i < changed_layers_.size(); ++i) {
-    Changed& changed = changed_layers_[i];
-    if (!changed.layer) continue;
-    if (i == 0 || changed.parent != parent) {
-      parent = changed.parent;
-      under_changed = parent && (parent->changed_ || parent->HasChangedAncestor());
-    }
-    if (under_changed) continue;
-    changed.topmost = true;
-    // Nothing else in the batch moves a topmost layer without sub layers, so its old place is
-    // taken as it changes, while the layer is at hand.
-    if (!changed.leaf) old_places_.push_back(NoteOldPlace(*changed.layer));
-  }
-  // The marks have told which layers are topmost, so each is cleared in the walk that changes its
-  // layer, rather than in one more walk over thousands of layers.
+  size_t next_parent = 0;
   for (size_t i = 0; i < updates.size(); ++i) {
-    const Changed& changed = changed_layers_[i];
-    ZXQtLayer* layer = changed.layer;
-    const bool at_once = changed.topmost && changed.leaf;
+    ZXQtLayer* layer = changed_layers_[i];
+    if (!layer) {
+      change(layer, updates[i], false);
+      continue;
+    }
+    const bool leaf =
+        next_parent == changed_parents_.size() || changed_parents_[next_parent].index != i;
+    bool topmost = false;
+    if (!leaf) {
+      topmost = changed_parents_[next_parent++].topmost;
+    } else {
+      if (i == 0 || layer->parent_ != parent) {
+        parent = layer->parent_;
+        under_changed = parent && (parent->changed_ || parent->HasChangedAncestor());
+      }
+      topmost = !under_changed;
+    }
+    const bool at_once = topmost && leaf;
     const OldPlace old = at_once ? NoteOldPlace(*layer) : OldPlace();
-    if (layer) layer->changed_ = false;
-    change(layer, updates[i], changed.topmost);
-    if (!layer) continue;
+    change(layer, updates[i], topmost);
     if (layer->UpdateExtent()) layers_moved_ = true;
     if (at_once) MarkWhereMoved(*layer, old);
   }
   size_t next_old_place = 0;
-  for (const Changed& changed : changed_layers_) {
-    if (changed.topmost && !changed.leaf) {
-      MarkWhereMoved(*changed.layer, old_places_[next_old_place++]);
-    }
+  for (const ChangedParent& changed : changed_parents_) {
+    ZXQtLayer& layer = *changed_layers_[changed.index];
+    layer.changed_ = false;
+    if (changed.topmost) MarkWhereMoved(layer, old_places_[next_old_place++]);
   }
   changed_layers_.clear();
+  changed_parents_.clear();
   old_places_.clear();
 }
 
