@@ -93,16 +93,6 @@ bool MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
                          std::vector<MeasurableChild>& children) {
   children.clear();
   children.reserve(measurables.Size());
-  // Then no child need be read before it is measured: each shares the container's alignment, and
-  // the order stays that of the positions.
-  if (measurables.all_give_default_parameters()) {
-    static constinit const LayoutParameters kDefaults;
-    const LinearLayoutParameters& linear = kDefaults.*orientation.parameters;
-    measurables.ForEachIndexed([&](size_t position, Measurable* child) {
-      children.push_back({child, linear.weight, position, 0, linear.priority});
-    });
-    return false;
-  }
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
     child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
       const LinearLayoutParameters& linear = parameters.*orientation.parameters;
@@ -153,6 +143,21 @@ void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
   ScratchPool().push_back(std::move(scratch));
 }
 
+template <typename Visit>
+void RowColumnMeasurePolicy::ForEachChild(Visit&& visit) const {
+  if (!plain_children_) {
+    for (const MeasurableChild& child : children_) visit(child);
+    return;
+  }
+  static constexpr LinearLayoutParameters kDefaults;
+  // A list that changed since the pass began is read as far as it still reaches.
+  for (size_t position = 0; position < child_count_; ++position) {
+    Measurable* measurable = plain_children_->Get(position);
+    if (!measurable) break;
+    visit(MeasurableChild{measurable, kDefaults.weight, position, 0, kDefaults.priority});
+  }
+}
+
 RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation,
                                                const Measurables& children,
                                                const Arrangement& arrangement,
@@ -162,13 +167,20 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
       scratch_(BorrowScratch()),
       children_(scratch_->children) {
   scratch_->alignments.push_back(default_alignment);
-  reordered_ = MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
-  if (children_.size() > 1) {
-    gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
+  if (children.all_give_default_parameters()) {
+    plain_children_ = &children;
+    child_count_ = children.Size();
+  } else {
+    reordered_ =
+        MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
+    child_count_ = children_.size();
   }
-  for (const MeasurableChild& child : children_) {
+  if (child_count_ > 1) {
+    gaps_ = static_cast<double>(child_count_ - 1) * arrangement_.space.ToPx();
+  }
+  ForEachChild([this](const MeasurableChild& child) {
     if (child.weight > 0) total_weight_ += child.weight;
-  }
+  });
 }
 
 RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scratch_)); }
@@ -189,10 +201,10 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   std::vector<double>& main_sizes = scratch_->main_sizes;
   if (packs_forward) {
     // Each child is appended as it is measured: no list is filled ahead of the pass.
-    placed.reserve(children_.size());
+    placed.reserve(child_count_);
   } else {
-    placed.resize(children_.size());
-    main_sizes.assign(children_.size(), 0.0);
+    placed.resize(child_count_);
+    main_sizes.assign(child_count_, 0.0);
   }
   double used = gaps_;
   double largest_cross = 0;
@@ -212,17 +224,17 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
   };
   const auto room_left = [&] { return std::max(main_max - used, 0.0); };
 
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     if (!(child.weight > 0)) measure(child, 0, room_left());
-  }
+  });
   // Most containers weigh none of their children, and then need not walk them again.
   if (total_weight_ > 0) {
     const double to_share = room_left();
-    for (const MeasurableChild& child : children_) {
-      if (!(child.weight > 0)) continue;
+    ForEachChild([&](const MeasurableChild& child) {
+      if (!(child.weight > 0)) return;
       const double share = to_share / total_weight_ * child.weight;
       measure(child, share, share);
-    }
+    });
   }
 
   const double main_size = Clamp(used, main_min, main_max);
@@ -233,13 +245,13 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
                                 scratch_->alignments.front(), std::move(placed));
   }
   std::vector<double>& positions = scratch_->positions;
-  positions.assign(children_.size(), 0.0);
+  positions.assign(child_count_, 0.0);
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     Offset& offset = placed[child.position].offset;
     offset = scratch_->alignments[child.alignment].Align({offset.x, offset.y}, size);
     (horizontal_ ? offset.x : offset.y) += positions[child.position];
-  }
+  });
   return LayoutChildren(size, std::move(placed));
 }
 
@@ -256,11 +268,11 @@ double RowColumnMeasurePolicy::PerformMeasureNegotiation(NegotiationMode mode, d
 double RowColumnMeasurePolicy::NegotiateMainSize(NegotiationMode mode, double cross_size) const {
   double fixed = 0;
   double per_weight = 0;
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     const double answer = MainAxisNegotiationSize(child, mode, cross_size);
     if (child.weight == 0) fixed += answer;
     if (child.weight > 0) per_weight = std::max(per_weight, answer / child.weight);
-  }
+  });
   return total_weight_ * per_weight + fixed + gaps_;
 }
 
@@ -269,20 +281,20 @@ double RowColumnMeasurePolicy::NegotiateCrossSize(NegotiationMode mode, double m
   constexpr double kUnbounded = Constraints::kInfinity;
   double used = std::min(gaps_, main_size);
   double largest = 0;
-  for (const MeasurableChild& child : children_) {
-    if (child.weight != 0) continue;
+  ForEachChild([&](const MeasurableChild& child) {
+    if (child.weight != 0) return;
     const double main =
         std::min(MainAxisNegotiationSize(child, mode, kUnbounded), main_size - used);
     used += main;
     largest = std::max(largest, CrossAxisNegotiationSize(child, mode, main));
-  }
+  });
   const double to_share = std::max(main_size - used, 0.0);
-  for (const MeasurableChild& child : children_) {
-    if (!(child.weight > 0)) continue;
+  ForEachChild([&](const MeasurableChild& child) {
+    if (!(child.weight > 0)) return;
     const double share =
         main_size == kUnbounded ? kUnbounded : to_share / total_weight_ * child.weight;
     largest = std::max(largest, CrossAxisNegotiationSize(child, mode, share));
-  }
+  });
   return largest;
 }
 

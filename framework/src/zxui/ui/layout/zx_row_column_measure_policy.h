@@ -89,11 +89,18 @@ class RowColumnMeasurePolicy {
 
   // Whether a pass can place each child at once where it goes, in the order of the positions.
   bool PacksForward() const;
+  // Calls visit(const MeasurableChild&) for each child, in the order in which they are measured.
+  template <typename Visit>
+  void ForEachChild(Visit&& visit) const;
 
   const bool horizontal_;
   const Arrangement arrangement_;
   std::unique_ptr<Scratch> scratch_;
   const std::vector<MeasurableChild>& children_;
+  // Children that all give the default parameters are read from the container's list itself, in
+  // the order of their positions, rather than copied into `children_` first; null otherwise.
+  const Measurables* plain_children_ = nullptr;
+  size_t child_count_ = 0;
   double gaps_ = 0;  // all of them together, in pixels
   double total_weight_ = 0;
   bool reordered_ = false;  // Children are measured in another order than their positions.
