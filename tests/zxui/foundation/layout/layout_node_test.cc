@@ -314,6 +314,32 @@ TEST_F(LayoutNodeTest, AChangeDuringAPassNeedsAnotherOnlyForAChildAlreadyMeasure
   EXPECT_FALSE(node("outer").traits().Check(LayoutNodeTraits::kNeedsMeasure));
 }
 
+TEST_F(LayoutNodeTest, APassQueuesTheChildrenThatItHasYetToMeasure) {
+  Show([] {
+    Column("outer", [] {
+      Block("first", 10, 10);
+      Block("second", 10, 10);
+      Block("hidden", 10, 10);
+    });
+  });
+  block("hidden").MarkHidden(true);
+  Settle();
+  const auto queued = [&](const char* tag) {
+    return node(tag).traits().Check(LayoutNodeTraits::kQueuedByParent);
+  };
+  std::vector<bool> seen_by_first;
+  int32_t inspected_second = 0;
+  block("first").on_measure = [&] {
+    seen_by_first = {queued("outer"), queued("first"), queued("second"), queued("hidden")};
+    inspected_second = node("second").GetInspectorInfo().GetInt32("traits");
+  };
+  block("first").MarkContentUpdate();
+  Settle();
+  EXPECT_THAT(seen_by_first, ElementsAre(false, false, true, false));
+  EXPECT_NE(inspected_second & LayoutNodeTraits::kQueuedByParent, 0);
+  EXPECT_FALSE(queued("first") || queued("second") || queued("hidden"));
+}
+
 TEST_F(LayoutNodeTest, AChangeInADyingViewDoesNotSwallowItsRemoval) {
   ShowTightParent();
   node("tight").MarkDestroyed(true);

@@ -413,6 +413,40 @@ TEST_F(ColumnTest, FollowsABoundAlignmentAndKeepsAConstantArrangement) {
   EXPECT_THAT(ChildBounds(container()), ElementsAre(At(90, 0, 10, 20), At(80, 24, 20, 10)));
 }
 
+TEST_F(ColumnTest, MovedWithoutAMeasureItPlacesItsChildrenWhereTheyLay) {
+  SetConstraints({100, 100, 100, 100});
+  const ZXMutableValue<Alignment> where(Alignment::TopStart());
+  Show([&] {
+    ZXBox(where, [] {
+      ZXColumn(Arrangement::SpacedBy(4), Alignment::CenterHorizontally(), [] {
+        Block("a", 10, 10);
+        Block("b", 20, 10);
+        Block("c", 30, 10);
+      });
+    });
+  });
+  const auto in_root = [&](std::string_view tag) {
+    return Find(tag)->layout_node()->GetBoundsInRoot();
+  };
+  // Each placement after the first finds the offsets that the first worked out.
+  const std::pair<Alignment, Offset> cases[] = {
+      {Alignment::TopStart(), {0, 0}},
+      {Alignment::BottomEnd(), {70, 62}},
+      {Alignment::Center(), {35, 31}},
+      {Alignment::TopStart(), {0, 0}},
+  };
+  for (const auto& [alignment, corner] : cases) {
+    where.Set(alignment);
+    Settle();
+    const auto [x, y] = corner;
+    EXPECT_THAT(
+        (std::vector{in_root("a"), in_root("b"), in_root("c")}),
+        ElementsAre(At(x + 10, y, 10, 10), At(x + 5, y + 14, 20, 10), At(x, y + 28, 30, 10)))
+        << x << ", " << y;
+    EXPECT_EQ(block("b").measures, 1);
+  }
+}
+
 TEST_F(ColumnTest, ABoundPriorityDecidesWhoGetsWhatIsLeft) {
   SetConstraints({0, 100, 0, 100});
   const ZXMutableValue<int> priority(1);

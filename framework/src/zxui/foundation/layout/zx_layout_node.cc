@@ -82,6 +82,11 @@ ModifierLocalProviderNode* LayoutNode::provider_head() {
   return rarities_ ? rarities_->provider_head.get() : nullptr;
 }
 
+LayoutNodeTraits LayoutNode::traits() const {
+  LayoutNodeTraits traits = traits_;
+  return IsQueuedByParent() ? traits.Set(Trait::kQueuedByParent) : traits;
+}
+
 bool LayoutNode::SetTrait(Trait trait, bool value) {
   if (Has(trait) == value) return false;
   value ? traits_.Set(trait) : traits_.Unset(trait);
@@ -97,6 +102,8 @@ void LayoutNode::SetParent(LayoutNode* parent) {
   place_order_ = place_order();
   parent_ = parent;
   placed_in_ = parent ? parent->placements_ : 0;
+  // Nor has it been queued by a pass of the new parent.
+  Unqueue();
   SetParentOwner(parent ? parent->content_node_ : nullptr);
 }
 

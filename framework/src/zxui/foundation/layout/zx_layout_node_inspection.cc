@@ -61,7 +61,7 @@ Variant LayoutNode::GetInspectorInfo() const {
   Variant record = IdentityRecord(*this);
   AddMeasurementTo(record);
   record.Set("depth", depth_);
-  record.Set("traits", traits_.AsUint32());
+  record.Set("traits", traits().AsUint32());
   record.Set("tight", tight_);
   record.Set("parent_data", GetParentData());
   record.Set("inner_layout_chain", inner_chain_.GetInspectorInfo());

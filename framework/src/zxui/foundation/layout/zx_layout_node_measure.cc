@@ -45,7 +45,7 @@ Placeable LayoutNode::PerformMeasure(const Constraints& constraints) {
     KLOG(kError) << "error:something must be wrong here or not support yet, please check!";
     return MakePlaceable();
   }
-  traits_.Unset(Trait::kQueuedByParent);
+  Unqueue();
   if (Has(Trait::kNeedsMeasure) || !constraints.IsEqual(last_constraints())) {
     MeasureChain(constraints);
   }
@@ -82,19 +82,19 @@ Placeable LayoutNode::MakePlaceable() {
 }
 
 void LayoutNode::UpdateMeasureChildren() {
-  const bool rebuild = std::exchange(children_dirty_, false);
-  if (rebuild) measure_children_.Clear();
+  // Every child that takes part is queued by the new count, without being visited.
+  ++measure_passes_;
+  if (!std::exchange(children_dirty_, false)) return;
+  measure_children_.Clear();
   // A node makes its parent data before it joins a parent, and joining makes the list anew, so
   // whether the children give any is settled here; most give none.
   bool all_give_default_parameters = true;
   for (LayoutNode* child : children()) {
     if (child->IsGone()) continue;
-    child->traits_.Set(Trait::kQueuedByParent);
-    if (!rebuild) continue;
     measure_children_.Append(child);
     if (child->parent_data_) all_give_default_parameters = false;
   }
-  if (rebuild) measure_children_.set_all_give_default_parameters(all_give_default_parameters);
+  measure_children_.set_all_give_default_parameters(all_give_default_parameters);
 }
 
 bool LayoutNode::KeepsSettledResults() {
@@ -104,7 +104,7 @@ bool LayoutNode::KeepsSettledResults() {
   };
   if (std::ranges::any_of(children(), waits)) return false;
   // None of them is measured in this pass after all, so a request of theirs must not wait for it.
-  for (LayoutNode* child : children()) child->traits_.Unset(Trait::kQueuedByParent);
+  for (LayoutNode* child : children()) child->Unqueue();
   return true;
 }
 

@@ -74,8 +74,7 @@ bool LayoutNode::RequestRemeasure() {
   if (left_out_by_parent) return false;
 
   if (!negotiated_) {
-    const bool about_to_be_measured =
-        parent_->Has(Trait::kMeasuring) && Has(Trait::kQueuedByParent);
+    const bool about_to_be_measured = parent_->Has(Trait::kMeasuring) && IsQueuedByParent();
     if (about_to_be_measured) return false;
     if (parent_->tight_) {
       parent_->MarkContentOnly();
@@ -97,7 +96,8 @@ bool LayoutNode::MarkContentOnly() {
 bool LayoutNode::RejoinParentsMeasure() {
   parent_->children_dirty_ = true;
   if (!owner_) return false;
-  traits_.Unset(Trait::kNeedsMeasure).Unset(Trait::kQueuedByParent);
+  traits_.Unset(Trait::kNeedsMeasure);
+  Unqueue();
   return RequestRemeasure();
 }
 

@@ -35,23 +35,64 @@ NegotiationMode ModeForChild(bool width, NegotiationMode mode) {
 // Rows and columns keep different types of alignment, which are read alike.
 AlignmentHandle AlignmentFrom(const Variant& value) { return Alignment::From(value); }
 
+// Children packed one after another from the start, each at the container's alignment across
+// the main axis. The first placement works out where each child goes as it places it, and keeps
+// that for the next, so that the pass walks its children once less. A child placed in the middle
+// of that walk may have the container placed again; that walk goes on from where the first is.
+class PackedChildren {
+ public:
+  PackedChildren(ZXPSize size, bool horizontal, double gap, AlignmentHandle alignment,
+                 std::vector<PlacedChild> children)
+      : children_(std::move(children)),
+        alignment_(std::move(alignment)),
+        size_(size),
+        gap_(gap),
+        horizontal_(horizontal) {}
+
+  void operator()(double x, double y) const {
+    for (size_t i = 0; i < children_.size(); ++i) {
+      if (i == settled_) Settle(children_[i].offset);
+      const auto& [place, offset] = children_[i];
+      if (place) place(x + offset.x, y + offset.y);
+    }
+  }
+
+ private:
+  // `offset` holds the child's size until then, and becomes what a pass that arranges and aligns
+  // its children once all are measured gives: the same sums, in the same order.
+  void Settle(Offset& offset) const {
+    const ZXPSize measured(offset.x, offset.y);
+    const double main = horizontal_ ? measured.width : measured.height;
+    offset = alignment_.Align(measured, size_);
+    (horizontal_ ? offset.x : offset.y) += next_main_;
+    next_main_ += main + gap_;
+    ++settled_;
+  }
+
+  mutable std::vector<PlacedChild> children_;
+  AlignmentHandle alignment_;
+  ZXPSize size_;
+  double gap_;
+  bool horizontal_;
+  // How many children lead with their offsets worked out, and where the next one starts.
+  mutable size_t settled_ = 0;
+  mutable double next_main_ = 0;
+};
+
+MeasureResult LayoutPackedChildren(ZXPSize size, bool horizontal, double gap,
+                                   const AlignmentHandle& alignment,
+                                   std::vector<PlacedChild> children) {
+  return Layout(size.width, size.height,
+                PackedChildren(size, horizontal, gap, alignment, std::move(children)));
+}
+
 }  // namespace
 
-void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+bool MeasurableChild::Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
                          std::vector<AlignmentHandle>& alignments,
                          std::vector<MeasurableChild>& children) {
   children.clear();
   children.reserve(measurables.Size());
-  // Then no child need be read before it is measured: each shares the container's alignment, and
-  // the order stays that of the positions.
-  if (measurables.all_give_default_parameters()) {
-    static constinit const LayoutParameters kDefaults;
-    const LinearLayoutParameters& linear = kDefaults.*orientation.parameters;
-    measurables.ForEachIndexed([&](size_t position, Measurable* child) {
-      children.push_back({child, linear.weight, position, 0, linear.priority});
-    });
-    return;
-  }
   measurables.ForEachIndexed([&](size_t position, Measurable* child) {
     child->ReadLayoutParameters([&](const LayoutParameters& parameters) {
       const LinearLayoutParameters& linear = parameters.*orientation.parameters;
@@ -66,9 +107,9 @@ void MeasurableChild::Of(const Measurables& measurables, const LayoutOrientation
       children.push_back({child, linear.weight, position, own, linear.priority});
     });
   });
-  if (!std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) {
-    std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
-  }
+  if (std::ranges::is_sorted(children, {}, &MeasurableChild::priority)) return false;
+  std::ranges::stable_sort(children, {}, &MeasurableChild::priority);
+  return true;
 }
 
 struct RowColumnMeasurePolicy::Scratch {
@@ -102,6 +143,21 @@ void RowColumnMeasurePolicy::ReturnScratch(std::unique_ptr<Scratch> scratch) {
   ScratchPool().push_back(std::move(scratch));
 }
 
+template <typename Visit>
+void RowColumnMeasurePolicy::ForEachChild(Visit&& visit) const {
+  if (!plain_children_) {
+    for (const MeasurableChild& child : children_) visit(child);
+    return;
+  }
+  static constexpr LinearLayoutParameters kDefaults;
+  // A list that changed since the pass began is read as far as it still reaches.
+  for (size_t position = 0; position < child_count_; ++position) {
+    Measurable* measurable = plain_children_->Get(position);
+    if (!measurable) break;
+    visit(MeasurableChild{measurable, kDefaults.weight, position, 0, kDefaults.priority});
+  }
+}
+
 RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& orientation,
                                                const Measurables& children,
                                                const Arrangement& arrangement,
@@ -111,22 +167,45 @@ RowColumnMeasurePolicy::RowColumnMeasurePolicy(const LayoutOrientationPolicy& or
       scratch_(BorrowScratch()),
       children_(scratch_->children) {
   scratch_->alignments.push_back(default_alignment);
-  MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
-  if (children_.size() > 1) {
-    gaps_ = static_cast<double>(children_.size() - 1) * arrangement_.space.ToPx();
+  if (children.all_give_default_parameters()) {
+    plain_children_ = &children;
+    child_count_ = children.Size();
+  } else {
+    reordered_ =
+        MeasurableChild::Of(children, orientation, scratch_->alignments, scratch_->children);
+    child_count_ = children_.size();
   }
-  for (const MeasurableChild& child : children_) {
+  if (child_count_ > 1) {
+    gaps_ = static_cast<double>(child_count_ - 1) * arrangement_.space.ToPx();
+  }
+  ForEachChild([this](const MeasurableChild& child) {
     if (child.weight > 0) total_weight_ += child.weight;
-  }
+  });
 }
 
 RowColumnMeasurePolicy::~RowColumnMeasurePolicy() { ReturnScratch(std::move(scratch_)); }
 
+bool RowColumnMeasurePolicy::PacksForward() const {
+  using enum Arrangement::Type;
+  const Arrangement::Type type = arrangement_.type;
+  // A rule of the application's own is asked where it always was, once each child is measured.
+  return !reordered_ && !(total_weight_ > 0) && scratch_->alignments.size() == 1 &&
+         scratch_->alignments.front().type() != AlignmentType::kCustom &&
+         (type == kStart || type == kTop || type == kSpacedBy);
+}
+
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
-  std::vector<PlacedChild> placed(children_.size());
+  const bool packs_forward = PacksForward();
+  std::vector<PlacedChild> placed;
   std::vector<double>& main_sizes = scratch_->main_sizes;
-  main_sizes.assign(children_.size(), 0.0);
+  if (packs_forward) {
+    // Each child is appended as it is measured: no list is filled ahead of the pass.
+    placed.reserve(child_count_);
+  } else {
+    placed.resize(child_count_);
+    main_sizes.assign(child_count_, 0.0);
+  }
   double used = gaps_;
   double largest_cross = 0;
 
@@ -134,41 +213,45 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
     Placeable placeable =
         child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
     const ZXPSize measured(placeable.GetWidth(), placeable.GetHeight());
-    PlacedChild& slot = placed[child.position];
+    PlacedChild& slot = packs_forward ? placed.emplace_back() : placed[child.position];
     slot.place = std::move(placeable).TakePlaceAction();
     // The offset holds the size until the child is aligned, which spares a list of sizes.
     slot.offset = {measured.width, measured.height};
     const auto [main, cross] = Oriented(horizontal_, measured);
-    main_sizes[child.position] = main;
+    if (!packs_forward) main_sizes[child.position] = main;
     used += main;
     largest_cross = std::max(largest_cross, cross);
   };
   const auto room_left = [&] { return std::max(main_max - used, 0.0); };
 
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     if (!(child.weight > 0)) measure(child, 0, room_left());
-  }
+  });
   // Most containers weigh none of their children, and then need not walk them again.
   if (total_weight_ > 0) {
     const double to_share = room_left();
-    for (const MeasurableChild& child : children_) {
-      if (!(child.weight > 0)) continue;
+    ForEachChild([&](const MeasurableChild& child) {
+      if (!(child.weight > 0)) return;
       const double share = to_share / total_weight_ * child.weight;
       measure(child, share, share);
-    }
+    });
   }
 
   const double main_size = Clamp(used, main_min, main_max);
   const ZXPSize size =
       Oriented(horizontal_, ZXPSize(main_size, Clamp(largest_cross, cross_min, cross_max)));
+  if (packs_forward) {
+    return LayoutPackedChildren(size, horizontal_, arrangement_.space.ToPx(),
+                                scratch_->alignments.front(), std::move(placed));
+  }
   std::vector<double>& positions = scratch_->positions;
-  positions.assign(children_.size(), 0.0);
+  positions.assign(child_count_, 0.0);
   arrangement_.Arrange(main_size, ChildSizeProvider(main_sizes), positions);
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     Offset& offset = placed[child.position].offset;
     offset = scratch_->alignments[child.alignment].Align({offset.x, offset.y}, size);
     (horizontal_ ? offset.x : offset.y) += positions[child.position];
-  }
+  });
   return LayoutChildren(size, std::move(placed));
 }
 
@@ -185,11 +268,11 @@ double RowColumnMeasurePolicy::PerformMeasureNegotiation(NegotiationMode mode, d
 double RowColumnMeasurePolicy::NegotiateMainSize(NegotiationMode mode, double cross_size) const {
   double fixed = 0;
   double per_weight = 0;
-  for (const MeasurableChild& child : children_) {
+  ForEachChild([&](const MeasurableChild& child) {
     const double answer = MainAxisNegotiationSize(child, mode, cross_size);
     if (child.weight == 0) fixed += answer;
     if (child.weight > 0) per_weight = std::max(per_weight, answer / child.weight);
-  }
+  });
   return total_weight_ * per_weight + fixed + gaps_;
 }
 
@@ -198,20 +281,20 @@ double RowColumnMeasurePolicy::NegotiateCrossSize(NegotiationMode mode, double m
   constexpr double kUnbounded = Constraints::kInfinity;
   double used = std::min(gaps_, main_size);
   double largest = 0;
-  for (const MeasurableChild& child : children_) {
-    if (child.weight != 0) continue;
+  ForEachChild([&](const MeasurableChild& child) {
+    if (child.weight != 0) return;
     const double main =
         std::min(MainAxisNegotiationSize(child, mode, kUnbounded), main_size - used);
     used += main;
     largest = std::max(largest, CrossAxisNegotiationSize(child, mode, main));
-  }
+  });
   const double to_share = std::max(main_size - used, 0.0);
-  for (const MeasurableChild& child : children_) {
-    if (!(child.weight > 0)) continue;
+  ForEachChild([&](const MeasurableChild& child) {
+    if (!(child.weight > 0)) return;
     const double share =
         main_size == kUnbounded ? kUnbounded : to_share / total_weight_ * child.weight;
     largest = std::max(largest, CrossAxisNegotiationSize(child, mode, share));
-  }
+  });
   return largest;
 }
 

@@ -27,7 +27,8 @@ struct MeasurableChild {
   // Fills `children` in the order in which they are measured: by ascending priority, then by
   // position. `alignments` holds the container's own alignment first, and receives those that
   // children give, so that the others share it without a copy.
-  static void Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
+  // Answers whether that order differs from the positions.
+  static bool Of(const Measurables& measurables, const LayoutOrientationPolicy& orientation,
                  std::vector<AlignmentHandle>& alignments, std::vector<MeasurableChild>& children);
 
   // Packed into half a cache line, as a pass walks the list of them several times.
@@ -86,12 +87,23 @@ class RowColumnMeasurePolicy {
   double CrossAxisNegotiationSize(const MeasurableChild& child, NegotiationMode mode,
                                   double main_size) const;
 
+  // Whether a pass can place each child at once where it goes, in the order of the positions.
+  bool PacksForward() const;
+  // Calls visit(const MeasurableChild&) for each child, in the order in which they are measured.
+  template <typename Visit>
+  void ForEachChild(Visit&& visit) const;
+
   const bool horizontal_;
   const Arrangement arrangement_;
   std::unique_ptr<Scratch> scratch_;
   const std::vector<MeasurableChild>& children_;
+  // Children that all give the default parameters are read from the container's list itself, in
+  // the order of their positions, rather than copied into `children_` first; null otherwise.
+  const Measurables* plain_children_ = nullptr;
+  size_t child_count_ = 0;
   double gaps_ = 0;  // all of them together, in pixels
   double total_weight_ = 0;
+  bool reordered_ = false;  // Children are measured in another order than their positions.
 };
 
 }  // namespace zxui

@@ -49,7 +49,8 @@ class LayoutNode final : public MeasurableNode,
   ~LayoutNode() override;
 
   const std::string& tag_name() const;
-  LayoutNodeTraits traits() const { return traits_; }
+  // With kQueuedByParent worked out from the parent's count of measure passes.
+  LayoutNodeTraits traits() const;
   bool IsRoot() const { return Has(Trait::kRoot); }
   // Whether the base render layer clips its content.
   bool clip() const;
@@ -209,6 +210,13 @@ class LayoutNode final : public MeasurableNode,
   };
 
   bool Has(Trait trait) const { return traits_.Check(trait); }
+  // Whether the parent's running measure pass, or its last negotiation, has yet to measure this
+  // node: kQueuedByParent, which is not kept among the bits.
+  bool IsQueuedByParent() const {
+    return parent_ && unqueued_in_ != parent_->measure_passes_ && !IsGone();
+  }
+  // Leaves the parent's queue of the pass under way.
+  void Unqueue() { unqueued_in_ = parent_ ? parent_->measure_passes_ : 0; }
   // Returns whether that was a change.
   bool SetTrait(Trait trait, bool value);
 
@@ -302,6 +310,13 @@ class LayoutNode final : public MeasurableNode,
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
   Mark mark_ = Mark::kComplete;
+  // The same for measuring, in the room that the fields around leave: the passes in which this
+  // node has queued its children to be measured, and the parent's count when this node last left
+  // its queue or joined it. A child whose count differs is queued, so a pass need not visit every
+  // child to mark it first. The counts wrap after 256 passes: a child that so many passes have
+  // left unmeasured then reads as not queued, and its own request goes up rather than waiting.
+  uint8_t measure_passes_ = 0;
+  uint8_t unqueued_in_ = 0;
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
   RenderNode* render_node_;
