@@ -181,6 +181,27 @@ TEST_F(QtTextTest, EachTextSpacesItsLinesByItsOwnFont) {
   EXPECT_EQ(heights, expected);
 }
 
+// A line height that changes, back to none too, spaces the lines as it now says.
+TEST_F(QtTextTest, ABoundLineHeightSpacesTheLinesAsItChanges) {
+  const ZXMutableValue<TextUnit> line_height(TextUnit(30));
+  ShowText("one\ntwo", TextModifier().LineHeight(line_height));
+  const int em = static_cast<int>(QFontMetricsF(FontOfSize(14)).height() * 2);
+  const struct {
+    TextUnit line_height;
+    int height;
+  } cases[] = {
+      {TextUnit(), 2 * line_},
+      {TextUnit(2, TextUnitType::Em), 2 * em},
+      {TextUnit(30), 60},
+      {TextUnit(), 2 * line_},
+  };
+  EXPECT_EQ(Size().height(), 60);
+  for (const auto& c : cases) {
+    line_height.Set(c.line_height);
+    EXPECT_EQ(Size().height(), c.height) << c.line_height.value;
+  }
+}
+
 TEST_F(QtTextTest, ColourAndAlignmentAreRepainted) {
   const ZXMutableValue<Color> color(Color::Red());
   const ZXMutableValue<TextAlign> align(TextAlign::Left);

@@ -180,8 +180,10 @@ class ZXQtText final : public QWidget, public ZXQtView {
     return Effect::kSize;
   }
 
+  // Most texts keep the font's own line spacing, and so keep no line height.
   Effect SetLineHeight(const Variant& value) {
-    line_height_ = TextUnit::From(value);
+    const TextUnit line_height = TextUnit::From(value);
+    if (rarities_ || !line_height.isUnspecified()) Rare().line_height = line_height;
     return Effect::kSize;
   }
 
@@ -249,10 +251,12 @@ class ZXQtText final : public QWidget, public ZXQtView {
   double LineHeight() { return Metrics().line_height; }
 
   double ReadLineHeight(const FontFacts& font) const {
-    if (line_height_.isSp()) return std::max(0.0, std::trunc(line_height_.value));
-    if (line_height_.isEm()) return std::max(0.0, std::trunc(font.height * line_height_.value));
-    if (!line_height_.isUnspecified()) {
-      KLOG(kError) << "text unit type: " << line_height_.type << " is unsupported.";
+    if (!rarities_) return font.line_spacing;
+    const TextUnit& line_height = rarities_->line_height;
+    if (line_height.isSp()) return std::max(0.0, std::trunc(line_height.value));
+    if (line_height.isEm()) return std::max(0.0, std::trunc(font.height * line_height.value));
+    if (!line_height.isUnspecified()) {
+      KLOG(kError) << "text unit type: " << line_height.type << " is unsupported.";
     }
     return font.line_spacing;
   }
@@ -570,6 +574,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   // What few texts need, made when one first does, as texts come in large numbers.
   struct RareState {
+    TextUnit line_height;  // Unspecified: the font's line spacing.
     std::optional<TextShadow> shadow;
     std::optional<QPixmap> shadowed_text;
     std::optional<QString> elided_line;
@@ -597,17 +602,16 @@ class ZXQtText final : public QWidget, public ZXQtView {
   std::unique_ptr<RareState> rarities_;
   float alignment_ = 0;        // The share of a line's spare width that lies to its left.
   bool font_to_lines_ = true;  // The font has changed since `lines_` was given it.
+  Qt::TextElideMode elide_mode_ : 8 = Qt::ElideNone;  // In the byte that the flag leaves.
   int16_t weight_ = QFont::Normal;
   ZXQtTextHelper lines_;
   TextUnit font_size_{12, TextUnitType::Sp};
   QFont font_;
-  TextUnit line_height_;
   FontMetrics font_metrics_;
   // Of the layout that `lines_` counts as `facts_layout_`, read as they are asked for.
   LineFacts first_line_facts_;
   int facts_layout_ = -1;
   QRgb color_ = qRgba(0, 0, 0, 0xff);
-  Qt::TextElideMode elide_mode_ = Qt::ElideNone;
 };
 
 std::span<const ZXQtView::SharedSetterEntry> ZXQtText::Setters() {
