@@ -106,11 +106,14 @@ class FakeNativeView : public FakeWidget<zxui::NativeView> {
   bool TakesPlacements() const override { return takes_placements; }
   bool DispatchPointerEventToNativeView(zxui::PointerEvent& event) override;
   bool HandleKeyEvent(const zxui::KeyEvent& event) override;
+  std::optional<zxui::Rect> PaintedArea(ZXPSize) const override { return painted_area; }
 
   const std::string type;
   bool batches_updates = false;
   bool takes_placements = true;
   bool takes_input = true;
+  // Where the widget says that it paints, whatever its size.
+  std::optional<zxui::Rect> painted_area;
   std::vector<zxui::PointerEventType> pointer_events;
   std::vector<zxui::KeyEvent> key_events;
 };

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "support/headless/headless_test.h"
@@ -208,6 +211,53 @@ TEST_F(ConcreteViewTest, ASingleChildViewReportsAndIgnoresFurtherChildren) {
   EXPECT_EQ(extra->measures, 0);
   EXPECT_THAT(log_.Errors(),
               ElementsAre("warning:virtual view can have no more than one child, please check!"));
+}
+
+// A layer out of sight waits to be recorded while its native view says that it paints within the
+// layer. That answer is kept through the refreshes that follow, so each way in which the view may
+// come to paint elsewhere must be heard: a measure at another size, and the view's own request to
+// be drawn again, here with the same size.
+TEST_F(ConcreteViewTest, ALayerOutOfSightWaitsOnlyWhileItsNativeViewSaysThatItPaintsWithinIt) {
+  Show([] { Stack("column", [] { ZXMake<Widget>("a"); }); });
+  FakeNativeView& widget = native("a");
+  // A layer is known to the platform by its address.
+  const auto layer_id =
+      Find("a")->GetInspectorInfo().Get("render_node").Get("layers").At(0).GetInteger("layer_id");
+  RenderLayer& layer = *reinterpret_cast<RenderLayer*>(layer_id);
+  layer.NoteOutOfSight(true);
+  // The platform reads what it is handed over at once, which records a layer that waits.
+  std::optional<bool> waits;
+  native_root_.on_update_layers = [&] { waits = layer.AwaitsRecording(); };
+
+  enum class Change { kSize, kDrawing };
+  const struct {
+    const char* name;
+    Change change;
+    ZXPSize size;
+    std::optional<Rect> painted;
+    bool waits;
+  } kSteps[] = {
+      {"within", Change::kSize, {60, 20}, Rect(2, 2, 40, 18), true},
+      {"narrowed past what it paints", Change::kSize, {30, 20}, Rect(2, 2, 40, 18), false},
+      {"repainted within", Change::kDrawing, {30, 20}, Rect(0, 0, 30, 20), true},
+      {"repainted past its left edge", Change::kDrawing, {30, 20}, Rect(-5, 0, 30, 20), false},
+      {"widened", Change::kSize, {40, 20}, Rect(-5, 0, 30, 20), false},
+      {"repainted within again", Change::kDrawing, {40, 20}, Rect(1, 1, 39, 19), true},
+      {"repainted where it cannot tell", Change::kDrawing, {40, 20}, std::nullopt, false},
+      {"grown where it cannot tell", Change::kSize, {50, 20}, std::nullopt, false},
+      {"grown within", Change::kSize, {60, 20}, Rect(0, 0, 60, 20), true},
+      {"repainted past its top edge", Change::kDrawing, {60, 20}, Rect(0, -3, 60, 20), false},
+      {"heightened, painting as before", Change::kSize, {60, 30}, Rect(0, 0, 60, 20), true},
+      {"lowered past what it paints", Change::kSize, {60, 10}, Rect(0, 0, 60, 20), false},
+  };
+  for (const auto& step : kSteps) {
+    widget.painted_area = step.painted;
+    widget.natural_size = step.size;
+    step.change == Change::kSize ? widget.MarkNeedsMeasureAndLayout() : widget.MarkNeedsDraw();
+    waits.reset();
+    Settle();
+    EXPECT_EQ(waits, step.waits) << step.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "zxui/foundation/layout/zx_layout_content_node.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "base/log.h"
@@ -16,6 +19,30 @@ bool HasSize(const MeasureResult& result, double width, double height) {
 }
 
 }  // namespace
+
+bool LayoutContentNode::Overhang::Update(const std::optional<Rect>& drawn, ZXPSize size) {
+  std::array<uint8_t, 4> sides;
+  sides.fill(kUnknown);
+  if (drawn) {
+    const std::array<double, 4> past = {-drawn->left, -drawn->top, drawn->right - size.width,
+                                        drawn->bottom - size.height};
+    for (size_t i = 0; i < sides.size(); ++i) {
+      const double steps = std::ceil(std::max(0.0, past[i]) * kSteps);
+      // Too far to keep, or not a number: the chain then asks the view itself each time.
+      if (!(steps < kUnknown)) {
+        sides.fill(kUnknown);
+        break;
+      }
+      sides[i] = static_cast<uint8_t>(steps);
+    }
+  }
+  return std::exchange(sides_, sides) != sides;
+}
+
+Rect LayoutContentNode::Overhang::Inside(const Rect& bounds) const {
+  return {bounds.left + sides_[0] / kSteps, bounds.top + sides_[1] / kSteps,
+          bounds.right - sides_[2] / kSteps, bounds.bottom - sides_[3] / kSteps};
+}
 
 LayoutContentNode::LayoutContentNode(LayoutNode* layout_node, RenderNode* render_node,
                                      bool owns_layer, const MeasurableNode* parent)
@@ -43,6 +70,10 @@ Placeable LayoutContentNode::PerformMeasure(const Constraints& constraints) {
     KLOG(kError) << "error:some measure flow must be wrong here, please check!";
   }
   SetMeasureResult(std::move(result));
+  // Where a view draws may change with its size or with whatever it measures again.
+  if (drawer_ && overhang_.Update(drawer_->DrawnArea(GetSize()), GetSize())) {
+    layer_->OnDrawValueChanged();
+  }
   return AsPlaceable(this);
 }
 
@@ -70,12 +101,16 @@ bool LayoutContentNode::DrawsWithin(const Rect& bounds) const {
   return area && bounds.Contains(*area) && (!drawer_ || drawer_->DrawsWithin(*area, bounds));
 }
 
+// A view that knows where it draws, such as a text, follows its area, grown by its overhang, until
+// it draws elsewhere: a measure or the view's own request to be drawn again finds out.
 DrawChain::DrawNode::Reach LayoutContentNode::DrawReach() const {
-  return drawer_ ? Reach::kAnywhere : Reach::kContent;
+  if (!drawer_) return Reach::kContent;
+  overhang_.Update(drawer_->DrawnArea(GetSize()), GetSize());
+  return overhang_.IsKnown() ? Reach::kContent : Reach::kAnywhere;
 }
 
 bool LayoutContentNode::AreaLiesWithin(const Rect& bounds) const {
-  return position_in_layer_.LiesWithin(bounds, GetSize());
+  return position_in_layer_.LiesWithin(drawer_ ? overhang_.Inside(bounds) : bounds, GetSize());
 }
 
 Variant LayoutContentNode::GetInspectorInfo() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_inner_layout_node_chain.h"
 #include "framework/zxui/foundation/layout/zx_measurable_node.h"
@@ -46,6 +50,26 @@ class LayoutContentNode final : public MeasurableNode,
   double PerformMeasureNegotiation(NegotiationMode mode, double size) override;
   void PerformPlaceAt(double x, double y) override;
 
+  // How far past each side of its area the view draws, rounded out to a sixteenth of a pixel, as
+  // it was last asked: at each measure, and where its chain is asked anew whether it follows its
+  // content. A change tells the layer, whose chain may no longer follow its content. Kept for
+  // every text, so a byte a side.
+  class Overhang {
+   public:
+    // Takes the view's answer for its area at `size`; returns whether that changed anything.
+    bool Update(const std::optional<Rect>& drawn, ZXPSize size);
+    bool IsKnown() const { return sides_[0] != kUnknown; }
+    // Only for a known overhang: `bounds`, less what the view draws past its area.
+    Rect Inside(const Rect& bounds) const;
+
+   private:
+    static constexpr uint8_t kUnknown = UINT8_MAX;
+    static constexpr double kSteps = 16;  // to a pixel
+
+    // Left, top, right and bottom.
+    std::array<uint8_t, 4> sides_ = {kUnknown, kUnknown, kUnknown, kUnknown};
+  };
+
   // The view's render node, which its layout node holds and which outlives this node.
   RenderNode* render_node() const { return layer_->node(); }
 
@@ -61,6 +85,9 @@ class LayoutContentNode final : public MeasurableNode,
   // Whether the view draws anything of its own, which the render node settles before it makes
   // this node; kept for the same reason.
   bool draws_ = false;
+  // Only for a view that draws something of its own; asked by DrawReach(), hence mutable. It
+  // takes the padding before the claim.
+  mutable Overhang overhang_;
   LayerClaim claim_;
   PositionInLayer position_in_layer_;
 };

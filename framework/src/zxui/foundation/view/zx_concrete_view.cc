@@ -9,6 +9,7 @@
 #include "framework/zxui/foundation/focus/concrete_view_focus_target.h"
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/pointer/zx_pointer_event.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
@@ -197,6 +198,12 @@ bool ConcreteView::PerformDrawsWithin(Rect rect, const Rect& bounds) const {
   return painted && bounds.Contains(rect) && bounds.Contains(painted->Translate(rect.TopLeft()));
 }
 
+std::optional<Rect> ConcreteView::PerformDrawnArea(ZXPSize size) const {
+  const NativeView* native_view = GetNativeView();
+  if (!native_view) return Rect();
+  return native_view->PaintedArea(size);
+}
+
 void ConcreteView::OnHiddenAggregated(bool hidden) {
   if (NativeView* native_view = GetNativeView()) native_view->SetHidden(hidden);
 }
@@ -237,7 +244,11 @@ void ConcreteView::OnDispatchEvent(int64_t type, const Variant& params, Variant&
 
 void ConcreteView::MarkNeedsMeasureAndLayout() { MarkContentUpdate(); }
 
-void ConcreteView::MarkNeedsDraw() { Invalidate(); }
+// The native view may paint elsewhere now, which a chain that follows its content must ask again.
+void ConcreteView::MarkNeedsDraw() {
+  view_context().render_node.GetCurrentLayer()->OnDrawValueChanged();
+  Invalidate();
+}
 
 bool ConcreteView::HandleKeyEvent(const KeyEvent& event) {
   return GetNativeView() && GetNativeView()->HandleKeyEvent(event);

@@ -49,6 +49,8 @@ bool View::DrawsWithin(Rect area, const Rect& bounds) const {
   return PerformDrawsWithin(area, bounds);
 }
 
+std::optional<Rect> View::DrawnArea(ZXPSize size) const { return PerformDrawnArea(size); }
+
 void View::MarkContentUpdate() { layout_node()->MarkContentUpdate(); }
 
 void View::Invalidate() { layout_node()->Invalidate(); }

@@ -79,6 +79,8 @@ class ConcreteView : public View, public NativeViewHost {
   // Records where the native view is painted.
   void PerformDraw(Canvas& canvas, Rect rect) override;
   bool PerformDrawsWithin(Rect rect, const Rect& bounds) const override;
+  // Nothing, at the origin, without a native view.
+  std::optional<Rect> PerformDrawnArea(ZXPSize size) const override;
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
   void OnHiddenAggregated(bool hidden) override;
 

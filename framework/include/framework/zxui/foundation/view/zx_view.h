@@ -154,6 +154,8 @@ class View : public ZXContextObject,
   virtual void PerformDraw(Canvas& canvas, Rect rect) = 0;
   // Whether all that PerformDraw() records over `rect` lies within `bounds`; by default not known.
   virtual bool PerformDrawsWithin(Rect /*rect*/, const Rect& /*bounds*/) const { return false; }
+  // Where PerformDraw() records at `size`, in the view's own coordinates; by default not known.
+  virtual std::optional<Rect> PerformDrawnArea(ZXPSize /*size*/) const { return std::nullopt; }
   virtual MeasureResult PerformMeasure(Measurables* children, const Constraints& constraints) = 0;
   // By default runs `PerformMeasure` over children that negotiate instead of measuring.
   virtual double PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
@@ -222,6 +224,7 @@ class View : public ZXContextObject,
   void Draw(Canvas& canvas, Rect rect) final;
   bool IsVirtualRender() const final;
   bool DrawsWithin(Rect area, const Rect& bounds) const final;
+  std::optional<Rect> DrawnArea(ZXPSize size) const final;
 
   void ConstructFromParams(ModifierObject&& modifier);
   void ConstructViewFromParams(std::string&& tag_name, ModifierObject&& modifier);

@@ -359,10 +359,12 @@ void RenderNode::RecordAwaitedLayers() {
 }
 
 // Each part is checked where it was placed: a layout modifier may move what a node draws beyond
-// the bounds, and a view that records into its parent may lie beyond the parent.
+// the bounds, and a view that records into its parent may lie beyond the parent. The bounds are
+// those that the platform has, which lie beside the mark of attachment, rather than the size of the
+// layout coordinates, which a refresh of many layers would read for each.
 bool RenderNode::DrawsWithinBounds(const RenderLayer& layer) const {
   if (!layer.coordinates().IsAttached()) return false;
-  const Rect bounds = Rect::FromSize(layer.coordinates().layout_coordinates()->Size());
+  const Rect bounds = Rect::FromSize(layer.bounds_in_parent().Size());
   if (!ChainDrawsWithin(layer, bounds)) return false;
   if (&layer != GetCurrentLayer().get()) return true;
   for (size_t i = 0; i < folded_children_; ++i) {

@@ -34,11 +34,11 @@ class DrawChain {
 
     // Where what the node draws can lie, as it last drew, until its element's value changes:
     // anywhere; only over the area of the chain's content node, which comes last; or, for that
-    // node, only within its own area.
+    // node, only within an area that it keeps, its own or as far past it as its view draws.
     enum class Reach : uint8_t { kAnywhere, kOverContent, kContent };
     virtual Reach DrawReach() const { return Reach::kAnywhere; }
-    // For a node of reach kContent: whether its area, where it was placed last, lies within
-    // `bounds`, which then answers DrawsWithin().
+    // For a node of reach kContent: whether the area that it keeps, where it was placed last, lies
+    // within `bounds`, which then answers DrawsWithin().
     virtual bool AreaLiesWithin(const Rect& /*bounds*/) const { return false; }
   };
 

@@ -74,7 +74,8 @@ class RenderLayer {
     chain_follows_content_ = false;
     return draw_chain_;
   }
-  // An element of the draw chain has a new value, which may reach beyond what it last drew.
+  // An element of the draw chain has a new value, or its view draws elsewhere, which may reach
+  // beyond what it last drew.
   void OnDrawValueChanged() { chain_follows_content_ = false; }
   Canvas& canvas();
   // Records the draw chain anew.

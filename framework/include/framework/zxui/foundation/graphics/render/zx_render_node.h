@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/owned_ptr.h"
@@ -27,6 +28,8 @@ class RenderPolicy {
   virtual bool IsVirtualRender() const = 0;
   // Whether all that Draw() records over `area` lies within `bounds`, known without recording it.
   virtual bool DrawsWithin(Rect /*area*/, const Rect& /*bounds*/) const { return false; }
+  // Where Draw() records at `size`, in the coordinates of its area; none where that is not known.
+  virtual std::optional<Rect> DrawnArea(ZXPSize /*size*/) const { return std::nullopt; }
 };
 
 // The drawing side of one view: a stack of layers, each inside the one below it, and the nodes of
