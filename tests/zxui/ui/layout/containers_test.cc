@@ -61,6 +61,47 @@ TEST_F(BoxTest, ChildrenFollowTheirOwnAlignmentOrElseTheBoxs) {
   EXPECT_EQ(Bounds("own"), At(20, 20, 30, 20));
 }
 
+TEST_F(BoxTest, AnOnlyChildFollowsItsOwnAlignmentOrElseTheBoxsAndCanMatchIt) {
+  const ZXMutableValue<Alignment> by_default(Alignment::TopStart()), own(Alignment::Center());
+  const ZXMutableValue<bool> match(false);
+  Show([&] {
+    ZXColumn([&] {
+      ZXBox(by_default, BoxModifier().Size(60, 50), [] { Block("plain", 30, 20); });
+      ZXBox(by_default, BoxModifier().Size(60, 50),
+            [&] { Block("own", 30, 20, Modifier().CopyWith(BoxChildModifier().Alignment(own))); });
+      ZXBox(by_default, BoxModifier().Size(60, 50), [&] {
+        Block("match", 30, 20, Modifier().CopyWith(BoxChildModifier().MatchParentSize(match)));
+      });
+    });
+  });
+  // Where each box's child lies in the root; the boxes stand one under another, 50 high.
+  struct Case {
+    Alignment by_default, own;
+    bool match;
+    Rect plain, owns, matching;
+  };
+  const Case cases[] = {
+      {Alignment::TopStart(), Alignment::Center(), false, At(0, 0, 30, 20), At(15, 65, 30, 20),
+       At(0, 100, 30, 20)},
+      {Alignment::BottomEnd(), Alignment::Center(), false, At(30, 30, 30, 20), At(15, 65, 30, 20),
+       At(30, 130, 30, 20)},
+      {Alignment::BottomEnd(), Alignment::TopEnd(), true, At(30, 30, 30, 20), At(30, 50, 30, 20),
+       At(0, 100, 60, 50)},
+      {Alignment::Center(), Alignment::TopEnd(), false, At(15, 15, 30, 20), At(30, 50, 30, 20),
+       At(15, 115, 30, 20)},
+  };
+  for (const auto& [alignment, own_alignment, matches, plain, owns, matching] : cases) {
+    by_default.Set(alignment);
+    own.Set(own_alignment);
+    match.Set(matches);
+    Settle();
+    EXPECT_THAT((std::vector{Bounds("plain"), Bounds("own"), Bounds("match")}),
+                ElementsAre(plain, owns, matching))
+        << matches;
+  }
+  EXPECT_EQ(block("plain").measures, 1);
+}
+
 TEST_F(BoxTest, AMatchingChildTakesTheSizeThatTheOthersAndTheMinimumGive) {
   SetConstraints({0, 100, 25, 100});
   Show([] {
