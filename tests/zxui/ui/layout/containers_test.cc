@@ -218,6 +218,41 @@ TEST_F(RowTest, WeightsShareWhatFixedChildrenLeave) {
   EXPECT_EQ(block("c").constraints, Constraints(0, 0, 0, 100));
 }
 
+TEST_F(RowTest, MovedWithoutAMeasureItPlacesItsWeightedChildrenWhereTheyLay) {
+  SetConstraints({100, 100, 100, 100});
+  const ZXMutableValue<Alignment> where(Alignment::TopStart());
+  Show([&] {
+    ZXBox(where, [] {
+      ZXRow(Arrangement::SpacedBy(4), Alignment::CenterVertically(), RowModifier().Width(80), [] {
+        Block("a", 10, 10);
+        Block("b", 0, 20, Chain(ZXRowWeight(3)));
+        Block("c", 12, 10);
+        Block("d", 0, 30, Chain(ZXRowWeight(1)));
+      });
+    });
+  });
+  const auto in_root = [&](std::string_view tag) {
+    return Find(tag)->layout_node()->GetBoundsInRoot();
+  };
+  // 80 - 10 - 12 - 3 gaps of 4 leaves 46: 34.5 and 11.5.
+  const std::pair<Alignment, Offset> cases[] = {
+      {Alignment::TopStart(), {0, 0}},
+      {Alignment::BottomEnd(), {20, 70}},
+      {Alignment::Center(), {10, 35}},
+      {Alignment::TopStart(), {0, 0}},
+  };
+  for (const auto& [alignment, corner] : cases) {
+    where.Set(alignment);
+    Settle();
+    const auto [x, y] = corner;
+    EXPECT_THAT((std::vector{in_root("a"), in_root("b"), in_root("c"), in_root("d")}),
+                ElementsAre(At(x, y + 10, 10, 10), At(x + 14, y + 5, 34.5, 20),
+                            At(x + 52.5, y + 10, 12, 10), At(x + 68.5, y, 11.5, 30)))
+        << x << ", " << y;
+    EXPECT_EQ(block("b").measures, 1);
+  }
+}
+
 TEST_F(RowTest, AChildsOwnAlignmentPlacesItAcrossTheRowAndAColumnsDoesNot) {
   SetConstraints({0, 100, 0, 100});
   const ZXMutableValue<Alignment::Vertical> own(Alignment::Bottom());
