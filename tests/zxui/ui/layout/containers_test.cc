@@ -38,6 +38,31 @@ class ContainerTest : public HeadlessTest {
     const Scope<Density> density(root().owner());
     return container().layout_node()->MeasureNegotiation(mode, size);
   }
+  // Shows `content`, a container of `size`, in a box of 100 x 100 that moves it to one corner
+  // after another, and checks that the children lie where `relative` says, moved with it, and are
+  // measured once: each placement after the first finds the offsets that the first worked out.
+  void ExpectChildrenMovedAlong(const std::function<void()>& content, ZXPSize size,
+                                const std::vector<std::pair<std::string, Rect>>& relative) {
+    SetConstraints({100, 100, 100, 100});
+    const ZXMutableValue<Alignment> where(Alignment::TopStart());
+    Show([&] { ZXBox(where, content); });
+    const double right = 100 - size.width, bottom = 100 - size.height;
+    const std::pair<Alignment, Offset> cases[] = {
+        {Alignment::TopStart(), {0, 0}},
+        {Alignment::BottomEnd(), {right, bottom}},
+        {Alignment::Center(), {right / 2, bottom / 2}},
+        {Alignment::TopStart(), {0, 0}},
+    };
+    for (const auto& [alignment, corner] : cases) {
+      where.Set(alignment);
+      Settle();
+      for (const auto& [tag, bounds] : relative) {
+        EXPECT_EQ(Find(tag)->layout_node()->GetBoundsInRoot(), bounds.Translate(corner))
+            << tag << " at " << corner.x << ", " << corner.y;
+        EXPECT_EQ(block(tag).measures, 1) << tag;
+      }
+    }
+  }
 };
 
 using BoxTest = ContainerTest;
@@ -59,6 +84,47 @@ TEST_F(BoxTest, ChildrenFollowTheirOwnAlignmentOrElseTheBoxs) {
   by_default.Set(Alignment::TopEnd());
   EXPECT_EQ(Bounds("plain"), At(40, 0, 10, 10));
   EXPECT_EQ(Bounds("own"), At(20, 20, 30, 20));
+}
+
+TEST_F(BoxTest, AnOnlyChildFollowsItsOwnAlignmentOrElseTheBoxsAndCanMatchIt) {
+  const ZXMutableValue<Alignment> by_default(Alignment::TopStart()), own(Alignment::Center());
+  const ZXMutableValue<bool> match(false);
+  Show([&] {
+    ZXColumn([&] {
+      ZXBox(by_default, BoxModifier().Size(60, 50), [] { Block("plain", 30, 20); });
+      ZXBox(by_default, BoxModifier().Size(60, 50),
+            [&] { Block("own", 30, 20, Modifier().CopyWith(BoxChildModifier().Alignment(own))); });
+      ZXBox(by_default, BoxModifier().Size(60, 50), [&] {
+        Block("match", 30, 20, Modifier().CopyWith(BoxChildModifier().MatchParentSize(match)));
+      });
+    });
+  });
+  // Where each box's child lies in the root; the boxes stand one under another, 50 high.
+  struct Case {
+    Alignment by_default, own;
+    bool match;
+    Rect plain, owns, matching;
+  };
+  const Case cases[] = {
+      {Alignment::TopStart(), Alignment::Center(), false, At(0, 0, 30, 20), At(15, 65, 30, 20),
+       At(0, 100, 30, 20)},
+      {Alignment::BottomEnd(), Alignment::Center(), false, At(30, 30, 30, 20), At(15, 65, 30, 20),
+       At(30, 130, 30, 20)},
+      {Alignment::BottomEnd(), Alignment::TopEnd(), true, At(30, 30, 30, 20), At(30, 50, 30, 20),
+       At(0, 100, 60, 50)},
+      {Alignment::Center(), Alignment::TopEnd(), false, At(15, 15, 30, 20), At(30, 50, 30, 20),
+       At(15, 115, 30, 20)},
+  };
+  for (const auto& [alignment, own_alignment, matches, plain, owns, matching] : cases) {
+    by_default.Set(alignment);
+    own.Set(own_alignment);
+    match.Set(matches);
+    Settle();
+    EXPECT_THAT((std::vector{Bounds("plain"), Bounds("own"), Bounds("match")}),
+                ElementsAre(plain, owns, matching))
+        << matches;
+  }
+  EXPECT_EQ(block("plain").measures, 1);
 }
 
 TEST_F(BoxTest, AMatchingChildTakesTheSizeThatTheOthersAndTheMinimumGive) {
@@ -175,6 +241,24 @@ TEST_F(RowTest, WeightsShareWhatFixedChildrenLeave) {
   block("a").Resize({195, 5});
   Settle();
   EXPECT_EQ(block("c").constraints, Constraints(0, 0, 0, 100));
+}
+
+TEST_F(RowTest, MovedWithoutAMeasureItPlacesItsWeightedChildrenWhereTheyLay) {
+  // 80 - 10 - 12 - 3 gaps of 4 leaves 46: 34.5 and 11.5.
+  ExpectChildrenMovedAlong(
+      [] {
+        ZXRow(Arrangement::SpacedBy(4), Alignment::CenterVertically(), RowModifier().Width(80), [] {
+          Block("a", 10, 10);
+          Block("b", 0, 20, Chain(ZXRowWeight(3)));
+          Block("c", 12, 10);
+          Block("d", 0, 30, Chain(ZXRowWeight(1)));
+        });
+      },
+      {80, 30},
+      {{"a", At(0, 10, 10, 10)},
+       {"b", At(14, 5, 34.5, 20)},
+       {"c", At(52.5, 10, 12, 10)},
+       {"d", At(68.5, 0, 11.5, 30)}});
 }
 
 TEST_F(RowTest, AChildsOwnAlignmentPlacesItAcrossTheRowAndAColumnsDoesNot) {
@@ -414,37 +498,15 @@ TEST_F(ColumnTest, FollowsABoundAlignmentAndKeepsAConstantArrangement) {
 }
 
 TEST_F(ColumnTest, MovedWithoutAMeasureItPlacesItsChildrenWhereTheyLay) {
-  SetConstraints({100, 100, 100, 100});
-  const ZXMutableValue<Alignment> where(Alignment::TopStart());
-  Show([&] {
-    ZXBox(where, [] {
-      ZXColumn(Arrangement::SpacedBy(4), Alignment::CenterHorizontally(), [] {
-        Block("a", 10, 10);
-        Block("b", 20, 10);
-        Block("c", 30, 10);
-      });
-    });
-  });
-  const auto in_root = [&](std::string_view tag) {
-    return Find(tag)->layout_node()->GetBoundsInRoot();
-  };
-  // Each placement after the first finds the offsets that the first worked out.
-  const std::pair<Alignment, Offset> cases[] = {
-      {Alignment::TopStart(), {0, 0}},
-      {Alignment::BottomEnd(), {70, 62}},
-      {Alignment::Center(), {35, 31}},
-      {Alignment::TopStart(), {0, 0}},
-  };
-  for (const auto& [alignment, corner] : cases) {
-    where.Set(alignment);
-    Settle();
-    const auto [x, y] = corner;
-    EXPECT_THAT(
-        (std::vector{in_root("a"), in_root("b"), in_root("c")}),
-        ElementsAre(At(x + 10, y, 10, 10), At(x + 5, y + 14, 20, 10), At(x, y + 28, 30, 10)))
-        << x << ", " << y;
-    EXPECT_EQ(block("b").measures, 1);
-  }
+  ExpectChildrenMovedAlong(
+      [] {
+        ZXColumn(Arrangement::SpacedBy(4), Alignment::CenterHorizontally(), [] {
+          Block("a", 10, 10);
+          Block("b", 20, 10);
+          Block("c", 30, 10);
+        });
+      },
+      {30, 38}, {{"a", At(10, 0, 10, 10)}, {"b", At(5, 14, 20, 10)}, {"c", At(0, 28, 30, 10)}});
 }
 
 TEST_F(ColumnTest, ABoundPriorityDecidesWhoGetsWhatIsLeft) {

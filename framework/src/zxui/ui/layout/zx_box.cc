@@ -37,6 +37,31 @@ std::vector<BoxChild> ReadChildren(const Measurables& measurables, const Alignme
   return children;
 }
 
+// The same measure as that of many children, for a box that wraps one: most do, and then neither
+// the children nor their places need a list.
+// `loose` is what the box measures a child with that does not match it.
+MeasureResult MeasureOnlyChild(const Measurables& measurables, const Alignment& by_default,
+                               const Constraints& loose, const Constraints& constraints) {
+  Measurable* measurable = measurables.Get(0);
+  const BoxChild child = measurable->ReadLayoutParameters([&](const LayoutParameters& parameters) {
+    const LayoutAlignments& alignments = parameters.alignments();
+    return BoxChild{measurable, alignments.has_box ? Alignment::From(alignments.box) : by_default,
+                    parameters.matches_parent_size};
+  });
+  Placeable placeable;
+  ZXPSize largest;
+  if (!child.matches_parent_size) {
+    placeable = measurable->Measure(loose);
+    largest = SizeOf(placeable);
+  }
+  const ZXPSize size = Coerce(largest, constraints);
+  if (child.matches_parent_size) {
+    placeable = measurable->Measure(Constraints::FixedSize(size.width, size.height));
+  }
+  const Offset offset = child.alignment.Align(SizeOf(placeable), size);
+  return Layout(size.width, size.height, std::move(placeable), offset);
+}
+
 }  // namespace
 
 class BoxAlignmentModifierElement : public ParentDataModifierElement {
@@ -70,11 +95,15 @@ MeasureResult Box::PerformMeasure(Measurables* measurables, const Constraints& c
     const ZXPSize least = Coerce({}, constraints);
     return Layout(least.width, least.height);
   }
-  const std::vector<BoxChild> children =
-      ReadChildren(*measurables, Alignment::From(GetProperty(kDefaultAlignment).Value()));
+  const Alignment by_default = Alignment::From(GetProperty(kDefaultAlignment).Value());
+  const Constraints loose(0, constraints.max_width, 0, constraints.max_height);
+  if (measurables->Size() == 1) {
+    return MeasureOnlyChild(*measurables, by_default, loose, constraints);
+  }
+
+  const std::vector<BoxChild> children = ReadChildren(*measurables, by_default);
   std::vector<PositionedChild> placed(children.size());
 
-  const Constraints loose(0, constraints.max_width, 0, constraints.max_height);
   ZXPSize largest;
   for (size_t i = 0; i < children.size(); ++i) {
     if (children[i].matches_parent_size) continue;

@@ -189,7 +189,7 @@ bool RowColumnMeasurePolicy::PacksForward() const {
   using enum Arrangement::Type;
   const Arrangement::Type type = arrangement_.type;
   // A rule of the application's own is asked where it always was, once each child is measured.
-  return !reordered_ && !(total_weight_ > 0) && scratch_->alignments.size() == 1 &&
+  return !reordered_ && scratch_->alignments.size() == 1 &&
          scratch_->alignments.front().type() != AlignmentType::kCustom &&
          (type == kStart || type == kTop || type == kSpacedBy);
 }
@@ -197,15 +197,17 @@ bool RowColumnMeasurePolicy::PacksForward() const {
 MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constraints) const {
   const auto [main_min, main_max, cross_min, cross_max] = Oriented(horizontal_, constraints);
   const bool packs_forward = PacksForward();
+  // Weighted children are measured after the others, so their slots are kept for them.
+  const bool appends = packs_forward && !(total_weight_ > 0);
   std::vector<PlacedChild> placed;
   std::vector<double>& main_sizes = scratch_->main_sizes;
-  if (packs_forward) {
+  if (appends) {
     // Each child is appended as it is measured: no list is filled ahead of the pass.
     placed.reserve(child_count_);
   } else {
     placed.resize(child_count_);
-    main_sizes.assign(child_count_, 0.0);
   }
+  if (!packs_forward) main_sizes.assign(child_count_, 0.0);
   double used = gaps_;
   double largest_cross = 0;
 
@@ -213,7 +215,7 @@ MeasureResult RowColumnMeasurePolicy::PerformMeasure(const Constraints& constrai
     Placeable placeable =
         child.measurable->Measure(Oriented(horizontal_, {min, max, 0, cross_max}));
     const ZXPSize measured(placeable.GetWidth(), placeable.GetHeight());
-    PlacedChild& slot = packs_forward ? placed.emplace_back() : placed[child.position];
+    PlacedChild& slot = appends ? placed.emplace_back() : placed[child.position];
     slot.place = std::move(placeable).TakePlaceAction();
     // The offset holds the size until the child is aligned, which spares a list of sizes.
     slot.offset = {measured.width, measured.height};

@@ -252,6 +252,17 @@ TEST_F(QtTextFieldTest, LineLimitsSwitchTheEditAndBoundTheHeight) {
   EXPECT_EQ(Widget().height(), 4 * LineSpacing());
 }
 
+// A field is as high as a line of its font, whatever font it had when it was last measured.
+TEST_F(QtTextFieldTest, AFieldIsAsHighAsALineOfItsFontAtEachSize) {
+  const ZXMutableValue<TextUnit> size(TextUnit(12));
+  ShowField("abc", TextFieldModifier().FontSize(size));
+  for (const int next : {20, 12, 30, 9}) {
+    size.Set(TextUnit(next));
+    Settle();
+    EXPECT_EQ(Widget().height(), LineSpacing()) << "at a size of " << next;
+  }
+}
+
 // A field that widens while its cursor goes back out of sight to the left: the edit first scrolls
 // the cursor to its left edge, then back as far as the end of the text allows.
 TEST_F(QtTextFieldTest, AFieldThatWidensAsItsCursorGoesBackShowsWhatAFullRepaintWould) {

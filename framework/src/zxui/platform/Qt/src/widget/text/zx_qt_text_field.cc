@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -398,6 +399,16 @@ class ZXQtTextField final : public QWidget,
     return QFontMetrics(font_).horizontalAdvance(longest == lines.end() ? text_ : *longest);
   }
 
+  // Fields share their fonts, so the font that the spacing was worked out for is mostly the very
+  // same; a measure at every width then asks the font's metrics nothing.
+  double LineSpacing() {
+    if (!spaced_font_ || !(*spaced_font_ == font_)) {
+      spaced_font_ = font_;
+      line_spacing_ = QFontMetrics(font_).lineSpacing();
+    }
+    return line_spacing_;
+  }
+
   // Lays the text out at the width that it answers.
   QSizeF PreferredSize() {
     const double horizontal_padding = padding_.left() + padding_.right();
@@ -408,7 +419,7 @@ class ZXQtTextField final : public QWidget,
     }
     if (edit_) edit_->SetTextWidth(text_width);
 
-    const double line = QFontMetrics(font_).lineSpacing();
+    const double line = LineSpacing();
     const TextLineLimits& limits = rarities().limits;
     const double text_height = HasLineLimits()
                                    ? std::clamp<double>(edit_ ? edit_->GetContentHeight() : line,
@@ -457,6 +468,9 @@ class ZXQtTextField final : public QWidget,
   // A widget's own font, whatever its parent's.
   QFont font_ = QApplication::font(this);
   TextUnit font_size_{0, TextUnitType::Sp};
+  // The font whose line spacing is kept, and the spacing.
+  std::optional<QFont> spaced_font_;
+  double line_spacing_ = 0;
   QMarginsF padding_;
   std::unique_ptr<Rarities> rarities_;
   bool enabled_ = true;
