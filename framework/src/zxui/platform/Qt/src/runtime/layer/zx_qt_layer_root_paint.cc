@@ -48,10 +48,13 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
   const QPointF offset = layer.Offset();
   // Whatever clips another painter holds are unknown.
   const bool clips_on_device_pixels = std::exchange(clips_on_device_pixels_, false);
+  // A run of siblings under way is the enclosing paint's.
+  SiblingHints* const run = std::exchange(sibling_hints_, nullptr);
   painter->save();
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+  sibling_hints_ = run;
   clips_on_device_pixels_ = clips_on_device_pixels;
 }
 
