@@ -1,7 +1,10 @@
 #include <optional>
+#include <set>
 
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
+#include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 #include "support/headless/headless_test.h"
 #include "support/log_capture.h"
@@ -117,6 +120,47 @@ TEST_F(ConcreteViewTest, PropertiesGoOutAtCreationAndThenAsTheyChange) {
 
   level.Set(2);
   EXPECT_EQ(native("a").properties.GetInteger("level"), 2);
+}
+
+// The native view learns the id of the view's semantics node, and whether accessibility reads the
+// view through it: by default it does, unless the caller's chain says otherwise, and never for a
+// view with semantics of its own, whatever the chain says.
+TEST_F(ConcreteViewTest, ItsNativeViewLearnsItsSemanticsIdAndWhetherItDescribesTheView) {
+  const auto saying = [](bool native) {
+    return Chain(std::make_unique<PropertyModifierElement>("native_semantics_node",
+                                                           ZXObservableObject(Variant(native))));
+  };
+  const struct {
+    const char* type;
+    unsigned flags;
+    std::function<ModifierObject()> modifier;
+    bool native;
+  } kCases[] = {
+      {"plain", 0, [] { return ModifierObject(); }, true},
+      {"said not to", 0, [&] { return saying(false); }, false},
+      {"with its own", ConcreteViewFlags::kOwnSemantics, [] { return ModifierObject(); }, false},
+      {"with its own, said to", ConcreteViewFlags::kOwnSemantics, [&] { return saying(true); },
+       false},
+  };
+  std::vector<View*> views;
+  Show([&] {
+    for (const auto& each : kCases) {
+      views.push_back(&ZXMake<Widget>(each.type, each.flags, each.modifier()));
+    }
+  });
+  std::set<int32_t> ids;
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const Variant& properties = native(kCases[i].type).properties;
+    EXPECT_EQ(properties.GetBoolean("native_semantics_node", !kCases[i].native), kCases[i].native)
+        << kCases[i].type;
+    const int32_t id = properties.GetInt32("semantics_id");
+    const auto semantics = MergedSemanticsNode::From(
+        SemanticsNode::FirstOf(*views[i]->layout_node()->modifier_tree()), false);
+    ASSERT_TRUE(semantics) << kCases[i].type;
+    EXPECT_EQ(id, semantics->id) << kCases[i].type;
+    ids.insert(id);
+  }
+  EXPECT_EQ(ids.size(), std::size(kCases));
 }
 
 TEST_F(ConcreteViewTest, NativeViewsArePlacedRelativeToTheirConcreteAncestor) {

@@ -10,10 +10,12 @@
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/graphics/render/zx_layout_coordinates.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
+#include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/pointer/zx_pointer_event.h"
 #include "framework/zxui/foundation/reactive/zx_runtime.h"
 #include "framework/zxui/foundation/view/zx_owner.h"
 #include "framework/zxui/foundation/view/zx_view_context.h"
+#include "zxui/foundation/view/zx_concrete_view_modifier.h"
 
 namespace zxui {
 namespace {
@@ -33,10 +35,25 @@ ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, Nati
 ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
                            ModifierObject&& modifier, ZXEnvironmentObject environment,
                            unsigned flags)
+    : ConcreteView(context, traits, type, std::move(modifier), std::move(environment), flags,
+                   SemanticsNode::GenerateId()) {}
+
+// The view's own properties are set here rather than carried in its chain, from which the view
+// would take them out again at once. A native semantics node is the default of a concrete view,
+// which one with semantics of its own overrides.
+ConcreteView::ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
+                           ModifierObject&& modifier, ZXEnvironmentObject environment,
+                           unsigned flags, int32_t semantics_id)
     : View(context, AsConcrete(traits),
-           ConcreteViewModifier(std::move(modifier), this, *context, flags),
+           ConcreteViewModifier(std::move(modifier), this, *context, flags, semantics_id),
            std::move(environment)) {
   context->native_view_type = ModifierElementName(type ? type : "");
+  if (flags & ConcreteViewFlags::kOwnSemantics) {
+    SetPropertyWithFlags(kNativeSemanticsNodeProperty, Variant(false), 0);
+  } else if (!HasProperty(kNativeSemanticsNodeProperty)) {
+    SetPropertyWithFlags(kNativeSemanticsNodeProperty, Variant(true), 0);
+  }
+  SetPropertyWithFlags("semantics_id", Variant(semantics_id), 0);
 }
 
 ConcreteView::~ConcreteView() {

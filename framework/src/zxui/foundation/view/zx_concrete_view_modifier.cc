@@ -23,8 +23,6 @@
 namespace zxui {
 namespace {
 
-constexpr char kNativeSemanticsNode[] = "native_semantics_node";
-
 template <typename Element, typename... Args>
 void Append(ModifierObject& modifier, Args&&... args) {
   modifier.Then(std::make_unique<Element>(std::forward<Args>(args)...));
@@ -61,20 +59,18 @@ std::unique_ptr<ConcreteViewFocusManager> AppendFocusElements(
 ModifierObject WithNativeSemanticsDefault(ModifierObject modifier, bool native) {
   const auto says_so = [](const ModifierElement* element) {
     return element->type() == ModifierElement::kPropertyElement &&
-           element->name() == kNativeSemanticsNode;
+           element->name() == kNativeSemanticsNodeProperty;
   };
   if (!modifier.FirstOf(says_so)) {
-    Append<PropertyModifierElement>(modifier, kNativeSemanticsNode, Constant(native));
+    Append<PropertyModifierElement>(modifier, kNativeSemanticsNodeProperty, Constant(native));
   }
   return modifier;
 }
 
 ModifierObject ConcreteView::ConcreteViewModifier(ModifierObject modifier, ConcreteView* view,
-                                                  ConcreteViewContext& context, unsigned flags) {
-  modifier = WithNativeSemanticsDefault(std::move(modifier), true);
-  const ZXObservableObject id = Constant(SemanticsNode::GenerateId());
-  Append<PropertyModifierElement>(modifier, "semantics_id", id.Clone());
-  Append<SemanticsModifierElement>(modifier, "id", id.Clone());
+                                                  ConcreteViewContext& context, unsigned flags,
+                                                  int32_t semantics_id) {
+  Append<SemanticsModifierElement>(modifier, "id", Constant(semantics_id));
 
   // A dispatch that is under way keeps the handlers' nodes alive beyond the view.
   if (flags & ConcreteViewFlags::kPointerInput) {

@@ -15,7 +15,7 @@ namespace {
 
 // Room for the chain of a text with up to seven elements of its own: the text adds its semantics
 // and its view adds its own few, so the chain grows once rather than each time that it is full.
-constexpr size_t kTextChainLength = 12;
+constexpr size_t kTextChainLength = 10;
 
 // Gives `style` a copy of each attribute of `under` that it lacks: `style` merged over `under`,
 // without copying what `style` replaces.
@@ -50,7 +50,8 @@ template class TextModifierT<TextModifier>;
 
 Text::Text(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
            ZXEnvironmentObject environment)
-    : LeafConcreteView("system.text", std::move(modifier), std::move(environment)) {
+    : LeafConcreteView("system.text", std::move(modifier), std::move(environment),
+                       ConcreteViewFlags::kOwnSemantics) {
   // The view would take the style's property elements out of its chain again at once, after every
   // element of the modifier: set as properties here, they end the same without being made.
   ForEachTextStyleProperty(
@@ -75,8 +76,9 @@ Text& Text::OnTextLayout(std::function<void(const TextLayoutResult&)> callback) 
 
 namespace internal {
 
-// The text's semantics join its chain, as `SemanticsText`, `SemanticsRole` and
-// `NativeSemanticsNode` would append them, and the view is made with the style merged for it.
+// The text's semantics join its chain, as `SemanticsText` and `SemanticsRole` would append them,
+// and the view is made with the style merged for it. It is described by these semantics rather
+// than by its native view, as `NativeSemanticsNode(false)` after them would have it.
 Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, const TextStyle& style,
                  ZXEnvironmentObject&& environment) {
   modifier.ModifierBase::Then(
@@ -84,8 +86,6 @@ Text& ZXMakeText(const ZXValue<std::string>& text, TextModifier&& modifier, cons
   modifier.ModifierBase::Then(MakeSemantics(semantics_key::kRole,
                                             ZXValue<SemanticsRole>(SemanticsRole::kText),
                                             SemanticsPropertyMergePolicy::kKeepFirst));
-  modifier.ModifierBase::Then(
-      MakeProperty("native_semantics_node", Variant(false), ModifierElement::kNoFlags));
   return ZXMake<Text>(text, std::move(modifier), style, std::move(environment));
 }
 

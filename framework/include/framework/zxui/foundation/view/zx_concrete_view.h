@@ -25,6 +25,8 @@ struct ConcreteViewFlags {
   static constexpr unsigned kNone = 0;
   static constexpr unsigned kPointerInput = 1;  // pointer events that nothing else consumed
   static constexpr unsigned kFocusable = 2;     // the focus, and key events while it has that
+  // Described to accessibility by its own semantics, never by its native view.
+  static constexpr unsigned kOwnSemantics = 4;
 };
 
 // A view backed by a native view, which gets its properties, subscriptions, place and hidden
@@ -89,10 +91,15 @@ class ConcreteView : public View, public NativeViewHost {
   NativeView* ReleaseNativeView();
 
  private:
+  // With the id of the view's semantics node, which the constructor above draws.
+  ConcreteView(ConcreteViewContext* context, ViewTraits traits, const char* type,
+               ModifierObject&& modifier, ZXEnvironmentObject environment, unsigned flags,
+               int32_t semantics_id);
   // `modifier` with the elements that describe the native view and lead input to it. It runs
   // before `view` is constructed, so only the elements' callbacks may touch that.
   static ModifierObject ConcreteViewModifier(ModifierObject modifier, ConcreteView* view,
-                                             ConcreteViewContext& context, unsigned flags);
+                                             ConcreteViewContext& context, unsigned flags,
+                                             int32_t semantics_id);
   void CreateNativeView();
   void AdoptNativeView();
   void InsertNativeView();

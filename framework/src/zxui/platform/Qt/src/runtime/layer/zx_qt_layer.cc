@@ -565,8 +565,19 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
       !info_.effects && !info_.content.changes_painter && !info_.offscreen_children &&
       (root_->DefersClipOf(painter) ||
        painter->compositionMode() == QPainter::CompositionMode_SourceOver);
-  if (leaves_painter_alone) return DrawContent(painter, area, origin);
+  if (leaves_painter_alone) {
+    SettleSiblingHints(painter);
+    return DrawContent(painter, area, origin);
+  }
   DrawWithOwnPainterState(painter, area, offset, origin);
+}
+
+void ZXQtLayer::SettleSiblingHints(QPainter* painter) const {
+  ZXQtLayerRoot::SiblingHints* run = root_->sibling_hints_;
+  if (!run || !run->pending || run->painter != painter) [[likely]]
+    return;
+  run->pending = false;
+  ResetRenderHints(*painter, QPainter::RenderHints::fromInt(run->before));
 }
 
 // Out of line, as the other cases below, so that the common case keeps a small stack frame: a
@@ -576,20 +587,34 @@ void ZXQtLayer::Draw(QPainter* painter, const PaintArea& area, QPointF offset, b
 // root's deferred clip is set.
 void ZXQtLayer::DrawWithOwnPainterState(QPainter* painter, const PaintArea& area, QPointF offset,
                                         QPointF origin) {
+  const bool leaves_painter_to_views = LeavesPainterToItsViews();
+  // What lies beneath a deferred clip is painted as the clip is set.
+  if (!leaves_painter_to_views || root_->DefersClipOf(painter)) SettleSiblingHints(painter);
   root_->ApplyDeferredClip(painter);
   // The clips of the layer go with the painter's state.
   const bool clips_on_device_pixels = root_->clips_on_device_pixels_;
-  if (LeavesPainterToItsViews()) {
+  if (leaves_painter_to_views) {
     // Every view puts back what it changes, and a plain fill all but the composition mode, so only
     // that and the layer's own hints are left to undo: far cheaper than a copy of the painter's
-    // whole state, which a save makes.
-    const QPainter::RenderHints hints = painter->renderHints();
+    // whole state, which a save makes. Among siblings the hints are left on for the next layer,
+    // which finds them as it would set them.
+    ZXQtLayerRoot::SiblingHints* run = root_->sibling_hints_;
+    if (run && run->painter != painter) run = nullptr;
+    const QPainter::RenderHints before =
+        run && run->pending ? QPainter::RenderHints::fromInt(run->before) : painter->renderHints();
+    if (run) run->pending = false;
+    const QPainter::RenderHints hints = before | LayerRenderHints(*painter, /*anti_alias=*/false);
+    if (painter->renderHints() != hints) ResetRenderHints(*painter, hints);
     const QPainter::CompositionMode mode = painter->compositionMode();
-    EnableLayerRenderHints(painter);
     DrawContent(painter, area, origin);
-    ResetRenderHints(*painter, hints);
     if (painter->compositionMode() != mode) painter->setCompositionMode(mode);
     root_->clips_on_device_pixels_ = clips_on_device_pixels;
+    if (run) {
+      run->before = before.toInt();
+      run->pending = true;
+    } else {
+      ResetRenderHints(*painter, before);
+    }
     return;
   }
   painter->save();
@@ -751,9 +776,14 @@ bool ZXQtLayer::EffectsClipChildren(const QPainter& painter) const {
 void ZXQtLayer::DrawSubLayers(QPainter* painter, const PaintArea& visible, QPointF origin) {
   if (visible.bounds.isEmpty()) return;
   const auto [first, last] = SubLayersNear(visible.bounds.translated(-origin));
+  ZXQtLayerRoot& root = *root_;
+  ZXQtLayerRoot::SiblingHints run{painter};
+  ZXQtLayerRoot::SiblingHints* const outer = std::exchange(root.sibling_hints_, &run);
   for (size_t i = first; i < last && i < sub_layers_.size(); ++i) {
     sub_layers_[i]->Draw(painter, visible, origin, /*force=*/false);
   }
+  root.sibling_hints_ = outer;
+  if (run.pending) ResetRenderHints(*painter, QPainter::RenderHints::fromInt(run.before));
 }
 
 void ZXQtLayer::PlaceNativeViews() {

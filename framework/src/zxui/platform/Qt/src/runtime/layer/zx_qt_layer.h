@@ -115,6 +115,8 @@ class ZXQtLayer {
   [[gnu::noinline]] void DrawWithOwnPainterState(QPainter* painter, const PaintArea& area,
                                                  QPointF offset, QPointF origin);
   bool LeavesPainterToItsViews() const;
+  // Puts back the hints that a run of sibling layers left on, before `painter` is used otherwise.
+  void SettleSiblingHints(QPainter* painter) const;
   void DrawContent(QPainter* painter, const PaintArea& area, QPointF origin);
   [[gnu::noinline]] void DrawTransformedContent(QPainter* painter, const PaintArea& area,
                                                 QPointF origin);

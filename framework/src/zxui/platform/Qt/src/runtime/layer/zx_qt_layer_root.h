@@ -274,6 +274,16 @@ class ZXQtLayerRoot : public ZXQtLayer {
   // pixels, where smoothing turned off and on again changes nothing that they keep.
   bool clips_on_device_pixels_ = false;
 
+  // A run of sibling layers whose views are drawn with the layers' hints: each leaves them on for
+  // the next, which mostly wants the same, and whatever draws otherwise, or the end of the run,
+  // puts back the hints that the painter had before.
+  struct SiblingHints {
+    const QPainter* painter = nullptr;
+    int before = 0;        // A `QPainter::RenderHints`, while `pending`.
+    bool pending = false;  // Whether the painter still has the last layer's hints on.
+  };
+  SiblingHints* sibling_hints_ = nullptr;  // The innermost run under way.
+
   // What was dropped during a paint, which may still be using it.
   int paint_depth_ = 0;
   std::vector<std::unique_ptr<ZXQtLayer>> retired_layers_;

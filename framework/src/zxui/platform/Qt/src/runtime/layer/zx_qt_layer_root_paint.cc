@@ -28,7 +28,10 @@ void ZXQtLayerRoot::Paint(QPainter* painter, const QRegion& region, const QRect&
   // A deferred clip is the paint's region, which lies on whole device pixels.
   const bool clips_on_device_pixels =
       std::exchange(clips_on_device_pixels_, DefersClipOf(painter) && !painter->hasClipping());
+  // A paint within another one, as a widget's render may start, has siblings of its own.
+  SiblingHints* const run = std::exchange(sibling_hints_, nullptr);
   Draw(painter, region, {}, /*force=*/false);
+  sibling_hints_ = run;
   clips_on_device_pixels_ = clips_on_device_pixels;
   // Native views whose pixels were moved have not been painted, nor placed.
   if (std::exchange(scrolled_since_paint_, false)) {
@@ -48,10 +51,13 @@ void ZXQtLayerRoot::PaintLayer(ZXQtLayer& layer, QPainter* painter, const QRectF
   const QPointF offset = layer.Offset();
   // Whatever clips another painter holds are unknown.
   const bool clips_on_device_pixels = std::exchange(clips_on_device_pixels_, false);
+  // So has the paint of a layer on its own.
+  SiblingHints* const run = std::exchange(sibling_hints_, nullptr);
   painter->save();
   painter->translate(-offset);
   layer.Draw(painter, rect.translated(offset).toAlignedRect(), offset, force);
   painter->restore();
+  sibling_hints_ = run;
   clips_on_device_pixels_ = clips_on_device_pixels;
 }
 
