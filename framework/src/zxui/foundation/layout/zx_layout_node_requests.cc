@@ -39,7 +39,7 @@ void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, Rende
   element->ObserveProperty([this, element, layer](const Variant&) {
     element->OnValueChanged();
     layer->OnDrawValueChanged();
-    layer->MarkAsDirty();
+    if (!element->RecolorRecording(*layer)) layer->MarkAsDirty();
     RequestPass();
   });
 }

@@ -8,6 +8,7 @@
 namespace zxui {
 
 class Canvas;
+class RenderLayer;
 
 // Paints within the given bounds; the variant is the current value of the element.
 using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
@@ -49,6 +50,10 @@ class DrawModifierElement : public ModifierElement {
   // Told by the view of each new value of the property, before it draws again. An element that
   // keeps what it read of the value forgets it here.
   virtual void OnValueChanged() {}
+  // Gives what the element last recorded into `layer` its new value in place, where the new value
+  // changes only the colour of that drawing, and returns whether it did; otherwise `layer` must be
+  // recorded again. Called after OnValueChanged().
+  virtual bool RecolorRecording(RenderLayer& /*layer*/) { return false; }
 
   // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
   // that it may draw into a layer that its view shares with others.

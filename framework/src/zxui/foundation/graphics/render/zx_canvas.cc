@@ -119,6 +119,29 @@ void Canvas::Opacity(double opacity) { AddDisplayListOp(Op::Opacity{opacity}); }
 void Canvas::Reset() {
   display_list_.clear();
   save_count_ = 0;
+  ++recordings_;
+}
+
+Canvas::Position Canvas::NextPosition() const {
+  return {this, recordings_, static_cast<uint32_t>(display_list_.size())};
+}
+
+bool Canvas::RecolorFill(const Position& position, Color color) {
+  if (position.canvas != this || position.recording != recordings_ ||
+      position.index >= display_list_.size()) {
+    return false;
+  }
+  return std::visit(
+      [color](auto& op) {
+        if constexpr (requires { op.paint; }) {
+          if (op.paint.style() != Paint::Style::kFill || op.paint.shader()) return false;
+          op.paint.SetFillColor(color);
+          return true;
+        } else {
+          return false;
+        }
+      },
+      display_list_[position.index].params);
 }
 
 Variant Canvas::ToVariant() const {

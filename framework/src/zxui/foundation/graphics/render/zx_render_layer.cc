@@ -36,9 +36,24 @@ void RenderLayer::MarkAsDirty() {
     if (parent_) parent_->MarkAsDirty();
     return;
   }
+  recolored_in_place_ = false;
   if (dirty_) return;
   dirty_ = true;
   RequestRefresh();
+}
+
+// A layer that awaits its recording holds a list of some earlier state, and one that is dirty
+// will be recorded anyway.
+bool RenderLayer::RecolorRecordedFill(const Canvas::Position& position, Color color) {
+  if ((dirty_ && !recolored_in_place_) || awaits_recording_ || records_into_parent_ ||
+      !recording_ || !recording_->canvas.RecolorFill(position, color)) {
+    return false;
+  }
+  recolored_in_place_ = true;
+  if (dirty_) return true;
+  dirty_ = true;
+  RequestRefresh();
+  return true;
 }
 
 void RenderLayer::MarkDescendantsDirty(bool dirty) {

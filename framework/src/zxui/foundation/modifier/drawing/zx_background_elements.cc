@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/graphics/shape/zx_outline.h"
 
 namespace zxui {
@@ -159,14 +160,12 @@ ZXObservableObject& BackgroundModifierElement::PropertyMadeOf(const ZXObservable
 }
 
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
-  if (reading_ == Reading::kPlainColor) {
-    const Color color = follows_color_ ? Color::From(property_source().Value()) : plain_color_;
-    canvas.DrawRect(FillPaint(color), bounds);
+  if (follows_color_) {
+    DrawFollowing(canvas, bounds, Color::From(property_source().Value()));
     return;
   }
-  if (following_shape_) {
-    DrawBackground(canvas, bounds,
-                   Background(Color::From(property_source().Value()), following_shape_));
+  if (reading_ == Reading::kPlainColor) {
+    canvas.DrawRect(FillPaint(plain_color_), bounds);
     return;
   }
   const Background background = Background::From(property().Value());
@@ -174,6 +173,22 @@ void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
   reading_ = plain ? Reading::kPlainColor : Reading::kOther;
   if (plain) plain_color_ = background.color;
   DrawBackground(canvas, bounds, background);
+}
+
+void BackgroundModifierElement::DrawFollowing(Canvas& canvas, Rect bounds, Color color) {
+  recorded_fill_ = canvas.NextPosition();
+  if (following_shape_) {
+    DrawBackground(canvas, bounds, Background(color, following_shape_));
+  } else {
+    canvas.DrawRect(FillPaint(color), bounds);
+  }
+  if (canvas.NextPosition().index != recorded_fill_.index + 1) recorded_fill_ = {};
+}
+
+// The fill keeps its outline, which depends on the bounds and the shape alone.
+bool BackgroundModifierElement::RecolorRecording(RenderLayer& layer) {
+  return recorded_fill_.canvas &&
+         layer.RecolorRecordedFill(recorded_fill_, Color::From(property_source().Value()));
 }
 
 void BackgroundModifierElement::DrawBackground(Canvas& canvas, Rect bounds,

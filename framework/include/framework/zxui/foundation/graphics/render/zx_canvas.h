@@ -64,6 +64,18 @@ class Canvas {
   // Replaces the opacity in force.
   void Opacity(double opacity);
 
+  // Names the operation that the next call appends, for as long as the canvas is not reset.
+  struct Position {
+    const Canvas* canvas = nullptr;  // Null names no operation.
+    uint32_t recording = 0;
+    uint32_t index = 0;
+  };
+  Position NextPosition() const;
+  // Gives the fill at `position` the colour `color`, as drawing it again with that colour would
+  // record it: only a drawing whose paint fills with a colour alone, and only while the canvas
+  // holds the recording that `position` was taken in. Returns whether it did.
+  bool RecolorFill(const Position& position, Color color);
+
   // Forgets all that was recorded.
   void Reset();
   // Gives back the room that the recording left unused, unless there is little. A recording of
@@ -87,6 +99,8 @@ class Canvas {
 
   std::vector<DisplayListOp> display_list_;
   int save_count_ = 0;
+  // Counts the resets, so that a position of an earlier recording names nothing.
+  uint32_t recordings_ = 0;
 };
 
 }  // namespace zxui

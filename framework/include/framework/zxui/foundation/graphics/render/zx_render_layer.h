@@ -40,7 +40,18 @@ class RenderLayer {
   // Whether the display list must be recorded again. Marking it tells the ancestors.
   bool IsDirty() const { return dirty_; }
   void MarkAsDirty();
-  void MarkAsClean() { dirty_ = false; }
+  void MarkAsClean() {
+    dirty_ = false;
+    recolored_in_place_ = false;
+  }
+  // Gives the fill recorded at `position` of the display list the colour `color` in place and
+  // marks the layer dirty with its list as recording it again would leave it, so that the next
+  // refresh sends the list without recording it. Only a layer that holds its own recording, up to
+  // date (clean, or dirty by such recolours alone), takes it; returns whether this one did. Marking
+  // the layer dirty in any other way before the refresh has it recorded after all.
+  bool RecolorRecordedFill(const Canvas::Position& position, Color color);
+  // Whether the layer is dirty only by fills recoloured in place.
+  bool IsRecoloredInPlace() const { return recolored_in_place_; }
   // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
   bool AreDescendantsDirty() const { return descendants_dirty_; }
   void MarkDescendantsDirty(bool dirty);
@@ -168,6 +179,7 @@ class RenderLayer {
   // The draw chain was found to follow its content (DrawChain::FollowsContent), which holds until
   // the chain changes or an element's value does.
   mutable bool chain_follows_content_ : 1 = false;
+  bool recolored_in_place_ : 1 = false;  // See RecolorRecordedFill().
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   RenderLayerCoordinates coordinates_{this};
   DrawChain draw_chain_;

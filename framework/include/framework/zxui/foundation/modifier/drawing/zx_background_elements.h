@@ -5,6 +5,7 @@
 
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
@@ -28,6 +29,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   void OnValueChanged() override {
     if (!follows_color_) reading_ = Reading::kUnread;
   }
+  // A background that follows its colour records one fill, whose paint takes the new colour.
+  bool RecolorRecording(RenderLayer& layer) override;
   bool DrawsByBoundsAlone() const override { return true; }
   bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
 
@@ -41,6 +44,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
                             std::optional<Shape> shape);
 
   void DrawBackground(Canvas& canvas, Rect bounds, const Background& background);
+  // Draws the fill of a background that follows its colour, and notes where it went.
+  void DrawFollowing(Canvas& canvas, Rect bounds, Color color);
 
   // What the value has been found to be since it last changed. Only a plain colour is kept, which
   // most backgrounds are; the others are read at each draw.
@@ -54,6 +59,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   std::optional<Shape> following_shape_;
   // The property of a background that follows a colour, once it has been read.
   std::unique_ptr<ZXObservableObject> made_property_;
+  // Where such a background's fill was last recorded, if it took one operation.
+  Canvas::Position recorded_fill_;
 };
 
 // What a border element last read of its border.
