@@ -126,22 +126,24 @@ Canvas::Position Canvas::NextPosition() const {
   return {this, recordings_, static_cast<uint32_t>(display_list_.size())};
 }
 
+// An outline draws as one of these.
 bool Canvas::RecolorFill(const Position& position, Color color) {
   if (position.canvas != this || position.recording != recordings_ ||
       position.index >= display_list_.size()) {
     return false;
   }
-  return std::visit(
-      [color](auto& op) {
-        if constexpr (requires { op.paint; }) {
-          if (op.paint.style() != Paint::Style::kFill || op.paint.shader()) return false;
-          op.paint.SetFillColor(color);
-          return true;
-        } else {
-          return false;
-        }
-      },
-      display_list_[position.index].params);
+  auto& params = display_list_[position.index].params;
+  Paint* paint = nullptr;
+  if (auto* rect = std::get_if<Op::DrawRect>(&params)) {
+    paint = &rect->paint;
+  } else if (auto* rounded = std::get_if<Op::DrawRoundedRect>(&params)) {
+    paint = &rounded->paint;
+  } else if (auto* path = std::get_if<Op::DrawPath>(&params)) {
+    paint = &path->paint;
+  }
+  if (!paint || paint->style() != Paint::Style::kFill || paint->shader()) return false;
+  paint->SetFillColor(color);
+  return true;
 }
 
 Variant Canvas::ToVariant() const {

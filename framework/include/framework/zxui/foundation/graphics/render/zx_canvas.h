@@ -72,8 +72,9 @@ class Canvas {
   };
   Position NextPosition() const;
   // Gives the fill at `position` the colour `color`, as drawing it again with that colour would
-  // record it: only a drawing whose paint fills with a colour alone, and only while the canvas
-  // holds the recording that `position` was taken in. Returns whether it did.
+  // record it: only a rectangle, rounded rectangle or path whose paint fills with a colour alone,
+  // and only while the canvas holds the recording that `position` was taken in. Returns whether
+  // it did.
   bool RecolorFill(const Position& position, Color color);
 
   // Forgets all that was recorded.
