@@ -13,7 +13,18 @@ using Op = DisplayListOp;
 // A background or a native view, and the children.
 constexpr size_t kTypicalOpCount = 2;
 
-Canvas::Canvas() = default;
+namespace {
+
+// Canvases record on the thread of the views alone.
+uint32_t NewRecording() {
+  static uint32_t last = Canvas::kNoRecording;
+  if (++last == Canvas::kNoRecording) ++last;
+  return last;
+}
+
+}  // namespace
+
+Canvas::Canvas() : recording_(NewRecording()) {}
 Canvas::~Canvas() = default;
 
 template <typename Params>
@@ -119,17 +130,16 @@ void Canvas::Opacity(double opacity) { AddDisplayListOp(Op::Opacity{opacity}); }
 void Canvas::Reset() {
   display_list_.clear();
   save_count_ = 0;
-  ++recordings_;
+  recording_ = NewRecording();
 }
 
 Canvas::Position Canvas::NextPosition() const {
-  return {this, recordings_, static_cast<uint32_t>(display_list_.size())};
+  return {recording_, static_cast<uint32_t>(display_list_.size())};
 }
 
 // An outline draws as one of these.
 bool Canvas::RecolorFill(const Position& position, Color color) {
-  if (position.canvas != this || position.recording != recordings_ ||
-      position.index >= display_list_.size()) {
+  if (position.recording != recording_ || position.index >= display_list_.size()) {
     return false;
   }
   auto& params = display_list_[position.index].params;

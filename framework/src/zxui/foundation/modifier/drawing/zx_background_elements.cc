@@ -176,19 +176,22 @@ void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
 }
 
 void BackgroundModifierElement::DrawFollowing(Canvas& canvas, Rect bounds, Color color) {
-  recorded_fill_ = canvas.NextPosition();
+  const Canvas::Position fill = canvas.NextPosition();
   if (following_shape_) {
     DrawBackground(canvas, bounds, Background(color, following_shape_));
   } else {
     canvas.DrawRect(FillPaint(color), bounds);
   }
-  if (canvas.NextPosition().index != recorded_fill_.index + 1) recorded_fill_ = {};
+  const bool noted = canvas.NextPosition().index == fill.index + 1 && fill.index <= UINT16_MAX;
+  fill_recording_ = noted ? fill.recording : Canvas::kNoRecording;
+  fill_index_ = static_cast<uint16_t>(fill.index);
 }
 
 // The fill keeps its outline, which depends on the bounds and the shape alone.
 bool BackgroundModifierElement::RecolorRecording(RenderLayer& layer) {
-  return recorded_fill_.canvas &&
-         layer.RecolorRecordedFill(recorded_fill_, Color::From(property_source().Value()));
+  return follows_color_ && fill_recording_ != Canvas::kNoRecording &&
+         layer.RecolorRecordedFill({fill_recording_, fill_index_},
+                                   Color::From(property_source().Value()));
 }
 
 void BackgroundModifierElement::DrawBackground(Canvas& canvas, Rect bounds,

@@ -66,10 +66,10 @@ class Canvas {
 
   // Names the operation that the next call appends, for as long as the canvas is not reset.
   struct Position {
-    const Canvas* canvas = nullptr;  // Null names no operation.
-    uint32_t recording = 0;
+    uint32_t recording = kNoRecording;  // which canvas, and which of its recordings
     uint32_t index = 0;
   };
+  static constexpr uint32_t kNoRecording = 0;
   Position NextPosition() const;
   // Gives the fill at `position` the colour `color`, as drawing it again with that colour would
   // record it: only a rectangle, rounded rectangle or path whose paint fills with a colour alone,
@@ -100,8 +100,9 @@ class Canvas {
 
   std::vector<DisplayListOp> display_list_;
   int save_count_ = 0;
-  // Counts the resets, so that a position of an earlier recording names nothing.
-  uint32_t recordings_ = 0;
+  // Names the recording among those of every canvas, so that a position taken in another
+  // canvas, or before a reset, names nothing here.
+  uint32_t recording_;
 };
 
 }  // namespace zxui

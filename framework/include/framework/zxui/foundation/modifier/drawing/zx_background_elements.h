@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -54,13 +55,18 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   Reading reading_ = Reading::kUnread;
   // The colour is the property's source, and is read at each draw.
   bool follows_color_ = false;
-  Color plain_color_;
+  // Where such a background's fill was last recorded, if it took one operation: the index here,
+  // the recording with the plain colour, which it does not use. Both fit where the element has
+  // room to spare.
+  uint16_t fill_index_ = 0;
+  union {
+    Color plain_color_;  // unless the background follows its colour
+    uint32_t fill_recording_ = Canvas::kNoRecording;
+  };
   // The constant shape of a background that follows its colour.
   std::optional<Shape> following_shape_;
   // The property of a background that follows a colour, once it has been read.
   std::unique_ptr<ZXObservableObject> made_property_;
-  // Where such a background's fill was last recorded, if it took one operation.
-  Canvas::Position recorded_fill_;
 };
 
 // What a border element last read of its border.
