@@ -211,8 +211,9 @@ TEST_F(DrawingBuilderTest, ABoundColourInAConstantShapeDrawsAndReadsAsAWholeBack
                              [&](Color next) { whole.Set(Background(next, rounded_)); }));
 }
 
-// A new colour alone is written into the recorded fill, and the layer is not recorded again; any
-// other change to the layer before the pass, before the colour or after it, is recorded with it.
+// A new colour alone is written into the recorded fill by the pass, and the layer is not recorded
+// again; any other change to the layer before the pass, before the colour or after it, is recorded
+// with it.
 TEST_F(DrawingBuilderTest, ANewColourAloneRecolorsTheRecordedFillAndAnyOtherChangeIsRecorded) {
   struct Step {
     const char* name;
@@ -253,11 +254,28 @@ TEST_F(DrawingBuilderTest, ANewColourAloneRecolorsTheRecordedFillAndAnyOtherChan
       {"the colour twice", [&](BlockView&) { recolor(kRed), recolor(kBlue); }, Color::Black(), 60,
        false},
   };
+  // What an inspector reads of the rounded fill's colour before the pass.
+  const auto inspected = [](const BlockView& block) {
+    const Variant layers = block.GetInspectorInfo().Get("render_node").Get("layers");
+    for (size_t i = 0; i < layers.Size(); ++i) {
+      const Variant ops = layers.At(i).Get("layer_info").Get("display_list");
+      for (size_t j = 0; j < ops.Size(); ++j) {
+        const Variant& op = ops.At(j);
+        if (op.GetString("op_type") == "DrawRoundedRect") {
+          return Color(op.Get("op_params").Get("paint").GetUint32("fill_color"));
+        }
+      }
+    }
+    return Color();
+  };
   BlockView& block = ShowBlock(Modifier().Background(color, rounded_));
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     const int draws = block.draws;
+    const Color before = set;
     step.change(block);
+    // The list holds what was recorded until the pass, new colour or not.
+    EXPECT_EQ(inspected(block), before);
     const std::vector<Op::DrawRoundedRect> fills = Drawn<Op::DrawRoundedRect>();
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].paint.fill_color(), set);

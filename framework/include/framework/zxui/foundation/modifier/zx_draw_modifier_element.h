@@ -50,10 +50,14 @@ class DrawModifierElement : public ModifierElement {
   // Told by the view of each new value of the property, before it draws again. An element that
   // keeps what it read of the value forgets it here.
   virtual void OnValueChanged() {}
-  // Gives what the element last recorded into `layer` its new value in place, where the new value
-  // changes only the colour of that drawing, and returns whether it did; otherwise `layer` must be
-  // recorded again. Called after OnValueChanged().
-  virtual bool RecolorRecording(RenderLayer& /*layer*/) { return false; }
+  // Whether what the element last recorded into `layer` can take its new value in place, as the
+  // new value changes only the colour of that drawing; otherwise `layer` must be recorded again.
+  // Called after OnValueChanged().
+  virtual bool CanRecolorRecording(const RenderLayer& /*layer*/) const { return false; }
+  // Gives what the element last recorded into `layer` its current colour in place, if it can take
+  // one, as the layer's refresh does for a layer marked recoloured. Returns false only where it
+  // could not, and `layer` must be recorded again.
+  virtual bool RecolorRecording(RenderLayer& /*layer*/) { return true; }
 
   // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
   // that it may draw into a layer that its view shares with others.

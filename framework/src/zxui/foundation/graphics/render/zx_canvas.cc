@@ -1,5 +1,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 
+#include <type_traits>
+
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
@@ -137,13 +139,16 @@ Canvas::Position Canvas::NextPosition() const {
   return {recording_, static_cast<uint32_t>(display_list_.size())};
 }
 
-// An outline draws as one of these.
-bool Canvas::RecolorFill(const Position& position, Color color) {
-  if (position.recording != recording_ || position.index >= display_list_.size()) {
-    return false;
-  }
-  auto& params = display_list_[position.index].params;
-  Paint* paint = nullptr;
+namespace {
+
+// The paint of the fill of a colour alone at `index` of `ops`, or null. An outline draws as one of
+// these operations.
+template <typename Ops>
+auto* PlainFillPaintAt(Ops& ops, size_t index) {
+  using PaintPointer = std::conditional_t<std::is_const_v<Ops>, const Paint*, Paint*>;
+  if (index >= ops.size()) return PaintPointer{};
+  auto& params = ops[index].params;
+  PaintPointer paint = nullptr;
   if (auto* rect = std::get_if<Op::DrawRect>(&params)) {
     paint = &rect->paint;
   } else if (auto* rounded = std::get_if<Op::DrawRoundedRect>(&params)) {
@@ -151,7 +156,21 @@ bool Canvas::RecolorFill(const Position& position, Color color) {
   } else if (auto* path = std::get_if<Op::DrawPath>(&params)) {
     paint = &path->paint;
   }
-  if (!paint || paint->style() != Paint::Style::kFill || paint->shader()) return false;
+  if (!paint || paint->style() != Paint::Style::kFill || paint->shader()) return PaintPointer{};
+  return paint;
+}
+
+}  // namespace
+
+bool Canvas::CanRecolorFill(const Position& position) const {
+  return position.recording == recording_ &&
+         PlainFillPaintAt(display_list_, position.index) != nullptr;
+}
+
+bool Canvas::RecolorFill(const Position& position, Color color) {
+  if (position.recording != recording_) return false;
+  Paint* paint = PlainFillPaintAt(display_list_, position.index);
+  if (!paint) return false;
   paint->SetFillColor(color);
   return true;
 }

@@ -44,16 +44,20 @@ void RenderLayer::MarkAsDirty() {
 
 // A layer that awaits its recording holds a list of some earlier state, and one that is dirty
 // will be recorded anyway.
-bool RenderLayer::RecolorRecordedFill(const Canvas::Position& position, Color color) {
-  if ((dirty_ && !recolored_in_place_) || awaits_recording_ || records_into_parent_ ||
-      !recording_ || !recording_->canvas.RecolorFill(position, color)) {
-    return false;
-  }
+bool RenderLayer::CanRecolorRecordedFill(const Canvas::Position& position) const {
+  return !(dirty_ && !recolored_in_place_) && !awaits_recording_ && !records_into_parent_ &&
+         recording_ && recording_->canvas.CanRecolorFill(position);
+}
+
+void RenderLayer::MarkRecolored() {
   recolored_in_place_ = true;
-  if (dirty_) return true;
+  if (dirty_) return;
   dirty_ = true;
   RequestRefresh();
-  return true;
+}
+
+bool RenderLayer::RecolorRecordedFill(const Canvas::Position& position, Color color) {
+  return recording_ && recording_->canvas.RecolorFill(position, color);
 }
 
 void RenderLayer::MarkDescendantsDirty(bool dirty) {

@@ -188,9 +188,14 @@ void BackgroundModifierElement::DrawFollowing(Canvas& canvas, Rect bounds, Color
 }
 
 // The fill keeps its outline, which depends on the bounds and the shape alone.
-bool BackgroundModifierElement::RecolorRecording(RenderLayer& layer) {
+bool BackgroundModifierElement::CanRecolorRecording(const RenderLayer& layer) const {
   return follows_color_ && fill_recording_ != Canvas::kNoRecording &&
-         layer.RecolorRecordedFill({fill_recording_, fill_index_},
+         layer.CanRecolorRecordedFill({fill_recording_, fill_index_});
+}
+
+bool BackgroundModifierElement::RecolorRecording(RenderLayer& layer) {
+  if (!follows_color_ || fill_recording_ == Canvas::kNoRecording) return true;
+  return layer.RecolorRecordedFill({fill_recording_, fill_index_},
                                    Color::From(property_source().Value()));
 }
 

@@ -71,10 +71,12 @@ class Canvas {
   };
   static constexpr uint32_t kNoRecording = 0;
   Position NextPosition() const;
-  // Gives the fill at `position` the colour `color`, as drawing it again with that colour would
-  // record it: only a rectangle, rounded rectangle or path whose paint fills with a colour alone,
-  // and only while the canvas holds the recording that `position` was taken in. Returns whether
-  // it did.
+  // Whether the operation at `position` is a fill that can take another colour in place: a
+  // rectangle, rounded rectangle or path whose paint fills with a colour alone, while the canvas
+  // holds the recording that `position` was taken in.
+  bool CanRecolorFill(const Position& position) const;
+  // Gives such a fill the colour `color`, as drawing it again with that colour would record it.
+  // Returns whether it did.
   bool RecolorFill(const Position& position, Color color);
 
   // Forgets all that was recorded.

@@ -31,6 +31,7 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
     if (!follows_color_) reading_ = Reading::kUnread;
   }
   // A background that follows its colour records one fill, whose paint takes the new colour.
+  bool CanRecolorRecording(const RenderLayer& layer) const override;
   bool RecolorRecording(RenderLayer& layer) override;
   bool DrawsByBoundsAlone() const override { return true; }
   bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
