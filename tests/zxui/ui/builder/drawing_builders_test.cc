@@ -211,6 +211,81 @@ TEST_F(DrawingBuilderTest, ABoundColourInAConstantShapeDrawsAndReadsAsAWholeBack
                              [&](Color next) { whole.Set(Background(next, rounded_)); }));
 }
 
+// A new colour alone is written into the recorded fill by the pass, and the layer is not recorded
+// again; any other change to the layer before the pass, before the colour or after it, is recorded
+// with it.
+TEST_F(DrawingBuilderTest, ANewColourAloneRecolorsTheRecordedFillAndAnyOtherChangeIsRecorded) {
+  struct Step {
+    const char* name;
+    std::function<void(BlockView&)> change;
+    Color content;  // the block's own fill
+    double width;
+    bool recorded;
+  };
+  const ZXMutableValue<Color> color(kRed);
+  Color set = kRed;
+  const auto recolor = [&](Color next) { color.Set(set = next); };
+  const Step steps[] = {
+      {"the colour alone", [&](BlockView&) { recolor(kBlue); }, Color::Black(), 100, false},
+      {"the colour, then the size",
+       [&](BlockView& block) {
+         recolor(Color::Green());
+         block.Resize({80, 40});
+       },
+       Color::Black(), 80, true},
+      {"the size, then the colour",
+       [&](BlockView& block) {
+         block.Resize({60, 40});
+         recolor(kBlue);
+       },
+       Color::Black(), 60, true},
+      {"the colour, then the content",
+       [&](BlockView& block) {
+         recolor(kRed);
+         block.Recolor(Color::Yellow());
+       },
+       Color::Yellow(), 60, true},
+      {"the content, then the colour",
+       [&](BlockView& block) {
+         block.Recolor(Color::Black());
+         recolor(Color::Green());
+       },
+       Color::Black(), 60, true},
+      {"the colour twice", [&](BlockView&) { recolor(kRed), recolor(kBlue); }, Color::Black(), 60,
+       false},
+  };
+  // What an inspector reads of the rounded fill's colour before the pass.
+  const auto inspected = [](const BlockView& block) {
+    const Variant layers = block.GetInspectorInfo().Get("render_node").Get("layers");
+    for (size_t i = 0; i < layers.Size(); ++i) {
+      const Variant ops = layers.At(i).Get("layer_info").Get("display_list");
+      for (size_t j = 0; j < ops.Size(); ++j) {
+        const Variant& op = ops.At(j);
+        if (op.GetString("op_type") == "DrawRoundedRect") {
+          return Color(op.Get("op_params").Get("paint").GetUint32("fill_color"));
+        }
+      }
+    }
+    return Color();
+  };
+  BlockView& block = ShowBlock(Modifier().Background(color, rounded_));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const int draws = block.draws;
+    const Color before = set;
+    step.change(block);
+    // The list holds what was recorded until the pass, new colour or not.
+    EXPECT_EQ(inspected(block), before);
+    const std::vector<Op::DrawRoundedRect> fills = Drawn<Op::DrawRoundedRect>();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].paint.fill_color(), set);
+    EXPECT_TRUE(fills[0].paint.anti_alias());
+    EXPECT_EQ(fills[0].rounded_rect.rect.Width(), step.width);
+    EXPECT_THAT(RectFills(), ElementsAre(step.content));
+    EXPECT_EQ(block.draws != draws, step.recorded);
+  }
+}
+
 TEST_F(DrawingBuilderTest, ABoundBackgroundDrawsEveryKindOfValueItTakes) {
   const ZXMutableValue<Background> background{Background(kRed)};
   ShowBlock(Modifier().Background(background));

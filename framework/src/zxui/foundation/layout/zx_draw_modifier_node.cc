@@ -33,6 +33,10 @@ DrawChain::DrawNode::Reach DrawModifierNode::DrawReach() const {
   return over_content ? Reach::kOverContent : Reach::kAnywhere;
 }
 
+bool DrawModifierNode::RecolorRecording() {
+  return element<DrawModifierElement>().RecolorRecording(*render_layer_);
+}
+
 void DrawModifierNode::OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) {
   // The layer may have been recorded without this node, if an element outside it held it back.
   if (!coordinates_) render_layer_->MarkAsDirty();

@@ -29,6 +29,7 @@ class DrawModifierNode final : public ModifierNode,
   void Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) override;
   bool DrawsWithin(const Rect& bounds) const override;
   Reach DrawReach() const override;
+  bool RecolorRecording() override;
   void OnPlaced(const std::shared_ptr<LayoutCoordinates>& coordinates) override;
   bool HearsMeasures() const override { return false; }
   bool RunsClientCode() const override { return false; }

@@ -39,7 +39,11 @@ void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, Rende
   element->ObserveProperty([this, element, layer](const Variant&) {
     element->OnValueChanged();
     layer->OnDrawValueChanged();
-    layer->MarkAsDirty();
+    if (element->CanRecolorRecording(*layer)) {
+      layer->MarkRecolored();
+    } else {
+      layer->MarkAsDirty();
+    }
     RequestPass();
   });
 }

@@ -8,6 +8,7 @@
 namespace zxui {
 
 class Canvas;
+class RenderLayer;
 
 // Paints within the given bounds; the variant is the current value of the element.
 using DrawFunction = std::function<void(Canvas&, Rect, const Variant&)>;
@@ -49,6 +50,14 @@ class DrawModifierElement : public ModifierElement {
   // Told by the view of each new value of the property, before it draws again. An element that
   // keeps what it read of the value forgets it here.
   virtual void OnValueChanged() {}
+  // Whether what the element last recorded into `layer` can take its new value in place, as the
+  // new value changes only the colour of that drawing; otherwise `layer` must be recorded again.
+  // Called after OnValueChanged().
+  virtual bool CanRecolorRecording(const RenderLayer& /*layer*/) const { return false; }
+  // Gives what the element last recorded into `layer` its current colour in place, if it can take
+  // one, as the layer's refresh does for a layer marked recoloured. Returns false only where it
+  // could not, and `layer` must be recorded again.
+  virtual bool RecolorRecording(RenderLayer& /*layer*/) { return true; }
 
   // Whether the element draws only by the bounds that it is given, the same wherever they lie, so
   // that it may draw into a layer that its view shares with others.

@@ -1,5 +1,7 @@
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 
+#include <type_traits>
+
 #include "base/log.h"
 #include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/shape/zx_path.h"
@@ -13,7 +15,18 @@ using Op = DisplayListOp;
 // A background or a native view, and the children.
 constexpr size_t kTypicalOpCount = 2;
 
-Canvas::Canvas() = default;
+namespace {
+
+// Canvases record on the thread of the views alone.
+uint32_t NewRecording() {
+  static uint32_t last = Canvas::kNoRecording;
+  if (++last == Canvas::kNoRecording) ++last;
+  return last;
+}
+
+}  // namespace
+
+Canvas::Canvas() : recording_(NewRecording()) {}
 Canvas::~Canvas() = default;
 
 template <typename Params>
@@ -119,6 +132,47 @@ void Canvas::Opacity(double opacity) { AddDisplayListOp(Op::Opacity{opacity}); }
 void Canvas::Reset() {
   display_list_.clear();
   save_count_ = 0;
+  recording_ = NewRecording();
+}
+
+Canvas::Position Canvas::NextPosition() const {
+  return {recording_, static_cast<uint32_t>(display_list_.size())};
+}
+
+namespace {
+
+// The paint of the fill of a colour alone at `index` of `ops`, or null. An outline draws as one of
+// these operations.
+template <typename Ops>
+auto* PlainFillPaintAt(Ops& ops, size_t index) {
+  using PaintPointer = std::conditional_t<std::is_const_v<Ops>, const Paint*, Paint*>;
+  if (index >= ops.size()) return PaintPointer{};
+  auto& params = ops[index].params;
+  PaintPointer paint = nullptr;
+  if (auto* rect = std::get_if<Op::DrawRect>(&params)) {
+    paint = &rect->paint;
+  } else if (auto* rounded = std::get_if<Op::DrawRoundedRect>(&params)) {
+    paint = &rounded->paint;
+  } else if (auto* path = std::get_if<Op::DrawPath>(&params)) {
+    paint = &path->paint;
+  }
+  if (!paint || paint->style() != Paint::Style::kFill || paint->shader()) return PaintPointer{};
+  return paint;
+}
+
+}  // namespace
+
+bool Canvas::CanRecolorFill(const Position& position) const {
+  return position.recording == recording_ &&
+         PlainFillPaintAt(display_list_, position.index) != nullptr;
+}
+
+bool Canvas::RecolorFill(const Position& position, Color color) {
+  if (position.recording != recording_) return false;
+  Paint* paint = PlainFillPaintAt(display_list_, position.index);
+  if (!paint) return false;
+  paint->SetFillColor(color);
+  return true;
 }
 
 Variant Canvas::ToVariant() const {

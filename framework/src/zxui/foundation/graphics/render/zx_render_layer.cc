@@ -36,9 +36,28 @@ void RenderLayer::MarkAsDirty() {
     if (parent_) parent_->MarkAsDirty();
     return;
   }
+  recolored_in_place_ = false;
   if (dirty_) return;
   dirty_ = true;
   RequestRefresh();
+}
+
+// A layer that awaits its recording holds a list of some earlier state, and one that is dirty
+// will be recorded anyway.
+bool RenderLayer::CanRecolorRecordedFill(const Canvas::Position& position) const {
+  return !(dirty_ && !recolored_in_place_) && !awaits_recording_ && !records_into_parent_ &&
+         recording_ && recording_->canvas.CanRecolorFill(position);
+}
+
+void RenderLayer::MarkRecolored() {
+  recolored_in_place_ = true;
+  if (dirty_) return;
+  dirty_ = true;
+  RequestRefresh();
+}
+
+bool RenderLayer::RecolorRecordedFill(const Canvas::Position& position, Color color) {
+  return recording_ && recording_->canvas.RecolorFill(position, color);
 }
 
 void RenderLayer::MarkDescendantsDirty(bool dirty) {

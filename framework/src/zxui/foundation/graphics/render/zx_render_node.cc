@@ -330,7 +330,7 @@ void RenderNode::RefreshOwnLayers() {
       const bool waits = layer->out_of_sight_ && DrawsWithinBounds(*layer);
       if (waits) {
         layer->awaits_recording_ = true;
-      } else {
+      } else if (!layer->IsRecoloredInPlace() || !layer->ApplyRecolors()) {
         Record(*layer);
       }
       if (owner() && !(waits && layer->awaited_by_platform_)) {

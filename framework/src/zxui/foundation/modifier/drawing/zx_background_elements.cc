@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
+#include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/graphics/shape/zx_outline.h"
 
 namespace zxui {
@@ -159,14 +160,12 @@ ZXObservableObject& BackgroundModifierElement::PropertyMadeOf(const ZXObservable
 }
 
 void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
-  if (reading_ == Reading::kPlainColor) {
-    const Color color = follows_color_ ? Color::From(property_source().Value()) : plain_color_;
-    canvas.DrawRect(FillPaint(color), bounds);
+  if (follows_color_) {
+    DrawFollowing(canvas, bounds, Color::From(property_source().Value()));
     return;
   }
-  if (following_shape_) {
-    DrawBackground(canvas, bounds,
-                   Background(Color::From(property_source().Value()), following_shape_));
+  if (reading_ == Reading::kPlainColor) {
+    canvas.DrawRect(FillPaint(plain_color_), bounds);
     return;
   }
   const Background background = Background::From(property().Value());
@@ -174,6 +173,30 @@ void BackgroundModifierElement::Draw(Canvas& canvas, Rect bounds) {
   reading_ = plain ? Reading::kPlainColor : Reading::kOther;
   if (plain) plain_color_ = background.color;
   DrawBackground(canvas, bounds, background);
+}
+
+void BackgroundModifierElement::DrawFollowing(Canvas& canvas, Rect bounds, Color color) {
+  const Canvas::Position fill = canvas.NextPosition();
+  if (following_shape_) {
+    DrawBackground(canvas, bounds, Background(color, following_shape_));
+  } else {
+    canvas.DrawRect(FillPaint(color), bounds);
+  }
+  const bool noted = canvas.NextPosition().index == fill.index + 1 && fill.index <= UINT16_MAX;
+  fill_recording_ = noted ? fill.recording : Canvas::kNoRecording;
+  fill_index_ = static_cast<uint16_t>(fill.index);
+}
+
+// The fill keeps its outline, which depends on the bounds and the shape alone.
+bool BackgroundModifierElement::CanRecolorRecording(const RenderLayer& layer) const {
+  return follows_color_ && fill_recording_ != Canvas::kNoRecording &&
+         layer.CanRecolorRecordedFill({fill_recording_, fill_index_});
+}
+
+bool BackgroundModifierElement::RecolorRecording(RenderLayer& layer) {
+  if (!follows_color_ || fill_recording_ == Canvas::kNoRecording) return true;
+  return layer.RecolorRecordedFill({fill_recording_, fill_index_},
+                                   Color::From(property_source().Value()));
 }
 
 void BackgroundModifierElement::DrawBackground(Canvas& canvas, Rect bounds,

@@ -64,6 +64,21 @@ class Canvas {
   // Replaces the opacity in force.
   void Opacity(double opacity);
 
+  // Names the operation that the next call appends, for as long as the canvas is not reset.
+  struct Position {
+    uint32_t recording = kNoRecording;  // which canvas, and which of its recordings
+    uint32_t index = 0;
+  };
+  static constexpr uint32_t kNoRecording = 0;
+  Position NextPosition() const;
+  // Whether the operation at `position` is a fill that can take another colour in place: a
+  // rectangle, rounded rectangle or path whose paint fills with a colour alone, while the canvas
+  // holds the recording that `position` was taken in.
+  bool CanRecolorFill(const Position& position) const;
+  // Gives such a fill the colour `color`, as drawing it again with that colour would record it.
+  // Returns whether it did.
+  bool RecolorFill(const Position& position, Color color);
+
   // Forgets all that was recorded.
   void Reset();
   // Gives back the room that the recording left unused, unless there is little. A recording of
@@ -87,6 +102,9 @@ class Canvas {
 
   std::vector<DisplayListOp> display_list_;
   int save_count_ = 0;
+  // Names the recording among those of every canvas, so that a position taken in another
+  // canvas, or before a reset, names nothing here.
+  uint32_t recording_;
 };
 
 }  // namespace zxui

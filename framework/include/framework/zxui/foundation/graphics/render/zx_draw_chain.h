@@ -40,6 +40,9 @@ class DrawChain {
     // For a node of reach kContent: whether the area that it keeps, where it was placed last, lies
     // within `bounds`, which then answers DrawsWithin().
     virtual bool AreaLiesWithin(const Rect& /*bounds*/) const { return false; }
+    // Gives what the node recorded into its layer its current colour in place, where it can take
+    // one; false where it could not, and the layer must be recorded again.
+    virtual bool RecolorRecording() { return true; }
   };
 
   // The node is not owned, and must live as long as the chain is drawn.
@@ -66,6 +69,13 @@ class DrawChain {
   // Only for a chain that FollowsContent().
   bool ContentLiesWithin(const Rect& bounds) const {
     return nodes_[nodes_.size() - 1]->AreaLiesWithin(bounds);
+  }
+  // Gives what every node recorded its current colour in place; false where one could not.
+  bool RecolorRecording() {
+    for (DrawNode* node : nodes_) {
+      if (!node->RecolorRecording()) return false;
+    }
+    return true;
   }
 
  private:

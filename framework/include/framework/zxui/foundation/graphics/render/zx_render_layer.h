@@ -40,7 +40,25 @@ class RenderLayer {
   // Whether the display list must be recorded again. Marking it tells the ancestors.
   bool IsDirty() const { return dirty_; }
   void MarkAsDirty();
-  void MarkAsClean() { dirty_ = false; }
+  void MarkAsClean() {
+    dirty_ = false;
+    recolored_in_place_ = false;
+  }
+  // Whether the fill recorded at `position` of the display list can take a new colour in place:
+  // only in a layer that holds its own recording, up to date (clean, or dirty by such recolours
+  // alone).
+  bool CanRecolorRecordedFill(const Canvas::Position& position) const;
+  // Marks the layer dirty by new colours of its recorded fills alone, which the next refresh
+  // writes into the list rather than recording it again. Marking the layer dirty in any other way
+  // before the refresh has it recorded after all.
+  void MarkRecolored();
+  // Whether the layer is dirty only by new colours of its recorded fills.
+  bool IsRecoloredInPlace() const { return recolored_in_place_; }
+  // Gives the fill recorded at `position` the colour `color`; returns whether it could.
+  bool RecolorRecordedFill(const Canvas::Position& position, Color color);
+  // Writes the current colours of a layer marked recoloured into its list; false where one could
+  // not be, and the layer must be recorded again.
+  bool ApplyRecolors() { return draw_chain_.RecolorRecording(); }
   // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
   bool AreDescendantsDirty() const { return descendants_dirty_; }
   void MarkDescendantsDirty(bool dirty);
@@ -168,6 +186,7 @@ class RenderLayer {
   // The draw chain was found to follow its content (DrawChain::FollowsContent), which holds until
   // the chain changes or an element's value does.
   mutable bool chain_follows_content_ : 1 = false;
+  bool recolored_in_place_ : 1 = false;  // See MarkRecolored().
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   RenderLayerCoordinates coordinates_{this};
   DrawChain draw_chain_;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/paint/zx_background.h"
+#include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/foundation/modifier/zx_draw_modifier_element.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
@@ -28,6 +30,9 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   void OnValueChanged() override {
     if (!follows_color_) reading_ = Reading::kUnread;
   }
+  // A background that follows its colour records one fill, whose paint takes the new colour.
+  bool CanRecolorRecording(const RenderLayer& layer) const override;
+  bool RecolorRecording(RenderLayer& layer) override;
   bool DrawsByBoundsAlone() const override { return true; }
   bool FillsWithinBounds() const override { return reading_ == Reading::kPlainColor; }
 
@@ -41,6 +46,8 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
                             std::optional<Shape> shape);
 
   void DrawBackground(Canvas& canvas, Rect bounds, const Background& background);
+  // Draws the fill of a background that follows its colour, and notes where it went.
+  void DrawFollowing(Canvas& canvas, Rect bounds, Color color);
 
   // What the value has been found to be since it last changed. Only a plain colour is kept, which
   // most backgrounds are; the others are read at each draw.
@@ -49,7 +56,14 @@ class BackgroundModifierElement : private ZXEmbeddedContext<DrawBehindModifierEl
   Reading reading_ = Reading::kUnread;
   // The colour is the property's source, and is read at each draw.
   bool follows_color_ = false;
-  Color plain_color_;
+  // Where such a background's fill was last recorded, if it took one operation: the index here,
+  // the recording with the plain colour, which it does not use. Both fit where the element has
+  // room to spare.
+  uint16_t fill_index_ = 0;
+  union {
+    Color plain_color_;  // unless the background follows its colour
+    uint32_t fill_recording_ = Canvas::kNoRecording;
+  };
   // The constant shape of a background that follows its colour.
   std::optional<Shape> following_shape_;
   // The property of a background that follows a colour, once it has been read.
