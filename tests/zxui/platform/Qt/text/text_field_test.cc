@@ -177,6 +177,27 @@ TEST_P(EitherEditTest, PaintsTextAndSelectionOverTheLayersBehind) {
   EXPECT_THAT(Pixel({4, 8}), LooksLike(Widget().focusProxy()->palette().highlight().color()));
 }
 
+// The edit paints no panel of its own, before it has the focus and with it.
+TEST_P(EitherEditTest, TheLayerBehindShowsThroughTheEditFocusedOrNot) {
+  const auto limits = GetParam() ? TextLineLimits::MultiLine(4) : TextLineLimits();
+  state_ = TextFieldState::Create("█");
+  Show([&] {
+    Stack(
+        "",
+        [&] {
+          ZXTextField(state_,
+                      TextFieldModifier().LineLimits(limits).Color(Color::Red()).Width(200));
+        },
+        Modifier().Background(Color::Green()));
+  });
+  for (const char* focus : {"not focused", "focused"}) {
+    EXPECT_THAT(Pixel({4, 8}), LooksLike(Qt::red)) << focus;
+    EXPECT_THAT(Pixel({100, 8}), LooksLike(Qt::green)) << focus;
+    Click({100, 8});
+  }
+  EXPECT_TRUE(Widget().focusProxy()->hasFocus());
+}
+
 // The caret inverts what lies under it, and in the pixels of a translucent group, or of a
 // translucent widget, there may be nothing. How far the field lies into those pixels decides how Qt
 // would blend what the caret left there.

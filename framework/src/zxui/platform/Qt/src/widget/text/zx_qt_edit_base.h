@@ -43,9 +43,8 @@ class ZXQtEditBase : public QtEdit, public ZXQtAbstractEdit {
   // Qt's part signals as it is destroyed, when this one is gone.
   ~ZXQtEditBase() override { QObject::disconnect(this, nullptr, this, nullptr); }
 
-  // Setting a style sheet is costly, and the edits paint no background: the layers are behind them.
-  void UpdateStyleSheet(const QString& rules) {
-    const QString sheet = rules + " QLineEdit, QTextEdit { background: transparent; }";
+  // Setting a style sheet is costly.
+  void UpdateStyleSheet(const QString& sheet) {
     if (sheet != this->styleSheet()) this->setStyleSheet(sheet);
   }
 

@@ -1,4 +1,6 @@
 #include <QMimeData>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "base/log.h"
@@ -7,8 +9,8 @@
 namespace zxui {
 namespace {
 
-// Colour and alignment are the widget's and the document's, not formats of the text: so they hold
-// for all of it, and stay out of the undo history.
+// Alignment is the document's, not a format of the text: so it holds for all of it, and stays out
+// of the undo history. The colour is a format of the text, given to all of it at once.
 class ZXQtMultiLinesEdit final : public ZXQtEditBase<QTextEdit> {
  public:
   ZXQtMultiLinesEdit(QWidget* parent, Delegate& delegate)
@@ -18,6 +20,7 @@ class ZXQtMultiLinesEdit final : public ZXQtEditBase<QTextEdit> {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     viewport()->unsetCursor();  // The view's modifier chooses it.
+    UpdateStyleSheet(QStringLiteral("QTextEdit { border: none; padding: 0px; }"));
   }
 
   // `toPlainText` would turn no-break spaces into blanks.
@@ -31,14 +34,33 @@ class ZXQtMultiLinesEdit final : public ZXQtEditBase<QTextEdit> {
   int GetSelectionEnd() const override { return textCursor().position(); }
   int GetContentHeight() const override { return static_cast<int>(document()->size().height()); }
 
+  // Colours the whole text, and what is typed from here on, leaving the selection where it was.
+  // None of the selection's moves on the way is reported.
   void SetTextColor(const QColor& color) override {
-    color_ = color;
-    Restyle();
+    if (textColor() == color) return;
+    HoldingBack([&] {
+      QTextCursor cursor = textCursor();
+      const int anchor = cursor.anchor();
+      const int position = cursor.position();
+      selectAll();
+      setTextColor(color);
+      cursor = textCursor();
+      cursor.setPosition(anchor);
+      cursor.setPosition(position, QTextCursor::KeepAnchor);
+      setTextCursor(cursor);
+      QTextCharFormat typed;
+      typed.setForeground(color);
+      mergeCurrentCharFormat(typed);
+    });
   }
 
   void SetPadding(const QMargins& padding) override {
-    padding_ = padding;
-    Restyle();
+    UpdateStyleSheet(QStringLiteral("QTextEdit { border: none; padding-left: %1px; padding-top: "
+                                    "%2px; padding-right: %3px; padding-bottom: %4px; }")
+                         .arg(padding.left())
+                         .arg(padding.top())
+                         .arg(padding.right())
+                         .arg(padding.bottom()));
   }
 
   void SetAlignment(Qt::Alignment alignment) override {
@@ -85,19 +107,6 @@ class ZXQtMultiLinesEdit final : public ZXQtEditBase<QTextEdit> {
   void insertFromMimeData(const QMimeData* data) override {
     if (data && data->hasText() && !isReadOnly()) insertPlainText(data->text());
   }
-
-  void Restyle() {
-    UpdateStyleSheet(QStringLiteral("QTextEdit { border: none; padding-left: %1px; padding-top: "
-                                    "%2px; padding-right: %3px; padding-bottom: %4px; }")
-                         .arg(padding_.left())
-                         .arg(padding_.top())
-                         .arg(padding_.right())
-                         .arg(padding_.bottom()) +
-                     QStringLiteral(" QTextEdit { color: %1; }").arg(color_.name(QColor::HexArgb)));
-  }
-
-  QColor color_ = Qt::black;
-  QMargins padding_;
 };
 
 }  // namespace

@@ -34,9 +34,17 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
   }
   int GetContentHeight() const override { return fontMetrics().lineSpacing(); }
 
+  // The sheet takes the colour without its alpha.
+  //
+  // The edit paints no background: the layers are behind it. Where no style sheet gives a line edit
+  // a background, Qt's style sheet style fills its panel with the base colour of the application's
+  // palette, whatever the edit's own palette says; so the sheet gives one.
   void SetTextColor(const QColor& color) override {
-    UpdateStyleSheet(
-        QStringLiteral("QLineEdit { border: none; padding: 0px; color: %1; }").arg(color.name()));
+    if (color == color_) return;
+    color_ = color;
+    UpdateStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; color: %1; } "
+                                    "QLineEdit { background: transparent; }")
+                         .arg(color.name()));
   }
 
   void SetAlignment(Qt::Alignment value) override {
@@ -104,6 +112,7 @@ class ZXQtSingleLineEdit final : public ZXQtEditBase<QLineEdit> {
     }
   }
 
+  QColor color_;          // Last put into the style sheet; none at first.
   int scroll_steps_ = 0;  // Paints in a row that have moved the scroll.
   // The text and the font whose width was last measured, and that width.
   QString fitted_text_;
