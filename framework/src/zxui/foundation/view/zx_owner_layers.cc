@@ -27,6 +27,15 @@ void SettleProperties(RenderLayer& layer) {
   layer.MarkPropertiesAsClean();
 }
 
+// Converts to a layer's scalarized properties, so that the batch makes them in its own room rather
+// than moving them there from a copy: a resize sends every layer of a long list.
+struct ScalarizedOf {
+  const RenderLayer& layer;
+  operator ScalarizedLayerProperties() const {  // NOLINT(google-explicit-constructor)
+    return layer.scalarized_properties();
+  }
+};
+
 // The properties are copied into the batch as each layer is taken, while the layer is at hand: the
 // updates name only the copies, which hold for the whole call.
 template <typename TakeEach>
@@ -37,7 +46,7 @@ uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_
   updates.reserve(most_layers);
   take_each([&](const std::shared_ptr<RenderLayer>& layer) {
     SettleProperties(*layer);
-    updates.push_back({layer->id(), &properties.emplace_back(layer->scalarized_properties())});
+    updates.push_back({layer->id(), &properties.emplace_back(ScalarizedOf{*layer})});
   });
   const auto count = static_cast<uint32_t>(updates.size());
   root.UpdateLayerProperties(std::move(updates));

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/zxui/foundation/reactive/zx_density.h"
+#include "framework/zxui/foundation/reactive/zx_scope.h"
+
 namespace zxui {
 namespace {
 
@@ -22,11 +25,19 @@ MeasureResult LayoutAround(Placeable child, Offset child_offset) {
   return Layout(size.width, size.height, std::move(child), child_offset);
 }
 
+std::optional<double> PxPerDp() {
+  Density* density = Scope<Density>::Current();
+  if (!density) density = DensityOfCurrentView();
+  if (!density) return std::nullopt;
+  return density->density();
+}
+
 MeasureResult MeasurePadded(Measurable* measurable, const Constraints& incoming,
                             const ZXPadding& padding) {
-  const Offset corner(padding.start.ToPx(), padding.top.ToPx());
-  const double horizontal = corner.x + padding.end.ToPx();
-  const double vertical = corner.y + padding.bottom.ToPx();
+  const std::optional<double> px = PxPerDp();
+  const Offset corner(ToPx(padding.start, px), ToPx(padding.top, px));
+  const double horizontal = corner.x + ToPx(padding.end, px);
+  const double vertical = corner.y + ToPx(padding.bottom, px);
   Placeable child = measurable->Measure(incoming.Offset(-horizontal, -vertical));
   const ZXPSize size =
       Coerce({child.GetWidth() + horizontal, child.GetHeight() + vertical}, incoming);

@@ -48,9 +48,14 @@ SizeRange SizeModifierElement::CurrentRange() {
 
 MeasureResult SizeModifierElement::Measure(Measurable* measurable, const Constraints& incoming) {
   const auto [min, max] = CurrentRange();
+  // The density is looked up once for all the lengths given.
+  const std::optional<double> px = PxPerDp();
+  const auto given_or = [&px](Dp length, double fallback) {
+    return length.IsUnspecified() ? fallback : ToPx(length, px);
+  };
   const Constraints wanted(
-      PixelsOr(min.width, incoming.min_width), PixelsOr(max.width, incoming.max_width),
-      PixelsOr(min.height, incoming.min_height), PixelsOr(max.height, incoming.max_height));
+      given_or(min.width, incoming.min_width), given_or(max.width, incoming.max_width),
+      given_or(min.height, incoming.min_height), given_or(max.height, incoming.max_height));
   if (enforce_incoming_) return LayoutAround(measurable->Measure(wanted.CoerceIn(incoming)));
 
   Placeable child = measurable->Measure(wanted);
