@@ -270,6 +270,18 @@ TEST_F(GesturesTest, ACallbackKeepsItsStateAndMayReplaceItself) {
   EXPECT_EQ(Journal(), "x xx replaced");
 }
 
+TEST_F(GesturesTest, ATapCallbackKeepsItsStateAndMayReplaceItselfWhileItRuns) {
+  const auto tap = TapGestureDetector::Create({});
+  tap->OnTap([&, taps = std::string()]() mutable {
+    if (!taps.empty()) tap->OnTap(Noting("replaced"));
+    // Its captures are still there after the replacement.
+    Note(taps += "x");
+  });
+  ShowDetector(tap);
+  for (int i = 0; i < 3; ++i) Click(kStart);
+  EXPECT_EQ(Journal(), "x xx replaced");
+}
+
 TEST_F(GesturesTest, TransformsAreReportedPastTheSlopAndMayLockRotation) {
   std::vector<TransformGestureEvent> steps;
   const auto pinch_then_turn = [&](bool lock) {

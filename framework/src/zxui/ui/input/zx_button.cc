@@ -1,5 +1,6 @@
 #include "framework/zxui/ui/input/zx_button.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "framework/zxui/foundation/interaction/zx_interaction.h"
@@ -33,14 +34,18 @@ std::shared_ptr<InteractionButtonState> InteractionButtonState::Of(InteractionSo
   return tracker;
 }
 
+// The kinds are final, so their type alone tells them apart, without a walk of the hierarchy.
 void InteractionButtonState::OnInteraction(const Interaction& interaction) {
   using enum ButtonState;
-  if (const auto* press = dynamic_cast<const PressInteraction*>(&interaction)) {
-    const ButtonState released = hovered_ && keep_hover_.SnapshotValue() ? Hovered : Normal;
-    state_.SetIfNotEqual(press->type() == PressInteraction::Type::Press ? Pressed : released);
-  } else if (const auto* hover = dynamic_cast<const HoverInteraction*>(&interaction)) {
-    hovered_ = hover->type() == HoverInteraction::Type::Enter;
+  const std::type_info& kind = typeid(interaction);
+  if (kind == typeid(HoverInteraction)) {
+    hovered_ =
+        static_cast<const HoverInteraction&>(interaction).type() == HoverInteraction::Type::Enter;
     state_.SetIfNotEqual(hovered_ ? Hovered : Normal);
+  } else if (kind == typeid(PressInteraction)) {
+    const auto& press = static_cast<const PressInteraction&>(interaction);
+    const ButtonState released = hovered_ && keep_hover_.SnapshotValue() ? Hovered : Normal;
+    state_.SetIfNotEqual(press.type() == PressInteraction::Type::Press ? Pressed : released);
   }
 }
 

@@ -34,6 +34,8 @@ class ZXQtPointerEventHelper {
    public:
     virtual ~Dispatcher() = default;
     virtual bool IsValidEventReceiver(QObject* receiver) = 0;
+    // Whether `object` is the view root itself, whose events already carry its own coordinates.
+    virtual bool IsViewRoot(const QObject* object) const = 0;
     virtual bool IsInBounds(const QPoint& point, bool global) = 0;
     virtual QPoint MapFromGlobal(const QPoint& point) = 0;
     virtual ProcessPointerEventResult InvokeDispatchPointerEvent(RawPointerEvent event,

@@ -316,6 +316,7 @@ class ZXQtViewRoot : public QWidget,
 
   // Input.
   bool IsValidEventReceiver(QObject* receiver) override;
+  bool IsViewRoot(const QObject* object) const override { return object == this; }
   bool IsInBounds(const QPoint& point, bool global) override;
   QPoint MapFromGlobal(const QPoint& point) override { return mapFromGlobal(point); }
   ProcessPointerEventResult InvokeDispatchPointerEvent(RawPointerEvent event,

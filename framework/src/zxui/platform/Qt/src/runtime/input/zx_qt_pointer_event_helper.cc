@@ -126,6 +126,17 @@ std::unique_ptr<QEvent> CopyFor(const QWidget& receiver, const QEvent& event) {
   return copy;
 }
 
+// Where the event happened in the root's coordinates. An event that Qt sends to the root itself
+// says so already; any other is mapped from the screen.
+QPoint PositionIn(ZXQtPointerEventHelper::Dispatcher& dispatcher, const QObject& receiver,
+                  const QEvent& event, const QPoint& global) {
+  const QSinglePointEvent* input = AsSinglePoint(event);
+  if (input && event.type() != QEvent::Wheel && dispatcher.IsViewRoot(&receiver)) {
+    return input->position().toPoint();
+  }
+  return dispatcher.MapFromGlobal(global);
+}
+
 }  // namespace
 
 ZXQtPointerEventHelper* ZXQtPointerEventHelper::SharedInstance() {
@@ -174,7 +185,7 @@ ZXQtProcessPointerEventResult ZXQtPointerEventHelper::Dispatch(Dispatcher& dispa
                                                                const QObject* receiver,
                                                                const QEvent& event,
                                                                const QPoint& global) {
-  const QPoint position = dispatcher.MapFromGlobal(global);
+  const QPoint position = PositionIn(dispatcher, *receiver, event, global);
   if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease) {
     LogButtonEvent(static_cast<const QMouseEvent&>(event), *receiver, position);
   }

@@ -82,6 +82,11 @@ bool ZXQtViewRoot::CanReceiveMouseEventOnThis(const QWidget& receiver, const QEv
   if (receiver.window() != window()) return false;
   if (event.type() == QEvent::Leave) return false;
   if (IsCrossing(event) && !receiver.underMouse() && !window()->underMouse()) return false;
+  // A mouse event that Qt sends to this widget carries its position here already.
+  if (&receiver == this && event.isSinglePointEvent() && event.type() != QEvent::Wheel) {
+    return IsInBounds(static_cast<const QSinglePointEvent&>(event).position().toPoint(),
+                      /*global=*/false);
+  }
   return IsInBounds(global, /*global=*/true);
 }
 
