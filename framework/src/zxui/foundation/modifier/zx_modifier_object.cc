@@ -83,6 +83,12 @@ ModifierObject::Elements ModifierObject::ObtainElements(const Predicate& matches
   return std::exchange(elements_, std::move(kept));
 }
 
+// A little room is not worth a new list.
+void ModifierObject::FitElements() {
+  constexpr size_t kWorthGivingBack = 4;
+  if (elements_.capacity() - elements_.size() >= kWorthGivingBack) elements_.shrink_to_fit();
+}
+
 void ModifierObject::PickElements(const std::function<bool(ModifierElement&)>& keep) {
   std::erase_if(elements_, [&](const auto& element) { return !keep(*element); });
 }

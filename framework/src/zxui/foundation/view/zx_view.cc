@@ -115,6 +115,10 @@ void View::ConstructFromParams(ModifierObject&& modifier) {
         SetPropertyWithFlags(name.c_str(), element->ObtainProperty(), PropertyFlagsOf(*element));
       }
     }
+  } else {
+    // Taking properties out leaves the rest in a list of their own size; without any, a chain
+    // reserved for more, as a text's is, gives back what it did not use.
+    modifier.FitElements();
   }
   ConstructViewFromParams(std::move(tag_name), std::move(modifier));
 }

@@ -41,6 +41,9 @@ class ModifierObject : public Inspectable {
   Elements ObtainElements(const Predicate& matches);
   // Keeps only the matching elements.
   void PickElements(const std::function<bool(ModifierElement&)>& keep);
+  // Gives back the room of a chain that was reserved for well more elements than it holds, as it
+  // will hold them as long as its view lives.
+  void FitElements();
   // Drops `element`, if it is one of these; the rest keep their order.
   void Erase(const ModifierElement* element);
 
