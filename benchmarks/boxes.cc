@@ -261,7 +261,9 @@ bool BoxesLookAlike() {
 
 namespace {
 
-// The difference between two grids leaves out what a window costs, but not the boxes' rows.
+// The difference between two grids leaves out what a window costs, but not the boxes' rows. Even
+// a smoke run measures a window full: what the toolkit itself allocates now and then, a few
+// hundred bytes, would be spread over only a hundred boxes and could pass the limit.
 template <typename Grid>
 double HeapPerBoxOf() {
   const auto heap_of = [](int rows) {
@@ -269,7 +271,7 @@ double HeapPerBoxOf() {
     const Grid grid(rows);
     return HeapInUse() - before;
   };
-  const int rows = RowCount();
+  const int rows = kWindowSize.height() / kRowHeight;
   heap_of(rows);  // Fills the caches.
   return (heap_of(2 * rows) - heap_of(rows)) / (rows * kBoxesPerRow);
 }
