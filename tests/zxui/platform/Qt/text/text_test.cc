@@ -1,7 +1,11 @@
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWidget>
 
 #include "framework/zxui/foundation/graphics/render/zx_canvas.h"
 #include "framework/zxui/ui/layout/zx_box.h"
@@ -360,6 +364,93 @@ TEST_F(QtTextTest, AskingAboutAWidthAgainLaysNothingOutUntilTheTextChanges) {
   EXPECT_EQ(lines.LineCountAt(wide), 2);
   lines.SetFont(FontOfSize(28));
   EXPECT_EQ(lines.LineCountAt(wide), 4);
+}
+
+// A layout that lets its glyphs go keeps its lines: their texts, boxes and glyphs, shaped again
+// when read, are those of the layout that had them all along.
+TEST_F(QtTextTest, LinesThatDropTheirGlyphsStayTheLinesTheyWere) {
+  struct Case {
+    const char* text;
+    int width;  // Negative: no limit.
+  };
+  for (const Case& c : {Case{"aaa bbb ccc", WidthOf("aaa bbb ")}, Case{"aaa\nbbb ccc", -1},
+                        Case{"你好 😀 aaa", WidthOf("你好 ")}}) {
+    SCOPED_TRACE(c.text);
+    const auto lines_of = [&](ZXQtTextHelper& lines, bool drop) {
+      lines.SetFont(FontOfSize(14));
+      lines.SetText(c.text);
+      const int count = lines.LinesForWidth(c.width);
+      const int layouts = lines.LayoutCount();
+      if (drop) lines.DropGlyphs();
+      EXPECT_EQ(lines.LayoutCount(), layouts);
+      std::vector<std::tuple<QString, QRectF, QList<quint32>, QList<QPointF>>> facts;
+      for (int i = 0; i < count; ++i) {
+        const QTextLine line = lines.LineAt(i);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        facts.emplace_back(lines.GetTextOf(i), line.naturalTextRect(),
+                           runs.isEmpty() ? QList<quint32>() : runs.first().glyphIndexes(),
+                           runs.isEmpty() ? QList<QPointF>() : runs.first().positions());
+      }
+      return facts;
+    };
+    ZXQtTextHelper kept;
+    ZXQtTextHelper dropped;
+    const auto facts = lines_of(kept, false);
+    EXPECT_GT(facts.size(), 1u);
+    EXPECT_EQ(lines_of(dropped, true), facts);
+    // A text laid out again after the drop breaks as before.
+    EXPECT_EQ(dropped.LineCountAt(WidthOf("aaa ")), kept.LineCountAt(WidthOf("aaa ")));
+  }
+}
+
+// A paint drops the glyphs of the lines that wait on their window's paint, and of no others: not
+// of lines that went meanwhile, nor of those in another window.
+TEST_F(QtTextTest, APaintDropsTheGlyphsOfTheLinesStillWaitingInItsWindow) {
+  const QWidget window;
+  const QWidget other;
+  std::vector<std::unique_ptr<ZXQtTextHelper>> lines;
+  for (const char* text : {"aaa", "bbb", "ccc ddd", "eee"}) {
+    auto& added = *lines.emplace_back(std::make_unique<ZXQtTextHelper>());
+    added.SetFont(FontOfSize(14));
+    added.SetText(text);
+    added.LinesForWidth(WidthOf("ccc "));
+    added.DropGlyphsUnlessPainted(lines.size() == 4 ? other : window);
+  }
+  lines[0].reset();
+  lines[1]->Painted();
+  ZXQtTextHelper::DropGlyphsNotPaintedBy(window);
+  lines[3].reset();
+  ZXQtTextHelper::DropGlyphsNotPaintedBy(other);
+  EXPECT_EQ(lines[1]->GetTextOf(0), "bbb");
+  ASSERT_EQ(lines[2]->LineCount(), 2);
+  EXPECT_EQ(lines[2]->GetTextOf(1), "ddd");
+}
+
+// Texts out of sight keep their lines without their glyphs, which they shape again as they come
+// into sight, to the same pixels as texts that were in sight from the start. A text that is
+// destroyed while its glyphs wait on a paint is forgotten by that paint.
+TEST_F(QtTextTest, ATextComingIntoSightShowsWhatItWouldHaveShownThere) {
+  const int wraps = WidthOf("aaa bbb ");
+  const auto texts = [&] {
+    ZXText("aaa bbb ccc", TextModifier().Width(wraps));
+    ZXText("aaa bbb ccc", TextModifier().Width(wraps).TextAlign(TextAlign::Center));
+    ZXText("aaa bbb ccc ddd",
+           TextModifier().Width(wraps).MaxLines(1).Overflow(TextOverflow::Ellipsis));
+  };
+  Show([&] { ZXColumn(texts); });
+  const QImage in_sight = Screen();
+
+  const ZXMutableValue<Dp> top(kRootSize.height() + 50);
+  Show([&] { ZXColumn(ColumnModifier().Padding(0, top, 0, 0), texts); });
+  ASSERT_EQ(InkOf(Screen()), QRectF());
+  top.Set(0);
+  EXPECT_EQ(Screen(), in_sight);
+  EXPECT_TRUE(EqualsFullRepaint());
+
+  top.Set(kRootSize.height() + 50);
+  Screen();
+  Show([&] { ZXText("aaa"); });
+  EXPECT_NE(InkOf(Screen()), QRectF());
 }
 
 TEST_F(QtTextTest, APainterMeasuresOneLineAndDrawsFromItsCorner) {

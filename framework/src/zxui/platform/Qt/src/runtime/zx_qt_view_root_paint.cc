@@ -20,6 +20,7 @@
 #include "zxui/platform/Qt/src/runtime/layer/zx_qt_layer_root.h"
 #include "zxui/platform/Qt/src/runtime/zx_qt_paint_analyzer.h"
 #include "zxui/platform/Qt/src/util/zx_qt_coverage.h"
+#include "zxui/platform/Qt/src/util/zx_qt_text_helper.h"
 
 namespace zxui {
 namespace {
@@ -110,6 +111,7 @@ void ZXQtViewRoot::DoDraw(const QRegion& region, bool painted_beneath) {
     layer_root_->Paint(&painter, DeviceReach(region, ratio, OriginInWindow()), rect());
   }
   if (clip) clip->SettleBeneath();
+  ZXQtTextHelper::DropGlyphsNotPaintedBy(*this);
   last_paint_ms_ = std::max<int64_t>(util::time::GetTickTimestampUsec() - start_us, 0) / 1000;
   if (paint_analyzer_) {
     if (clip) clip->Apply();

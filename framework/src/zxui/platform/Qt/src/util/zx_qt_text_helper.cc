@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QWidget>
 
 #include "base/log.h"
 
@@ -85,6 +86,8 @@ ZXQtTextHelper::ZXQtTextHelper() : result_(std::make_shared<LayoutResult>()) {
   result_->layout.setCacheEnabled(true);
   SetWrapMode(result_->layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
+
+ZXQtTextHelper::~ZXQtTextHelper() { StopAwaitingPaint(); }
 
 void ZXQtTextHelper::SetText(QString text) {
   text.replace(QChar::LineFeed, QChar::LineSeparator);
@@ -171,6 +174,64 @@ void ZXQtTextHelper::DoRelayout(double width) {
   BreakIntoLines(result_->layout, width);
   laid_out_width_ = width;
   ++layout_count_;
+  glyphs_dropped_ = false;
+}
+
+// A layout ended without its cache lets its glyphs go; the same text at the same width breaks into
+// the same lines, from the glyphs that it still has.
+void ZXQtTextHelper::DropGlyphs() {
+  if (std::isnan(laid_out_width_) || glyphs_dropped_) return;
+  QTextLayout& layout = result_->layout;
+  layout.setCacheEnabled(false);
+  BreakIntoLines(layout, laid_out_width_);
+  layout.setCacheEnabled(true);
+  glyphs_dropped_ = true;
+}
+
+std::vector<ZXQtTextHelper::AwaitingPaint>& ZXQtTextHelper::AwaitingPaints() {
+  // Never destroyed: lines may outlive the statics of the library.
+  static auto* const lines = new std::vector<AwaitingPaint>;
+  return *lines;
+}
+
+void ZXQtTextHelper::DropGlyphsUnlessPainted(const QWidget& widget) {
+  if (glyphs_dropped_ || awaiting_paint_ >= 0) return;
+  std::vector<AwaitingPaint>& awaiting = AwaitingPaints();
+  awaiting_paint_ = static_cast<int>(awaiting.size());
+  awaiting.push_back({this, &widget});
+}
+
+void ZXQtTextHelper::Painted() {
+  glyphs_dropped_ = false;
+  StopAwaitingPaint();
+}
+
+void ZXQtTextHelper::StopAwaitingPaint() {
+  if (awaiting_paint_ < 0) return;
+  std::vector<AwaitingPaint>& awaiting = AwaitingPaints();
+  AwaitingPaint& entry = awaiting[static_cast<size_t>(awaiting_paint_)];
+  entry = awaiting.back();
+  entry.lines->awaiting_paint_ = awaiting_paint_;
+  awaiting.pop_back();
+  awaiting_paint_ = -1;
+}
+
+void ZXQtTextHelper::DropGlyphsNotPaintedBy(const QWidget& window) {
+  std::vector<AwaitingPaint>& awaiting = AwaitingPaints();
+  if (awaiting.empty()) return;
+  const QWidget* painted = window.window();
+  // Lines in other windows wait for those to paint.
+  size_t kept = 0;
+  for (const AwaitingPaint& entry : awaiting) {
+    if (entry.widget->window() == painted) {
+      entry.lines->awaiting_paint_ = -1;
+      entry.lines->DropGlyphs();
+    } else {
+      entry.lines->awaiting_paint_ = static_cast<int>(kept);
+      awaiting[kept++] = entry;
+    }
+  }
+  awaiting.resize(kept);
 }
 
 QTextLine ZXQtTextHelper::LineAt(int line) const { return LineOf(result_->layout, line); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <QStringList>
 #include <QTextLayout>
@@ -10,6 +11,8 @@
 #include "framework/zxui/foundation/graphics/text/zx_text_options.h"
 #include "framework/zxui/ui/text/zx_text_layout_result.h"
 #include "zxui/platform/Qt/src/util/zx_qt_width_memo.h"
+
+class QWidget;
 
 namespace zxui {
 
@@ -20,6 +23,7 @@ class ZXQtTextHelper {
   ZXQtTextHelper();
   ZXQtTextHelper(const ZXQtTextHelper&) = delete;
   ZXQtTextHelper& operator=(const ZXQtTextHelper&) = delete;
+  ~ZXQtTextHelper();
 
   // A line feed or a line separator ends a line.
   void SetText(QString text);
@@ -45,6 +49,18 @@ class ZXQtTextHelper {
   // The result follows later layouts.
   std::shared_ptr<TextLayoutResult> GetLayoutResult();
 
+  // Lets the layout go of the glyphs that it shaped the text into, and keeps the lines as they are:
+  // what reads only the lines reads no glyphs, and what reads glyphs shapes the text again, once.
+  void DropGlyphs();
+  // Has the next paint of the window around `widget`, which shows the lines, drop their glyphs
+  // unless `Painted` comes first: a text out of sight keeps its lines and not their glyphs. The
+  // widget must outlive the lines.
+  void DropGlyphsUnlessPainted(const QWidget& widget);
+  // The lines were painted, which shaped them.
+  void Painted();
+  // Called after each paint of `window`: the lines in it that it did not paint drop their glyphs.
+  static void DropGlyphsNotPaintedBy(const QWidget& window);
+
   // Changes whenever the lines are laid out again, so that what was read from them can be kept.
   int LayoutCount() const { return layout_count_; }
 
@@ -69,6 +85,14 @@ class ZXQtTextHelper {
   // The width that the lines are broken at when the text is given `width`.
   double BreakWidth(double width);
   int ShownLines(int lines) const;
+  void StopAwaitingPaint();
+
+  // Lines whose glyphs the next paint of the window drops, unless it paints them.
+  struct AwaitingPaint {
+    ZXQtTextHelper* lines;
+    const QWidget* widget;
+  };
+  static std::vector<AwaitingPaint>& AwaitingPaints();
 
   // What nothing was laid out at, nor measured: no width equals it, not even itself.
   static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -79,7 +103,9 @@ class ZXQtTextHelper {
   double laid_out_width_ = kNone;
   const std::shared_ptr<LayoutResult> result_;
   int layout_count_ = 0;
+  int awaiting_paint_ = -1;  // The index in `AwaitingPaints`, if there.
   bool word_break_ = true;
+  bool glyphs_dropped_ = false;             // Since the last layout or paint.
   ZXQtWidthMemo<double, int> line_counts_;  // All the lines at a break width, before the limit.
 };
 

@@ -323,6 +323,8 @@ class ZXQtText final : public QWidget, public ZXQtView {
       DispatchEvent(ViewEvent::kTextLayout,
                     VariantMap{{TextLayoutResult::kEventKey, lines_.GetLayoutResult()}});
     }
+    // Most texts of a long page lie out of sight, and need their glyphs only once painted.
+    lines_.DropGlyphsUnlessPainted(*this);
   }
 
   // A resize measures every text again, most of them far out of sight. Where nothing wraps the
@@ -349,6 +351,7 @@ class ZXQtText final : public QWidget, public ZXQtView {
 
   void OnRender(QPainter* painter, const QRect& rect, const QPointF& offset) override {
     if (Size().isEmpty()) return;
+    lines_.Painted();
     if (HasShadow()) {
       painter->drawPixmap(offset, RenderToPixmap());
     } else {
