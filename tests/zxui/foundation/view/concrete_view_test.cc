@@ -49,6 +49,16 @@ class Shifted : public SingleChildNaturalView {
 class ConcreteViewTest : public HeadlessTest {
  protected:
   FakeNativeView& native(std::string_view type) { return *native_views_.Last(type); }
+  // The base layer of the view of `type`, which the platform knows by its address.
+  RenderLayer& LayerOf(std::string_view type) {
+    const auto id = Find(type)
+                        ->GetInspectorInfo()
+                        .Get("render_node")
+                        .Get("layers")
+                        .At(0)
+                        .GetInteger("layer_id");
+    return *reinterpret_cast<RenderLayer*>(id);
+  }
 
   static std::vector<std::string> Types(const std::vector<NativeView*>& views) {
     std::vector<std::string> types;
@@ -267,10 +277,7 @@ TEST_F(ConcreteViewTest, ASingleChildViewReportsAndIgnoresFurtherChildren) {
 TEST_F(ConcreteViewTest, ALayerOutOfSightWaitsOnlyWhileItsNativeViewSaysThatItPaintsWithinIt) {
   Show([] { Stack("column", [] { ZXMake<Widget>("a"); }); });
   FakeNativeView& widget = native("a");
-  // A layer is known to the platform by its address.
-  const auto layer_id =
-      Find("a")->GetInspectorInfo().Get("render_node").Get("layers").At(0).GetInteger("layer_id");
-  RenderLayer& layer = *reinterpret_cast<RenderLayer*>(layer_id);
+  RenderLayer& layer = LayerOf("a");
   layer.NoteOutOfSight(true);
   // The platform reads what it is handed over at once, which records a layer that waits.
   std::optional<bool> waits;
@@ -313,9 +320,7 @@ TEST_F(ConcreteViewTest, ALayerOutOfSightWaitsOnlyWhileItsNativeViewSaysThatItPa
 TEST_F(ConcreteViewTest, AResizedLayerThatThePlatformAwaitsWaitsOnlyWhileItPaintsWithinIt) {
   Show([] { Stack("column", [] { ZXMake<Widget>("a"); }); });
   FakeNativeView& widget = native("a");
-  const auto layer_id =
-      Find("a")->GetInspectorInfo().Get("render_node").Get("layers").At(0).GetInteger("layer_id");
-  RenderLayer& layer = *reinterpret_cast<RenderLayer*>(layer_id);
+  RenderLayer& layer = LayerOf("a");
   ASSERT_FALSE(layer.RecordsIntoParent());
   // The width at which a list draws the view.
   const auto drawn_width = [](const DisplayList& list) {
@@ -344,7 +349,7 @@ TEST_F(ConcreteViewTest, AResizedLayerThatThePlatformAwaitsWaitsOnlyWhileItPaint
     widget.natural_size = {step.width, 20};
     widget.MarkNeedsMeasureAndLayout();
     Settle();
-    const LayerMirror::Layer* mirrored = native_root_.layers.Find(layer_id);
+    const LayerMirror::Layer* mirrored = native_root_.layers.Find(layer.id());
     ASSERT_NE(mirrored, nullptr);
     EXPECT_EQ(drawn_width(mirrored->display_list) == step.width, step.handed_over) << step.name;
     EXPECT_FALSE(layer.IsDirty()) << step.name;
