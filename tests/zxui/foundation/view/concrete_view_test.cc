@@ -1,6 +1,9 @@
 #include <optional>
 #include <set>
+#include <variant>
+#include <vector>
 
+#include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
@@ -46,6 +49,16 @@ class Shifted : public SingleChildNaturalView {
 class ConcreteViewTest : public HeadlessTest {
  protected:
   FakeNativeView& native(std::string_view type) { return *native_views_.Last(type); }
+  // The base layer of the view of `type`, which the platform knows by its address.
+  RenderLayer& LayerOf(std::string_view type) {
+    const auto id = Find(type)
+                        ->GetInspectorInfo()
+                        .Get("render_node")
+                        .Get("layers")
+                        .At(0)
+                        .GetInteger("layer_id");
+    return *reinterpret_cast<RenderLayer*>(id);
+  }
 
   static std::vector<std::string> Types(const std::vector<NativeView*>& views) {
     std::vector<std::string> types;
@@ -264,10 +277,7 @@ TEST_F(ConcreteViewTest, ASingleChildViewReportsAndIgnoresFurtherChildren) {
 TEST_F(ConcreteViewTest, ALayerOutOfSightWaitsOnlyWhileItsNativeViewSaysThatItPaintsWithinIt) {
   Show([] { Stack("column", [] { ZXMake<Widget>("a"); }); });
   FakeNativeView& widget = native("a");
-  // A layer is known to the platform by its address.
-  const auto layer_id =
-      Find("a")->GetInspectorInfo().Get("render_node").Get("layers").At(0).GetInteger("layer_id");
-  RenderLayer& layer = *reinterpret_cast<RenderLayer*>(layer_id);
+  RenderLayer& layer = LayerOf("a");
   layer.NoteOutOfSight(true);
   // The platform reads what it is handed over at once, which records a layer that waits.
   std::optional<bool> waits;
@@ -301,6 +311,50 @@ TEST_F(ConcreteViewTest, ALayerOutOfSightWaitsOnlyWhileItsNativeViewSaysThatItPa
     waits.reset();
     Settle();
     EXPECT_EQ(waits, step.waits) << step.name;
+  }
+}
+
+// A layer out of sight that the platform awaits reads its new size when it is first read, and is
+// handed over again only once it paints beyond its bounds: the pass that resizes it may leave it
+// waiting as soon as it is placed, but only from where it now lies.
+TEST_F(ConcreteViewTest, AResizedLayerThatThePlatformAwaitsWaitsOnlyWhileItPaintsWithinIt) {
+  Show([] { Stack("column", [] { ZXMake<Widget>("a"); }); });
+  FakeNativeView& widget = native("a");
+  RenderLayer& layer = LayerOf("a");
+  ASSERT_FALSE(layer.RecordsIntoParent());
+  // The width at which a list draws the view.
+  const auto drawn_width = [](const DisplayList& list) {
+    for (const DisplayListOp& op : list) {
+      if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
+        return view->rect.Width();
+      }
+    }
+    return -1.0;
+  };
+  const struct {
+    const char* name;
+    double width;
+    Rect painted;
+    bool handed_over;
+  } kSteps[] = {
+      {"narrowed, painting within", 50, Rect(2, 2, 40, 18), false},
+      {"narrowed past what it paints", 30, Rect(2, 2, 40, 18), true},
+      {"widened, painting within", 60, Rect(2, 2, 40, 18), false},
+      {"widened again", 70, Rect(2, 2, 40, 18), false},
+  };
+  for (const auto& step : kSteps) {
+    layer.NoteOutOfSight(true);
+    layer.NoteAwaitedByPlatform(true);
+    widget.painted_area = step.painted;
+    widget.natural_size = {step.width, 20};
+    widget.MarkNeedsMeasureAndLayout();
+    Settle();
+    const LayerMirror::Layer* mirrored = native_root_.layers.Find(layer.id());
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(drawn_width(mirrored->display_list) == step.width, step.handed_over) << step.name;
+    EXPECT_FALSE(layer.IsDirty()) << step.name;
+    EXPECT_EQ(layer.AwaitsRecording(), !step.handed_over) << step.name;
+    EXPECT_EQ(drawn_width(layer.display_list()), step.width) << step.name;
   }
 }
 

@@ -87,6 +87,8 @@ void LayoutContentNode::PerformPlaceAt(double x, double y) {
   position_in_layer_.Update(*layer_, *this);
   layout_node_->PlaceContent(coordinates());
   PlaceChildren(0, 0);
+  // Only now is all that the layer draws in place.
+  if (layer_->IsDirty()) render_node()->RefreshIfLeftWaiting(*layer_);
 }
 
 void LayoutContentNode::Draw(Canvas& canvas, const DrawBounds& bounds, const Next& next) {

@@ -309,6 +309,25 @@ bool RenderNode::RefreshLayer() {
   return RefreshChildren();
 }
 
+// What RefreshLayer would do for such a node in the refresh that follows the pass: nothing of it
+// can change in between that it reads, as the node is placed and its layer has no layers below it
+// and nothing recorded into it. A resize marks every view of a long list dirty, and so a walk of
+// their layers after the pass would find each of them out of the cache again.
+void RenderNode::RefreshIfLeftWaiting(RenderLayer& layer) {
+  if (!layer.dirty_ || !layer.out_of_sight_ || !layer.awaited_by_platform_) return;
+  if (&layer != layers_.front().get() || has_upper_layers_ || !layer.is_base_) return;
+  if (hidden_ || folded_ || folded_children_ > 0 || !owner()) return;
+  if (layer.index_in_stale_children_ == RenderLayer::kNotListed) return;
+  const RenderLayer::Recording* recording = layer.recording_.get();
+  if (recording && recording->rarities && !recording->rarities->stale_children.empty()) return;
+  const RenderLayerCoordinates& coordinates = layer.coordinates();
+  if (!coordinates.IsPlaced() || !coordinates.IsAttached() || !DrawsWithinBounds(layer)) return;
+  layer.LeaveStaleChildren();
+  layer.awaits_recording_ = true;
+  layer.MarkAsClean();
+  layer.MarkDescendantsDirty(false);
+}
+
 bool RenderNode::IsReadyToRefresh() const {
   const RenderLayerCoordinates& coordinates = GetRootLayer()->coordinates();
   if (!owner() || !coordinates.IsPlaced()) return false;

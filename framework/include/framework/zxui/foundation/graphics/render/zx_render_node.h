@@ -105,6 +105,11 @@ class RenderNode {
   // must wait because they are not mounted or placed yet. A layer that draws nothing beyond its
   // bounds is handed over without recording, and records when its display list is first read.
   bool RefreshLayer();
+  // For the layout pass, once `layer`, this node's only one, is placed: where the next refresh
+  // would only leave the dirty layer waiting for its recording, as it leaves a layer out of sight
+  // that the platform awaits, does that now, while the layer is at hand, and takes it off its
+  // parent's list of layers to refresh. Does nothing otherwise.
+  void RefreshIfLeftWaiting(RenderLayer& layer);
   // Records the layers that await it now, while all that they draw is still in place: before the
   // node's view leaves its tree.
   void RecordAwaitedLayers();
