@@ -284,6 +284,21 @@ class TextPage(GalleryPage):
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
 
+    def test_tab_from_field_to_field_is_heard_on_the_next_field_alone(self):
+        # The keys pass through the window on their way out of a field; a reader that heard
+        # that would say the window's name before each field.
+        name = self.named(Atspi.Role.TEXT, "Your name")
+        password = self.named(Atspi.Role.PASSWORD_TEXT, "Password")
+        self.focus(name)
+        with Listening("object:state-changed:focused") as listening:
+            press("Tab")
+            wait_for(lambda: has_state(password, Atspi.StateType.FOCUSED), "Tab to the password")
+            wait_for(lambda: "Password" in listening.focused_names(), "a focus event for it")
+            press("shift+Tab")
+            wait_for(lambda: has_state(name, Atspi.StateType.FOCUSED), "Shift+Tab back")
+            wait_for(lambda: "Your name" in listening.focused_names(), "a focus event for it")
+        self.assertEqual(listening.focused_names(), ["Password", "Your name"])
+
     def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
         # xdotool lends a spare key for each character that the layout lacks and takes it back
         # half a delay later, so the window must read each key within that time, with a listener
