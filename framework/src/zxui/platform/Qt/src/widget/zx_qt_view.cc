@@ -104,8 +104,8 @@ void ZXQtView::DoClearFocus() {
     KLOG(kError) << "root not found, please check!";
   } else if (!root->hasFocus()) {
     // A reader would take the root's focus for a move into the window, and say its name before
-    // each control that the keys go on to.
-    auto* accessible = dynamic_cast<ZXQtAccessibleNodeRoot*>(root->GetAccessibleInterface());
+    // each control that the keys go on to. A root that no reader has asked for has no interface.
+    auto* accessible = dynamic_cast<ZXQtAccessibleNodeRoot*>(root->AccessibleInterface());
     if (accessible) {
       accessible->TakeKeysQuietly();
     } else {
