@@ -169,6 +169,18 @@ class GalleryPage(unittest.TestCase):
         self.assertTrue(do_action(node, "SetFocus"))
         wait_for(lambda: has_state(node, Atspi.StateType.FOCUSED), "the focus on " + node.get_name())
 
+    def heard_over_tab_and_back(self, first, second):
+        """The names of the nodes said to take the focus as Tab goes from `first` to `second`
+        and Shift+Tab comes back."""
+        self.focus(first)
+        with Listening("object:state-changed:focused") as listening:
+            for key, node in [("Tab", second), ("shift+Tab", first)]:
+                name = node.get_name()
+                press(key)
+                wait_for(lambda: has_state(node, Atspi.StateType.FOCUSED), key + " to " + name)
+                wait_for(lambda: name in listening.focused_names(), "a focus event for " + name)
+        return listening.focused_names()
+
 
 class ControlsPage(GalleryPage):
     PAGE = "controls"
@@ -218,16 +230,9 @@ class ControlsPage(GalleryPage):
             wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
 
     def test_tab_and_shift_tab_move_the_focus_and_say_where(self):
-        more = self.named(Atspi.Role.PUSH_BUTTON, "More")
-        less = self.named(Atspi.Role.PUSH_BUTTON, "Less")
-        self.focus(more)
-        with Listening("object:state-changed:focused") as listening:
-            press("Tab")
-            wait_for(lambda: has_state(less, Atspi.StateType.FOCUSED), "Tab to reach Less")
-            wait_for(lambda: "Less" in listening.focused_names(), "a focus event that names Less")
-            press("shift+Tab")
-            wait_for(lambda: has_state(more, Atspi.StateType.FOCUSED), "Shift+Tab back to More")
-        self.assertEqual(listening.focused_names(), ["Less", "More"])
+        heard = self.heard_over_tab_and_back(self.named(Atspi.Role.PUSH_BUTTON, "More"),
+                                             self.named(Atspi.Role.PUSH_BUTTON, "Less"))
+        self.assertEqual(heard, ["Less", "More"])
 
     def test_space_presses_the_focused_button_once(self):
         bar = self.named(Atspi.Role.PROGRESS_BAR, "Steps done, as a bar")
@@ -283,6 +288,13 @@ class TextPage(GalleryPage):
             wait_for(lambda: len(listening.events) == 3, "a text event for each letter")
         self.assertEqual([event.any_data for event in listening.events], ["A", "d", "a"])
         self.assertEqual({event.source.get_name() for event in listening.events}, {"Your name"})
+
+    def test_tab_from_field_to_field_is_heard_on_the_next_field_alone(self):
+        # The keys pass through the window on their way out of a field; a reader that heard
+        # that would say the window's name before each field.
+        heard = self.heard_over_tab_and_back(self.named(Atspi.Role.TEXT, "Your name"),
+                                             self.named(Atspi.Role.PASSWORD_TEXT, "Password"))
+        self.assertEqual(heard, ["Password", "Your name"])
 
     def test_characters_missing_from_the_layout_are_typed_as_fast_as_a_tool_types_them(self):
         # xdotool lends a spare key for each character that the layout lacks and takes it back

@@ -720,6 +720,36 @@ TEST_F(AccessibilityTest, AControlThatAppearsWithTheFocusSaysSo) {
   EXPECT_THAT(g_focused, ElementsAre("Cancel"));
 }
 
+// Keys go back to the root for a moment when they leave a field. A reader must not hear that as
+// a focus on the window, before each control the keys go on to.
+TEST_F(AccessibilityTest, KeysThatLeaveAFieldAreHeardOnWhereTheyGoAlone) {
+  Show([] {
+    ZXColumn([] {
+      for (const char* hint : {"Your name", "Six digits"}) {
+        ZXTextField(TextFieldState::Create(""),
+                    TextFieldModifier().SemanticsHints(hint).Size(200, 30));
+      }
+      ZXButton([](const auto&) { ZXText("Save"); }, [](View*) {});
+    });
+  });
+  root().window()->setWindowTitle("Notes");
+  Named("Your name")->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  Advance(kSemanticsDelayMs);
+  ASSERT_TRUE(Named("Your name")->state().focused);
+
+  for (const char* next : {"Six digits", "Save"}) {
+    SCOPED_TRACE(next);
+    g_focused.clear();
+    PressKey(Qt::Key_Tab);
+    Advance(kSemanticsDelayMs);
+    ASSERT_TRUE(Named(next)->state().focused);
+    EXPECT_THAT(g_focused, ElementsAre(next));
+  }
+  // The root that holds the keys is still the window's own, as a reader finds it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&root())->text(QAccessible::Name), "Notes");
+  EXPECT_TRUE(RootInterface()->isValid());
+}
+
 TEST(EmbeddingTest, AStandAloneHostGetsALogDirectory) {
   InitializeForQt(/*stand_alone=*/true);
   base::log::SetLogDir("");

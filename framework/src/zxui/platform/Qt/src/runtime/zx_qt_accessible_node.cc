@@ -286,6 +286,15 @@ void ZXQtAccessibleNode::doAction(const QString& name) {
 ZXQtAccessibleNodeRoot::ZXQtAccessibleNodeRoot(QWidget* host)
     : QAccessibleWidget(host, QAccessible::Client) {}
 
+void ZXQtAccessibleNodeRoot::TakeKeysQuietly() {
+  const QPointer<QWidget> host = widget();
+  if (!host) return;
+  taking_keys_ = true;
+  host->setFocus();
+  // The focus handlers may have closed the root, and this interface with it.
+  if (host) taking_keys_ = false;
+}
+
 QString ZXQtAccessibleNodeRoot::text(QAccessible::Text kind) const {
   // A reader says the root's name when the focus rests on it, so it is the window's title
   // unless the client named it.

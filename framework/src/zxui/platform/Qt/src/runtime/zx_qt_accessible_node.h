@@ -127,6 +127,12 @@ class ZXQtAccessibleNodeRoot : public QAccessibleWidget {
     children_.Merge(entries, widget(), this, widget() ? widget()->rect() : QRect());
   }
 
+  // Gives the host widget the keys without a focus event for it: a field hands them back to its
+  // root on the way out, and where they go next is heard from the nodes.
+  void TakeKeysQuietly();
+
+  // Qt sends nothing for an interface that is not valid.
+  bool isValid() const override { return !taking_keys_ && QAccessibleWidget::isValid(); }
   QString text(QAccessible::Text kind) const override;
   QAccessibleInterface* focusChild() const override;
   QAccessibleInterface* childAt(int x, int y) const override;
@@ -139,4 +145,5 @@ class ZXQtAccessibleNodeRoot : public QAccessibleWidget {
 
  private:
   ZXQtAccessibleChildren children_;
+  bool taking_keys_ = false;
 };

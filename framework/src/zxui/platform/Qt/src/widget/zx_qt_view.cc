@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "framework/zxui/platform/Qt/zx_qt_view_root.h"
+#include "zxui/platform/Qt/src/runtime/zx_qt_accessible_node.h"
 
 namespace zxui {
 
@@ -98,11 +99,18 @@ bool ZXQtView::DoRequestFocus() {
 
 void ZXQtView::DoClearFocus() {
   AsQWidget()->clearFocus();
-  QWidget* root = ZXQtViewRoot::Enclosing(AsQWidget());
+  ZXQtViewRoot* root = ZXQtViewRoot::Enclosing(AsQWidget());
   if (!root) {
     KLOG(kError) << "root not found, please check!";
   } else if (!root->hasFocus()) {
-    root->setFocus();
+    // A reader would take the root's focus for a move into the window, and say its name before
+    // each control that the keys go on to. A root that no reader has asked for has no interface.
+    auto* accessible = dynamic_cast<ZXQtAccessibleNodeRoot*>(root->AccessibleInterface());
+    if (accessible) {
+      accessible->TakeKeysQuietly();
+    } else {
+      root->setFocus();
+    }
   }
 }
 
