@@ -80,13 +80,15 @@ void ZXQtWindowProxy::SetTitleCloseVisible(bool visible) {
 }
 
 void ZXQtWindowProxy::SetTitleBarVisible(bool visible) {
-  SetTitleAttribute(title_.pending_bar_visible, visible ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
+  SetTitleAttribute(title_.pending_bar_visible,
+                    visible ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
 }
 
 void ZXQtWindowProxy::SetTopMost(bool top_most) { SetTitleAttribute(title_.top_most, top_most); }
 
 void ZXQtWindowProxy::SetBecomeMainWindowEnable(bool enabled) {
-  SetTitleAttribute(title_.become_main_window, enabled ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
+  SetTitleAttribute(title_.become_main_window,
+                    enabled ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
 }
 
 void ZXQtWindowProxy::SetTitleBarHeight(const Dp&) { RequestWindowTitleStyleUpdate(); }
