@@ -189,6 +189,7 @@ TEST(OptionalValueTest, AnyValueGivenCountsAsSetUntilReset) {
 
   const ZXOptionalValue<int> moved = std::move(setting);
   EXPECT_EQ((*moved).SnapshotValue(), 2);
+  EXPECT_EQ(moved.value().SnapshotValue(), 2);
   setting.reset();
   EXPECT_FALSE(setting);
   EXPECT_TRUE(moved);

@@ -30,11 +30,14 @@ class ZXOptionalValue {
   explicit operator bool() const { return set_; }
   bool has_value() const { return set_; }
 
-  // Only for a set value.
+  // Only for a set value. An unset one reads as an empty value: unlike an optional's, `value()`
+  // does not throw.
   const ZXValue<T>& operator*() const { return value_; }
   ZXValue<T>& operator*() { return value_; }
   const ZXValue<T>* operator->() const { return &value_; }
   ZXValue<T>* operator->() { return &value_; }
+  const ZXValue<T>& value() const { return value_; }
+  ZXValue<T>& value() { return value_; }
 
   // The value, or `fallback` when none is set.
   ZXValue<T> value_or(const ZXValue<T>& fallback) const { return set_ ? value_ : fallback; }
