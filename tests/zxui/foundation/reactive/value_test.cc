@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/zxui/foundation/reactive/zx_observable_properities.h"
+#include "framework/zxui/foundation/reactive/zx_optional_value.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 #include "support/log_capture.h"
 
@@ -169,6 +170,29 @@ TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
   for (int i = 0; i < kCount; ++i) constants.push_back(constants[i]);
   EXPECT_LT(HeapInUse() - before, kCount);
   EXPECT_EQ(constants.back().SnapshotValue(), kCount - 1);
+}
+
+// A setting that is given a value without a source is still given, and follows what it was given.
+TEST(OptionalValueTest, AnyValueGivenCountsAsSetUntilReset) {
+  ZXOptionalValue<int> setting;
+  EXPECT_FALSE(setting);
+  EXPECT_EQ(setting.value_or(7).SnapshotValue(), 7);
+
+  setting = ZXValue<int>();
+  EXPECT_TRUE(setting);
+
+  const ZXMutableValue<int> source(1);
+  setting = source;
+  source.Set(2);
+  EXPECT_EQ(setting->SnapshotValue(), 2);
+  EXPECT_EQ(setting.value_or(7).SnapshotValue(), 2);
+
+  const ZXOptionalValue<int> moved = std::move(setting);
+  EXPECT_EQ((*moved).SnapshotValue(), 2);
+  EXPECT_EQ(moved.value().SnapshotValue(), 2);
+  setting.reset();
+  EXPECT_FALSE(setting);
+  EXPECT_TRUE(moved);
 }
 
 TEST(OperatorTest, MapIsLazyAndDropsUnchangedResults) {

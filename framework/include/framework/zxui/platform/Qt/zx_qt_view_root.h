@@ -389,7 +389,9 @@ class ZXQtViewRoot : public QWidget,
   QRegion last_painted_;
   QRegion follow_up_;  // What `RepaintWidgetLayer` has asked for since.
   bool updating_layers_ = false;
-  std::optional<bool> layers_cover_;  // until the layers or the size change
+  // Whether the layers cover the root, known until the layers or the size change.
+  bool layers_cover_ = false;
+  bool layers_cover_known_ = false;
   // The palette's window brush in every colour group, until the palette changes.
   enum class WindowBrush : uint8_t { kUnknown, kSolid, kNotSolid, kDependsOnGroup };
   mutable WindowBrush window_brush_ = WindowBrush::kUnknown;

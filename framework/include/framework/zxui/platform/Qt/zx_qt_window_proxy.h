@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include <QRect>
@@ -158,8 +158,10 @@ class ZXQtWindowProxy {
     bool min_visible = true;
     bool close_visible = true;
     bool top_most = false;
-    std::optional<bool> pending_bar_visible;
-    std::optional<bool> become_main_window;
+    // Given by no call yet, or given off or on.
+    enum class Setting : uint8_t { kUnset, kOff, kOn };
+    Setting pending_bar_visible = Setting::kUnset;
+    Setting become_main_window = Setting::kUnset;
   };
 
   template <typename Field, typename Value>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "framework/zxui/ui/text/zx_text_field_options.h"
@@ -11,7 +10,7 @@ namespace zxui {
 // The settings of a text field; what is not set is left to the platform.
 struct TextFieldProperties {
   template <typename T>
-  using Property = std::optional<ZXValue<T>>;
+  using Property = ZXOptionalValue<T>;
 
   Property<TextLineLimits> line_limits;
   Property<KeyboardOptions> keyboard_options;

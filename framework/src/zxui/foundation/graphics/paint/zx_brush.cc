@@ -9,6 +9,35 @@
 #include "framework/zxui/foundation/reactive/zx_scope.h"
 
 namespace zxui {
+
+// The base of brushes that paint with a shader. It is kept while the rectangle stays the same.
+class ShaderBrush : public IBrush {
+ public:
+  void ApplyTo(const Rect& rect, Paint& paint) const override;
+
+ protected:
+  virtual std::shared_ptr<const Shader> CreateShader(const Rect& rect) const = 0;
+
+ private:
+  mutable std::shared_ptr<const Shader> shader_;
+  mutable Rect rect_;
+};
+
+// The base of brushes that stroke with a path effect. It is kept while the rectangle and the
+// density stay the same.
+class PathEffectBrush : public IBrush {
+ public:
+  void ApplyTo(const Rect& rect, Paint& paint) const override;
+
+ protected:
+  virtual std::shared_ptr<const PathEffect> CreatePathEffect(const Rect& rect) const = 0;
+
+ private:
+  mutable std::shared_ptr<const PathEffect> effect_;
+  mutable double density_ = 0;
+  mutable Rect rect_;
+};
+
 namespace {
 
 using ColorStops = std::vector<Shader::ColorStop>;

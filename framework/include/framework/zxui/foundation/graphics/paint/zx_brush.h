@@ -11,7 +11,6 @@
 namespace zxui {
 
 class Paint;
-class PathEffect;
 
 // A way to colour an area or a line, independent of its size and of the density.
 class IBrush {
@@ -66,34 +65,6 @@ class Brush final : public IBrush {
 
  private:
   std::shared_ptr<IBrush> impl_;
-};
-
-// The base of brushes that paint with a shader. It is kept while the rectangle stays the same.
-class ShaderBrush : public IBrush {
- public:
-  void ApplyTo(const Rect& rect, Paint& paint) const override;
-
- protected:
-  virtual std::shared_ptr<const Shader> CreateShader(const Rect& rect) const = 0;
-
- private:
-  mutable std::shared_ptr<const Shader> shader_;
-  mutable Rect rect_;
-};
-
-// The base of brushes that stroke with a path effect. It is kept while the rectangle and the
-// density stay the same.
-class PathEffectBrush : public IBrush {
- public:
-  void ApplyTo(const Rect& rect, Paint& paint) const override;
-
- protected:
-  virtual std::shared_ptr<const PathEffect> CreatePathEffect(const Rect& rect) const = 0;
-
- private:
-  mutable std::shared_ptr<const PathEffect> effect_;
-  mutable double density_ = 0;
-  mutable Rect rect_;
 };
 
 }  // namespace zxui

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/zxui/foundation/graphics/paint/zx_color.h"
 #include "framework/zxui/foundation/graphics/text/zx_font.h"
 #include "framework/zxui/foundation/graphics/text/zx_text_options.h"
 #include "framework/zxui/foundation/graphics/text/zx_text_unit.h"
+#include "framework/zxui/foundation/reactive/zx_optional_value.h"
 #include "framework/zxui/foundation/reactive/zx_value.h"
 
 namespace zxui {
@@ -14,7 +13,7 @@ namespace zxui {
 class TextStyle {
  public:
   template <typename T>
-  using Attribute = std::optional<ZXValue<T>>;
+  using Attribute = ZXOptionalValue<T>;
 
   TextStyle();
   TextStyle(const TextStyle& other);

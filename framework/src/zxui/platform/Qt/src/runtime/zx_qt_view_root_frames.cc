@@ -188,7 +188,7 @@ void ZXQtViewRoot::TakeRepaintWithPass() {
 }
 
 void ZXQtViewRoot::resizeEvent(QResizeEvent*) {
-  layers_cover_.reset();
+  layers_cover_known_ = false;
   const QPointer<ZXQtViewRoot> self(this);
   const bool was_resizing = std::exchange(in_resize_event_, true);
   if (ShouldIgnoreScale()) ReportScale(/*notify_window=*/true);

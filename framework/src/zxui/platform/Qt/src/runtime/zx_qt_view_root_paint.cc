@@ -217,8 +217,11 @@ void ZXQtViewRoot::PaintWindowBackground(QPainter& painter, const QRegion& regio
 }
 
 bool ZXQtViewRoot::LayersCover() {
-  if (!layers_cover_) layers_cover_ = layer_root_->Hides(rect());
-  return *layers_cover_;
+  if (!layers_cover_known_) {
+    layers_cover_ = layer_root_->Hides(rect());
+    layers_cover_known_ = true;
+  }
+  return layers_cover_;
 }
 
 // A repaint inside one box is most often all under its fill, and a whole window under the fills of

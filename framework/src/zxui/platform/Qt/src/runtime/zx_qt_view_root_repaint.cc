@@ -93,7 +93,7 @@ void ZXQtViewRoot::UpdateLayerProperties(std::vector<LayerPropertiesUpdate> item
 
 // Most changes leave what covers the root as it was, and asking again would search it.
 void ZXQtViewRoot::FollowLayerChanges() {
-  if (layer_root_->TakeCoverMayHaveChanged()) layers_cover_.reset();
+  if (layer_root_->TakeCoverMayHaveChanged()) layers_cover_known_ = false;
 }
 
 void ZXQtViewRoot::RequestDraw() {

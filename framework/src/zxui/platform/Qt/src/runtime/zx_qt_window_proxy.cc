@@ -80,13 +80,15 @@ void ZXQtWindowProxy::SetTitleCloseVisible(bool visible) {
 }
 
 void ZXQtWindowProxy::SetTitleBarVisible(bool visible) {
-  SetTitleAttribute(title_.pending_bar_visible, visible);
+  SetTitleAttribute(title_.pending_bar_visible,
+                    visible ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
 }
 
 void ZXQtWindowProxy::SetTopMost(bool top_most) { SetTitleAttribute(title_.top_most, top_most); }
 
 void ZXQtWindowProxy::SetBecomeMainWindowEnable(bool enabled) {
-  SetTitleAttribute(title_.become_main_window, enabled);
+  SetTitleAttribute(title_.become_main_window,
+                    enabled ? TitleStyle::Setting::kOn : TitleStyle::Setting::kOff);
 }
 
 void ZXQtWindowProxy::SetTitleBarHeight(const Dp&) { RequestWindowTitleStyleUpdate(); }
@@ -99,7 +101,7 @@ void ZXQtWindowProxy::RequestWindowTitleStyleUpdate() {
     return;
   }
   Variant style = title_.ToVariant();
-  title_.pending_bar_visible.reset();
+  title_.pending_bar_visible = TitleStyle::Setting::kUnset;
   OnWindowTitleStyleUpdateRequested(std::move(style));
 }
 
@@ -116,8 +118,12 @@ Variant ZXQtWindowProxy::TitleStyle::ToVariant() const {
   add_color("window_title_color", color);
   add_color("window_background_color", window_color);
   add_color("window_title_bar_background_color", bar_color);
-  if (pending_bar_visible) style.Set("title_bar_visible", *pending_bar_visible);
-  if (become_main_window) style.Set("become_main_window_enable", *become_main_window);
+  if (pending_bar_visible != Setting::kUnset) {
+    style.Set("title_bar_visible", pending_bar_visible == Setting::kOn);
+  }
+  if (become_main_window != Setting::kUnset) {
+    style.Set("become_main_window_enable", become_main_window == Setting::kOn);
+  }
   return style;
 }
 
