@@ -362,6 +362,31 @@ TEST_F(ViewTest, AViewTakenOutAgainWhileItIsAttachedStaysOutOfTheTree) {
   ZXFree(&child);
 }
 
+// A view freed while one of its children leaves it takes that child out on its way; the child's
+// listeners run then and may still reach the view, which has left its own parent by then. Attached
+// anywhere, it would be deleted while its new parent lists it.
+TEST_F(ViewTest, AViewThatIsBeingFreedStaysOutOfEveryTree) {
+  Show([&] {
+    MakeSpy("parent", [&] {
+      MakeSpy("v", [&] { MakeSpy("c", [&] { MakeSpy("d"); }); });
+      MakeSpy("q");
+    });
+  });
+  const base::WeakRef<View> v = Find("v")->AsWeak();
+  View* q = Find("q");
+  Find("d")->OnDetached([&](View*) {
+    if (v) ZXFree(v.get());
+  });
+  Find("c")->OnDetached([&](View*) {
+    if (v) v->Attach(q);
+  });
+
+  Find("c")->Detach(false);
+  EXPECT_FALSE(v);
+  EXPECT_EQ(q->GetChildrenCount(), 0u);
+  EXPECT_THAT(ChildTags(spy("parent")), ElementsAre("q"));
+}
+
 TEST_F(ViewTest, ContentMayFreeItsViewWhileItIsBuilt) {
   std::string built;
   Show([&] {

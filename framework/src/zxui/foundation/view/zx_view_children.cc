@@ -33,6 +33,9 @@ void View::Attach(View* parent, int index) {
     return;
   }
   if (context.state < ViewState::kCreated) KLOG(kError) << "please use ZXMake to create view";
+  // A view on its way out, which a listener of its teardown may still reach, would be deleted
+  // while its new parent keeps it among its children.
+  if (context.state <= ViewState::kDestroying) return;
   context.parent = parent ? parent : Scope<View>::Current();
   if (context.parent) context.parent->OnChildInserted(this, true, index);
 }
