@@ -193,6 +193,17 @@ TEST(OptionalValueTest, AnyValueGivenCountsAsSetUntilReset) {
   setting.reset();
   EXPECT_FALSE(setting);
   EXPECT_TRUE(moved);
+
+  // What an optional of a value is given, it is given too.
+  ZXOptionalValue<std::string> hint = "hint";
+  EXPECT_EQ(hint->SnapshotValue(), "hint");
+  hint = std::nullopt;
+  EXPECT_TRUE(hint == std::nullopt);
+  hint = std::string("again");
+  EXPECT_FALSE(hint == std::nullopt);
+  EXPECT_EQ(hint.value_or("none").SnapshotValue(), "again");
+  const ZXOptionalValue<int> none = std::nullopt;
+  EXPECT_FALSE(none);
 }
 
 TEST(OperatorTest, MapIsLazyAndDropsUnchangedResults) {

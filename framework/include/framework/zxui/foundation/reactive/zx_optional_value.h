@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "framework/zxui/foundation/reactive/zx_value.h"
@@ -11,6 +13,13 @@
 // would be most of what such a file compiles.
 template <typename T>
 class ZXOptionalValue {
+  // What makes a value, other than a value, an optional value or `std::nullopt`.
+  template <typename U>
+  static constexpr bool Makes = std::is_constructible_v<ZXValue<T>, U&&> &&
+                                !std::is_same_v<std::remove_cvref_t<U>, ZXValue<T>> &&
+                                !std::is_same_v<std::remove_cvref_t<U>, ZXOptionalValue> &&
+                                !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>;
+
  public:
   ZXOptionalValue() = default;
   ZXOptionalValue(const ZXValue<T>& value) : value_(value), set_(true) {}        // NOLINT
@@ -26,6 +35,24 @@ class ZXOptionalValue {
     set_ = true;
     return *this;
   }
+
+  // Whatever makes a `ZXValue<T>` sets one, as it would set an optional of it, and `std::nullopt`
+  // leaves it unset.
+  template <typename U>
+  requires Makes<U> ZXOptionalValue(U&& value)
+      : value_(std::forward<U>(value)), set_(true) {}  // NOLINT
+  template <typename U>
+  requires Makes<U> ZXOptionalValue& operator=(U&& value) {
+    value_ = ZXValue<T>(std::forward<U>(value));
+    set_ = true;
+    return *this;
+  }
+  ZXOptionalValue(std::nullopt_t) {}  // NOLINT
+  ZXOptionalValue& operator=(std::nullopt_t) {
+    reset();
+    return *this;
+  }
+  friend bool operator==(const ZXOptionalValue& value, std::nullopt_t) { return !value.set_; }
 
   explicit operator bool() const { return set_; }
   bool has_value() const { return set_; }
