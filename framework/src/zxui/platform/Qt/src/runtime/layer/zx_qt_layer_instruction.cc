@@ -582,14 +582,16 @@ void LayerNativeInstruction::Invoke(QPainter* painter, const QRegion& region, QP
   Place(offset, placement);
   if (!widget_ || !rect_.isValid()) return;
 
+  // Every rectangle here is normalized, and every view of a frame is drawn through here: the
+  // intersections stay in line rather than calling Qt's.
   const QRectF target = rect_.translated(offset);
-  QRectF visible = target & QRectF(region.boundingRect());
-  if (painter->hasClipping()) visible &= painter->clipBoundingRect();
+  QRectF visible = Intersect(target, QRectF(region.boundingRect()));
+  if (painter->hasClipping()) visible = Intersect(visible, painter->clipBoundingRect());
   if (visible.width() < kMinVisibleLength || visible.height() < kMinVisibleLength) return;
   // A widget is drawn in whole pixels of its own, so only the part that is asked for would leave a
   // seam at a fractional position or under a transform.
   const QRectF all(QPointF(), target.size().boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
-  const QRectF part = visible.translated(-target.topLeft()).adjusted(-1, -1, 1, 1) & all;
+  const QRectF part = Intersect(visible.translated(-target.topLeft()).adjusted(-1, -1, 1, 1), all);
   const bool transformed = painter->worldTransform().type() > QTransform::TxTranslate;
   view_->Draw(painter, (transformed ? all : part).toAlignedRect(), target.topLeft());
 }
