@@ -27,7 +27,8 @@ bool LayoutContentNode::Overhang::Update(const std::optional<Rect>& drawn, ZXPSi
     const std::array<double, 4> past = {-drawn->left, -drawn->top, drawn->right - size.width,
                                         drawn->bottom - size.height};
     for (size_t i = 0; i < sides.size(); ++i) {
-      const double steps = std::ceil(std::max(0.0, past[i]) * kSteps);
+      // Most views draw within their area on every side, which needs no rounding.
+      const double steps = past[i] > 0 ? std::ceil(past[i] * kSteps) : 0;
       // Too far to keep, or not a number: the chain then asks the view itself each time.
       if (!(steps < kUnknown)) {
         sides.fill(kUnknown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/variant.h"
+#include "framework/zxui/foundation/graphics/geometry/zx_tolerance.h"
 
 namespace zxui {
 
@@ -43,9 +44,12 @@ struct Constraints {
     return (min_width == max_width && min_height == max_height) || IsTightWithinTolerance();
   }
   bool IsEqual(const Constraints& other) const {
-    return (min_width == other.min_width && max_width == other.max_width &&
-            min_height == other.min_height && max_height == other.max_height) ||
-           IsEqualWithinTolerance(other);
+    if (min_width == other.min_width && max_width == other.max_width &&
+        min_height == other.min_height && max_height == other.max_height) {
+      return true;
+    }
+    // A new width, which a resize gives every view in a row or column, is settled in line too.
+    return !DiffersNoticeably(max_width, other.max_width) && IsEqualWithinTolerance(other);
   }
 
   // The variant form is {"min_width", "max_width", "min_height", "max_height"}.

@@ -367,7 +367,11 @@ void ZXQtAbstractView::OnMeasure(ZXQtMeasureMode, const QSizeF& min, const QSize
 }
 
 std::optional<QRectF> ZXQtAbstractView::ExactPaintArea(const QSizeF& size) const {
-  if (!exact_paint_.IsKnown() || exact_paint_.size != size) return std::nullopt;
+  if (!exact_paint_.IsKnown()) return std::nullopt;
+  // Mostly asked at the very size that the last measure gave, which needs no fuzzy comparison.
+  const QSizeF& known = exact_paint_.size;
+  if (known.width() == size.width() && known.height() == size.height()) return exact_paint_.area;
+  if (known != size) return std::nullopt;
   return exact_paint_.area;
 }
 
