@@ -225,6 +225,7 @@ class LayoutNode final : public MeasurableNode,
   void ObserveParentDataProperties();
   struct ParentData;
   ParentData& EnsureParentData();
+  void TakeConstantEntry(const ModifierElement& element);
   void ConstructLayoutChain();
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
@@ -345,7 +346,9 @@ class LayoutNode final : public MeasurableNode,
     // `values` is the value of the entry named `entry_name`, not a map.
     bool is_entry = false;
   };
-  std::unique_ptr<ParentData> parent_data_;
+  // Nodes that give their parent the same constant entry, as a row's weighted children mostly
+  // do, share one; only the map made for a reader changes a shared one, alike for all of them.
+  std::shared_ptr<ParentData> parent_data_;
   static const LayoutParameters kNoLayoutParameters;
 
   // What a pass does not read.
