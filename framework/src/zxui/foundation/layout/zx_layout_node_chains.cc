@@ -182,27 +182,35 @@ void LayoutNode::ConstructLayoutChain() {
 }
 
 LayoutNode::ParentData& LayoutNode::EnsureParentData() {
-  if (!parent_data_) parent_data_ = std::make_shared<ParentData>();
+  if (!parent_data_) parent_data_.reset(new ParentData);
   return *parent_data_;
 }
 
+LayoutNode::ParentData* LayoutNode::last_constant_entry_ = nullptr;
+
+void LayoutNode::ParentDataRelease::operator()(ParentData* data) const {
+  if (--data->holders > 0) return;
+  if (data == last_constant_entry_) last_constant_entry_ = nullptr;
+  delete data;
+}
+
 // Siblings are made one after another, so the entry of the node made last is the one worth
-// comparing with. It is held weakly: the data goes with the last node that gives it.
+// comparing with.
 void LayoutNode::TakeConstantEntry(const ModifierElement& element) {
-  static std::weak_ptr<ParentData> last;
   const Variant& value = element.property().Value();
-  if (auto shared = last.lock(); shared && shared->is_entry && shared->values == value &&
-                                 shared->entry_name.str() == element.kept_name().str()) {
-    parent_data_ = std::move(shared);
+  if (ParentData* last = last_constant_entry_;
+      last && last->is_entry && last->values == value &&
+      last->entry_name.str() == element.kept_name().str()) {
+    ++last->holders;
+    parent_data_.reset(last);
     return;
   }
-  auto data = std::make_shared<ParentData>();
-  data->entry_name = element.kept_name();
-  data->values = value;
-  data->is_entry = true;
-  data->parameters = LayoutParameters::FromEntry(data->entry_name.str(), data->values);
-  last = data;
-  parent_data_ = std::move(data);
+  ParentData& data = EnsureParentData();
+  data.entry_name = element.kept_name();
+  data.values = value;
+  data.is_entry = true;
+  data.parameters = LayoutParameters::FromEntry(data.entry_name.str(), data.values);
+  last_constant_entry_ = &data;
 }
 
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
