@@ -2146,7 +2146,7 @@ TEST(LayerTreeTest, AContentIsRefilledOnlyWithTheSameKindsOfFills) {
   };
   for (const Case& test : cases) {
     ZXQtLayerContent kept = ZXQtLayerContent::From(test.before, 1);
-    EXPECT_EQ(kept.Refill(test.after), test.refills) << test.name;
+    EXPECT_EQ(kept.Refill(test.after, 1), test.refills) << test.name;
     const ZXQtLayerContent expected =
         ZXQtLayerContent::From(test.refills ? test.after : test.before, 1);
     EXPECT_TRUE(picture(kept) == picture(expected)) << test.name;

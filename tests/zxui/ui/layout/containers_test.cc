@@ -352,20 +352,29 @@ TEST_F(RowTest, AChildsLastWeightIsTheOneThatCounts) {
 }
 
 // A constant weight, which most children give, is laid out and reported as a changing one is, to
-// every reader and at every reading.
+// every reader and at every reading, whichever siblings give the same value or another entry.
 TEST_F(RowTest, AConstantWeightIsReadLikeAChangingOne) {
-  SetConstraints({0, 100, 0, 100});
+  SetConstraints({0, 70, 0, 100});
   Show([&] {
     ZXRow([&] {
       Block("a", 0, 5, RowChildModifier().Weight(1.0));
       Block("b", 0, 5, RowChildModifier().Weight(3.0));
+      Block("c", 0, 5, RowChildModifier().Weight(3.0));
+      Block("d", 0, 5, Chain(ZXColumnWeight(3.0)));
+      Block("e", 0, 5, RowChildModifier().Weight(3.0));
     });
   });
-  EXPECT_THAT(ChildBounds(container()), ElementsAre(At(0, 0, 25, 5), At(25, 0, 75, 5)));
+  EXPECT_THAT(ChildBounds(container()),
+              ElementsAre(At(0, 0, 7, 5), At(7, 0, 21, 5), At(28, 0, 21, 5), At(49, 0, 0, 5),
+                          At(49, 0, 21, 5)));
   const Variant weight(VariantMap{{"row.weight", 3.0}});
   EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
   EXPECT_EQ(block("b").layout_node()->GetParentData(), weight);
   EXPECT_EQ(block("b").layout_node()->GetInspectorInfo()["parent_data"], weight);
+  EXPECT_EQ(block("c").layout_node()->GetParentData(), weight);
+  EXPECT_EQ(block("d").layout_node()->GetParentData(), Variant(VariantMap{{"column.weight", 3.0}}));
+  EXPECT_EQ(block("e").layout_node()->GetParentData(), weight);
+  EXPECT_EQ(block("a").layout_node()->GetParentData(), Variant(VariantMap{{"row.weight", 1.0}}));
 }
 
 // A row whose children give nothing lays them out without asking them; a child that gives a weight

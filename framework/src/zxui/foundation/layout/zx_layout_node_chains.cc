@@ -182,8 +182,35 @@ void LayoutNode::ConstructLayoutChain() {
 }
 
 LayoutNode::ParentData& LayoutNode::EnsureParentData() {
-  if (!parent_data_) parent_data_ = std::make_unique<ParentData>();
+  if (!parent_data_) parent_data_.reset(new ParentData);
   return *parent_data_;
+}
+
+LayoutNode::ParentData* LayoutNode::last_constant_entry_ = nullptr;
+
+void LayoutNode::ParentDataRelease::operator()(ParentData* data) const {
+  if (--data->holders > 0) return;
+  if (data == last_constant_entry_) last_constant_entry_ = nullptr;
+  delete data;
+}
+
+// Siblings are made one after another, so the entry of the node made last is the one worth
+// comparing with.
+void LayoutNode::TakeConstantEntry(const ModifierElement& element) {
+  const Variant& value = element.property().Value();
+  if (ParentData* last = last_constant_entry_;
+      last && last->is_entry && last->values == value &&
+      last->entry_name.str() == element.kept_name().str()) {
+    ++last->holders;
+    parent_data_.reset(last);
+    return;
+  }
+  ParentData& data = EnsureParentData();
+  data.entry_name = element.kept_name();
+  data.values = value;
+  data.is_entry = true;
+  data.parameters = LayoutParameters::FromEntry(data.entry_name.str(), data.values);
+  last_constant_entry_ = &data;
 }
 
 // The values are kept as a ready map, and those of rows, columns and boxes also as fields: parents
@@ -207,16 +234,13 @@ void LayoutNode::ObserveParentDataProperties() {
   const auto& all = modifier_.elements();
   const auto first = std::ranges::find_if(all, is_parent_data);
   if (first == all.end()) return;
-  ParentData& data = EnsureParentData();
   // Most of the others give one value, which is read where it is before its element is dropped.
   if (std::find_if(std::next(first), all.end(), is_parent_data) == all.end()) {
     ModifierElement* const element = first->get();
     if (element->property().IsStateless()) {
-      data.entry_name = element->kept_name();
-      data.values = element->property().Value();
-      data.is_entry = true;
-      data.parameters = LayoutParameters::FromEntry(data.entry_name.str(), data.values);
+      TakeConstantEntry(*element);
     } else {
+      ParentData& data = EnsureParentData();
       // Leaves no room to grow, unlike Set.
       data.values = VariantMap{{element->name(), element->property().Value()}};
       observe(*element);
@@ -225,6 +249,7 @@ void LayoutNode::ObserveParentDataProperties() {
     modifier_.Erase(element);
     return;
   }
+  ParentData& data = EnsureParentData();
   const auto elements = modifier_.ObtainElements([](const ModifierElement* element) {
     return element->type() == ModifierElement::kParentDataElement;
   });

@@ -225,6 +225,7 @@ class LayoutNode final : public MeasurableNode,
   void ObserveParentDataProperties();
   struct ParentData;
   ParentData& EnsureParentData();
+  void TakeConstantEntry(const ModifierElement& element);
   void ConstructLayoutChain();
   void ConstructModifierLocalChain();
   void ConstructModifierTree();
@@ -344,8 +345,19 @@ class LayoutNode final : public MeasurableNode,
     Variant values;
     // `values` is the value of the entry named `entry_name`, not a map.
     bool is_entry = false;
+    // The nodes that hold it. Nodes that give their parent the same constant entry, as a row's
+    // weighted children mostly do, share one; only the map made for a reader changes a shared
+    // one, alike for all of them.
+    uint32_t holders = 1;
   };
-  std::unique_ptr<ParentData> parent_data_;
+  // Lets go of a node's hold, and deletes the data with the last.
+  struct ParentDataRelease {
+    void operator()(ParentData* data) const;
+  };
+  std::unique_ptr<ParentData, ParentDataRelease> parent_data_;
+  // The constant entry that a node took last, which the next node compares its own with; null
+  // once its last holder has gone.
+  static ParentData* last_constant_entry_;
   static const LayoutParameters kNoLayoutParameters;
 
   // What a pass does not read.

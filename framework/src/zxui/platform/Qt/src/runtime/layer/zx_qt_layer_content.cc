@@ -284,7 +284,7 @@ class Converter {
 // A text or another native view that a resize places anew records the same views again, which need
 // no new instructions: the old ones take the new rectangles. So do the lines around them, as a
 // field's frame.
-bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list) {
+bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list, int64_t layer_id) {
   if (!content.has_native_view || content.children_transform || content.compositor) return false;
   size_t taken = 0;
   std::optional<size_t> children_at;
@@ -323,7 +323,7 @@ bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list) {
     } else if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
       auto& native = static_cast<LayerNativeInstruction&>(*content.instructions[taken++]);
       native.SetRect(ToQRectF(view->rect));
-      native.view().UpdateLayerId(content.layer_id);
+      native.view().UpdateLayerId(layer_id);
       if (!native.rect().isValid()) content.has_native_view_without_area = true;
       const QRectF drawn = ExactlyDrawnRect(native.view(), native.rect())
                                .value_or(Grown(native.rect(), kSoftEdgeReach));
@@ -338,15 +338,13 @@ bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list) {
 ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t layer_id) {
   Converter converter(layer_id, display_list.size());
   for (const DisplayListOp& op : display_list) std::visit(converter, op.params);
-  ZXQtLayerContent content = std::move(converter).Finish();
-  content.layer_id = layer_id;
-  return content;
+  return std::move(converter).Finish();
 }
 
 // A bound colour or a new size records the same kinds of fills again, which need no new
 // instructions: the old ones take the new rectangles and colours.
-bool ZXQtLayerContent::Refill(const DisplayList& display_list) {
-  if (RefillViews(*this, display_list)) return true;
+bool ZXQtLayerContent::Refill(const DisplayList& display_list, int64_t layer_id) {
+  if (RefillViews(*this, display_list, layer_id)) return true;
   if (children_transform || has_native_view || compositor) return false;
   if (refills_shapes) return RefillShapes(display_list);
   if (changes_painter) return RefillLines(display_list);

@@ -12,7 +12,8 @@
 
 namespace zxui {
 
-// A layer's display list, converted for QPainter. Its saves and restores always balance.
+// A layer's display list, converted for QPainter. Its saves and restores always balance. The
+// layer that holds it keeps the id, which would take a layer's block past five cache lines.
 struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);
@@ -20,8 +21,9 @@ struct ZXQtLayerContent {
   // around rectangles, each in the place of its kind, as this content, and the colours of its fills
   // of the same rounded rectangles, before and after the sub layers alike, or the rectangles of one
   // that draws the same native views, and lines, in the layer's own frame, and answers whether it
-  // did; otherwise the content stays as it was. Not while a paint may be using the content.
-  bool Refill(const DisplayList& display_list);
+  // did; otherwise the content stays as it was. `layer_id` is that of the layer that holds the
+  // content, which its native views are told. Not while a paint may be using the content.
+  bool Refill(const DisplayList& display_list, int64_t layer_id);
 
   // First what a layer's extent reads. All that the instructions may touch, in the layer's own
   // coordinates. Only soft edges reach beyond what they draw, so a box on whole pixels repaints no
@@ -31,8 +33,6 @@ struct ZXQtLayerContent {
   std::unique_ptr<const QTransform> children_transform;
 
   std::vector<ZXQtLayerInstruction> instructions;
-  // The layer that the content was made for.
-  int64_t layer_id = 0;
   // The sub layers are painted after this many instructions.
   uint32_t children_index = 0;
   bool changes_painter = false;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "base/slab_pool.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_round_rect.h"
 #include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 
@@ -260,8 +261,10 @@ class LayerRectLineInstruction final : public LayerInstructionOf<LayerInstructio
 };
 
 // A rectangle of one colour, which is all that most layers draw. It leaves a painter in
-// source-over mode as it was, so such a layer is painted without saving any state.
-class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint> {
+// source-over mode as it was, so such a layer is painted without saving any state. A layer that
+// boxes record into holds one for each box, so they come from a pool of their own.
+class LayerFillInstruction final : public LayerInstructionOf<LayerInstructionType::kPaint>,
+                                   public base::Pooled<LayerFillInstruction> {
  public:
   static bool CanDraw(const Paint& paint);
 

@@ -9,7 +9,7 @@
 namespace zxui {
 
 void ZXQtLayerRoot::Fill(ZXQtLayer& layer, const DisplayList& display_list) {
-  if (!layer.info_.content.Refill(display_list)) {
+  if (!layer.info_.content.Refill(display_list, layer.id_)) {
     ReplaceContent(layer, ZXQtLayerContent::From(display_list, layer.id_));
   }
 }
