@@ -417,6 +417,96 @@ TEST_F(PaintingTest, ARecolouredRoundedBackgroundRepaintsOnlyItsOwnPixels) {
   }
 }
 
+// A bound background that takes its new colour in place paints it, whatever else changes in the
+// same frame or in the frames between: its own layer's properties, its size or place, a neighbour's
+// colour. Each case runs a frame of the change with a new colour, one of the change alone, and one
+// of a new colour alone.
+TEST_F(PaintingTest, ARecolouredBackgroundShowsItsColourWhateverChangesWithIt) {
+  const ZXMutableValue<Color> color(Color::Red());
+  const ZXMutableValue<Color> neighbour(Color::Black());
+  const ZXMutableValue<double> alpha(1);
+  const ZXMutableValue<Dp> width(40);
+  const ZXMutableValue<Dp> x(0);
+  struct Case {
+    const char* name;
+    std::function<void(int)> change;  // The change of frame 0, 1, ...
+    bool rounded = true;
+  };
+  const Case cases[] = {
+      {"nothing else", [](int) {}},
+      {"faded", [&](int frame) { alpha.Set(frame % 2 == 0 ? 0.5 : 0.25); }},
+      {"widened", [&](int frame) { width.Set(44 + 4 * frame); }},
+      // A plain fill takes its new rectangle in place, and its layer its new bounds.
+      {"widened, plain", [&](int frame) { width.Set(44 + 4 * frame); }, false},
+      {"moved", [&](int frame) { x.Set(3 + 3 * frame); }},
+      {"beside a recoloured neighbour",
+       [&](int frame) { neighbour.Set(frame % 2 == 0 ? Color::Green() : Color::Black()); }},
+  };
+  // The box's colour over the white root, at its opacity, along its row from edge to edge, and
+  // the white beside it.
+  const auto expect_shown = [&](QColor color, const char* step, int frame) {
+    const double opacity = alpha.SnapshotValue();
+    const auto mix = [opacity](int channel) {
+      return static_cast<int>(std::lround(channel * opacity + 255 * (1 - opacity)));
+    };
+    const QColor shown(mix(color.red()), mix(color.green()), mix(color.blue()));
+    const int right = 50 + 200 + static_cast<int>(x.SnapshotValue().value);
+    const int left = right - static_cast<int>(width.SnapshotValue().value);
+    for (const int at : {left + 2, (left + right) / 2, right - 3}) {
+      EXPECT_THAT(Pixel({at, 70}), LooksLike(shown)) << step << ", frame " << frame << " at " << at;
+    }
+    EXPECT_THAT(Pixel({left - 2, 70}), LooksLike(Qt::white)) << step << ", frame " << frame;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    color.Set(Color::Red());
+    neighbour.Set(Color::Black());
+    alpha.Set(1);
+    width.Set(40);
+    x.Set(0);
+    Show([&] {
+      Stack(
+          "",
+          [&] {
+            // The box stands at the end of a place of a fixed size, so that its layer alone
+            // changes with it, and a new width moves it.
+            ZXRow(RowModifier().Size(200, 20), [&] {
+              ZXBox(BoxModifier().Size(40, 20).Background(neighbour));
+              ZXBox(Alignment::CenterEnd(), BoxModifier().Size(160, 20), [&] {
+                ZXBox(BoxModifier()
+                          .OffsetX(x)
+                          .Opacity(alpha)
+                          .Size(width, Dp(20))
+                          .Background(color, test.rounded ? Shape::RoundedRectShape(Dp(6))
+                                                          : Shape::Rectangle()));
+              });
+            });
+          },
+          At(50, 60));
+    });
+    // Colours alone, first: those that follow are written into the fill in place.
+    for (const Color next : {Color::Green(), Color::Red()}) {
+      color.Set(next);
+      Settle();
+    }
+    const QColor colors[] = {Qt::blue, Qt::green, Qt::red};
+    for (int frame = 0; frame < 3; ++frame) {
+      const QColor now = colors[frame];
+      const QColor next = colors[(frame + 1) % 3];
+      color.Set(Color(now.rgba()));
+      test.change(2 * frame);
+      ASSERT_TRUE(EqualsFullRepaint()) << "new colour with a change, frame " << frame;
+      expect_shown(now, "new colour with a change", frame);
+      test.change(2 * frame + 1);
+      ASSERT_TRUE(EqualsFullRepaint()) << "change alone, frame " << frame;
+      expect_shown(now, "change alone", frame);
+      color.Set(Color(next.rgba()));
+      ASSERT_TRUE(EqualsFullRepaint()) << "new colour alone, frame " << frame;
+      expect_shown(next, "new colour alone", frame);
+    }
+  }
+}
+
 // A fill or a frame on whole pixels needs no smoothing of its own, but a rounded clip around it
 // still smooths its edge: along the clipped corners, pixels blend the blue into the white behind.
 TEST_F(PaintingTest, ARoundedClipSmoothsTheCornersOfTheFillsAndFramesInIt) {
@@ -764,6 +854,41 @@ TEST_F(ScrolledGridTest, RowsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenSh
     ResizeRoot({width, kRootSize.height()});
     EXPECT_EQ(scrolled, Screen()) << width;
   }
+}
+
+// A row out of sight takes new colours, comes into sight with the last of them, and takes the next
+// one there.
+TEST_F(ScrolledGridTest, ARowRecolouredOutOfSightComesIntoSightInItsLastColour) {
+  // Below the root until the wheel turns twice, which brings it to 160.
+  constexpr int kRecoloured = 20;
+  const ZXMutableValue<Color> color(Color::Red());
+  Show([&] {
+    ZXVerticalScrollView(
+        ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever), [&] {
+          ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+            for (int row = 0; row < kRows; ++row) {
+              const ZXValue<Color> fill =
+                  row == kRecoloured ? ZXValue<Color>(color) : ZXValue<Color>(ColorAt(row, 0));
+              ZXBox(BoxModifier()
+                        .FillMaxWidth()
+                        .Height(Dp(kRowHeight))
+                        .Background(fill, Shape::RoundedRectShape(Dp(4))));
+            }
+          });
+        });
+  });
+  for (const Color next : {Color::Green(), Color::Blue()}) {
+    color.Set(next);
+    ASSERT_TRUE(EqualsFullRepaint());
+  }
+  for (int notch = 0; notch < 2; ++notch) {
+    Wheel({200, 100}, {0, -kWheelStep});
+    ASSERT_TRUE(EqualsFullRepaint()) << notch;
+  }
+  EXPECT_EQ(Pixel({200, 170}), Qt::blue);
+  color.Set(Color::Red());
+  ASSERT_TRUE(EqualsFullRepaint());
+  EXPECT_EQ(Pixel({200, 170}), Qt::red);
 }
 
 // Texts that a resize leaves out of sight, which wait to be recorded while their glyphs lie within

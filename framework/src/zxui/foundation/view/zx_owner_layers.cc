@@ -46,6 +46,7 @@ uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_
   updates.reserve(most_layers);
   take_each([&](const std::shared_ptr<RenderLayer>& layer) {
     SettleProperties(*layer);
+    layer->NoteListSent(false);
     updates.push_back({layer->id(), &properties.emplace_back(ScalarizedOf{*layer})});
   });
   const auto count = static_cast<uint32_t>(updates.size());
@@ -77,7 +78,10 @@ uint32_t SendDirtyLayers(OwnerContext& state) {
   }
   std::vector<LayerDisplayListAndPropertiesUpdateItem> items = std::exchange(state.sent_items, {});
   items.reserve(layers.size());
-  for (const auto& layer : layers) items.push_back({layer->id(), layer.get(), &layer});
+  for (const auto& layer : layers) {
+    items.push_back({layer->id(), layer.get(), &layer, layer->IsRecoloredSinceSent()});
+    layer->NoteListSent(true);
+  }
   state.root->UpdateLayers(items);
   items.clear();
   layers.clear();

@@ -41,6 +41,9 @@ struct LayerDisplayListAndPropertiesUpdateItem {
   int64_t layer_id = 0;
   RenderLayer* layer = nullptr;
   const std::shared_ptr<RenderLayer>* holder = nullptr;
+  // Whether the layer's last item was delivered with the properties that it has now and a list that
+  // differs from this one only in the colours of its fills.
+  bool recolored = false;
 };
 
 // The view root, as its native root sees it.

@@ -21,6 +21,7 @@ int64_t RenderLayer::parent_id() const { return parent_ ? parent_->id() : kNoLay
 
 void RenderLayer::SetParent(RenderLayer* parent) {
   LeaveStaleChildren();
+  sent_list_ = SentList::kUnknown;
   parent_ = parent;
   if (records_into_parent_) {
     if (parent_) parent_->MarkAsDirty();
@@ -133,8 +134,10 @@ void RenderLayer::RecordIfAwaited() const {
   node_->Record(self);
 }
 
+// What is drawn into the canvas from outside is news to the platform.
 Canvas& RenderLayer::canvas() {
   RecordIfAwaited();
+  sent_list_ = SentList::kUnknown;
   return EnsureRecording().canvas;
 }
 
@@ -169,6 +172,7 @@ void RenderLayer::OnCoordinatesChanged() { MarkPropertiesDirty(); }
 
 void RenderLayer::MarkPropertiesDirty() {
   properties_dirty_ = true;
+  sent_list_ = SentList::kUnknown;
   if (reports_to_node_) {
     if (node_) node_->SendLayerProperties(*this);
   } else if (recording_ && recording_->rarities && recording_->rarities->on_properties_dirty) {
@@ -193,6 +197,7 @@ ScalarizedLayerProperties RenderLayer::scalarized_properties() const {
 // A layer that has recorded nothing yet, and records nothing now, needs no canvas.
 void RenderLayer::UpdateDisplayList() {
   awaits_recording_ = false;
+  sent_list_ = SentList::kUnknown;
   if (draw_chain_.IsEmpty()) {
     if (recording_) recording_->canvas.Reset();
     return;
@@ -205,6 +210,7 @@ void RenderLayer::UpdateDisplayList() {
 
 void RenderLayer::UpdateDisplayList(const DrawChain::End& children_end) {
   awaits_recording_ = false;
+  sent_list_ = SentList::kUnknown;
   Canvas& canvas = EnsureRecording().canvas;
   canvas.Reset();
   if (draw_chain_.IsEmpty()) {

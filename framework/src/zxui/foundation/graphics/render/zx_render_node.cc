@@ -324,6 +324,7 @@ void RenderNode::RefreshIfLeftWaiting(RenderLayer& layer) {
   if (!coordinates.IsPlaced() || !coordinates.IsAttached() || !DrawsWithinBounds(layer)) return;
   layer.LeaveStaleChildren();
   layer.awaits_recording_ = true;
+  layer.sent_list_ = RenderLayer::SentList::kUnknown;
   layer.MarkAsClean();
   layer.MarkDescendantsDirty(false);
 }
@@ -349,8 +350,11 @@ void RenderNode::RefreshOwnLayers() {
       const bool waits = layer->out_of_sight_ && DrawsWithinBounds(*layer);
       if (waits) {
         layer->awaits_recording_ = true;
+        layer->sent_list_ = RenderLayer::SentList::kUnknown;
       } else if (!layer->IsRecoloredInPlace() || !layer->ApplyRecolors()) {
         Record(*layer);
+      } else if (layer->sent_list_ == RenderLayer::SentList::kSame) {
+        layer->sent_list_ = RenderLayer::SentList::kRecolored;
       }
       if (owner() && !(waits && layer->awaited_by_platform_)) {
         owner()->MarkRenderLayerDirty(layer->id(), layer);

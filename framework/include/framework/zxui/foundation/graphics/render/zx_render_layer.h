@@ -59,6 +59,12 @@ class RenderLayer {
   // Writes the current colours of a layer marked recoloured into its list; false where one could
   // not be, and the layer must be recorded again.
   bool ApplyRecolors() { return draw_chain_.RecolorRecording(); }
+  // Whether the platform was last sent this layer's list and properties as they are now, but for
+  // new colours that refreshes since wrote into the recorded fills in place.
+  bool IsRecoloredSinceSent() const { return sent_list_ == SentList::kRecolored; }
+  // The platform takes the list and the properties as they are now (`sent`), or what it holds of
+  // the layer is no longer known to be that.
+  void NoteListSent(bool sent) { sent_list_ = sent ? SentList::kSame : SentList::kUnknown; }
   // Whether some layer below is dirty. Setting it goes up the tree; clearing it does not.
   bool AreDescendantsDirty() const { return descendants_dirty_; }
   void MarkDescendantsDirty(bool dirty);
@@ -187,6 +193,9 @@ class RenderLayer {
   // the chain changes or an element's value does.
   mutable bool chain_follows_content_ : 1 = false;
   bool recolored_in_place_ : 1 = false;  // See MarkRecolored().
+  // What the platform was last sent of the list and the properties, next to what they are now.
+  enum class SentList : uint8_t { kUnknown, kSame, kRecolored };
+  SentList sent_list_ : 2 = SentList::kUnknown;  // See IsRecoloredSinceSent().
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   RenderLayerCoordinates coordinates_{this};
   DrawChain draw_chain_;

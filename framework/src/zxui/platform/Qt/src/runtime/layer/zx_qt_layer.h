@@ -160,6 +160,8 @@ class ZXQtLayer {
   bool views_on_screen_ = false;  // The root watches where its native views go.
   bool unpainted_ = false;        // Shown since the root last painted; noted by it.
   bool awaits_content_ = false;
+  // Its properties are those of the last layer item that it took, and nothing changed them since.
+  bool took_item_ = false;
   // Where the layer stood among its parent's sub layers when the parent's index last read it.
   uint32_t position_ = 0;
   QRectF extent_;

@@ -112,6 +112,7 @@ ZXQtLayer& ZXQtLayerRoot::MakeLayer(const RenderLayerSkeletonNode& node,
       ReplaceContent(layer, {});
       layer.StopAwaitingContent();
       layer.info_ = {};
+      layer.took_item_ = false;
       layer.InvalidateChildrenExtent();
     }
     RetainCaptureKey(layer);
@@ -158,6 +159,7 @@ void ZXQtLayerRoot::NoteShown(ZXQtLayer& layer) {
 }
 
 void ZXQtLayerRoot::SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties) {
+  layer.took_item_ = false;
   if (properties.global_key != layer.info_.global_key) ReleaseCaptureKey(layer);
   layer.info_.UpdateProperties(properties);
   // The render layer records within its bounds as they are when it is read.

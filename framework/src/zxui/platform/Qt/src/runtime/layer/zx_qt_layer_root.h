@@ -204,6 +204,9 @@ class ZXQtLayerRoot : public ZXQtLayer {
   template <typename Update, typename Change>
   void ApplyBatch(std::span<const Update> updates, Change change);
   void SetProperties(ZXQtLayer& layer, const ScalarizedLayerProperties& properties);
+  // Takes a lone item whose layer has only new colours in its fills since the last one, where the
+  // layer can take them in place: the same as a batch of it would do. False where it cannot.
+  bool RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem& item);
   bool ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates);
   std::optional<QRectF> ScrollableArea(const ZXQtLayer& frame);
   void NoteShown(ZXQtLayer& layer);

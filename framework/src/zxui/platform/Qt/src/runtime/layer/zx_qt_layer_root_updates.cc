@@ -91,8 +91,30 @@ void ZXQtLayerRoot::MarkWhereMoved(ZXQtLayer& layer, const OldPlace& old) {
   if (!old.rect || !IsSameRect(layer.Extent(), old.extent)) MarkDirty(layer.ScreenRect());
 }
 
+// The properties stay as the layer took them, and so does its sight, as it has not moved. A
+// layer that waits for its content, or draws while a paint is under way, or has its capture key
+// retained again with each item, takes the batch. Nothing else in the batch moves the layer or
+// its ancestors, so its old and new places are taken as a leaf's.
+bool ZXQtLayerRoot::RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem& item) {
+  if (!item.recolored || paint_depth_ > 0 || item.layer->AwaitsRecording()) return false;
+  ZXQtLayer* layer = Find(item.layer_id);
+  if (!layer || !layer->took_item_ || layer->awaits_content_ || layer->info_.global_key) {
+    return false;
+  }
+  const bool painted = !layer->unpainted_;
+  const QRectF old_rect = painted ? layer->ScreenRect() : QRectF();
+  const QRectF old_extent = layer->Extent();
+  if (!layer->info_.content.Refill(item.layer->display_list(), layer->id_)) return false;
+  NoteChanged(*layer);
+  if (painted) MarkDirty(old_rect);
+  if (layer->UpdateExtent()) layers_moved_ = true;
+  if (!painted || !IsSameRect(layer->Extent(), old_extent)) MarkDirty(layer->ScreenRect());
+  return true;
+}
+
 void ZXQtLayerRoot::UpdateLayerInfos(
     std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
+  if (items.size() == 1 && RecolorInPlace(items.front())) return;
   // The sight of the topmost layers is noted as they change: the clips above them are as the
   // batch leaves them. The sub layers of one parent come together, and see through the same clips.
   const ZXQtLayer* sight_parent = nullptr;
@@ -111,6 +133,7 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const QRectF bounds = ToQRectF(properties.bounds);
     const bool moves = !IsSameRect(bounds, layer->info_.bounds);
     SetProperties(*layer, properties);
+    layer->took_item_ = true;
     layer->info_.offscreen_children = properties.has_overlapping_rendering;
     if (moves) {
       const Moved moved{layer->parent_, bounds, item.layer};
