@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -1878,6 +1879,62 @@ TEST_F(PaintingTest, ANativeWidgetIsPaintedInASliverOfAClipThatIsFinerThanAPixel
     EXPECT_EQ(Screen().pixelColor(sliver), QColor(Qt::green));
   }
   EXPECT_TRUE(EqualsFullRepaint());
+}
+
+// A transform that doubles a field's height makes its pixels twice as tall as the window's. Under a
+// clip that keeps its first three rows, and so leaves it nowhere to take the mouse, the focused
+// field shows the third with its caret, which inverts the line beneath it. A repaint of the line
+// alone, one pixel high, holds half of that row and none of the field's pixels whole: the field
+// still shows there what a repaint of all shows.
+TEST_F(PaintingTest, AFocusedFieldThatATransformMagnifiesLooksTheSameInARepaintOfOneRow) {
+  // A caret that never blinks, for this test alone.
+  struct SteadyCaret {
+    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    ~SteadyCaret() { QApplication::setCursorFlashTime(flash_time); }
+    const int flash_time = QApplication::cursorFlashTime();
+  } steady_caret;
+  BlockView* line = nullptr;
+  const ZXMutableValue<Dp> clip_height(60);
+  Show([&] {
+    Tile(Color::Blue(), 400, 300);
+    Stack(
+        "",
+        [&] {
+          Stack(
+              "",
+              [&] {
+                Stack(
+                    "", [&] { line = &Tile(Color::Red(), 200, 1); }, At(0, 5));
+                Stack(
+                    "",
+                    [] {
+                      Stack(
+                          "",
+                          [] {
+                            ZXTextField(TextFieldState::Create("HHHHHHHH"),
+                                        TextFieldModifier().Size(120, 12).Color(Color::Black()));
+                          },
+                          Modifier().Scale(1.0, 2.0));
+                    },
+                    At(0, 6));
+              },
+              Modifier()
+                  .Width(200)
+                  .Height(clip_height)
+                  .ClipToBounds()
+                  .WrapContentSize(Alignment::TopStart(), /*unbounded=*/true));
+        },
+        At(100, 10));
+  });
+  // Focused while it still takes the mouse.
+  Click({110, 22});
+  ASSERT_TRUE(root().findChild<QLineEdit*>()->hasFocus());
+  clip_height.Set(6);  // The field's first three rows, drawn over 10 to 16.
+  ASSERT_TRUE(EqualsFullRepaint());
+  for (const Color color : {Color::Green(), Color::Red()}) {
+    line->Recolor(color);
+    EXPECT_TRUE(EqualsFullRepaint()) << testing::PrintToString(color);
+  }
 }
 
 TEST_F(PaintingTest, ThePlainChildrenOfANativeWidgetArePaintedWithIt) {

@@ -127,18 +127,21 @@ QPointF OnWholePixels(const QPainter& painter, QPointF at) {
   return {on_device_pixel(at.x()), on_device_pixel(at.y())};
 }
 
-void RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
+// Answers false where the widget went through a pixmap instead.
+bool RenderDirectly(QWidget& widget, QPainter* painter, const QRect& part) {
   const QRect reach =
       painter->hasClipping() ? part & painter->clipBoundingRect().toAlignedRect() : part;
-  if (reach.isEmpty()) return;
+  if (reach.isEmpty()) return true;
   // `render` keeps to the whole pixels of the painter's clip, and takes a clip that holds none for
   // no clip at all. A sliver finer than a pixel, which a finer device still shows, or the sliver
   // of a rounded corner holds none, and would leave the widget unclipped: a pixmap is drawn within
   // the painter's exact clip instead.
   if (painter->hasClipping() && (painter->clipRegion() & reach).isEmpty()) {
-    return RenderThroughPixmap(widget, painter, reach);
+    RenderThroughPixmap(widget, painter, reach);
+    return false;
   }
   Render(widget, painter, reach.topLeft(), reach);
+  return true;
 }
 
 }  // namespace
@@ -443,7 +446,11 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   if (transform.type() > QTransform::TxTranslate) {
     // A caret inverts what lies under it, and in a pixmap nothing does.
     if (painter->opacity() == 1 && HoldsFocus(*AsQWidget())) {
-      RenderDirectly(*AsQWidget(), painter, part);
+      // A transform that magnifies the widget makes its pixels larger than the window's: a repaint
+      // of a row of those, as of a line beside the widget, may hold none of them whole, and the
+      // pixmap that then draws the widget shows it otherwise than a repaint of more. The widget is
+      // repainted where it lies, in whole pixels of its own.
+      if (!RenderDirectly(*AsQWidget(), painter, part)) RepaintWhereShown(/*during_paint=*/true);
     } else {
       RenderThroughPixmap(*AsQWidget(), painter, part);
     }
