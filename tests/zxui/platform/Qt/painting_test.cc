@@ -442,10 +442,18 @@ TEST_F(PaintingTest, ARecolouredBackgroundShowsItsColourWhateverChangesWithIt) {
       {"moved", [&](int frame) { x.Set(3 + 3 * frame); }},
       {"beside a recoloured neighbour",
        [&](int frame) { neighbour.Set(frame % 2 == 0 ? Color::Green() : Color::Black()); }},
+      // The neighbour comes first and takes its colour in place; the batch takes the box.
+      {"widened beside a recoloured neighbour",
+       [&](int frame) {
+         neighbour.Set(frame % 2 == 0 ? Color::Green() : Color::Black());
+         width.Set(44 + 4 * frame);
+       }},
   };
-  // The box's colour over the white root, at its opacity, along its row from edge to edge, and
-  // the white beside it.
+  // The box's colour over the white root, at its opacity, along its row from edge to edge, the
+  // white beside it, and the neighbour's colour.
   const auto expect_shown = [&](QColor color, const char* step, int frame) {
+    const QColor beside = QColor::fromRgba(neighbour.SnapshotValue().argb());
+    EXPECT_THAT(Pixel({70, 70}), LooksLike(beside)) << step << ", frame " << frame;
     const double opacity = alpha.SnapshotValue();
     const auto mix = [opacity](int channel) {
       return static_cast<int>(std::lround(channel * opacity + 255 * (1 - opacity)));

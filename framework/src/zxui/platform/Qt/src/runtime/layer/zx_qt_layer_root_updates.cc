@@ -93,8 +93,9 @@ void ZXQtLayerRoot::MarkWhereMoved(ZXQtLayer& layer, const OldPlace& old) {
 
 // The properties stay as the layer took them, and so does its sight, as it has not moved. A
 // layer that waits for its content, or draws while a paint is under way, or has its capture key
-// retained again with each item, takes the batch. Nothing else in the batch moves the layer or
-// its ancestors, so its old and new places are taken as a leaf's.
+// retained again with each item, takes the batch. Its old and new places are taken as a leaf's:
+// the layers recoloured before it have not moved either, and the batch that takes what follows
+// marks the whole places of the ancestors it moves.
 bool ZXQtLayerRoot::RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem& item) {
   if (!item.recolored || paint_depth_ > 0 || item.layer->AwaitsRecording()) return false;
   ZXQtLayer* layer = Find(item.layer_id);
@@ -114,7 +115,10 @@ bool ZXQtLayerRoot::RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem
 
 void ZXQtLayerRoot::UpdateLayerInfos(
     std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
-  if (items.size() == 1 && RecolorInPlace(items.front())) return;
+  // The layers that only took new colours in place, as the two buttons that a pointer leaves and
+  // enters, are refilled one by one; the batch takes the rest from the first that cannot be.
+  while (!items.empty() && RecolorInPlace(items.front())) items = items.subspan(1);
+  if (items.empty()) return;
   // The sight of the topmost layers is noted as they change: the clips above them are as the
   // batch leaves them. The sub layers of one parent come together, and see through the same clips.
   const ZXQtLayer* sight_parent = nullptr;
