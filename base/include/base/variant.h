@@ -247,6 +247,13 @@ class Variant {
   bool lent_ = false;  // A caller may still write through a reference, so a copy cannot share.
   bool above_int64_ = false;
   uint8_t text_size_ = 0;
+
+ protected:
+  // A byte that would otherwise be padding, and that the variant itself never reads, writes or
+  // copies: a class that extends a variant may keep a flag of its own there without growing.
+  uint8_t holder_byte_ = 0;
+
+ private:
   uint16_t pointer_type_ = 0;  // Of `shared_`, for a shared pointer.
 };
 

@@ -160,6 +160,42 @@ TEST(ValueTest, AConstantReadsObservesAndDerivesLikeAnyValue) {
   EXPECT_FALSE(constant);  // NOLINT(bugprone-use-after-move): a moved-from handle is empty.
 }
 
+// A constant is told from a handle without one by a flag of its own, which must follow the value
+// through every move: a null constant is still a constant, and what is moved over one replaces it.
+TEST(ValueTest, AConstantOfAnyValueMovesAndIsReplacedWhole) {
+  const LogCapture log;
+  const auto node = [](int n) {
+    return ZXObservableObject(Variant(n)).Map([](const Variant& value) { return value; });
+  };
+  const Variant cases[] = {Variant(), Variant(7), Variant("a text too long to be kept inline"),
+                           Variant(std::make_shared<int>(3))};
+  for (const Variant& value : cases) {
+    SCOPED_TRACE(value.ToString());
+    ZXObservableObject constant(value);
+    EXPECT_TRUE(constant);
+    EXPECT_TRUE(constant.IsStateless());
+    EXPECT_EQ(constant.Value(), value);
+
+    ZXObservableObject moved(std::move(constant));
+    EXPECT_FALSE(constant);  // NOLINT(bugprone-use-after-move): a moved-from handle is empty.
+    EXPECT_EQ(moved.Value(), value);
+
+    ZXObservableObject assigned = node(1);
+    assigned = std::move(moved);
+    EXPECT_FALSE(moved);  // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(assigned);
+    EXPECT_EQ(assigned.Value(), value);
+    EXPECT_EQ(assigned.Clone().Value(), value);
+
+    assigned = node(2);
+    EXPECT_EQ(assigned.Value(), Variant(2));
+    assigned = ZXObservableObject(value);
+    assigned = ZXObservableObject();
+    EXPECT_FALSE(assigned);
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 // Most of a view's modifier values are constants, so they must not cost a node each.
 TEST(ValueTest, ConstantsAndTheirCopiesTakeNoHeap) {
   constexpr int kCount = 1000;

@@ -23,10 +23,13 @@ struct ZXObservableObjectContext final : ZXContext {
 
 using Context = ZXObservableObjectContext;
 
+// The constant's flag lives in the variant's spare byte: property entries, semantics nodes and
+// elements each hold handles, and a word more in each is felt in every view.
+static_assert(sizeof(ZXObservableObject) == 5 * sizeof(void*));
+
 }  // namespace
 
-ZXObservableObject::ZXObservableObject(Variant value)
-    : constant_(std::move(value)), holds_constant_(true) {}
+ZXObservableObject::ZXObservableObject(Variant value) : constant_(std::move(value)) {}
 
 ZXObservableObject::ZXObservableObject(std::weak_ptr<framework::Observable> cell)
     : ZXObservableObject(std::make_shared<ZXProxyObservable>(std::move(cell))) {}
@@ -35,27 +38,24 @@ ZXObservableObject::ZXObservableObject(std::shared_ptr<ZXObservable> observable)
     : ZXContextObject(observable ? new Context(std::move(observable)) : nullptr) {}
 
 ZXObservableObject::ZXObservableObject(ZXObservableObject&& other) noexcept
-    : ZXContextObject(std::move(other)),
-      constant_(std::move(other.constant_)),
-      holds_constant_(std::exchange(other.holds_constant_, false)) {}
+    : ZXContextObject(std::move(other)), constant_(std::move(other.constant_)) {}
 
 ZXObservableObject& ZXObservableObject::operator=(ZXObservableObject&& other) noexcept {
   if (this == &other) return *this;
   ZXContextObject::operator=(std::move(other));
   constant_ = std::move(other.constant_);
-  holds_constant_ = std::exchange(other.holds_constant_, false);
   return *this;
 }
 
 ZXObservableObject::~ZXObservableObject() = default;
 
 ZXObservableObject ZXObservableObject::Clone() const {
-  if (holds_constant_) return ZXObservableObject(constant_);
+  if (constant_.held()) return ZXObservableObject(Variant(constant_));
   return IsContextNull() ? ZXObservableObject() : ZXObservableObject(AsObservable());
 }
 
 const Variant& ZXObservableObject::Value() const {
-  if (holds_constant_) return constant_;
+  if (constant_.held()) return constant_;
   if (const Context* context = GetContext<Context>()) return context->observable->Value();
   KLOG(kError) << "invalid ZXObservableObject";
   return framework::GetEmptyVariant();
@@ -64,12 +64,12 @@ const Variant& ZXObservableObject::Value() const {
 std::string ZXObservableObject::ValueAsStr() const { return Value().AsStr(); }
 
 bool ZXObservableObject::IsStateless() const {
-  return holds_constant_ || IsContextNull() || !GetContext<Context>()->observable->CanChange();
+  return constant_.held() || IsContextNull() || !GetContext<Context>()->observable->CanChange();
 }
 
 void ZXObservableObject::AsObserver(Observer callback, bool notify_now) {
   // A constant never notifies, but `Replay` must find the callback.
-  if (holds_constant_) MakeConstantNode();
+  if (constant_.held()) MakeConstantNode();
   const Context* context = GetContext<Context>();
   if (notify_now && callback) {
     if (const Variant current = Value(); !current.IsNull()) {
@@ -161,10 +161,9 @@ Variant ZXObservableObject::AnyTrue(const Values& values) {
 
 std::shared_ptr<ZXObservable> ZXObservableObject::AsObservable() const {
   if (const Context* context = GetContext<Context>()) return context->observable;
-  return std::make_shared<ZXOnceObservable>(holds_constant_ ? constant_ : Variant());
+  return std::make_shared<ZXOnceObservable>(constant_.held() ? Variant(constant_) : Variant());
 }
 
 void ZXObservableObject::MakeConstantNode() {
-  ResetContext(new Context(std::make_shared<ZXOnceObservable>(std::exchange(constant_, {}))));
-  holds_constant_ = false;
+  ResetContext(new Context(std::make_shared<ZXOnceObservable>(constant_.Release())));
 }

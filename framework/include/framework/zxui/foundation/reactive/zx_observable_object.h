@@ -54,7 +54,7 @@ class ZXObservableObject : public ZXContextObject {
   ZXObservableObject& operator=(ZXObservableObject&& other) noexcept;
   ~ZXObservableObject() override;
 
-  explicit operator bool() const { return holds_constant_ || !IsContextNull(); }
+  explicit operator bool() const { return constant_.held() || !IsContextNull(); }
 
   // Another handle on the same observable, without a subscription.
   [[nodiscard]] ZXObservableObject Clone() const;
@@ -116,9 +116,30 @@ class ZXObservableObject : public ZXContextObject {
   // Turns a constant kept in the handle into a node of its own.
   void MakeConstantNode();
 
+  // A constant kept in the handle. Whether it holds one is a flag in the variant's spare byte, so
+  // that a handle stays five words: a null constant is still a constant.
+  class HeldConstant : public Variant {
+   public:
+    HeldConstant() = default;
+    explicit HeldConstant(Variant value) : Variant(std::move(value)) { holder_byte_ = 1; }
+    // Takes the other's constant, if any, and leaves the other without one.
+    HeldConstant(HeldConstant&& other) noexcept : Variant(std::move(other)) {
+      holder_byte_ = std::exchange(other.holder_byte_, 0);
+    }
+    HeldConstant& operator=(HeldConstant&& other) noexcept {
+      Variant::operator=(std::move(other));
+      holder_byte_ = std::exchange(other.holder_byte_, 0);
+      return *this;
+    }
+    bool held() const { return holder_byte_ != 0; }
+    // Gives the value away and holds no constant any more.
+    Variant Release() {
+      holder_byte_ = 0;
+      return std::exchange(static_cast<Variant&>(*this), Variant());
+    }
+  };
   // Most values are constants, which would otherwise cost a node and a context on the heap.
-  Variant constant_;
-  bool holds_constant_ = false;
+  HeldConstant constant_;
   template <typename Handles>
   static std::vector<std::shared_ptr<ZXObservable>> ObservablesOf(const Handles& handles);
 };
