@@ -60,6 +60,7 @@ void LayoutNode::MeasureChain(const Constraints& constraints) {
   // Something inside may ask for another pass while it is measured, so the mark is cleared first.
   traits_.Set(Trait::kMeasuring).Unset(Trait::kNeedsMeasure);
   UpdateMeasureChildren();
+  measure_policy_->ExpectMeasure();
   MeasureAround(inner_chain_, constraints);
   traits_.Unset(Trait::kMeasuring).Unset(Trait::kNewConstraintsOnly).Set(Trait::kNeedsPlace);
   if (owner_) measured_traversal_ = owner_->traversal_count();

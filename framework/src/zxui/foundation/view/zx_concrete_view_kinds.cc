@@ -1,6 +1,7 @@
 // The leaf and the contentable concrete view.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "framework/zxui/foundation/view/zx_concrete_view.h"
@@ -25,6 +26,16 @@ LeafConcreteView::LeafConcreteView(LeafConcreteViewContext* context, NativeView*
                                    ModifierObject&& modifier, ZXEnvironmentObject environment)
     : ConcreteView(context, ViewTraits::kNone, native_view, std::move(modifier),
                    std::move(environment)) {}
+
+void LeafConcreteView::ExpectMeasure() const {
+  // Its measure begins with the first few lines of the object: the table of its functions and
+  // the state that answers for the size.
+  constexpr size_t kLines = 4;
+  constexpr size_t kLine = 64;
+  if (const auto* native_view = reinterpret_cast<const char*>(GetNativeView())) {
+    for (size_t line = 0; line < kLines; ++line) __builtin_prefetch(native_view + line * kLine);
+  }
+}
 
 MeasureResult LeafConcreteView::PerformMeasure(Measurables*, const Constraints& constraints) {
   double width = 0;

@@ -120,6 +120,9 @@ class LeafConcreteView : public ConcreteView {
   LeafConcreteView(LeafConcreteViewContext* context, NativeView* native_view,
                    ModifierObject&& modifier, ZXEnvironmentObject environment);
 
+  // The native view, which decides the size, lies in an allocation of its own that a long list
+  // reaches in no order a cache can foresee.
+  void ExpectMeasure() const final;
   MeasureResult PerformMeasure(Measurables* children, const Constraints& constraints) override;
   double PerformMeasureNegotiation(Measurables* children, NegotiationMode mode,
                                    double size) override;
