@@ -528,6 +528,38 @@ TEST_F(AccessibilityTest, ActionsFocusAndPressTheirViews) {
   EXPECT_EQ(presses, 1);
 }
 
+// A reader's action runs client code twice, the focus handlers and then the press, and either may
+// close the page; nothing of it is touched afterwards.
+TEST_F(AccessibilityTest, AnActionMayDeleteTheRootFromEitherHandler) {
+  enum class Closer { kPress, kFocusBeforeAPress, kFocusAlone };
+  for (const Closer closer : {Closer::kPress, Closer::kFocusBeforeAPress, Closer::kFocusAlone}) {
+    SCOPED_TRACE(static_cast<int>(closer));
+    QPointer<ZXQtViewRoot> page;
+    int presses = 0;
+    Show([&] {
+      Block("", 40, 20,
+            Modifier()
+                .SemanticsText("Add")
+                .OnFocusEvent([&](const FocusState& state) {
+                  if (state.IsFocused() && closer != Closer::kPress) delete page.data();
+                })
+                .Clickable([&] {
+                  ++presses;
+                  if (closer == Closer::kPress) delete page.data();
+                }));
+    });
+    QAccessibleInterface* add = Named("Add");
+    ASSERT_NE(add, nullptr);
+    page = &root();
+    add->actionInterface()->doAction(closer == Closer::kFocusAlone
+                                         ? QAccessibleActionInterface::setFocusAction()
+                                         : QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(presses, closer == Closer::kPress ? 1 : 0);
+  }
+}
+
 TEST_F(AccessibilityTest, AChangeAnnouncesTheNameOfThatNodeAlone) {
   const ZXMutableValue<std::string> typed("A");
   Show([&] {
