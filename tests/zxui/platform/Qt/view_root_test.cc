@@ -560,6 +560,31 @@ TEST_F(AccessibilityTest, AnActionMayDeleteTheRootFromEitherHandler) {
   }
 }
 
+// A reader works on its own time, and may edit through a field's node after the field has gone,
+// before the node goes with it.
+TEST_F(AccessibilityTest, AReadersEditOfAFieldThatHasGoneIsIgnored) {
+  const auto state = TextFieldState::Create("Ada");
+  const ZXMutableValue<bool> shown(true);
+  Show([&] {
+    ZXIf(shown, [&] {
+      ZXTextField(state, TextFieldModifier().SemanticsHints("Your name").Size(200, 30));
+    });
+  });
+  QAccessibleInterface* field = Named("Your name");
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(field->editableTextInterface(), nullptr);
+  shown.Set(false);
+  Settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(root().findChild<QLineEdit*>(), nullptr);
+  ASSERT_TRUE(field->isValid());
+
+  field->editableTextInterface()->insertText(0, "x");
+  field->editableTextInterface()->deleteText(0, 1);
+  EXPECT_EQ(field->textInterface()->text(0, -1), "");
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "Ada");
+}
+
 TEST_F(AccessibilityTest, AChangeAnnouncesTheNameOfThatNodeAlone) {
   const ZXMutableValue<std::string> typed("A");
   Show([&] {
