@@ -528,6 +528,63 @@ TEST_F(AccessibilityTest, ActionsFocusAndPressTheirViews) {
   EXPECT_EQ(presses, 1);
 }
 
+// A reader's action runs client code twice, the focus handlers and then the press, and either may
+// close the page; nothing of it is touched afterwards.
+TEST_F(AccessibilityTest, AnActionMayDeleteTheRootFromEitherHandler) {
+  enum class Closer { kPress, kFocusBeforeAPress, kFocusAlone };
+  for (const Closer closer : {Closer::kPress, Closer::kFocusBeforeAPress, Closer::kFocusAlone}) {
+    SCOPED_TRACE(static_cast<int>(closer));
+    QPointer<ZXQtViewRoot> page;
+    int presses = 0;
+    Show([&] {
+      Block("", 40, 20,
+            Modifier()
+                .SemanticsText("Add")
+                .OnFocusEvent([&](const FocusState& state) {
+                  if (state.IsFocused() && closer != Closer::kPress) delete page.data();
+                })
+                .Clickable([&] {
+                  ++presses;
+                  if (closer == Closer::kPress) delete page.data();
+                }));
+    });
+    QAccessibleInterface* add = Named("Add");
+    ASSERT_NE(add, nullptr);
+    page = &root();
+    add->actionInterface()->doAction(closer == Closer::kFocusAlone
+                                         ? QAccessibleActionInterface::setFocusAction()
+                                         : QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(presses, closer == Closer::kPress ? 1 : 0);
+  }
+}
+
+// A reader works on its own time, and may edit through a field's node after the field has gone,
+// before the node goes with it.
+TEST_F(AccessibilityTest, AReadersEditOfAFieldThatHasGoneIsIgnored) {
+  const auto state = TextFieldState::Create("Ada");
+  const ZXMutableValue<bool> shown(true);
+  Show([&] {
+    ZXIf(shown, [&] {
+      ZXTextField(state, TextFieldModifier().SemanticsHints("Your name").Size(200, 30));
+    });
+  });
+  QAccessibleInterface* field = Named("Your name");
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(field->editableTextInterface(), nullptr);
+  shown.Set(false);
+  Settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(root().findChild<QLineEdit*>(), nullptr);
+  ASSERT_TRUE(field->isValid());
+
+  field->editableTextInterface()->insertText(0, "x");
+  field->editableTextInterface()->deleteText(0, 1);
+  EXPECT_EQ(field->textInterface()->text(0, -1), "");
+  EXPECT_EQ(state->CollectTextAsStr().SnapshotValue(), "Ada");
+}
+
 TEST_F(AccessibilityTest, AChangeAnnouncesTheNameOfThatNodeAlone) {
   const ZXMutableValue<std::string> typed("A");
   Show([&] {

@@ -159,10 +159,12 @@ bool ViewRoot::PerformSemanticsAction(int64_t id, SemanticsAction action) {
   if (!merged || (layout_node() && IsCovered(*layout_node(), *merged))) return false;
   const LayoutNode* node = LayoutNodeOf(*merged);
   const auto target = node ? FirstFocusTarget(*node) : nullptr;
+  // The focus handlers may free this root, and the press then has nothing left to reach.
+  const auto self = AsWeak();
   if (!target || !target->RequestFocus()) return false;
   if (action == SemanticsAction::kFocus) return true;
+  if (!self) return false;
 
-  const auto self = AsWeak();
   const bool pressed = DispatchKeyEvent({KeyEventType::kKeyDown, KeyCode::kEnter});
   if (self) DispatchKeyEvent({KeyEventType::kKeyUp, KeyCode::kEnter});
   return pressed;

@@ -242,9 +242,11 @@ QString ZXQtAccessibleFieldText::textAfterOffset(int offset, QAccessible::TextBo
 void ZXQtAccessibleFieldText::replaceText(int start, int end, const QString& text) {
   auto* line = qobject_cast<QLineEdit*>(edit_.data());
   auto* lines = qobject_cast<QTextEdit*>(edit_.data());
-  if ((line && line->isReadOnly()) || (lines && lines->isReadOnly()) || !edit_->isEnabled()) return;
+  // A reader may still hold the node of a field whose edit has gone.
+  if (!line && !lines) return;
+  if ((line ? line->isReadOnly() : lines->isReadOnly()) || !edit_->isEnabled()) return;
   // A password's mask has its length, so offsets in it are offsets in the password.
-  const QString content = line ? line->text() : lines ? lines->toPlainText() : QString();
+  const QString content = line ? line->text() : lines->toPlainText();
   const auto [from, to] = Clamped(start, end, content);
   if (line) {
     line->setSelection(from, to - from);

@@ -128,6 +128,12 @@ bool OnlyScalesAndMoves(const QTransform& transform) {
   return transform.type() <= QTransform::TxScale && transform.isInvertible();
 }
 
+// Whether the edges of `rect` lie on whole pixels of its own coordinates.
+bool OnWholePixels(const QRectF& rect) {
+  return IsWhole(rect.left()) && IsWhole(rect.top()) && IsWhole(rect.right()) &&
+         IsWhole(rect.bottom());
+}
+
 // The device pixels nearest the edges of `rect`, which is in device pixels.
 QRectF NearestDevicePixels(const QRectF& rect) {
   return {QPointF(std::round(rect.left()), std::round(rect.top())),
@@ -162,12 +168,16 @@ bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect) {
   const QTransform to_device = painter->deviceTransform();
   if (!OnlyScalesAndMoves(to_device)) return false;
   const QRectF whole = NearestDevicePixels(to_device.mapRect(rect));
+  const QRectF clip = to_device.inverted().mapRect(whole);
   // A rectangle around the painter's whole clip, as a scroll view's is around a repaint of its
-  // window, would cut nothing.
-  if (painter->hasClipping() && whole.contains(to_device.mapRect(painter->clipBoundingRect()))) {
+  // window, would cut nothing. A widget rendered under the clip takes it in the painter's own
+  // pixels, though, rounded: there a rectangle between two of them still rounds the clip, and its
+  // absence would draw the widget otherwise in a repaint of part of the window than of all of it.
+  if (painter->hasClipping() && OnWholePixels(clip) &&
+      whole.contains(to_device.mapRect(painter->clipBoundingRect()))) {
     return true;
   }
-  painter->setClipRect(to_device.inverted().mapRect(whole), Qt::IntersectClip);
+  painter->setClipRect(clip, Qt::IntersectClip);
   return true;
 }
 

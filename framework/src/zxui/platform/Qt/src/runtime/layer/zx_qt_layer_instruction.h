@@ -126,8 +126,9 @@ bool ClipToQuarterTurnedRect(QPainter* painter, const QRectF& rect);
 // if the painter only scales and moves it; leaves the clip alone otherwise. Qt clips to those
 // pixels while the clip it meets is a rectangle, and smooths the edges where it is not, which in
 // a repaint depends on how much of a rounded clip above lies in it: on whole device pixels the
-// rectangle clips alike either way. A rectangle that holds all of the clip is not added: Qt
-// replays every clip that the painter holds at each change of its render hints.
+// rectangle clips alike either way. A rectangle that holds all of the clip, on whole pixels of the
+// painter's own, is not added: Qt replays every clip that the painter holds at each change of its
+// render hints.
 bool ClipToRectOnDevicePixels(QPainter* painter, const QRectF& rect);
 
 template <LayerInstructionType kType>
