@@ -30,12 +30,16 @@ std::optional<int64_t> Length(const QString& path) {
   return info.isFile() ? std::optional<int64_t>(info.size()) : std::nullopt;
 }
 
-std::optional<std::string> Read(const QString& path) {
+// With a `max_size`, a file that holds more is not read, nor is more than that read of one that
+// grows meanwhile.
+std::optional<std::string> Read(const QString& path, std::optional<int64_t> max_size = {}) {
   // Only regular files: a pipe or a device might never end.
   QFile file(path);
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray content = file.readAll();
-  if (file.error() != QFile::NoError) return std::nullopt;
+  if (max_size && file.size() > *max_size) return std::nullopt;
+  const QByteArray content = max_size ? file.read(*max_size + 1) : file.readAll();
+  if (file.error() != QFile::NoError || (max_size && content.size() > *max_size))
+    return std::nullopt;
   return content.toStdString();
 }
 
@@ -127,6 +131,15 @@ std::optional<int64_t> GetAppResFileLength(const std::string& path) {
 
 std::optional<std::string> ReadAppResFileContent(const std::string& path) {
   return FSUtil::IsFSFilePath(path) ? FSUtil::ReadFSFile(path) : Read(QString::fromStdString(path));
+}
+
+std::optional<std::string> ReadAppResFileContent(const std::string& path, int64_t max_size) {
+  if (!FSUtil::IsFSFilePath(path)) return Read(QString::fromStdString(path), max_size);
+  // An entry of a pack inflates to no more than the size that it states.
+  if (FSUtil::GetFSFileLength(path).value_or(0) > max_size) return std::nullopt;
+  auto content = FSUtil::ReadFSFile(path);
+  if (content && std::ssize(*content) > max_size) return std::nullopt;
+  return content;
 }
 
 }  // namespace util::file

@@ -51,5 +51,7 @@ bool WriteFileContent(const std::string& path, std::string_view content);
 void EnumAppResDir(const std::string& dir, const EntryVisitor& visitor);
 std::optional<int64_t> GetAppResFileLength(const std::string& path);
 std::optional<std::string> ReadAppResFileContent(const std::string& path);
+// Empty as well when the file holds more than `max_size` bytes, of which no more are read.
+std::optional<std::string> ReadAppResFileContent(const std::string& path, int64_t max_size);
 
 }  // namespace util::file
