@@ -14,8 +14,9 @@ class MemoryMapping {
   virtual std::span<const uint8_t> Bytes() const = 0;
 };
 
-// Maps a file on the disk; an application resource, which cannot be mapped, is read into memory.
-// Null when the file is missing or empty.
+// The bytes that a file on the disk holds when it is opened, in a private sealed copy that nothing
+// written to the file, nor cutting it short, reaches afterwards; an application resource is read
+// into memory. Null when the file is missing, empty or grows while it is copied.
 std::unique_ptr<MemoryMapping> Mmap(const std::string& path);
 
 }  // namespace base::mmap_file

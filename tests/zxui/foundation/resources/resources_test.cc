@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -154,6 +155,19 @@ TEST_F(ResourcesTest, AnIndexThatInflatesTooFarIsRefusedUnread) {
   assets_ = Assets::Open("", AssetsFile::OfAppRes(path));
   EXPECT_EQ(Lookup({}), "(none)");
   EXPECT_THAT(log_.Errors(), testing::Contains(testing::StartsWith("refused packed file " + path)));
+}
+
+// The index is read for as long as its module lives: what the disk holds may change meanwhile.
+TEST_F(ResourcesTest, AnIndexChangedOrCutShortOnTheDiskKeepsWhatWasVerified) {
+  const std::string first = MakeAssetIndex({{kTitle, {{"first"}}}});
+  const std::string other = MakeAssetIndex({{kTitle, {{"other"}}}});
+  ASSERT_EQ(first.size(), other.size());
+  Open(first);
+  const std::string path = dir_.PathOf("resources.fb");
+  std::ofstream(path, std::ios::in | std::ios::out | std::ios::binary) << other;
+  EXPECT_EQ(Lookup({}), "first");
+  std::filesystem::resize_file(path, 0);
+  EXPECT_EQ(Lookup({}), "first");
 }
 
 TEST_F(ResourcesTest, AnUnusableIndexIsLoggedAndHoldsNothing) {
