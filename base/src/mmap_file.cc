@@ -42,13 +42,15 @@ class CopiedFile : public MemoryMapping {
 // with it, and a read beyond its end, once it was cut short, would kill the process with a bus
 // error; so what is mapped is a sealed copy, made of the bytes that the file held when it was
 // opened.
-std::optional<std::unique_ptr<MemoryMapping>> CopyFromDisk(const std::string& path) {
+std::optional<std::unique_ptr<MemoryMapping>> CopyFromDisk(const std::string& path,
+                                                           int64_t max_size) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return std::nullopt;
   const ScopeExit close_file([descriptor] { close(descriptor); });
 
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (status.st_size > max_size) return nullptr;
   int code = 0;
   auto copy = SealedCopy::Make(descriptor, path, status.st_size, code);
   if (!copy || copy->bytes().empty()) return nullptr;
@@ -57,9 +59,9 @@ std::optional<std::unique_ptr<MemoryMapping>> CopyFromDisk(const std::string& pa
 
 }  // namespace
 
-std::unique_ptr<MemoryMapping> Mmap(const std::string& path) {
-  if (auto copy = CopyFromDisk(path)) return std::move(*copy);
-  const auto content = util::file::ReadAppResFileContent(path);
+std::unique_ptr<MemoryMapping> Mmap(const std::string& path, int64_t max_size) {
+  if (auto copy = CopyFromDisk(path, max_size)) return std::move(*copy);
+  const auto content = util::file::ReadAppResFileContent(path, max_size);
   return content && !content->empty() ? std::make_unique<CopiedFile>(*content) : nullptr;
 }
 

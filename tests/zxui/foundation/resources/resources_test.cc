@@ -181,6 +181,14 @@ TEST_F(ResourcesTest, AnUnusableIndexIsLoggedAndHoldsNothing) {
                                                       ", md5 = " + util::crypto::Md5("abcd")));
 }
 
+TEST_F(ResourcesTest, AnIndexLargerThanAnyIndexCanBeIsLeftUnread) {
+  const std::string path = dir_.Write("resources.fb", "");
+  std::filesystem::resize_file(path, FLATBUFFERS_MAX_BUFFER_SIZE);
+  assets_ = Assets::Open(dir_.path(), AssetsFile::Of(path));
+  EXPECT_EQ(Lookup({}), "(none)");
+  EXPECT_THAT(log_.Errors(), ElementsAre("null buffer: " + path));
+}
+
 TEST_F(ResourcesTest, AValidIndexMayLackAnyField) {
   using namespace asset_index;
   flatbuffers::FlatBufferBuilder out;
