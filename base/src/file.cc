@@ -113,6 +113,9 @@ void EnumDir(const std::string& dir, const EntryVisitor& visitor) {
 
 std::optional<int64_t> GetFileLength(const std::string& path) { return Length(DiskPath(path)); }
 std::optional<std::string> ReadFileContent(const std::string& path) { return Read(DiskPath(path)); }
+std::optional<std::string> ReadFileContent(const std::string& path, int64_t max_size) {
+  return Read(DiskPath(path), max_size);
+}
 
 bool WriteFileContent(const std::string& path, std::string_view content) {
   QSaveFile file(DiskPath(path));
