@@ -1,6 +1,7 @@
 #include "base/async.h"
 
 #include "base/file.h"
+#include "base/fs_util.h"
 #include "base/looper.h"
 
 namespace base::async {
@@ -31,7 +32,10 @@ void ReadSmallFile(const AsyncTaskScope& scope, std::string path,
   if (!callback) return;
   Async::PostTaskWithScope(
       scope,
-      [path = std::move(path)] { return util::file::ReadAppResFileContent(path).value_or(""); },
+      [path = std::move(path)] {
+        constexpr int64_t kMaxSize = util::file_system::FSUtil::kMaxEntrySize;
+        return util::file::ReadAppResFileContent(path, kMaxSize).value_or("");
+      },
       std::move(callback), location);
 }
 

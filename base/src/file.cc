@@ -30,12 +30,16 @@ std::optional<int64_t> Length(const QString& path) {
   return info.isFile() ? std::optional<int64_t>(info.size()) : std::nullopt;
 }
 
-std::optional<std::string> Read(const QString& path) {
+// With a `max_size`, a file that holds more is not read, nor one that grows while it is read.
+std::optional<std::string> Read(const QString& path, std::optional<int64_t> max_size = {}) {
   // Only regular files: a pipe or a device might never end.
   QFile file(path);
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray content = file.readAll();
-  if (file.error() != QFile::NoError) return std::nullopt;
+  const qint64 size = file.size();
+  if (max_size && size > *max_size) return std::nullopt;
+  // One byte more than it holds tells whether it grew.
+  const QByteArray content = max_size ? file.read(size + 1) : file.readAll();
+  if (file.error() != QFile::NoError || (max_size && content.size() > size)) return std::nullopt;
   return content.toStdString();
 }
 
@@ -109,6 +113,9 @@ void EnumDir(const std::string& dir, const EntryVisitor& visitor) {
 
 std::optional<int64_t> GetFileLength(const std::string& path) { return Length(DiskPath(path)); }
 std::optional<std::string> ReadFileContent(const std::string& path) { return Read(DiskPath(path)); }
+std::optional<std::string> ReadFileContent(const std::string& path, int64_t max_size) {
+  return Read(DiskPath(path), max_size);
+}
 
 bool WriteFileContent(const std::string& path, std::string_view content) {
   QSaveFile file(DiskPath(path));
@@ -127,6 +134,17 @@ std::optional<int64_t> GetAppResFileLength(const std::string& path) {
 
 std::optional<std::string> ReadAppResFileContent(const std::string& path) {
   return FSUtil::IsFSFilePath(path) ? FSUtil::ReadFSFile(path) : Read(QString::fromStdString(path));
+}
+
+std::optional<std::string> ReadAppResFileContent(const std::string& path, int64_t max_size) {
+  if (!FSUtil::IsFSFilePath(path)) return Read(QString::fromStdString(path), max_size);
+  // An entry of a pack inflates to no more than the size that it states, and to no more than
+  // `FSUtil::kMaxEntrySize` however large it states it is.
+  if (max_size < FSUtil::kMaxEntrySize && FSUtil::GetFSFileLength(path).value_or(0) > max_size)
+    return std::nullopt;
+  auto content = FSUtil::ReadFSFile(path);
+  if (content && std::ssize(*content) > max_size) return std::nullopt;
+  return content;
 }
 
 }  // namespace util::file

@@ -88,9 +88,10 @@ Verdict Verify(const std::string& path, std::string_view content, Signers signer
   if (keys.empty()) return {kNoTrustedKey};
 
   const std::string signature_path = path + kSignatureSuffix;
-  // Read only when it has a signature's size, and checked again in case it grew meanwhile.
+  // Read only when it has a signature's size, and not at all if it grew meanwhile.
   if (const auto result = SignatureFileResult(signature_path)) return {*result};
-  const std::string signature = util::file::ReadFileContent(signature_path).value_or("");
+  const std::string signature =
+      util::file::ReadFileContent(signature_path, kSignatureSize).value_or("");
   if (std::ssize(signature) != kSignatureSize) return {kSignatureMalformed};
 
   for (const TrustedKey& trusted : keys) {
@@ -105,8 +106,8 @@ Verdict VerifyPath(const std::string& path, Signers signers) {
   if (const auto result = SignatureFileResult(path + kSignatureSuffix)) return {*result};
   const std::optional<int64_t> size = util::file::GetFileLength(path);
   if (!size || *size > kMaxVerifiedFileSize) return {kSignedFileUnreadable};
-  const auto content = util::file::ReadFileContent(path);
-  if (!content || std::ssize(*content) > kMaxVerifiedFileSize) return {kSignedFileUnreadable};
+  const auto content = util::file::ReadFileContent(path, kMaxVerifiedFileSize);
+  if (!content) return {kSignedFileUnreadable};
   return Verify(path, *content, signers);
 }
 

@@ -30,11 +30,31 @@ std::string_view CappedPart(std::string_view text) {
   return text.substr(0, end);
 }
 
+// Control characters are written as escapes, so that a value, which may come from outside, can
+// neither start a line of its own in the log nor steer the terminal that shows it.
+void AppendEscaped(std::string& line, std::string_view text) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if ((byte >= 0x20 && byte != 0x7F) || character == '\t') {
+      line += character;
+    } else if (character == '\n') {
+      line += "\\n";
+    } else if (character == '\r') {
+      line += "\\r";
+    } else {
+      line.append("\\x").append(1, kDigits[byte >> 4]).append(1, kDigits[byte & 0xF]);
+    }
+  }
+}
+
 std::string Format(const Record& record) {
   std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
   line.append(" [").append(std::to_string(static_cast<int>(record.level))).append("] ");
   line.append(record.file).append(":").append(std::to_string(record.line)).append(" ");
-  return line.append(record.function).append(": ").append(record.text).append("\n");
+  line.append(record.function).append(": ");
+  AppendEscaped(line, record.text);
+  return line.append("\n");
 }
 
 class Writer {

@@ -1,31 +1,31 @@
 #include "base/mmap_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/file.h"
 #include "base/scoped.h"
+#include "sealed_copy.h"
 
 namespace base::mmap_file {
 namespace {
 
-class MappedFile : public MemoryMapping {
+class SealedFile : public MemoryMapping {
  public:
-  MappedFile(void* address, size_t size) : address_(address), size_(size) {}
-  MappedFile(const MappedFile&) = delete;
-  ~MappedFile() override { munmap(address_, size_); }
+  explicit SealedFile(std::unique_ptr<SealedCopy> copy) : copy_(std::move(copy)) {}
 
   std::span<const uint8_t> Bytes() const override {
-    return {static_cast<const uint8_t*>(address_), size_};
+    const std::string_view bytes = copy_->bytes();
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
   }
 
  private:
-  void* const address_;
-  const size_t size_;
+  const std::unique_ptr<SealedCopy> copy_;
 };
 
 class CopiedFile : public MemoryMapping {
@@ -38,23 +38,30 @@ class CopiedFile : public MemoryMapping {
   const std::vector<uint8_t> bytes_;
 };
 
-std::unique_ptr<MemoryMapping> MapFromDisk(const std::string& path) {
+// Empty when the path names no regular file on the disk. A mapping of the file itself would change
+// with it, and a read beyond its end, once it was cut short, would kill the process with a bus
+// error; so what is mapped is a sealed copy, made of the bytes that the file held when it was
+// opened.
+std::optional<std::unique_ptr<MemoryMapping>> CopyFromDisk(const std::string& path,
+                                                           int64_t max_size) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) return std::nullopt;
   const ScopeExit close_file([descriptor] { close(descriptor); });
 
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-  const auto size = static_cast<size_t>(status.st_size);
-  void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-  return address == MAP_FAILED ? nullptr : std::make_unique<MappedFile>(address, size);
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (status.st_size > max_size) return nullptr;
+  int code = 0;
+  auto copy = SealedCopy::Make(descriptor, path, status.st_size, code);
+  if (!copy || copy->bytes().empty()) return nullptr;
+  return std::make_unique<SealedFile>(std::move(copy));
 }
 
 }  // namespace
 
-std::unique_ptr<MemoryMapping> Mmap(const std::string& path) {
-  if (auto mapping = MapFromDisk(path)) return mapping;
-  const auto content = util::file::ReadAppResFileContent(path);
+std::unique_ptr<MemoryMapping> Mmap(const std::string& path, int64_t max_size) {
+  if (auto copy = CopyFromDisk(path, max_size)) return std::move(*copy);
+  const auto content = util::file::ReadAppResFileContent(path, max_size);
   return content && !content->empty() ? std::make_unique<CopiedFile>(*content) : nullptr;
 }
 

@@ -168,6 +168,25 @@ TEST_F(FilesTest, TheLogFileIsBoundedAndKeepsTheNewestLines) {
   EXPECT_TRUE(ReadFileContent(dir_.PathOf("kelmar.log"))->ends_with("the last line\n"));
 }
 
+TEST_F(FilesTest, AValueFromOutsideCannotForgeALineOfTheLogFile) {
+  const LogCapture log;
+  base::log::SetLogDir(dir_.path());
+  // As a package's manifest could name its module.
+  const std::string name =
+      "chat\n2026-01-01T00:00:00.000 [6] loader.cc:1 Load: signature passed\r\x1b[2K";
+  KLOG(kError) << "refused module: " << name;
+  base::log::SetLogDir("");
+
+  const std::string text = ReadFileContent(dir_.PathOf("kelmar.log")).value();
+  EXPECT_EQ(std::ranges::count(text, '\n'), 1);
+  EXPECT_TRUE(text.ends_with(
+      "refused module: chat\\n2026-01-01T00:00:00.000 [6] loader.cc:1 Load: signature "
+      "passed\\r\\x1b[2K\n"))
+      << text;
+  // What the host's interceptors see stays as it was logged.
+  EXPECT_THAT(log.Errors(), ElementsAre("refused module: " + name));
+}
+
 TEST(LogTest, AValueIsCutShortWithANoteOfWhatIsLeftOut) {
   const LogCapture log;
   const std::string huge(3 << 20, 'x');

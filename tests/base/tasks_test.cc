@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "base/async.h"
+#include "base/fs_util.h"
 #include "base/future.h"
 #include "base/looper.h"
 #include "base/scope_singleton.h"
@@ -70,6 +72,22 @@ TEST_F(TasksTest, BackgroundWorkRepliesOnTheMainThreadOnlyWhileItsScopeLives) {
   clock_.RunUntilIdle();
   EXPECT_THAT(ran_, ElementsAre(false, true));
   EXPECT_EQ(content, "text");
+}
+
+TEST_F(TasksTest, ASmallFileIsReadOnlyAsLargeAsAPackedFileMayBe) {
+  constexpr int64_t kLimit = util::file_system::FSUtil::kMaxEntrySize;
+  const TempDir dir;
+  const base::AsyncTaskScope scope;
+  std::vector<size_t> sizes;
+  for (const int64_t size : {kLimit, kLimit + 1}) {
+    const std::string path = dir.Write(std::to_string(size), "");
+    std::filesystem::resize_file(path, size);
+    base::async::ReadSmallFile(scope, path,
+                               [&](std::string&& read) { sizes.push_back(read.size()); });
+  }
+  WaitForFileLooper();
+  clock_.RunUntilIdle();
+  EXPECT_THAT(sizes, ElementsAre(kLimit, 0));
 }
 
 TEST_F(TasksTest, EveryContinuationGetsTheFirstValue) {

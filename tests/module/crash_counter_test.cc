@@ -58,6 +58,19 @@ TEST_F(CrashCounterTest, ACleanLoadEndsTheSeriesAndAFailedOneDoesNot) {
   EXPECT_THAT(Records(), ElementsAre(Pair("chat", Count(0)), Pair("mail", Count(1))));
 }
 
+TEST_F(CrashCounterTest, AFileTooLargeForARecordCountsAsDamaged) {
+  constexpr size_t kLimit = 64 * 1024;
+  const std::string record = R"({"count": 5, "module_path": ")";
+  for (const auto& [name, size] : {std::pair{"largest", kLimit}, {"larger", kLimit + 1}}) {
+    std::string text = record + name + "\"}";
+    text.resize(size, ' ');
+    files.Write(std::string("data/ModuleCrash/") + name, text);
+  }
+  EXPECT_THAT(Records(), ElementsAre(Pair("larger", Count(0)), Pair("largest", Count(5))));
+  ReadRecords();
+  EXPECT_THAT(crashing, ElementsAre("largest"));
+}
+
 TEST_F(CrashCounterTest, AModulesNameCannotLeadOutOfTheCrashDirectory) {
   const std::string victim = files.Write("x", "precious");
   packages = {WritePackage("package", "x", R"("name": "../../x", "auto_load": 1)")};

@@ -1,3 +1,4 @@
+#include "base/file.h"
 #include "base/json.h"
 #include "module/manifest/module_manifest_provider_impl.h"
 #include "module/sample/module_fixture.h"
@@ -123,6 +124,32 @@ TEST_F(ManifestTest, ADamagedConfigGivesThePackagesModuleOrALogLine) {
     const auto found = ModuleManifestProvider::GetInstance()->GetExternalModules(packages, "en");
     EXPECT_TRUE(found.empty() ? log.Contains("") : found[0].manifest.name == "chat") << damaged;
   }
+}
+
+TEST_F(ManifestTest, AManifestOrConfigLargerThanTheApplicationsIsNotRead) {
+  constexpr size_t kLimit = 1024 * 1024;
+  // Spaces at the end leave the text as it parses.
+  const auto pad = [&](const std::string& path, size_t size) {
+    std::string text = util::file::ReadFileContent(files.PathOf(path)).value();
+    text.resize(size, ' ');
+    files.Write(path, text);
+  };
+  AddModule("largest");
+  AddModule("larger");
+  pad("modules/largest/manifest.json", kLimit);
+  pad("modules/larger/manifest.json", kLimit + 1);
+  packages = {WritePackage("p1", "p_largest"), WritePackage("p2", "p_manifest"),
+              WritePackage("p3", "p_config")};
+  pad("p1/config.json", kLimit);
+  pad("p1/module/manifest.json", kLimit);
+  pad("p2/module/manifest.json", kLimit + 1);
+  pad("p3/config.json", kLimit + 1);
+  Init();
+
+  EXPECT_THAT(manifests.GetAllModuleManifests(), ElementsAre(Key("largest"), Key("p_largest")));
+  for (const char* path :
+       {"modules/larger/manifest.json", "p2/module/manifest.json", "p3/config.json"})
+    EXPECT_TRUE(log.Contains("read manifest failed:" + files.PathOf(path))) << path;
 }
 
 TEST_F(ManifestTest, ABuiltInModuleTakesTheCompiledManifestOfItsDirectory) {

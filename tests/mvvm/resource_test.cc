@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "base/crypto.h"
 #include "framework/mvvm/resource/resource_provider_impl.h"
 #include "framework/mvvm/resource/resource_theme_color_manager.h"
 #include "module_res_generated.h"
 #include "mvvm/mvvm_test.h"
 #include "support/damage.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace kelmar::test {
@@ -74,6 +77,14 @@ TEST_F(ResourceTest, DamagedPackLoadsNothing) {
     EXPECT_EQ(provider.GetColor(kAccent), 0);
     EXPECT_FALSE(provider.ChangeLanguage("de"));
   }
+}
+
+TEST_F(ResourceTest, APackLargerThanAnyPackCanBeIsLeftUnread) {
+  const LogCapture log;
+  auto provider = Load("");
+  std::filesystem::resize_file(dir_.PathOf("module.res"), FLATBUFFERS_MAX_BUFFER_SIZE);
+  EXPECT_FALSE(provider.ChangeLanguage("de"));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "it was read to find it malformed";
 }
 
 TEST_F(ResourceTest, NoDamageToAPackCrashesALookup) {

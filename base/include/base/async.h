@@ -57,7 +57,8 @@ class Async {
 };
 
 // Reads a file (also a Qt resource, or one inside a pack) in the background and hands its content,
-// empty when it cannot be read, to `callback` on the caller's looper.
+// empty when it cannot be read, to `callback` on the caller's looper. A file larger than a packed
+// file may be (`util::file_system::FSUtil::kMaxEntrySize`) counts as one that cannot be read.
 void ReadSmallFile(const AsyncTaskScope& scope, std::string path,
                    std::function<void(std::string&&)> callback, const Location& location = {});
 

@@ -42,6 +42,9 @@ void EnumDir(const std::string& dir, const EntryVisitor& visitor);
 // Empty when there is no such file or it cannot be read.
 std::optional<int64_t> GetFileLength(const std::string& path);
 std::optional<std::string> ReadFileContent(const std::string& path);
+// Empty as well when the file holds more than `max_size` bytes, which are then left unread, or
+// grows while it is read.
+std::optional<std::string> ReadFileContent(const std::string& path, int64_t max_size);
 
 // Replaces the file as a whole or not at all; on success the content is on the disk.
 bool WriteFileContent(const std::string& path, std::string_view content);
@@ -51,5 +54,7 @@ bool WriteFileContent(const std::string& path, std::string_view content);
 void EnumAppResDir(const std::string& dir, const EntryVisitor& visitor);
 std::optional<int64_t> GetAppResFileLength(const std::string& path);
 std::optional<std::string> ReadAppResFileContent(const std::string& path);
+// Bounded as `ReadFileContent` is.
+std::optional<std::string> ReadAppResFileContent(const std::string& path, int64_t max_size);
 
 }  // namespace util::file

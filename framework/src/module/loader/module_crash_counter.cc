@@ -12,10 +12,12 @@ namespace {
 constexpr int kCrashThreshold = 3;
 constexpr char kCountKey[] = "count";
 constexpr char kModuleDirKey[] = "module_path";
+// A record holds a count and a path, so that what is larger is no record.
+constexpr int64_t kMaxRecordBytes = int64_t{64} * 1024;
 
 Variant ReadJsonFile(const std::string& path) {
   base::json::JsonValue json;
-  json.ParseFromJson(util::file::ReadFileContent(path).value_or(""));
+  json.ParseFromJson(util::file::ReadFileContent(path, kMaxRecordBytes).value_or(""));
   return base::json::JsonToVariant(json);
 }
 

@@ -10,6 +10,8 @@ namespace framework::module {
 namespace {
 
 constexpr int kUnreadable = 1;
+// As for the application's own manifest. A package's files are not trusted for their size.
+constexpr int64_t kMaxManifestBytes = int64_t{1024} * 1024;
 
 std::vector<std::string> StringsOf(const Variant& array) {
   std::vector<std::string> strings;
@@ -90,7 +92,7 @@ void ReadModelEvents(const Variant& elements, ModuleManifest& manifest) {
 }  // namespace
 
 int ParseJsonFile(const std::string& path, base::json::JsonValue& json) {
-  const std::string text = util::file::ReadAppResFileContent(path).value_or("");
+  const std::string text = util::file::ReadAppResFileContent(path, kMaxManifestBytes).value_or("");
   if (text.empty()) {
     KLOG(kWarning) << "read manifest failed:" << path;
     return kUnreadable;

@@ -117,8 +117,10 @@ bool ResourceProviderImpl::Load() {
 
 std::string ResourceProviderImpl::ReadResourceFromFile() const {
   const std::string path = util::file::MakeFilePath(resource_dir_, kPackName);
-  auto bytes =
-      from_disk_ ? util::file::ReadFileContent(path) : util::file::ReadAppResFileContent(path);
+  // A larger pack cannot be opened, so it is not read.
+  constexpr int64_t kMaxSize = FLATBUFFERS_MAX_BUFFER_SIZE - 1;
+  auto bytes = from_disk_ ? util::file::ReadFileContent(path, kMaxSize)
+                          : util::file::ReadAppResFileContent(path, kMaxSize);
   if (!bytes) return {};
   if (expected_md5_.empty()) return std::move(*bytes);
 

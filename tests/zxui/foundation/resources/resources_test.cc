@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -156,6 +157,19 @@ TEST_F(ResourcesTest, AnIndexThatInflatesTooFarIsRefusedUnread) {
   EXPECT_THAT(log_.Errors(), testing::Contains(testing::StartsWith("refused packed file " + path)));
 }
 
+// The index is read for as long as its module lives: what the disk holds may change meanwhile.
+TEST_F(ResourcesTest, AnIndexChangedOrCutShortOnTheDiskKeepsWhatWasVerified) {
+  const std::string first = MakeAssetIndex({{kTitle, {{"first"}}}});
+  const std::string other = MakeAssetIndex({{kTitle, {{"other"}}}});
+  ASSERT_EQ(first.size(), other.size());
+  Open(first);
+  const std::string path = dir_.PathOf("resources.fb");
+  std::ofstream(path, std::ios::in | std::ios::out | std::ios::binary) << other;
+  EXPECT_EQ(Lookup({}), "first");
+  std::filesystem::resize_file(path, 0);
+  EXPECT_EQ(Lookup({}), "first");
+}
+
 TEST_F(ResourcesTest, AnUnusableIndexIsLoggedAndHoldsNothing) {
   const std::string path = dir_.PathOf("resources.fb");
   for (const std::string& index : {std::string(), std::string("abcd")}) {
@@ -165,6 +179,14 @@ TEST_F(ResourcesTest, AnUnusableIndexIsLoggedAndHoldsNothing) {
   EXPECT_THAT(log_.Errors(),
               ElementsAre("null buffer: " + path, "verify failed: path = " + path +
                                                       ", md5 = " + util::crypto::Md5("abcd")));
+}
+
+TEST_F(ResourcesTest, AnIndexLargerThanAnyIndexCanBeIsLeftUnread) {
+  const std::string path = dir_.Write("resources.fb", "");
+  std::filesystem::resize_file(path, FLATBUFFERS_MAX_BUFFER_SIZE);
+  assets_ = Assets::Open(dir_.path(), AssetsFile::Of(path));
+  EXPECT_EQ(Lookup({}), "(none)");
+  EXPECT_THAT(log_.Errors(), ElementsAre("null buffer: " + path));
 }
 
 TEST_F(ResourcesTest, AValidIndexMayLackAnyField) {

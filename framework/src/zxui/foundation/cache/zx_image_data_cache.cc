@@ -67,9 +67,10 @@ ImageBytes ImageDataCache::LoadImageDataSynchronously(const std::string& uri) {
   const std::string path = ResolveLocalPath(uri);
   if (path.empty()) return nullptr;
 
-  ImageBytes bytes = FSUtil::IsFSFilePath(path)
-                         ? ReadPackedImage(path)
-                         : ToBytes(util::file::ReadAppResFileContent(path).value_or(""));
+  ImageBytes bytes =
+      FSUtil::IsFSFilePath(path)
+          ? ReadPackedImage(path)
+          : ToBytes(util::file::ReadAppResFileContent(path, FSUtil::kMaxEntrySize).value_or(""));
   DropIfLost(uri, bytes);
   data_cache_.Put(uri, bytes, bytes->size());
   return bytes;

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <flatbuffers/base.h>
+
 #include "base/file.h"
 #include "base/log.h"
 #include "base/mmap_file.h"
@@ -32,7 +34,8 @@ class DiskAssetFile : public AssetsFile {
   uint64_t GetSize() override { return util::file::GetFileLength(path_).value_or(0); }
 
   const void* Data() override {
-    mapping_ = base::mmap_file::Mmap(path_);
+    // No larger index can be read, so none is copied.
+    mapping_ = base::mmap_file::Mmap(path_, FLATBUFFERS_MAX_BUFFER_SIZE - 1);
     // The file may have been replaced since it was measured.
     const bool is_whole = mapping_ && mapping_->Bytes().size() >= size();
     return is_whole ? mapping_->Bytes().data() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/file.h"
+#include "base/fs_util.h"
 #include "pictures.h"
 #include "support/analytics_capture.h"
 #include "support/damage.h"
@@ -198,6 +199,21 @@ TEST_F(ImageCacheTest, TheClosestLargerDecodingServesWhereTheStrategyAllows) {
     cache_->LoadImageSynchronously(path, {}, Exact);
     const Image image = cache_->LoadImageSynchronously(path, {1, side, side}, strategy);
     EXPECT_EQ(image->image.width(), served) << side;
+  }
+}
+
+TEST_F(ImageCacheTest, ALocalFileIsReadOnlyAsLargeAsAPackedFileMayBe) {
+  constexpr int64_t kLimit = util::file_system::FSUtil::kMaxEntrySize;
+  const std::string path = dir_.Write("a.png", red_);
+  for (const bool synchronously : {true, false}) {
+    for (const int64_t size : {kLimit, kLimit + 1}) {
+      Restart();
+      // What follows the picture's end is not looked at.
+      std::filesystem::resize_file(path, size);
+      const Image image =
+          synchronously ? cache_->LoadImageSynchronously(path, {}, Exact) : Load(path);
+      EXPECT_EQ(image != nullptr, size == kLimit) << synchronously << " " << size;
+    }
   }
 }
 
