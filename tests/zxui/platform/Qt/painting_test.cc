@@ -943,12 +943,13 @@ TEST_F(ScrolledGridTest, TextsThatWaitedThroughResizesPaintAtTheLastWidth) {
   }
 }
 
-// Texts that a change of width alone leaves out of sight come into it, without being placed anew,
+// Texts that changes of width alone leave out of sight come into it, without being placed anew,
 // as the clip above them grows, as the column is moved up over them, or as a sibling above them
-// shrinks, and are painted at the width that they have now, as a tree that was shown at that width
-// and in that state from the start paints them.
-TEST_F(ScrolledGridTest, TextsThatAWidthLeftOutOfSightPaintAtItWhenAnAncestorBringsThemIntoSight) {
-  constexpr int kWidth = 160;
+// shrinks. They are painted at the width that they have now, as a tree that was shown at that
+// width and in that state from the start paints them, also where a paint that Qt starts covers
+// only what lies beyond an earlier, narrower width.
+TEST_F(ScrolledGridTest, TextsThatWidthsLeftOutOfSightPaintAtTheLastWhenAnAncestorBringsThemIn) {
+  constexpr int kWidth = 360;
   constexpr int kLowRoot = 200;
   constexpr double kAbove = 180;
   struct State {
@@ -989,23 +990,27 @@ TEST_F(ScrolledGridTest, TextsThatAWidthLeftOutOfSightPaintAtItWhenAnAncestorBri
           });
     });
   };
+  const QRect beyond_narrow(kWidth / 2, 0, kWidth / 2, kRootSize.height());
   for (const Case& test : cases) {
     show(test.after);
     ResizeRoot({kWidth, test.after.root_height});
     const QImage expected = Screen();
 
     show(test.before);
-    ResizeRoot({kRootSize.width(), test.before.root_height});
-    Screen();
-    ResizeRoot({kWidth, test.before.root_height});
-    ASSERT_TRUE(EqualsFullRepaint()) << test.name;
+    // The first change of width tells which texts lie out of sight, which the later ones leave
+    // there, each wider than the last.
+    for (const int width : {kRootSize.width(), 160, 220, 300, kWidth}) {
+      ResizeRoot({width, test.before.root_height});
+      ASSERT_TRUE(EqualsFullRepaint()) << test.name << " " << width;
+    }
     if (test.after.root_height != test.before.root_height) {
       ResizeRoot({kWidth, test.after.root_height});
     }
     column_offset.Set(test.after.column_offset);
     above.Set(test.after.above);
     EXPECT_EQ(Screen(), expected) << test.name;
-    EXPECT_TRUE(EqualsFullRepaint()) << test.name;
+    root().update(beyond_narrow);
+    EXPECT_EQ(Screen(), expected) << test.name << ", painted again beyond the narrowest width";
   }
 }
 

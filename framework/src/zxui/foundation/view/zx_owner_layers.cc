@@ -25,6 +25,18 @@ uint32_t SendLayerOperations(OwnerContext& state) {
 void SettleProperties(RenderLayer& layer) {
   layer.ReScalarize();
   layer.MarkPropertiesAsClean();
+  layer.NotePropertiesSent();
+}
+
+// Takes the held back layers out of the list, each as it is taken.
+template <typename Each>
+void TakeHeldBack(OwnerContext& state, Each each) {
+  for (const auto& held : std::exchange(state.held_back_layers, {})) {
+    if (const std::shared_ptr<RenderLayer> layer = held.lock()) {
+      layer->NoteListedAsHeldBack(false);
+      each(layer);
+    }
+  }
 }
 
 // Converts to a layer's scalarized properties, so that the batch makes them in its own room rather
@@ -37,14 +49,25 @@ struct ScalarizedOf {
 };
 
 // The properties are copied into the batch as each layer is taken, while the layer is at hand: the
-// updates name only the copies, which hold for the whole call.
+// updates name only the copies, which hold for the whole call. With `held_back`, a layer whose
+// width alone changed where no width brings it into sight is listed there instead, until the
+// layers change otherwise: a resize changes the width of every text of a long list.
 template <typename TakeEach>
-uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_each) {
+uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_each,
+                        std::vector<std::weak_ptr<RenderLayer>>* held_back = nullptr) {
   std::vector<ScalarizedLayerProperties> properties;
   properties.reserve(most_layers);
   std::vector<LayerPropertiesUpdate> updates;
   updates.reserve(most_layers);
   take_each([&](const std::shared_ptr<RenderLayer>& layer) {
+    if (held_back && layer->MayHoldBackWidth()) {
+      layer->MarkPropertiesAsClean();
+      if (!layer->IsListedAsHeldBack()) {
+        layer->NoteListedAsHeldBack(true);
+        held_back->push_back(layer);
+      }
+      return;
+    }
     SettleProperties(*layer);
     layer->NoteListSent(false);
     updates.push_back({layer->id(), &properties.emplace_back(ScalarizedOf{*layer})});
@@ -54,13 +77,31 @@ uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_
   return count;
 }
 
-uint32_t SendChangedProperties(OwnerContext& state) {
+uint32_t SendChangedProperties(OwnerContext& state, bool hold_back) {
   LayerQueue& queue = state.changed_layer_properties;
   if (queue.empty()) return 0;
   // A layer that was drawn anew brings its properties along.
   queue.RemoveAllOf(state.dirty_layers);
-  return SendProperties(*state.root, queue.MostLayers(),
-                        [&queue](const auto& each) { queue.TakeEach(each); });
+  return SendProperties(
+      *state.root, queue.MostLayers(), [&queue](const auto& each) { queue.TakeEach(each); },
+      hold_back ? &state.held_back_layers : nullptr);
+}
+
+// Before the platform takes a change of the layers other than of the width of their bounds alone,
+// which may bring those held back into sight: they go with it, in the same traversal, and outside
+// one they go at once, ahead of it.
+void NoteGeometryChanged(OwnerContext& state) {
+  if (state.geometry_changed && state.traversing) return;
+  RenderLayer::NoteGeometryMayHaveChanged();
+  if (state.traversing) {
+    state.geometry_changed = true;
+    TakeHeldBack(state, [&state](const std::shared_ptr<RenderLayer>& layer) {
+      state.changed_layer_properties.Add(layer->id(), layer);
+    });
+  } else if (!state.held_back_layers.empty()) {
+    SendProperties(*state.root, state.held_back_layers.size(),
+                   [&state](const auto& each) { TakeHeldBack(state, each); });
+  }
 }
 
 // A batch reuses the room of the last one, as long as that is small; one that the platform starts
@@ -113,6 +154,7 @@ std::unique_ptr<View> EndWalk(OwnerContext& state) {
 void Record(OwnerContext& state, RenderLayerOperation operation) {
   if (!state.layer_tree_constructed) return;
   state.layer_operations.push_back(std::move(operation));
+  NoteGeometryChanged(state);
   if (!state.traversing) SendLayerOperations(state);
 }
 
@@ -145,9 +187,10 @@ TraversalResult Owner::EndTraversal() {
   // may be gone.
   if (root_to_delete) return {};
 
+  const bool hold_back = !std::exchange(state.geometry_changed, false);
   TraversalResult sent;
   sent.layer_operations = SendLayerOperations(state);
-  sent.property_updates = SendChangedProperties(state);
+  sent.property_updates = SendChangedProperties(state, hold_back);
   sent.dirty_layers = SendDirtyLayers(state);
   sent.native_view_placements = SendPlacements(state);
   return sent;
@@ -195,6 +238,7 @@ void Owner::CancelPlaceNativeView(NativeView* view) {
 void Owner::ConstructLayerTree(RenderLayerSkeletonNode tree) {
   context().root->ConstructLayerTree(std::move(tree));
   context().layer_tree_constructed = true;
+  NoteGeometryChanged(context());
 }
 
 void Owner::InsertRenderLayer(int64_t parent_id, RenderLayerSkeletonNode&& tree, int index) {
@@ -228,15 +272,18 @@ void Owner::DestroyRenderLayer(int64_t layer_id) {
 
 void Owner::MarkRenderLayerDirty(int64_t layer_id, const std::shared_ptr<RenderLayer>& layer) {
   context().dirty_layers.Add(layer_id, layer);
+  if (layer->ChangedBeyondWidth()) NoteGeometryChanged(context());
 }
 
 void Owner::UpdateRenderLayerProperties(int64_t layer_id,
                                         const std::shared_ptr<RenderLayer>& layer) {
   if (context().traversing) {
     context().changed_layer_properties.Add(layer_id, layer);
+    if (layer->ChangedBeyondWidth()) NoteGeometryChanged(context());
     return;
   }
   const Scope<Density> density(this);
+  NoteGeometryChanged(context());
   SendProperties(*context().root, 1, [&layer](const auto& each) { each(layer); });
 }
 
