@@ -49,25 +49,14 @@ struct ScalarizedOf {
 };
 
 // The properties are copied into the batch as each layer is taken, while the layer is at hand: the
-// updates name only the copies, which hold for the whole call. With `held_back`, a layer whose
-// width alone changed where no width brings it into sight is listed there instead, until the
-// layers change otherwise: a resize changes the width of every text of a long list.
+// updates name only the copies, which hold for the whole call.
 template <typename TakeEach>
-uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_each,
-                        std::vector<std::weak_ptr<RenderLayer>>* held_back = nullptr) {
+uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_each) {
   std::vector<ScalarizedLayerProperties> properties;
   properties.reserve(most_layers);
   std::vector<LayerPropertiesUpdate> updates;
   updates.reserve(most_layers);
   take_each([&](const std::shared_ptr<RenderLayer>& layer) {
-    if (held_back && layer->MayHoldBackWidth()) {
-      layer->MarkPropertiesAsClean();
-      if (!layer->IsListedAsHeldBack()) {
-        layer->NoteListedAsHeldBack(true);
-        held_back->push_back(layer);
-      }
-      return;
-    }
     SettleProperties(*layer);
     layer->NoteListSent(false);
     updates.push_back({layer->id(), &properties.emplace_back(ScalarizedOf{*layer})});
@@ -77,14 +66,23 @@ uint32_t SendProperties(NativeViewRoot& root, size_t most_layers, TakeEach take_
   return count;
 }
 
-uint32_t SendChangedProperties(OwnerContext& state, bool hold_back) {
+uint32_t SendChangedProperties(OwnerContext& state) {
   LayerQueue& queue = state.changed_layer_properties;
   if (queue.empty()) return 0;
   // A layer that was drawn anew brings its properties along.
   queue.RemoveAllOf(state.dirty_layers);
-  return SendProperties(
-      *state.root, queue.MostLayers(), [&queue](const auto& each) { queue.TakeEach(each); },
-      hold_back ? &state.held_back_layers : nullptr);
+  return SendProperties(*state.root, queue.MostLayers(),
+                        [&queue](const auto& each) { queue.TakeEach(each); });
+}
+
+// A layer whose width alone changed where no width brings it into sight is listed rather than
+// queued, until the layers change otherwise: a resize changes the width of every text of a long
+// list, and the queue would have to sort them all out.
+void HoldBack(OwnerContext& state, const std::shared_ptr<RenderLayer>& layer) {
+  layer->MarkPropertiesAsClean();
+  if (layer->IsListedAsHeldBack()) return;
+  layer->NoteListedAsHeldBack(true);
+  state.held_back_layers.push_back(layer);
 }
 
 // Before the platform takes a change of the layers other than of the width of their bounds alone,
@@ -187,10 +185,10 @@ TraversalResult Owner::EndTraversal() {
   // may be gone.
   if (root_to_delete) return {};
 
-  const bool hold_back = !std::exchange(state.geometry_changed, false);
+  state.geometry_changed = false;
   TraversalResult sent;
   sent.layer_operations = SendLayerOperations(state);
-  sent.property_updates = SendChangedProperties(state, hold_back);
+  sent.property_updates = SendChangedProperties(state);
   sent.dirty_layers = SendDirtyLayers(state);
   sent.native_view_placements = SendPlacements(state);
   return sent;
@@ -277,14 +275,16 @@ void Owner::MarkRenderLayerDirty(int64_t layer_id, const std::shared_ptr<RenderL
 
 void Owner::UpdateRenderLayerProperties(int64_t layer_id,
                                         const std::shared_ptr<RenderLayer>& layer) {
-  if (context().traversing) {
-    context().changed_layer_properties.Add(layer_id, layer);
-    if (layer->ChangedBeyondWidth()) NoteGeometryChanged(context());
+  OwnerContext& state = context();
+  if (state.traversing) {
+    if (!state.geometry_changed && layer->MayHoldBackWidth()) return HoldBack(state, layer);
+    state.changed_layer_properties.Add(layer_id, layer);
+    if (layer->ChangedBeyondWidth()) NoteGeometryChanged(state);
     return;
   }
   const Scope<Density> density(this);
-  NoteGeometryChanged(context());
-  SendProperties(*context().root, 1, [&layer](const auto& each) { each(layer); });
+  NoteGeometryChanged(state);
+  SendProperties(*state.root, 1, [&layer](const auto& each) { each(layer); });
 }
 
 bool Owner::IsDestroying() const { return context().destroying; }
