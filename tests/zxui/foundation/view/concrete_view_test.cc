@@ -358,5 +358,58 @@ TEST_F(ConcreteViewTest, AResizedLayerThatThePlatformAwaitsWaitsOnlyWhileItPaint
   }
 }
 
+// The platform keeps the bounds that it was last sent of a layer whose width alone changed, while
+// it awaits the layer and has noted that no width brings it into sight. Any other change of the
+// layers brings the new bounds along: in the pass that makes it, or ahead of it outside a pass.
+// Such a change also makes the note stale, and a width alone changes the platform's bounds again
+// until the layer is noted anew.
+TEST_F(ConcreteViewTest, AWidthThatNoWidthBringsIntoSightReachesThePlatformWithTheNextOtherChange) {
+  Show([] { Stack("column", [] { ZXMake<Widget>("a"), ZXMake<Widget>("b"); }); });
+  FakeNativeView& a = native("a");
+  FakeNativeView& b = native("b");
+  RenderLayer& layer = LayerOf("a");
+  const auto platform_width = [&] {
+    return native_root_.layers.Find(layer.id())->properties.bounds.Width();
+  };
+  const auto note = [&] {
+    layer.NoteOutOfSight(true, /*at_any_width=*/true);
+    layer.NoteAwaitedByPlatform(true);
+  };
+  const auto resize = [&](FakeNativeView& view, ZXPSize size) {
+    view.painted_area = Rect::FromSize(size);
+    view.natural_size = size;
+    view.MarkNeedsMeasureAndLayout();
+    Settle();
+  };
+  resize(a, {50, 20});
+  ASSERT_EQ(platform_width(), 50);
+
+  note();
+  resize(a, {60, 20});
+  EXPECT_EQ(platform_width(), 50) << "held back";
+  resize(a, {70, 20});
+  EXPECT_EQ(platform_width(), 50) << "held back again";
+  resize(b, {30, 25});
+  EXPECT_EQ(platform_width(), 70) << "with a sibling's new height";
+
+  note();
+  resize(a, {40, 20});
+  EXPECT_EQ(platform_width(), 70) << "held back";
+  RenderLayerProperties faded;
+  faded.alpha = 0.5;
+  LayerOf("b").UpdateLayerProperties(faded, LayerProperty::kAlpha);
+  EXPECT_EQ(platform_width(), 40) << "with a sibling's new property, outside a pass";
+
+  note();
+  resize(b, {30, 30});
+  resize(a, {45, 20});
+  EXPECT_EQ(platform_width(), 45) << "noted before another change";
+
+  note();
+  resize(a, {45, 25});
+  EXPECT_EQ(platform_width(), 45) << "with a new height of its own";
+  EXPECT_EQ(native_root_.layers.Find(layer.id())->properties.bounds.Height(), 25);
+}
+
 }  // namespace
 }  // namespace zxui

@@ -951,6 +951,77 @@ TEST_F(ScrolledGridTest, TextsThatWaitedThroughResizesPaintAtTheLastWidth) {
   }
 }
 
+// Texts that changes of width alone leave out of sight come into it, without being placed anew,
+// as the clip above them grows, as the column is moved up over them, or as a sibling above them
+// shrinks. They are painted at the width that they have now, as a tree that was shown at that
+// width and in that state from the start paints them, also where a paint that Qt starts covers
+// only what lies beyond an earlier, narrower width.
+TEST_F(ScrolledGridTest, TextsThatWidthsLeftOutOfSightPaintAtTheLastWhenAnAncestorBringsThemIn) {
+  constexpr int kWidth = 360;
+  constexpr int kLowRoot = 200;
+  constexpr double kAbove = 180;
+  struct State {
+    int root_height = kRootSize.height();
+    double column_offset = 0;
+    double above = 0;  // The height of a box above the texts.
+  };
+  struct Case {
+    const char* name;
+    State before;  // With the texts out of sight that come into it after.
+    State after;
+  };
+  const Case cases[] = {
+      {"the root grows taller", {.root_height = kLowRoot}, {}},
+      {"the column moves up", {}, {.column_offset = -kAbove}},
+      {"a sibling above shrinks", {.above = kAbove}, {}},
+  };
+  const ZXMutableValue<Dp> column_offset(0);
+  const ZXMutableValue<Dp> above(0);
+  const auto show = [&](const State& state) {
+    column_offset.Set(state.column_offset);
+    above.Set(state.above);
+    Show([&] {
+      ZXVerticalScrollView(
+          ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever), [&] {
+            ZXColumn(ColumnModifier().FillMaxWidth().OffsetY(column_offset), [&] {
+              ZXBox(BoxModifier().FillMaxWidth().Height(above));
+              for (int row = 0; row < kRows; ++row) {
+                ZXText("Row " + std::to_string(row) + std::string(row % 7, 'W'),
+                       TextModifier()
+                           .FillMaxWidth()
+                           .Height(Dp(kRowHeight))
+                           .Padding(3, 0)
+                           .FontSize(TextUnit(14))
+                           .TextAlign(row % 2 == 1 ? TextAlign::Right : TextAlign::Center));
+              }
+            });
+          });
+    });
+  };
+  const QRect beyond_narrow(kWidth / 2, 0, kWidth / 2, kRootSize.height());
+  for (const Case& test : cases) {
+    show(test.after);
+    ResizeRoot({kWidth, test.after.root_height});
+    const QImage expected = Screen();
+
+    show(test.before);
+    // The first change of width tells which texts lie out of sight, which the later ones leave
+    // there, each wider than the last.
+    for (const int width : {kRootSize.width(), 160, 220, 300, kWidth}) {
+      ResizeRoot({width, test.before.root_height});
+      ASSERT_TRUE(EqualsFullRepaint()) << test.name << " " << width;
+    }
+    if (test.after.root_height != test.before.root_height) {
+      ResizeRoot({kWidth, test.after.root_height});
+    }
+    column_offset.Set(test.after.column_offset);
+    above.Set(test.after.above);
+    EXPECT_EQ(Screen(), expected) << test.name;
+    root().update(beyond_narrow);
+    EXPECT_EQ(Screen(), expected) << test.name << ", painted again beyond the narrowest width";
+  }
+}
+
 // Framed fields that a resize leaves out of sight, which wait to be recorded while what they paint
 // lies within their layers, come into sight as a tree that shows them from the start paints them.
 TEST_F(ScrolledGridTest, FramedFieldsOutOfSightWaitThroughAResizeAndComeIntoSightAsIfShownAtOnce) {

@@ -25,6 +25,18 @@ uint32_t SendLayerOperations(OwnerContext& state) {
 void SettleProperties(RenderLayer& layer) {
   layer.ReScalarize();
   layer.MarkPropertiesAsClean();
+  layer.NotePropertiesSent();
+}
+
+// Takes the held back layers out of the list, each as it is taken.
+template <typename Each>
+void TakeHeldBack(OwnerContext& state, Each each) {
+  for (const auto& held : std::exchange(state.held_back_layers, {})) {
+    if (const std::shared_ptr<RenderLayer> layer = held.lock()) {
+      layer->NoteListedAsHeldBack(false);
+      each(layer);
+    }
+  }
 }
 
 // Converts to a layer's scalarized properties, so that the batch makes them in its own room rather
@@ -61,6 +73,33 @@ uint32_t SendChangedProperties(OwnerContext& state) {
   queue.RemoveAllOf(state.dirty_layers);
   return SendProperties(*state.root, queue.MostLayers(),
                         [&queue](const auto& each) { queue.TakeEach(each); });
+}
+
+// A layer whose width alone changed where no width brings it into sight is listed rather than
+// queued, until the layers change otherwise: a resize changes the width of every text of a long
+// list, and the queue would have to sort them all out.
+void HoldBack(OwnerContext& state, const std::shared_ptr<RenderLayer>& layer) {
+  layer->MarkPropertiesAsClean();
+  if (layer->IsListedAsHeldBack()) return;
+  layer->NoteListedAsHeldBack(true);
+  state.held_back_layers.push_back(layer);
+}
+
+// Before the platform takes a change of the layers other than of the width of their bounds alone,
+// which may bring those held back into sight: they go with it, in the same traversal, and outside
+// one they go at once, ahead of it.
+void NoteGeometryChanged(OwnerContext& state) {
+  if (state.geometry_changed && state.traversing) return;
+  RenderLayer::NoteGeometryMayHaveChanged();
+  if (state.traversing) {
+    state.geometry_changed = true;
+    TakeHeldBack(state, [&state](const std::shared_ptr<RenderLayer>& layer) {
+      state.changed_layer_properties.Add(layer->id(), layer);
+    });
+  } else if (!state.held_back_layers.empty()) {
+    SendProperties(*state.root, state.held_back_layers.size(),
+                   [&state](const auto& each) { TakeHeldBack(state, each); });
+  }
 }
 
 // A batch reuses the room of the last one, as long as that is small; one that the platform starts
@@ -113,6 +152,7 @@ std::unique_ptr<View> EndWalk(OwnerContext& state) {
 void Record(OwnerContext& state, RenderLayerOperation operation) {
   if (!state.layer_tree_constructed) return;
   state.layer_operations.push_back(std::move(operation));
+  NoteGeometryChanged(state);
   if (!state.traversing) SendLayerOperations(state);
 }
 
@@ -145,6 +185,7 @@ TraversalResult Owner::EndTraversal() {
   // may be gone.
   if (root_to_delete) return {};
 
+  state.geometry_changed = false;
   TraversalResult sent;
   sent.layer_operations = SendLayerOperations(state);
   sent.property_updates = SendChangedProperties(state);
@@ -195,6 +236,7 @@ void Owner::CancelPlaceNativeView(NativeView* view) {
 void Owner::ConstructLayerTree(RenderLayerSkeletonNode tree) {
   context().root->ConstructLayerTree(std::move(tree));
   context().layer_tree_constructed = true;
+  NoteGeometryChanged(context());
 }
 
 void Owner::InsertRenderLayer(int64_t parent_id, RenderLayerSkeletonNode&& tree, int index) {
@@ -228,16 +270,21 @@ void Owner::DestroyRenderLayer(int64_t layer_id) {
 
 void Owner::MarkRenderLayerDirty(int64_t layer_id, const std::shared_ptr<RenderLayer>& layer) {
   context().dirty_layers.Add(layer_id, layer);
+  if (layer->ChangedBeyondWidth()) NoteGeometryChanged(context());
 }
 
 void Owner::UpdateRenderLayerProperties(int64_t layer_id,
                                         const std::shared_ptr<RenderLayer>& layer) {
-  if (context().traversing) {
-    context().changed_layer_properties.Add(layer_id, layer);
+  OwnerContext& state = context();
+  if (state.traversing) {
+    if (!state.geometry_changed && layer->MayHoldBackWidth()) return HoldBack(state, layer);
+    state.changed_layer_properties.Add(layer_id, layer);
+    if (layer->ChangedBeyondWidth()) NoteGeometryChanged(state);
     return;
   }
   const Scope<Density> density(this);
-  SendProperties(*context().root, 1, [&layer](const auto& each) { each(layer); });
+  NoteGeometryChanged(state);
+  SendProperties(*state.root, 1, [&layer](const auto& each) { each(layer); });
 }
 
 bool Owner::IsDestroying() const { return context().destroying; }

@@ -14,6 +14,8 @@ struct RenderLayer::Appearance {
   ScalarizedLayerProperties scalarized;
 };
 
+uint32_t RenderLayer::geometry_epoch_ = 1;
+
 RenderLayer::RenderLayer() = default;
 RenderLayer::~RenderLayer() = default;
 
@@ -164,11 +166,16 @@ void RenderLayer::ClipsToBounds(bool clip) {
 LayerPropertyFlags RenderLayer::UpdateLayerProperties(const RenderLayerProperties& properties,
                                                       LayerPropertyFlags mask) {
   const LayerPropertyFlags changed = EnsureAppearance().properties.Update(properties, mask);
-  if (!changed.empty()) MarkPropertiesDirty();
+  if (changed.empty()) return changed;
+  changed_beyond_width_ = true;
+  MarkPropertiesDirty();
   return changed;
 }
 
-void RenderLayer::OnCoordinatesChanged() { MarkPropertiesDirty(); }
+void RenderLayer::OnCoordinatesChanged(bool width_alone) {
+  if (!width_alone) changed_beyond_width_ = true;
+  MarkPropertiesDirty();
+}
 
 void RenderLayer::MarkPropertiesDirty() {
   properties_dirty_ = true;

@@ -75,8 +75,10 @@ void RenderLayerCoordinates::SetBounds(const Rect& bounds) {
       DiffersNoticeably(bounds.left, old.left) || DiffersNoticeably(bounds.top, old.top) ||
       DiffersNoticeably(bounds.right, old.right) || DiffersNoticeably(bounds.bottom, old.bottom);
   if (!moved) return;
+  const bool width_alone =
+      bounds.left == old.left && bounds.top == old.top && bounds.bottom == old.bottom;
   bounds_in_parent_ = bounds;
-  layer_->OnCoordinatesChanged();
+  layer_->OnCoordinatesChanged(width_alone);
 }
 
 void RenderLayerCoordinates::OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) {

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/slab_pool.h"
+#include "framework/zxui/foundation/graphics/render/zx_display_list.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
@@ -340,6 +341,27 @@ bool RenderNode::IsReadyToRefresh() const {
   return true;
 }
 
+namespace {
+
+// Whether the list moves, turns or scales anything before it paints the sub layers, which it does
+// at its first DrawChildren or at its end. Transforms that undo each other, or that a restore
+// undoes, count all the same.
+bool TransformsSubLayers(const std::vector<DisplayListOp>& display_list) {
+  for (const DisplayListOp& op : display_list) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) return false;
+    if (const auto* move = std::get_if<DisplayListOp::Translate>(&op.params)) {
+      if (move->dx != 0 || move->dy != 0) return true;
+    } else if (const auto* scale = std::get_if<DisplayListOp::Scale>(&op.params)) {
+      if (scale->sx != 1 || scale->sy != 1) return true;
+    } else if (const auto* turn = std::get_if<DisplayListOp::Rotate>(&op.params)) {
+      if (turn->degrees != 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // The platform knows the extent of a layer that draws within its bounds, and needs its display
 // list only to paint it, which most layers of a long scrolled list never are. Its first reader
 // records it, with nothing changed since, or it would be dirty again. A platform that still awaits
@@ -357,6 +379,11 @@ void RenderNode::RefreshOwnLayers() {
         layer->sent_list_ = RenderLayer::SentList::kRecolored;
       }
       if (owner() && !(waits && layer->awaited_by_platform_)) {
+        // Content that paints the sub layers under a transform may bring others into sight.
+        if (!layer->awaits_recording_ && TransformsSubLayers(layer->display_list()) &&
+            (layer != GetCurrentLayer() || children().size() > folded_children_)) {
+          layer->NoteChangedBeyondWidth();
+        }
         owner()->MarkRenderLayerDirty(layer->id(), layer);
       }
     }

@@ -116,7 +116,35 @@ class RenderLayer {
   // is not dirty.
   bool AwaitsRecording() const { return awaits_recording_; }
   // The platform's guess whether the layer lies out of sight, for the refreshes that follow.
-  void NoteOutOfSight(bool out_of_sight) { out_of_sight_ = out_of_sight; }
+  // `at_any_width` tells that the clips above it leave nothing of it whatever its width, which
+  // holds until the layers are changed otherwise than in the width of their bounds alone.
+  void NoteOutOfSight(bool out_of_sight, bool at_any_width = false) {
+    out_of_sight_ = out_of_sight;
+    sight_noted_in_ = at_any_width ? geometry_epoch_ : 0;
+  }
+  // Every layer noted out of sight at any width may since have come into sight: the layers were
+  // changed otherwise than in the width of their bounds.
+  static void NoteGeometryMayHaveChanged() {
+    if (++geometry_epoch_ == 0) geometry_epoch_ = 1;
+  }
+  // Whether something besides the width of the bounds changed since the properties were last
+  // sent: another property, another side of the bounds, or content that places sub layers.
+  bool ChangedBeyondWidth() const { return changed_beyond_width_; }
+  void NoteChangedBeyondWidth() { changed_beyond_width_ = true; }
+  // The properties and the bounds reach the platform as they are now.
+  void NotePropertiesSent() { changed_beyond_width_ = false; }
+  // Whether the platform may go on with the properties that it was last sent while the width of
+  // the bounds alone changed: the layer has none but the defaults, the platform awaits its
+  // content, whose extent is its bounds, and it lies out of sight at any width. What the platform
+  // paints, and every reader it has, then stays as it was until the layers are changed otherwise,
+  // when the properties have to be sent with that change.
+  bool MayHoldBackWidth() const {
+    return !changed_beyond_width_ && !appearance_ && awaited_by_platform_ &&
+           sight_noted_in_ == geometry_epoch_;
+  }
+  // Whether the owner keeps the layer among those whose width the platform has yet to be sent.
+  bool IsListedAsHeldBack() const { return listed_as_held_back_; }
+  void NoteListedAsHeldBack(bool listed) { listed_as_held_back_ = listed; }
   // Whether the platform holds the layer to read its display list when it first needs it, as the
   // layer is then. While it does, a refresh that again leaves the layer waiting hands it over no
   // more: its new bounds reach the platform with its properties.
@@ -158,7 +186,7 @@ class RenderLayer {
   Recording& EnsureRecording() { return recording_ ? *recording_ : MakeRecording(); }
   Recording& MakeRecording();
   void RecordIfAwaited() const;
-  void OnCoordinatesChanged();
+  void OnCoordinatesChanged(bool width_alone);
   void MarkPropertiesDirty();
   void RequestRefresh();
   void JoinStaleChildren();
@@ -196,6 +224,12 @@ class RenderLayer {
   // What the platform was last sent of the list and the properties, next to what they are now.
   enum class SentList : uint8_t { kUnknown, kSame, kRecolored };
   SentList sent_list_ : 2 = SentList::kUnknown;  // See IsRecoloredSinceSent().
+  bool changed_beyond_width_ : 1 = true;  // See ChangedBeyondWidth(); a new layer was never sent.
+  bool listed_as_held_back_ : 1 = false;
+  // The epoch of the geometry in which the platform noted the layer out of sight at any width; 0
+  // for none. It lies in what the marks above leave of their word.
+  uint32_t sight_noted_in_ = 0;
+  static uint32_t geometry_epoch_;  // Never 0.
   [[no_unique_address]] RenderLayerOwnerToken owner_token_;
   RenderLayerCoordinates coordinates_{this};
   DrawChain draw_chain_;

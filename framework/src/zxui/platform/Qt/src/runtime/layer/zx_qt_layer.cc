@@ -525,6 +525,16 @@ std::optional<QRectF> ZXQtLayer::SightOfSubLayers() const {
   return sight;
 }
 
+// The content of a layer that awaits it is not known yet.
+bool ZXQtLayer::PaintsSubLayersOnlyThroughAncestors() const {
+  for (const ZXQtLayer* layer = this; layer && layer != root_; layer = layer->parent_) {
+    if (layer->info_.global_key || layer->awaits_content_ || layer->info_.content.compositor) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the
 // fills lie within the bounds, so the extent is what it will be with them.
 void ZXQtLayer::AwaitContent(const std::shared_ptr<RenderLayer>& source) {

@@ -140,6 +140,14 @@ class ZXQtLayer {
   static bool MayBeInSight(const QRectF& bounds, const std::optional<QRectF>& sight) {
     return bounds.isValid() && (!sight || (bounds & *sight).isValid());
   }
+  // True when they leave nothing of it whatever its width, and so as long as no layer changes but
+  // in the width of its bounds, which moves no clip up or down.
+  static bool OutOfSightAtAnyWidth(const QRectF& bounds, const std::optional<QRectF>& sight) {
+    return sight && (bounds.bottom() <= sight->top() || bounds.top() >= sight->bottom());
+  }
+  // Whether the sub layers are painted through the clips of all the ancestors alone: none on the
+  // way is captured or painted apart from the tree, which would paint them beyond those clips.
+  bool PaintsSubLayersOnlyThroughAncestors() const;
   // Lets the content wait until it is read, from `source`, which draws within the bounds. The
   // source hears whether it is awaited.
   void AwaitContent(const std::shared_ptr<RenderLayer>& source);

@@ -259,6 +259,18 @@ class ZXQtLayerRoot : public ZXQtLayer {
     RenderLayer* source;
   };
   std::vector<Moved> moved_layers_;
+  // Tells the render layers whether they lie out of sight, reading the sight of each parent once.
+  class SightNotes {
+   public:
+    void Note(const Moved& moved);
+
+   private:
+    const ZXQtLayer* parent_ = nullptr;
+    std::optional<QRectF> sight_;
+    bool holds_ = false;  // Whether what the sight leaves out stays out of every paint.
+  };
+  // The layers of a batch of properties that moved while their content waits.
+  std::vector<const ZXQtLayer*> awaiting_moved_;
   std::vector<QPixmap> spare_pixmaps_;
 
   std::vector<int64_t> layers_with_views_on_screen_;

@@ -121,15 +121,8 @@ void ZXQtLayerRoot::UpdateLayerInfos(
   if (items.empty()) return;
   // The sight of the topmost layers is noted as they change: the clips above them are as the
   // batch leaves them. The sub layers of one parent come together, and see through the same clips.
-  const ZXQtLayer* sight_parent = nullptr;
-  std::optional<QRectF> sight;
-  const auto note_sight = [&](const Moved& moved) {
-    if (moved.parent != sight_parent || !sight_parent) {
-      sight_parent = moved.parent;
-      sight = sight_parent ? sight_parent->SightOfSubLayers() : std::nullopt;
-    }
-    moved.source->NoteOutOfSight(!ZXQtLayer::MayBeInSight(moved.bounds, sight));
-  };
+  SightNotes notes;
+  const auto note_sight = [&](const Moved& moved) { notes.Note(moved); };
   ApplyBatch(items, [&](ZXQtLayer* layer, const auto& item, bool topmost) {
     if (!layer) return;
     const ScalarizedLayerProperties properties = item.layer->scalarized_properties();
@@ -162,21 +155,46 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     }
   });
   // Once the whole batch is in, as a layer may come before the ancestor that clips it.
-  sight_parent = nullptr;
+  notes = SightNotes();
   for (const Moved& moved : moved_layers_) note_sight(moved);
   moved_layers_.clear();
+}
+
+// The sub layers of one parent come together, and see through the same clips.
+void ZXQtLayerRoot::SightNotes::Note(const Moved& moved) {
+  if (moved.parent != parent_ || !parent_) {
+    parent_ = moved.parent;
+    sight_ = parent_ ? parent_->SightOfSubLayers() : std::nullopt;
+    holds_ = sight_ && parent_->PaintsSubLayersOnlyThroughAncestors();
+  }
+  moved.source->NoteOutOfSight(!ZXQtLayer::MayBeInSight(moved.bounds, sight_),
+                               holds_ && ZXQtLayer::OutOfSightAtAnyWidth(moved.bounds, sight_));
 }
 
 void ZXQtLayerRoot::UpdateLayerPropertiesInBatches(std::span<const LayerPropertiesUpdate> updates) {
   if (ApplyAsScroll(updates)) return;
   ApplyBatch(updates, [this](ZXQtLayer* layer, const auto& update, bool /*topmost*/) {
     if (layer) {
+      // A layer whose content waits tells its render layer where it now lies, as a layer item
+      // does: that decides whether a change of its width alone must reach this root.
+      if (layer->awaits_content_ &&
+          !IsSameRect(ToQRectF(update.properties->bounds), layer->info_.bounds)) {
+        awaiting_moved_.push_back(layer);
+      }
       SetProperties(*layer, *update.properties);
     } else {
       KLOG(kInfo) << "update properties for non-existent layer (" << update.layer_id
                   << "), skip it.";
     }
   });
+  if (awaiting_moved_.empty()) return;
+  SightNotes notes;
+  for (const ZXQtLayer* layer : awaiting_moved_) {
+    const std::shared_ptr<RenderLayer> source = layer->awaited_content_.lock();
+    if (source && layer->awaits_content_)
+      notes.Note({layer->parent_, layer->info_.bounds, source.get()});
+  }
+  awaiting_moved_.clear();
 }
 
 }  // namespace zxui
