@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -94,8 +95,7 @@ void ZXQtLayerRoot::MarkWhereMoved(ZXQtLayer& layer, const OldPlace& old) {
 // The properties stay as the layer took them, and so does its sight, as it has not moved. A
 // layer that waits for its content, or draws while a paint is under way, or has its capture key
 // retained again with each item, takes the batch. Its old and new places are taken as a leaf's:
-// the layers recoloured before it have not moved either, and the batch that takes what follows
-// marks the whole places of the ancestors it moves.
+// every layer of the batch took new colours alone, so none of its ancestors moved.
 bool ZXQtLayerRoot::RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem& item) {
   if (!item.recolored || paint_depth_ > 0 || item.layer->AwaitsRecording()) return false;
   ZXQtLayer* layer = Find(item.layer_id);
@@ -115,10 +115,15 @@ bool ZXQtLayerRoot::RecolorInPlace(const LayerDisplayListAndPropertiesUpdateItem
 
 void ZXQtLayerRoot::UpdateLayerInfos(
     std::span<const LayerDisplayListAndPropertiesUpdateItem> items) {
-  // The layers that only took new colours in place, as the two buttons that a pointer leaves and
-  // enters, are refilled one by one; the batch takes the rest from the first that cannot be.
-  while (!items.empty() && RecolorInPlace(items.front())) items = items.subspan(1);
-  if (items.empty()) return;
+  // When every layer of the batch only took new colours in place, as the two buttons that a
+  // pointer leaves and enters, they are refilled one by one, and the batch takes the rest from the
+  // first that cannot be. Where another layer changed, a recoloured one may lie in it, and its
+  // place is known only once the batch has moved it: a scrolled list recolours the items that it
+  // takes from one end for the other as it moves them.
+  if (std::ranges::all_of(items, &LayerDisplayListAndPropertiesUpdateItem::recolored)) {
+    while (!items.empty() && RecolorInPlace(items.front())) items = items.subspan(1);
+    if (items.empty()) return;
+  }
   // The sight of the topmost layers is noted as they change: the clips above them are as the
   // batch leaves them. The sub layers of one parent come together, and see through the same clips.
   SightNotes notes;
