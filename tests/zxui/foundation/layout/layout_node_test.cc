@@ -256,6 +256,39 @@ TEST_F(LayoutNodeTest, APlaceOnlyChangeMeasuresNothingAndARedrawPlacesNothing) {
   EXPECT_EQ(column("outer").measures, 1);
 }
 
+// A redraw asks for a traversal that names no node, and is drawn by it; one asked for while a
+// traversal measures gets a traversal of its own before the frame ends.
+TEST_F(LayoutNodeTest, ARedrawAsksForATraversalThatNamesNoNode) {
+  Show([&] {
+    Column("outer", [&] {
+      Block("a", 10, 10);
+      Block("b", 10, 10);
+    });
+  });
+  block("a").Recolor(Color::White());
+  block("b").Recolor(Color::Black());
+  EXPECT_TRUE(root().owner()->HasMeasureRequests());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_FALSE(root().owner()->HasMeasureRequests());
+
+  const int a_draws = block("a").draws;
+  const int b_draws = block("b").draws;
+  block("a").Recolor(Color::Black());
+  block("b").Recolor(Color::White());
+  Settle();
+  EXPECT_EQ(block("a").draws, a_draws + 1);
+  EXPECT_EQ(block("b").draws, b_draws + 1);
+  EXPECT_EQ(block("a").measures, 1);
+  EXPECT_EQ(block("a").placements, 1);
+
+  block("a").on_measure = [&] { block("b").Recolor(Color::Red()); };
+  block("a").Resize({20, 10});
+  Settle();
+  EXPECT_EQ(block("b").draws, b_draws + 2);
+  EXPECT_FALSE(root().owner()->HasMeasureRequests());
+  EXPECT_THAT(log_.Errors(), IsEmpty());
+}
+
 TEST_F(LayoutNodeTest, BuildingContentAddsUpToOneRequest) {
   Show([] { Column("outer", [] {}); });
   column("outer").ConstructContent([&] {

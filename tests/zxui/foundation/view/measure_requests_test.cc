@@ -86,5 +86,28 @@ TEST_F(MeasureRequestsTest, AWithdrawalAfterTheTakeMarksJustThatRequest) {
   }
 }
 
+// A pass that only draws is pending until a traversal takes it, names no node, and neither hides
+// the nodes asked for beside it nor outlives their withdrawal.
+TEST_F(MeasureRequestsTest, APassThatOnlyDrawsNamesNoNode) {
+  requests_.AddPass();
+  EXPECT_TRUE(requests_.HasPending());
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_FALSE(requests_.HasPending());
+
+  requests_.AddPass();
+  requests_.Add(Node(b), 2);
+  requests_.Add(Node(a), 1);
+  requests_.AddPass();
+  EXPECT_THAT(Take(), ElementsAre(std::tuple(a, 1, true), std::tuple(b, 2, true)));
+  EXPECT_FALSE(requests_.HasPending());
+
+  requests_.Add(Node(a), 1);
+  requests_.AddPass();
+  requests_.Withdraw(Node(a));
+  EXPECT_TRUE(requests_.HasPending());
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_FALSE(requests_.HasPending());
+}
+
 }  // namespace
 }  // namespace zxui

@@ -23,7 +23,7 @@ void LayoutNode::OnLayoutPropertyChanged() {
 
 void LayoutNode::Invalidate() {
   render_node_->GetCurrentLayer()->MarkAsDirty();
-  RequestPass();
+  RequestDrawPass();
 }
 
 void LayoutNode::ObserveLayoutModifierProperty(ModifierElement* element, bool place_only) {
@@ -44,7 +44,7 @@ void LayoutNode::ObserveDrawModifierProperty(DrawModifierElement* element, Rende
     } else {
       layer->MarkAsDirty();
     }
-    RequestPass();
+    RequestDrawPass();
   });
 }
 
@@ -134,6 +134,10 @@ void LayoutNode::RequestPass() {
   // A subtree that was taken out still has its owner until its turn comes to be unmounted, and may
   // change meanwhile, as when it loses the focus.
   if (owner_ && depth_ != kDetachedDepth) owner_->RequestMeasureAndLayout(this);
+}
+
+void LayoutNode::RequestDrawPass() {
+  if (owner_ && depth_ != kDetachedDepth) owner_->RequestDrawPass();
 }
 
 // Sends the requests that were held back while the subtree was gone.

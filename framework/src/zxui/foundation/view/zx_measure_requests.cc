@@ -44,6 +44,7 @@ const std::vector<MeasureRequest>& MeasureRequests::Take() {
   if (!taken_.empty()) taken_.erase(taken_.begin(), taken_.end());
   if (!pending_.empty()) taken_.swap(pending_);
   taken_first_ = std::exchange(first_, {.node = nullptr});
+  pass_ = false;
   working_.clear();
   if (taken_first_.node) working_.push_back(taken_first_);
   for (const auto& [node, depth] : taken_) working_.push_back({.depth = depth, .node = node});

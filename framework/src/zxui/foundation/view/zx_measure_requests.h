@@ -15,7 +15,9 @@ class MeasureRequests {
   void Add(LayoutNode* node, int32_t depth);
   // Drops the node's pending request and marks the one being worked on as invalid.
   void Withdraw(LayoutNode* node);
-  bool HasPending() const { return first_.node || !pending_.empty(); }
+  // A traversal that only draws, for a change that neither sizes nor moves a node.
+  void AddPass() { pass_ = true; }
+  bool HasPending() const { return first_.node || !pending_.empty() || pass_; }
 
   // Makes the pending requests the ones worked on, shallowest first.
   const std::vector<MeasureRequest>& Take();
@@ -31,6 +33,7 @@ class MeasureRequests {
   MeasureRequest taken_first_{.node = nullptr};
   Depths taken_;
   std::vector<MeasureRequest> working_;
+  bool pass_ = false;
 };
 
 }  // namespace zxui

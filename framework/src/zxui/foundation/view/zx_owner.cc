@@ -136,8 +136,17 @@ void Owner::RequestMeasureAndLayout(LayoutNode* node) {
     KLOG(kError) << "request layout on detached layout node";
     return;
   }
+  context().measure_requests.Add(node, node->depth());
+  AskForTraversal();
+}
+
+void Owner::RequestDrawPass() {
+  context().measure_requests.AddPass();
+  AskForTraversal();
+}
+
+void Owner::AskForTraversal() {
   OwnerContext& state = context();
-  state.measure_requests.Add(node, node->depth());
   if (state.traversing || state.measure_and_layout_requested) return;
   state.measure_and_layout_requested = true;
   state.root->RequestMeasureAndLayout();

@@ -276,12 +276,13 @@ void ViewRoot::DoTraversal(Constraints constraints) {
   ViewRootContext& context = root_context();
   Owner& owner = tree_owner();
   owner.IncrementTraversalCount();
+  const bool requested = owner.HasMeasureRequests();
   const std::vector<MeasureRequest>& requests = owner.TakeMeasureRequests();
 
   const bool constraints_changed = !constraints.IsEqual(context.constraints);
   if (constraints_changed) {
     context.constraints = constraints;
-  } else if (requests.empty()) {
+  } else if (!requested) {
     KLOG(kError) << "NOTREACHED() hit.";
   }
   const bool from_root = constraints_changed || (!requests.empty() && requests[0].node->IsRoot());

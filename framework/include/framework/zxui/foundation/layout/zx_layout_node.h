@@ -260,6 +260,8 @@ class LayoutNode final : public MeasurableNode,
   bool MarkContentOnly();
   bool RejoinParentsMeasure();
   void RequestPass();
+  // For a change that only draws: the traversal has this node neither measured nor placed.
+  void RequestDrawPass();
   void HoldRequestBack();
   LayoutNode* TopmostMarkedNode();
 

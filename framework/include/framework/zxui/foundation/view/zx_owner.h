@@ -91,6 +91,9 @@ class Owner : public ZXContextObject, public FrameScheduler, public Density, pub
 
   // Has the next traversal measure and place `node` as far as it needs that, and draw.
   void RequestMeasureAndLayout(LayoutNode* node);
+  // Has the next traversal draw, for a change that neither sizes nor moves a node: it then names
+  // no node to measure or place.
+  void RequestDrawPass();
   // Withdraws the node's requests, also from a traversal that is under way.
   void OnLayoutNodeDetached(LayoutNode* node);
   bool HasMeasureRequests() const;
@@ -159,6 +162,8 @@ class Owner : public ZXContextObject, public FrameScheduler, public Density, pub
 
  private:
   OwnerContext& context() const;
+  // Asks the root for a traversal, unless one is asked for or under way.
+  void AskForTraversal();
   void FollowBrightness();
   void DoRequestFrame(uint64_t delay_ms);
 };
