@@ -153,6 +153,39 @@ TEST_F(NativeViewTest, WidgetsOfAKindShareOneTableOfSetters) {
   EXPECT_EQ(a.toolTip(), "tip");
 }
 
+// A kind registered again, or dropped and registered anew, is made by the creator it was given
+// last, also right after a view of that kind was made by the one before.
+TEST_F(NativeViewTest, AKindIsMadeByTheCreatorItWasLastGiven) {
+  static constexpr char kKind[] = "test.replaced";
+  std::vector<char> made;
+  const auto creator = [&made](char mark) {
+    return [&made, mark](NativeView*, int) -> NativeView* {
+      made.push_back(mark);
+      return new ProbeWidget;
+    };
+  };
+  const auto make = [this](const char* kind) {
+    NativeView* view = factory_.CreateNativeView(kind, nullptr, -1, nullptr);
+    if (view) factory_.DestroyNativeView(view);
+    return view != nullptr;
+  };
+  factory_.RegisterCreator(kKind, creator('a'));
+  EXPECT_TRUE(make(kKind));
+  factory_.RegisterCreator(kKind, creator('b'));
+  EXPECT_TRUE(make(kKind));
+  factory_.UnregisterCreator(kKind);
+  {
+    const LogCapture log;
+    EXPECT_FALSE(make(kKind));
+    EXPECT_THAT(log.Errors(), ElementsAre("unknown view type: test.replaced"));
+  }
+  factory_.RegisterCreator(kKind, creator('c'));
+  EXPECT_TRUE(make(ProbeWidget::kKind));
+  EXPECT_TRUE(make(kKind));
+  factory_.UnregisterCreator(kKind);
+  EXPECT_THAT(made, ElementsAre('a', 'b', 'c'));
+}
+
 TEST_F(NativeViewTest, EventsReachOnlyAnAttachedViewThatListens) {
   NativeLeaf& leaf = ShowKind(ProbeWidget::kKind);
   int heard = 0;

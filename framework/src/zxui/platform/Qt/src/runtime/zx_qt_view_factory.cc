@@ -22,6 +22,10 @@ void DetachNativeDescendants(const QWidget& widget) {
   }
 }
 
+// The kind that was made last, by its entry in the one factory. Views of a kind come in runs, as a
+// list's texts do, so most look-ups compare one name rather than walk the tree of names.
+const std::pair<const std::string, ZXQtViewCustomizableFactory::Creator>* last_kind = nullptr;
+
 }  // namespace
 
 // Never destroyed: modules unregister their kinds as they are unloaded, however late that is.
@@ -35,7 +39,9 @@ void ZXQtViewCustomizableFactory::RegisterCreator(const char* name, Creator crea
 }
 
 void ZXQtViewCustomizableFactory::UnregisterCreator(const char* name) {
-  if (name) creators_.erase(name);
+  if (!name) return;
+  last_kind = nullptr;
+  creators_.erase(name);
 }
 
 QAccessibleInterface* ZXQtViewCustomizableFactory::ZXQtAccessible(const QString&, QObject* object) {
@@ -54,12 +60,15 @@ NativeViewRoot* ZXQtViewCustomizableFactory::CreateNativeViewRoot(int64_t ref) {
 NativeView* ZXQtViewCustomizableFactory::CreateNativeView(const char* type,
                                                           const NativeView* parent, int index,
                                                           Variant* properties) {
-  const auto entry = type ? creators_.find(type) : creators_.end();
-  if (entry == creators_.end()) {
-    KLOG(kError) << "unknown view type: " << (type ? type : "nullptr");
-    return nullptr;
+  if (!type || !last_kind || last_kind->first != type) {
+    const auto entry = type ? creators_.find(type) : creators_.end();
+    if (entry == creators_.end()) {
+      KLOG(kError) << "unknown view type: " << (type ? type : "nullptr");
+      return nullptr;
+    }
+    last_kind = &*entry;
   }
-  NativeView* view = Creator(entry->second)(const_cast<NativeView*>(parent), index);
+  NativeView* view = Creator(last_kind->second)(const_cast<NativeView*>(parent), index);
   if (view && properties) view->SetProperties(*properties);
   return view;
 }

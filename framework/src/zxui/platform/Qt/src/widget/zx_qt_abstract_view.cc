@@ -57,6 +57,8 @@ class SilentWidget {
 class SilentChildren {
  public:
   explicit SilentChildren(QWidget* widget) {
+    // Most native views, as every text's, have no child, and the search would still make a list.
+    if (widget->children().isEmpty()) return;
     for (QWidget* child : widget->findChildren<QWidget*>()) {
       if (child->updatesEnabled()) silenced_.emplace_back(child);
     }
