@@ -9,6 +9,7 @@
 #include "framework/zxui/foundation/modifier/zx_property_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_semantics_node.h"
 #include "framework/zxui/foundation/reactive/zx_scope.h"
+#include "framework/zxui/ui/layout/zx_row.h"
 #include "support/headless/headless_test.h"
 #include "support/log_capture.h"
 
@@ -409,6 +410,53 @@ TEST_F(ConcreteViewTest, AWidthThatNoWidthBringsIntoSightReachesThePlatformWithT
   resize(a, {45, 25});
   EXPECT_EQ(platform_width(), 45) << "with a new height of its own";
   EXPECT_EQ(native_root_.layers.Find(layer.id())->properties.bounds.Height(), 25);
+}
+
+// A layer without sub layers that a width before it moves along x is held back as a width alone
+// is, and the move makes no note stale. A layer with sub layers takes its new place at once: they
+// move with it, and may lie in sight beyond its bounds.
+TEST_F(ConcreteViewTest, AMoveAlongXIsHeldBackOnlyForALayerWithoutSubLayers) {
+  Show([] {
+    ZXRow([] {
+      ZXMake<Widget>("a");
+      ZXMake<Widget>("b");
+      Stack("p", [] { ZXMake<Widget>("c"); });
+    });
+  });
+  RenderLayer& leaf = LayerOf("b");
+  RenderLayer& parent = LayerOf("p");
+  ASSERT_FALSE(leaf.node()->HasSubLayersOf(leaf));
+  ASSERT_TRUE(parent.node()->HasSubLayersOf(parent));
+  const auto platform_bounds = [&](const RenderLayer& layer) {
+    return native_root_.layers.Find(layer.id())->properties.bounds;
+  };
+  const auto resize = [&](std::string_view type, ZXPSize size) {
+    FakeNativeView& view = native(type);
+    view.painted_area = Rect::FromSize(size);
+    view.natural_size = size;
+    view.MarkNeedsMeasureAndLayout();
+    Settle();
+  };
+  const auto note = [](RenderLayer& layer) {
+    layer.NoteOutOfSight(true, /*at_any_width=*/true);
+    layer.NoteAwaitedByPlatform(true);
+  };
+  resize("b", {20, 20});
+  resize("a", {50, 20});
+  ASSERT_EQ(platform_bounds(leaf).left, 50);
+  ASSERT_EQ(platform_bounds(parent).left, 70);
+
+  note(leaf);
+  note(parent);
+  resize("a", {40, 20});
+  EXPECT_EQ(platform_bounds(leaf).left, 50) << "held back";
+  EXPECT_EQ(platform_bounds(parent).left, 60) << "with its sub layer";
+  resize("a", {30, 20});
+  EXPECT_EQ(platform_bounds(leaf).left, 50) << "still held back after the other's move";
+  EXPECT_EQ(platform_bounds(parent).left, 50);
+
+  resize("b", {20, 25});
+  EXPECT_EQ(platform_bounds(leaf), Rect::FromLTWH(30, 0, 20, 25)) << "with its new height";
 }
 
 }  // namespace

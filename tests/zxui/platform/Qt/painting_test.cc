@@ -835,6 +835,31 @@ class ScrolledGridTest : public PaintingTest {
     });
   }
 
+  // Rows from `first_row` on of a weighted box, a text and a box around a text, which a change of
+  // width moves along x.
+  void ShowMovingTexts(int first_row) {
+    Show([&] {
+      ZXVerticalScrollView(
+          ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever), [&] {
+            ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+              for (int row = first_row; row < kRows; ++row) {
+                ZXRow(RowModifier().Height(Dp(kRowHeight)).FillMaxWidth(), [&] {
+                  ZXBox(BoxModifier()
+                            .Then(ZXRowWeight(1.0))
+                            .FillMaxHeight()
+                            .Background(Color(ColorAt(row, 0))));
+                  ZXText("Row " + std::to_string(row),
+                         TextModifier().Width(Dp(60)).FillMaxHeight().FontSize(TextUnit(14)));
+                  ZXBox(BoxModifier().Width(Dp(30)).FillMaxHeight().Background(Color::Red()), [&] {
+                    ZXText(std::to_string(row % 10), TextModifier().FontSize(TextUnit(14)));
+                  });
+                });
+              }
+            });
+          });
+    });
+  }
+
   // The display list of a row's layer, as the inspector shows it.
   static Variant DisplayListOf(const View& row) {
     return row.GetInspectorInfo().Get("render_node").Get("layers").At(0).Get("layer_info");
@@ -1041,6 +1066,28 @@ TEST_F(ScrolledGridTest, FramedFieldsOutOfSightWaitThroughAResizeAndComeIntoSigh
 
   ShowFields(kScrolledRows);
   ResizeRoot({kWidth, kRootSize.height()});
+  EXPECT_EQ(scrolled, Screen());
+}
+
+// Texts that changes of width move along x while they lie out of sight, alone or inside a box,
+// come into sight where a tree shown at the last width from the start paints them.
+TEST_F(ScrolledGridTest, TextsMovedAlongXOutOfSightComeIntoSightWhereTheyNowLie) {
+  constexpr int kNotches = 3;
+  constexpr int kScrolledRows = kNotches * kWheelStep / kRowHeight;
+  constexpr int kLastWidth = 280;
+  ShowMovingTexts(0);
+  for (const int width : {300, 240, kLastWidth}) {
+    ResizeRoot({width, kRootSize.height()});
+    ASSERT_TRUE(EqualsFullRepaint()) << width;
+  }
+  for (int step = 0; step < kNotches; ++step) {
+    Wheel({kLastWidth / 2, 100}, {0, -kWheelStep});
+    ASSERT_TRUE(EqualsFullRepaint()) << step;
+  }
+  const QImage scrolled = Screen();
+
+  ShowMovingTexts(kScrolledRows);
+  ResizeRoot({kLastWidth, kRootSize.height()});
   EXPECT_EQ(scrolled, Screen());
 }
 

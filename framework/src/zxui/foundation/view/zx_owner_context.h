@@ -64,11 +64,12 @@ struct OwnerContext : ZXContext {
   std::vector<RenderLayerOperation> layer_operations;
   LayerQueue dirty_layers;
   LayerQueue changed_layer_properties;
-  // Whether the layers changed otherwise than in the width of their bounds alone since the end of
-  // the last traversal, so that the properties held back then are sent at the end of this one.
+  // Whether the layers changed otherwise than in the width and the left side of their bounds since
+  // the end of the last traversal, so that the properties held back then are sent at the end of
+  // this one.
   bool geometry_changed = false;
-  // The layers whose changes of width alone the platform has not been sent, each once; some may
-  // have been sent meanwhile.
+  // The layers whose changes of width alone, or of the left side of a layer without sub layers,
+  // the platform has not been sent, each once; some may have been sent meanwhile.
   std::vector<std::weak_ptr<RenderLayer>> held_back_layers;
   // The room of the last batch of dirty layers, for the next one.
   LayerQueue::Layers sent_layers;

@@ -75,9 +75,9 @@ uint32_t SendChangedProperties(OwnerContext& state) {
                         [&queue](const auto& each) { queue.TakeEach(each); });
 }
 
-// A layer whose width alone changed where no width brings it into sight is listed rather than
-// queued, until the layers change otherwise: a resize changes the width of every text of a long
-// list, and the queue would have to sort them all out.
+// A layer whose width alone changed where no width brings it into sight, or that moved along x
+// without sub layers, is listed rather than queued, until the layers change otherwise: a resize
+// changes the width of every text of a long list, and the queue would have to sort them all out.
 void HoldBack(OwnerContext& state, const std::shared_ptr<RenderLayer>& layer) {
   layer->MarkPropertiesAsClean();
   if (layer->IsListedAsHeldBack()) return;
@@ -85,9 +85,9 @@ void HoldBack(OwnerContext& state, const std::shared_ptr<RenderLayer>& layer) {
   state.held_back_layers.push_back(layer);
 }
 
-// Before the platform takes a change of the layers other than of the width of their bounds alone,
-// which may bring those held back into sight: they go with it, in the same traversal, and outside
-// one they go at once, ahead of it.
+// Before the platform takes a change of the layers other than of the width and the left side of
+// their bounds, which may bring those held back into sight: they go with it, in the same traversal,
+// and outside one they go at once, ahead of it.
 void NoteGeometryChanged(OwnerContext& state) {
   if (state.geometry_changed && state.traversing) return;
   RenderLayer::NoteGeometryMayHaveChanged();

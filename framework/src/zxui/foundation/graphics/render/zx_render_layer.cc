@@ -172,9 +172,17 @@ LayerPropertyFlags RenderLayer::UpdateLayerProperties(const RenderLayerPropertie
   return changed;
 }
 
-void RenderLayer::OnCoordinatesChanged(bool width_alone) {
-  if (!width_alone) changed_beyond_width_ = true;
+void RenderLayer::OnCoordinatesChanged(bool width_alone, bool along_x) {
+  if (!along_x) {
+    changed_beyond_width_ = true;
+  } else if (!width_alone) {
+    moved_along_x_ = true;
+  }
   MarkPropertiesDirty();
+}
+
+bool RenderLayer::MovedSubLayers() const {
+  return moved_along_x_ && (!node_ || node_->HasSubLayersOf(*this));
 }
 
 void RenderLayer::MarkPropertiesDirty() {

@@ -75,10 +75,10 @@ void RenderLayerCoordinates::SetBounds(const Rect& bounds) {
       DiffersNoticeably(bounds.left, old.left) || DiffersNoticeably(bounds.top, old.top) ||
       DiffersNoticeably(bounds.right, old.right) || DiffersNoticeably(bounds.bottom, old.bottom);
   if (!moved) return;
-  const bool width_alone =
-      bounds.left == old.left && bounds.top == old.top && bounds.bottom == old.bottom;
+  const bool along_x = bounds.top == old.top && bounds.bottom == old.bottom;
+  const bool width_alone = along_x && bounds.left == old.left;
   bounds_in_parent_ = bounds;
-  layer_->OnCoordinatesChanged(width_alone);
+  layer_->OnCoordinatesChanged(width_alone, along_x);
 }
 
 void RenderLayerCoordinates::OnPlaced(const std::shared_ptr<LayoutCoordinates>& changed) {

@@ -116,31 +116,37 @@ class RenderLayer {
   // is not dirty.
   bool AwaitsRecording() const { return awaits_recording_; }
   // The platform's guess whether the layer lies out of sight, for the refreshes that follow.
-  // `at_any_width` tells that the clips above it leave nothing of it whatever its width, which
-  // holds until the layers are changed otherwise than in the width of their bounds alone.
+  // `at_any_width` tells that the clips above it leave nothing of it whatever its width and left
+  // side, which holds until the layers are changed otherwise than in those of their bounds.
   void NoteOutOfSight(bool out_of_sight, bool at_any_width = false) {
     out_of_sight_ = out_of_sight;
     sight_noted_in_ = at_any_width ? geometry_epoch_ : 0;
   }
   // Every layer noted out of sight at any width may since have come into sight: the layers were
-  // changed otherwise than in the width of their bounds.
+  // changed otherwise than in the width and the left side of their bounds.
   static void NoteGeometryMayHaveChanged() {
     if (++geometry_epoch_ == 0) geometry_epoch_ = 1;
   }
-  // Whether something besides the width of the bounds changed since the properties were last
-  // sent: another property, another side of the bounds, or content that places sub layers.
+  // Whether something besides the width and the left side of the bounds changed since the
+  // properties were last sent: another property, the top or the bottom, or content that places sub
+  // layers. A move along x leaves the top and the bottom of every layer as they were, and so
+  // whatever lies out of sight at any width.
   bool ChangedBeyondWidth() const { return changed_beyond_width_; }
   void NoteChangedBeyondWidth() { changed_beyond_width_ = true; }
   // The properties and the bounds reach the platform as they are now.
-  void NotePropertiesSent() { changed_beyond_width_ = false; }
+  void NotePropertiesSent() {
+    changed_beyond_width_ = false;
+    moved_along_x_ = false;
+  }
   // Whether the platform may go on with the properties that it was last sent while the width of
-  // the bounds alone changed: the layer has none but the defaults, the platform awaits its
-  // content, whose extent is its bounds, and it lies out of sight at any width. What the platform
-  // paints, and every reader it has, then stays as it was until the layers are changed otherwise,
-  // when the properties have to be sent with that change.
+  // the bounds alone changed, or the left side of a layer without sub layers: the layer has none
+  // but the defaults, the platform awaits its content, whose extent is its bounds, and it lies out
+  // of sight at any width. What the platform paints, and every reader it has, then stays as it was
+  // until the layers are changed otherwise, when the properties have to be sent with that change.
+  // A sub layer may lie beyond its layer's bounds, in sight, and a move along x moves it.
   bool MayHoldBackWidth() const {
     return !changed_beyond_width_ && !appearance_ && awaited_by_platform_ &&
-           sight_noted_in_ == geometry_epoch_;
+           sight_noted_in_ == geometry_epoch_ && !MovedSubLayers();
   }
   // Whether the owner keeps the layer among those whose width the platform has yet to be sent.
   bool IsListedAsHeldBack() const { return listed_as_held_back_; }
@@ -186,7 +192,10 @@ class RenderLayer {
   Recording& EnsureRecording() { return recording_ ? *recording_ : MakeRecording(); }
   Recording& MakeRecording();
   void RecordIfAwaited() const;
-  void OnCoordinatesChanged(bool width_alone);
+  // `along_x`: the top and the bottom stayed; `width_alone`: the left side did as well.
+  void OnCoordinatesChanged(bool width_alone, bool along_x);
+  // Whether the left side moved since the properties were last sent, and with it sub layers.
+  bool MovedSubLayers() const;
   void MarkPropertiesDirty();
   void RequestRefresh();
   void JoinStaleChildren();
@@ -225,6 +234,7 @@ class RenderLayer {
   enum class SentList : uint8_t { kUnknown, kSame, kRecolored };
   SentList sent_list_ : 2 = SentList::kUnknown;  // See IsRecoloredSinceSent().
   bool changed_beyond_width_ : 1 = true;  // See ChangedBeyondWidth(); a new layer was never sent.
+  bool moved_along_x_ : 1 = false;        // The left side alone moved; see MovedSubLayers().
   bool listed_as_held_back_ : 1 = false;
   // The epoch of the geometry in which the platform noted the layer out of sight at any width; 0
   // for none. It lies in what the marks above leave of their word.

@@ -52,6 +52,11 @@ class RenderNode {
     return has_upper_layers_ ? layers_.back() : layers_.front();
   }
   size_t GetLayerCount() const { return layers_.size(); }
+  // Whether the platform places layers inside `layer`, one of this node's: the next of the stack,
+  // or the layers of the children that do not record into the top one.
+  bool HasSubLayersOf(const RenderLayer& layer) const {
+    return &layer != GetCurrentLayer().get() || children().size() > folded_children_;
+  }
 
   // A new owner makes every layer dirty.
   void Mount(RenderOwner* owner);
