@@ -225,6 +225,48 @@ TEST_P(EitherEditTest, ACaretBelowFullOpacityLooksTheSameHoweverLittleIsRepainte
   }
 }
 
+// A turn of ten degrees lays the field's pixels askew on the window's, and its corner beyond the
+// root's top edge. Focused, it shows its caret, which inverts what lies beneath, and a repaint of
+// lines beneath it alone draws it over them as a repaint of all of the window does, up to the edge.
+TEST_P(EitherEditTest, AFocusedTurnedFieldShowsItsCaretAndLooksTheSameHoweverLittleIsRepainted) {
+  const int flash_time = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // A caret that never blinks.
+  const auto limits = GetParam() ? TextLineLimits::MultiLine(2) : TextLineLimits();
+  state_ = TextFieldState::Create("Jiffy quay");
+  std::vector<BlockView*> lines;
+  Show([&] {
+    Block("", 400, 300).Recolor(Color::Blue());
+    for (const int y : {0, 1, 2, 5, 9, 13, 17, 21, 25, 29, 33, 37}) {
+      Stack(
+          "", [&] { lines.push_back(&Block("", 200, 1)); }, Modifier().Padding(20, y, 0, 0));
+    }
+    Stack(
+        "",
+        [&] {
+          Stack(
+              "",
+              [&] { ZXTextField(state_, TextFieldModifier().LineLimits(limits).Size(130, 34)); },
+              Modifier().Rotate(10));
+        },
+        Modifier().Padding(40, 5, 0, 0));
+  });
+  Click({105, 22});
+  ASSERT_TRUE(Widget().isAncestorOf(QApplication::focusWidget()));
+  const QImage shown = Screen();
+  bool caret_on_blue = false;
+  for (int y = 0; y < shown.height() && !caret_on_blue; ++y) {
+    for (int x = 0; x < shown.width() && !caret_on_blue; ++x) {
+      caret_on_blue = testing::Value(shown.pixelColor(x, y), LooksLike(Qt::yellow, 8));
+    }
+  }
+  EXPECT_TRUE(caret_on_blue);
+  for (const Color color : {Color::Red(), Color::Green(), Color::White()}) {
+    for (BlockView* line : lines) line->Recolor(color);
+    EXPECT_TRUE(EqualsFullRepaint()) << testing::PrintToString(color);
+  }
+  QApplication::setCursorFlashTime(flash_time);
+}
+
 // The field is drawn 60 right and 40 down of where the layout put it, alone and inside a clip,
 // and takes the mouse there: a double click on its first word selects that word.
 TEST_P(EitherEditTest, AFieldThatAnOffsetMovesTakesTheMouseWhereItIsDrawn) {

@@ -30,6 +30,28 @@ void ClampColorToCoverage(QPixmap& pixmap) {
   pixmap.setDevicePixelRatio(ratio);
 }
 
+QImage TakeInversions(QImage& image) {
+  QImage inversions(image.size(), QImage::Format_ARGB32_Premultiplied);
+  inversions.setDevicePixelRatio(image.devicePixelRatio());
+  inversions.fill(Qt::transparent);
+  bool any = false;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* inverted = reinterpret_cast<QRgb*>(inversions.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      if (qRed(pixel) <= alpha && qGreen(pixel) <= alpha && qBlue(pixel) <= alpha) continue;
+      // An inversion keeps the alpha and takes each colour to its complement.
+      const auto before = [alpha](int color) { return std::min(255 - color, alpha); };
+      line[x] = qRgba(before(qRed(pixel)), before(qGreen(pixel)), before(qBlue(pixel)), alpha);
+      inverted[x] = qRgba(255, 255, 255, 255);
+      any = true;
+    }
+  }
+  return any ? inversions : QImage();
+}
+
 QRect DeviceCoveringRect(const QRectF& rect, double ratio, QPoint origin) {
   const QRect aligned = rect.toAlignedRect();
   if (IsWhole(ratio)) return aligned;

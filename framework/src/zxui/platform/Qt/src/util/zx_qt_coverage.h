@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+class QImage;
 class QPixmap;
 class QPoint;
 class QRect;
@@ -24,6 +25,12 @@ inline bool IsWhole(double value) {
 // the span that it lies in begins, so that repainting a part shows what repainting all would not.
 // Takes every colour back within its pixel's coverage, as the pixel would be if drawn with alpha.
 void ClampColorToCoverage(QPixmap& pixmap);
+
+// Takes out of `image`, which is premultiplied, the inversions that left colour beyond a pixel's
+// coverage, and answers where they lay: opaque white there, transparent elsewhere. Each such pixel
+// gets back the colour it had before it was inverted, so that drawing `image` and then the answer
+// in difference mode over what lies beneath inverts that as the caret would have, drawn there.
+QImage TakeInversions(QImage& image);
 
 // The whole logical pixels of a widget whose update reaches every device pixel that `rect` touches.
 // Qt rounds the edges of an update to device pixels, so that off whole device pixels an edge that

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -90,14 +91,18 @@ void Render(QWidget& widget, QPainter* painter, QPoint at, const QRect& part) {
 // Then it may show a caret.
 bool HoldsFocus(const QWidget& widget) { return widget.isAncestorOf(QApplication::focusWidget()); }
 
-// The pixmap is as fine as the painter magnifies, within reason.
-void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) {
-  constexpr double kMaxPixmapSide = 4096;
-  const QTransform& transform = painter->worldTransform();
+// A picture of `part` is as fine as the painter magnifies, within reason.
+double PictureRatio(const QPainter& painter, const QRect& part) {
+  constexpr double kMaxPictureSide = 4096;
+  const QTransform& transform = painter.worldTransform();
   const double zoom = std::max({1.0, std::hypot(transform.m11(), transform.m12()),
                                 std::hypot(transform.m21(), transform.m22())});
-  const double ratio = std::min(zoom * painter->device()->devicePixelRatio(),
-                                kMaxPixmapSide / std::max(part.width(), part.height()));
+  return std::min(zoom * painter.device()->devicePixelRatio(),
+                  kMaxPictureSide / std::max(part.width(), part.height()));
+}
+
+void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) {
+  const double ratio = PictureRatio(*painter, part);
   QPixmap pixmap((QSizeF(part.size()) * ratio).toSize().expandedTo({1, 1}));
   pixmap.fill(Qt::transparent);
   {
@@ -108,6 +113,42 @@ void RenderThroughPixmap(QWidget& widget, QPainter* painter, const QRect& part) 
   if (HoldsFocus(widget)) ClampColorToCoverage(pixmap);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawPixmap(part, pixmap);
+}
+
+// Whether `transform` turns the axes off themselves, as any turn but a quarter one does: the
+// painter's whole pixels then lie askew on the device's.
+bool TurnsOffAxes(const QTransform& transform) {
+  return transform.type() > QTransform::TxScale &&
+         !(transform.m12() == 0 && transform.m21() == 0) &&
+         !(transform.m11() == 0 && transform.m22() == 0);
+}
+
+// Renders all of a focused `widget`, whose caret inverts what lies under it, into a picture, and
+// draws that within the painter's exact clip. `render` would keep to the whole pixels of the clip
+// in the painter's own coordinates, which a turn lays askew on the device's: how it rounds them
+// there depends on the clip's extent, so that a repaint of part of the window, whose clip is the
+// repainted part, would cut the widget at another device pixel than a repaint of all of it does.
+// The caret's inversions are taken out of the picture and made over what lies beneath.
+void RenderTurnedWithCaret(QWidget& widget, QPainter* painter) {
+  const QRect place = widget.rect();
+  const double ratio = PictureRatio(*painter, place);
+  QImage picture((QSizeF(place.size()) * ratio).toSize().expandedTo({1, 1}),
+                 QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter offscreen(&picture);
+    offscreen.scale(ratio, ratio);
+    Render(widget, &offscreen, {}, place);
+  }
+  const QImage inversions = TakeInversions(picture);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(QRectF(place), picture);
+  if (inversions.isNull()) return;
+  // Each device pixel inverted whole or not at all, as the caret's own fill would have it.
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->setCompositionMode(QPainter::CompositionMode_Difference);
+  painter->drawImage(QRectF(place), inversions);
+  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 // `at` on whole pixels, where the widget lies in its window. A group's pixmap is on the window's
@@ -447,7 +488,10 @@ void ZXQtAbstractView::OnRender(QPainter* painter, const QRect& rect, const QPoi
   const QTransform transform = painter->worldTransform();
   if (transform.type() > QTransform::TxTranslate) {
     // A caret inverts what lies under it, and in a pixmap nothing does.
-    if (painter->opacity() == 1 && HoldsFocus(*AsQWidget())) {
+    const bool shows_caret = painter->opacity() == 1 && HoldsFocus(*AsQWidget());
+    if (shows_caret && TurnsOffAxes(transform)) {
+      RenderTurnedWithCaret(*AsQWidget(), painter);
+    } else if (shows_caret) {
       // A transform that magnifies the widget makes its pixels larger than the window's: a repaint
       // of a row of those, as of a line beside the widget, may hold none of them whole, and the
       // pixmap that then draws the widget shows it otherwise than a repaint of more. The widget is
