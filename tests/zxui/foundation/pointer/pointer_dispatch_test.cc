@@ -130,6 +130,28 @@ TEST_F(PointerDispatchTest, ARepeatedMoveIsDroppedWithoutDelayingTheExit) {
   EXPECT_EQ(Journal(), "a:Enter a:Exit");
 }
 
+// The node that the pointer leaves serves the next one it enters: "a"'s serves "c" here.
+TEST_F(PointerDispatchTest, ANodeLeftBehindServesTheNextWithoutTiesToTheFirst) {
+  const auto token = std::make_shared<int>();
+  Show([&] {
+    Block("a", 50, 50, Probe("a").OnPointerInput("a held", [token](auto&&...) {}));
+    At(50, 0, [&] { Block("b", 50, 50, Probe("b")); });
+    At(100, 0, [&] { Block("c", 50, 50, Probe("c")); });
+  });
+  MoveMouse({10, 10});
+  MoveMouse({60, 10});
+  MoveMouse({110, 10});
+  EXPECT_EQ(Journal(), "a:Enter a:Exit b:Enter b:Exit c:Enter");
+  ZXFree(Find("a"));
+  EXPECT_EQ(token.use_count(), 1);
+  MoveMouse({111, 10});
+  MoveMouse({10, 10});
+  EXPECT_EQ(Journal(), "c:Move c:Exit");
+  MoveMouse({60, 10});
+  ZXFree(Find("b"));
+  EXPECT_EQ(Journal(), "b:Enter b:Cancel");
+}
+
 TEST_F(PointerDispatchTest, EachNodeSeesOnlyItsOwnPointers) {
   std::vector<size_t> counts;
   const auto count = [&](PointerEvent& event, auto) {

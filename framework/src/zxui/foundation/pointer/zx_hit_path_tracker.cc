@@ -7,7 +7,7 @@ namespace zxui {
 void HitPathTracker::AddHitPath(uint64_t pointer_id, const HitTestResult& hits, bool went_down) {
   PointerInputNodeParent* level = &root_;
   for (const auto& hit : hits) {
-    PointerInputNode& node = level->FindOrAddChild(hit);
+    PointerInputNode& node = level->FindOrAddChild(hit, &spare_nodes_);
     node.AddPointerId(pointer_id);
     level = &node;
   }
@@ -41,7 +41,8 @@ ProcessPointerEventResult HitPathTracker::DispatchChanges(const PointerEvent& ev
   result.dispatch_ran =
       root_.BuildChildCaches({event, &root, Offset::Zero(), is_in_bounds}, dispatch);
   PointerInputNodeList left;
-  root_.CleanUpHits(left);
+  PointerInputNodeList dropped;
+  root_.CleanUpHits(left, dropped);
 
   result.dispatched_to_handler = result.dispatch_ran && dispatch.Run();
   for (const auto& node : left) node->DispatchExit();
@@ -49,6 +50,9 @@ ProcessPointerEventResult HitPathTracker::DispatchChanges(const PointerEvent& ev
 
   dispatch.Clear();
   spare_dispatch_ = std::move(dispatch);
+  // A node that the pointer has left is dropped as the one it entered is made.
+  for (auto& node : dropped) PointerInputNode::Retire(std::move(node), spare_nodes_);
+  for (auto& node : left) PointerInputNode::Retire(std::move(node), spare_nodes_);
   return result;
 }
 

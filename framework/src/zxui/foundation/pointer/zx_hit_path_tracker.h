@@ -25,6 +25,7 @@ class HitPathTracker {
  private:
   PointerInputNodeParent root_;
   HitPathDispatch spare_dispatch_;
+  PointerInputNodeList spare_nodes_;  // Nodes that have left the path, kept for those it enters.
 };
 
 }  // namespace zxui

@@ -34,10 +34,16 @@ void PointerInputNodeParent::RemoveChildrenIf(Predicate should_remove) {
 }
 
 PointerInputNode& PointerInputNodeParent::FindOrAddChild(
-    const std::shared_ptr<PointerInputModifierNode>& modifier_node) {
+    const std::shared_ptr<PointerInputModifierNode>& modifier_node, PointerInputNodeList* spares) {
   const auto known = std::ranges::find(children_, modifier_node, &PointerInputNode::modifier_node);
   if (known != children_.end()) return **known;
-  children_.push_back(std::make_shared<PointerInputNode>(modifier_node, this));
+  if (spares && !spares->empty()) {
+    children_.push_back(std::move(spares->back()));
+    spares->pop_back();
+    children_.back()->Reuse(modifier_node, this);
+  } else {
+    children_.push_back(std::make_shared<PointerInputNode>(modifier_node, this));
+  }
   children_.back()->Init();
   return *children_.back();
 }
@@ -76,12 +82,13 @@ bool PointerInputNodeParent::BuildChildCaches(const BuildCacheContext& context,
   return changed;
 }
 
-void PointerInputNodeParent::CleanUpHits(PointerInputNodeList& left) {
+void PointerInputNodeParent::CleanUpHits(PointerInputNodeList& left,
+                                         PointerInputNodeList& dropped) {
   RemoveChildrenIf([&](const auto& child) {
-    child->CleanUpHits(left);
+    child->CleanUpHits(left, dropped);
     child->ForgetDepartedPointers();
     if (!child->pointer_ids_.empty()) return false;
-    if (child->has_entered_) left.push_back(child);
+    (child->has_entered_ ? left : dropped).push_back(child);
     return true;
   });
 }
@@ -146,6 +153,34 @@ void PointerInputNode::DispatchExit() {
   HitPathDispatch dispatch;
   dispatch.Close(dispatch.Open(shared_from_this(), std::move(exit)));
   dispatch.RunUnconditionally();
+}
+
+void PointerInputNode::Retire(std::shared_ptr<PointerInputNode> node,
+                              PointerInputNodeList& spares) {
+  constexpr size_t kMaxSpares = 4;
+  if (spares.size() >= kMaxSpares || node.use_count() != 1 || node->parent_ || node->cancelled_ ||
+      !node->children().empty()) {
+    return;
+  }
+  // The modifier node's unmount must not reach a node that serves another.
+  if (const auto entries = node->modifier_node_->hit_path_nodes_.lock()) {
+    std::erase_if(*entries, [&](const auto& entry) { return entry.lock() == node; });
+  }
+  // Nor does a spare keep the modifier node, or what its handlers hold, alive.
+  node->modifier_node_.reset();
+  spares.push_back(std::move(node));
+}
+
+void PointerInputNode::Reuse(const std::shared_ptr<PointerInputModifierNode>& modifier_node,
+                             PointerInputNodeParent* parent) {
+  modifier_node_ = modifier_node;
+  parent_ = parent;
+  pointer_ids_.clear();
+  is_in_ = true;
+  has_entered_ = false;
+  relevant_changes_.clear();
+  // An event of the node it served repeats no position of this one's.
+  if (cached_event_) cached_event_->changes.clear();
 }
 
 bool PointerInputNode::Tracks(uint64_t id) const {

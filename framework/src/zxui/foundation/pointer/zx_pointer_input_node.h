@@ -31,7 +31,9 @@ class PointerInputNodeParent {
 
   const PointerInputNodeList& children() const { return children_; }
 
-  PointerInputNode& FindOrAddChild(const std::shared_ptr<PointerInputModifierNode>& modifier_node);
+  // Takes a node for a newly hit modifier node from `spares` where it holds one.
+  PointerInputNode& FindOrAddChild(const std::shared_ptr<PointerInputModifierNode>& modifier_node,
+                                   PointerInputNodeList* spares = nullptr);
   void RemoveDetachedChild(const PointerInputNode* child);
 
   // Takes the pointer from the nodes that are not among `hits`; adds those it empties to `removed`.
@@ -41,8 +43,8 @@ class PointerInputNodeParent {
   // Adds the nodes below to `dispatch`. False when the event is a move that moves nothing.
   bool BuildChildCaches(const BuildCacheContext& context, HitPathDispatch& dispatch);
   // Forgets the pointers that are up and elsewhere, and drops the nodes left without any. Those of
-  // them that are still owed an Exit are added to `left`, innermost first.
-  void CleanUpHits(PointerInputNodeList& left);
+  // them that are still owed an Exit are added to `left`, innermost first, the others to `dropped`.
+  void CleanUpHits(PointerInputNodeList& left, PointerInputNodeList& dropped);
 
  private:
   template <typename Predicate>
@@ -73,6 +75,12 @@ class PointerInputNode final : public PointerInputNodeParent,
   // Repeats the last event as an Exit.
   void DispatchExit();
 
+  // Keeps `node`, which has left the hit path, in `spares` for the next modifier node that a
+  // pointer enters, unless anything else still holds it or `spares` is full. The pointer enters a
+  // new node as it leaves another, so the node and the memory of its lists stay warm, and the
+  // modifier node it served forgets it.
+  static void Retire(std::shared_ptr<PointerInputNode> node, PointerInputNodeList& spares);
+
  private:
   friend class PointerInputNodeParent;
 
@@ -85,7 +93,11 @@ class PointerInputNode final : public PointerInputNodeParent,
   void ForgetDepartedPointers();
   void AddCancelTo(HitPathDispatch& dispatch, const std::shared_ptr<PointerEvent>& event);
 
-  const std::shared_ptr<PointerInputModifierNode> modifier_node_;
+  // Serves `modifier_node` under `parent` afresh, as a node just made would.
+  void Reuse(const std::shared_ptr<PointerInputModifierNode>& modifier_node,
+             PointerInputNodeParent* parent);
+
+  std::shared_ptr<PointerInputModifierNode> modifier_node_;
   PointerInputNodeParent* parent_;
   std::vector<uint64_t> pointer_ids_;
   bool is_in_ = true;         // The hovering pointer is over the node in the current event.
