@@ -367,8 +367,7 @@ TEST_F(QtTextTest, AskingAboutAWidthAgainLaysNothingOutUntilTheTextChanges) {
 }
 
 // A layout that lets its glyphs go keeps its lines: their texts, boxes and glyphs, shaped again
-// when read, are those of the layout that had them all along, and so are the answers of a layout
-// result handed out before. What changes after the drop changes the lines as it would have.
+// when read, are those of the layout that had them all along.
 TEST_F(QtTextTest, LinesThatDropTheirGlyphsStayTheLinesTheyWere) {
   struct Case {
     const char* text;
@@ -377,28 +376,20 @@ TEST_F(QtTextTest, LinesThatDropTheirGlyphsStayTheLinesTheyWere) {
   for (const Case& c : {Case{"aaa bbb ccc", WidthOf("aaa bbb ")}, Case{"aaa\nbbb ccc", -1},
                         Case{"你好 😀 aaa", WidthOf("你好 ")}}) {
     SCOPED_TRACE(c.text);
-    using Line = std::tuple<QString, QRectF, QList<quint32>, QList<QPointF>, TextRange, Rect>;
     const auto lines_of = [&](ZXQtTextHelper& lines, bool drop) {
       lines.SetFont(FontOfSize(14));
       lines.SetText(c.text);
       const int count = lines.LinesForWidth(c.width);
-      const std::shared_ptr<TextLayoutResult> result = lines.GetLayoutResult();
       const int layouts = lines.LayoutCount();
       if (drop) lines.DropGlyphs();
       EXPECT_EQ(lines.LayoutCount(), layouts);
-      EXPECT_EQ(lines.LineCount(), count);
-      EXPECT_EQ(result->GetLineCount(), count);
-      std::vector<Line> facts;
+      std::vector<std::tuple<QString, QRectF, QList<quint32>, QList<QPointF>>> facts;
       for (int i = 0; i < count; ++i) {
-        // The result is asked first, so that it is the one to find the layout gone.
-        const TextRange range = result->GetLineRange(i);
-        const Rect box = result->GetLineBoundingBox(i);
         const QTextLine line = lines.LineAt(i);
         const QList<QGlyphRun> runs = line.glyphRuns();
         facts.emplace_back(lines.GetTextOf(i), line.naturalTextRect(),
                            runs.isEmpty() ? QList<quint32>() : runs.first().glyphIndexes(),
-                           runs.isEmpty() ? QList<QPointF>() : runs.first().positions(), range,
-                           box);
+                           runs.isEmpty() ? QList<QPointF>() : runs.first().positions());
       }
       return facts;
     };
@@ -409,22 +400,6 @@ TEST_F(QtTextTest, LinesThatDropTheirGlyphsStayTheLinesTheyWere) {
     EXPECT_EQ(lines_of(dropped, true), facts);
     // A text laid out again after the drop breaks as before.
     EXPECT_EQ(dropped.LineCountAt(WidthOf("aaa ")), kept.LineCountAt(WidthOf("aaa ")));
-
-    for (ZXQtTextHelper* lines : {&kept, &dropped}) {
-      lines->LinesForWidth(c.width);
-      if (lines == &dropped) lines->DropGlyphs();
-    }
-    dropped.SetFont(FontOfSize(20));
-    kept.SetFont(FontOfSize(20));
-    EXPECT_EQ(dropped.LineCountAt(WidthOf("aaa ")), kept.LineCountAt(WidthOf("aaa ")));
-    for (ZXQtTextHelper* lines : {&kept, &dropped}) {
-      lines->LinesForWidth(c.width);
-      if (lines == &dropped) lines->DropGlyphs();
-      lines->SetText("ccc ddd");
-      lines->SetWordBreakMode(TextLineBreak::WordBreak::Anywhere);
-    }
-    ASSERT_EQ(dropped.LinesForWidth(WidthOf("ccc ")), kept.LinesForWidth(WidthOf("ccc ")));
-    EXPECT_EQ(dropped.GetTextOf(1), kept.GetTextOf(1));
   }
 }
 

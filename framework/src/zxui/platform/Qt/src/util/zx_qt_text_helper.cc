@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
-#include <utility>
-#include <variant>
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -56,14 +53,8 @@ bool CheckValid(const QTextLine& line) {
 
 class ZXQtTextHelper::LayoutResult final : public TextLayoutResult {
  public:
-  LayoutResult() {
-    QTextLayout& layout = std::get<QTextLayout>(lines_);
-    layout.setCacheEnabled(true);
-    SetWrapMode(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
-  }
-
   Rect GetBoundingBox(int offset) const override {
-    const QTextLine line = offset < 0 ? QTextLine() : Layout().lineForTextPosition(offset);
+    const QTextLine line = offset < 0 ? QTextLine() : layout.lineForTextPosition(offset);
     if (!CheckValid(line)) return {};
     const QList<QGlyphRun> runs = line.glyphRuns(offset, 1);
     if (!runs.isEmpty()) return ToRect(runs.first().boundingRect());
@@ -72,88 +63,45 @@ class ZXQtTextHelper::LayoutResult final : public TextLayoutResult {
   }
 
   Rect GetLineBoundingBox(int index) const override {
-    const QTextLine line = LineOf(Layout(), index);
+    const QTextLine line = LineOf(layout, index);
     return CheckValid(line) ? ToRect(line.naturalTextRect()) : Rect();
   }
 
   TextRange GetLineRange(int index) const override {
-    const QTextLine line = LineOf(Layout(), index);
+    const QTextLine line = LineOf(layout, index);
     if (!CheckValid(line)) return {};
     return {line.textStart(), line.textStart() + line.textLength()};
   }
 
-  int GetLineCount() const override { return DidExceedMaxLines() ? max_lines : line_count_; }
-  bool DidExceedMaxLines() const override { return max_lines >= 1 && line_count_ > max_lines; }
-
-  // The layout, made again if it was let go: the same text in the same font and options, broken
-  // at the same width into the same lines.
-  QTextLayout& Layout() const {
-    if (auto* layout = std::get_if<QTextLayout>(&lines_)) return *layout;
-    const std::unique_ptr<KeptLines> kept = std::move(std::get<std::unique_ptr<KeptLines>>(lines_));
-    QTextLayout& layout = lines_.emplace<QTextLayout>(kept->text, kept->font);
-    layout.setCacheEnabled(true);
-    SetWrapMode(layout, kept->wrap_mode);
-    BreakIntoLines(layout, kept->width);
-    return layout;
-  }
-  bool HoldsLayout() const { return std::holds_alternative<QTextLayout>(lines_); }
-  // Read without making the layout again.
-  QString Text() const {
-    const auto* layout = std::get_if<QTextLayout>(&lines_);
-    return layout ? layout->text() : std::get<std::unique_ptr<KeptLines>>(lines_)->text;
-  }
-  QFont Font() const {
-    const auto* layout = std::get_if<QTextLayout>(&lines_);
-    return layout ? layout->font() : std::get<std::unique_ptr<KeptLines>>(lines_)->font;
-  }
-  int LineCount() const { return line_count_; }
-  // To be called after each change of the layout's lines.
-  void CountLines() { line_count_ = Layout().lineCount(); }
-
-  // Lets the layout go, whose lines were broken at `width`, and keeps what makes them again.
-  void LetGo(double width) {
-    const QTextLayout& layout = Layout();
-    auto kept = std::make_unique<KeptLines>(
-        KeptLines{layout.text(), layout.font(), layout.textOption().wrapMode(), width});
-    lines_.emplace<std::unique_ptr<KeptLines>>(std::move(kept));
+  int GetLineCount() const override { return DidExceedMaxLines() ? max_lines : layout.lineCount(); }
+  bool DidExceedMaxLines() const override {
+    return max_lines >= 1 && layout.lineCount() > max_lines;
   }
 
+  QTextLayout layout;
   int max_lines = 0;
-
- private:
-  // What a layout that was let go is made again from: a text out of sight keeps this in place of
-  // its layout.
-  struct KeptLines {
-    QString text;
-    QFont font;
-    QTextOption::WrapMode wrap_mode;
-    double width;
-  };
-
-  mutable std::variant<QTextLayout, std::unique_ptr<KeptLines>> lines_;
-  int line_count_ = 0;
 };
 
-ZXQtTextHelper::ZXQtTextHelper() : result_(std::make_shared<LayoutResult>()) {}
+ZXQtTextHelper::ZXQtTextHelper() : result_(std::make_shared<LayoutResult>()) {
+  result_->layout.setCacheEnabled(true);
+  SetWrapMode(result_->layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
 
 ZXQtTextHelper::~ZXQtTextHelper() { StopAwaitingPaint(); }
 
 void ZXQtTextHelper::SetText(QString text) {
   text.replace(QChar::LineFeed, QChar::LineSeparator);
-  if (text == result_->Text()) return;
-  result_->Layout().setText(text);
-  result_->CountLines();
+  if (text == result_->layout.text()) return;
+  result_->layout.setText(text);
   Invalidate();
 }
 
 void ZXQtTextHelper::SetFont(const QFont& font) {
-  if (font == result_->Font()) return;
-  QTextLayout& layout = result_->Layout();
-  layout.setFont(font);
+  if (font == result_->layout.font()) return;
+  result_->layout.setFont(font);
   // A new font alone leaves the glyphs of the old one in the layout's cache, which holds none
   // before the first layout: each new text is given its font before it is laid out.
-  if (layout_count_ > 0) layout.setText(layout.text());
-  result_->CountLines();
+  if (layout_count_ > 0) result_->layout.setText(result_->layout.text());
   Invalidate();
 }
 
@@ -162,7 +110,7 @@ void ZXQtTextHelper::SetMaxLines(int max_lines) { result_->max_lines = max_lines
 void ZXQtTextHelper::SetWordBreakMode(TextLineBreak::WordBreak mode) {
   const bool word_break = mode == TextLineBreak::WordBreak::WordBoundary;
   if (std::exchange(word_break_, word_break) == word_break) return;
-  SetWrapMode(result_->Layout(),
+  SetWrapMode(result_->layout,
               word_break ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
   laid_out_width_ = kNone;
   line_counts_.Clear();
@@ -185,7 +133,7 @@ int ZXQtTextHelper::LineCountAt(double width) {
   if (laid_out_width_ == at) return result_->GetLineCount();
   return ShownLines(line_counts_.At(at, [&] {
     DoRelayout(at);
-    return result_->LineCount();
+    return static_cast<int>(result_->layout.lineCount());
   }));
 }
 
@@ -197,7 +145,7 @@ QSizeF ZXQtTextHelper::LayoutSize() {
   if (std::isnan(natural_size_.width())) {
     DoRelayout(kUnbounded);
     QSizeF size(0, 0);
-    for (int i = 0; i < result_->LineCount(); ++i) {
+    for (int i = 0; i < result_->layout.lineCount(); ++i) {
       const QTextLine line = LineAt(i);
       size = size.expandedTo({line.naturalTextWidth(), line.y() + line.height()});
     }
@@ -223,17 +171,21 @@ double ZXQtTextHelper::BreakWidth(double width) {
 }
 
 void ZXQtTextHelper::DoRelayout(double width) {
-  BreakIntoLines(result_->Layout(), width);
-  result_->CountLines();
+  BreakIntoLines(result_->layout, width);
   laid_out_width_ = width;
   ++layout_count_;
+  glyphs_dropped_ = false;
 }
 
-// The same text in the same font at the same width breaks into the same lines, so the layout itself
-// can go: what only counts the lines reads none, and what reads them makes the layout again, once.
+// A layout ended without its cache lets its glyphs go; the same text at the same width breaks into
+// the same lines, from the glyphs that it still has.
 void ZXQtTextHelper::DropGlyphs() {
-  if (std::isnan(laid_out_width_) || !result_->HoldsLayout()) return;
-  result_->LetGo(laid_out_width_);
+  if (std::isnan(laid_out_width_) || glyphs_dropped_) return;
+  QTextLayout& layout = result_->layout;
+  layout.setCacheEnabled(false);
+  BreakIntoLines(layout, laid_out_width_);
+  layout.setCacheEnabled(true);
+  glyphs_dropped_ = true;
 }
 
 std::vector<ZXQtTextHelper::AwaitingPaint>& ZXQtTextHelper::AwaitingPaints() {
@@ -243,13 +195,16 @@ std::vector<ZXQtTextHelper::AwaitingPaint>& ZXQtTextHelper::AwaitingPaints() {
 }
 
 void ZXQtTextHelper::DropGlyphsUnlessPainted(const QWidget& widget) {
-  if (!result_->HoldsLayout() || awaiting_paint_ >= 0) return;
+  if (glyphs_dropped_ || awaiting_paint_ >= 0) return;
   std::vector<AwaitingPaint>& awaiting = AwaitingPaints();
   awaiting_paint_ = static_cast<int>(awaiting.size());
   awaiting.push_back({this, &widget});
 }
 
-void ZXQtTextHelper::Painted() { StopAwaitingPaint(); }
+void ZXQtTextHelper::Painted() {
+  glyphs_dropped_ = false;
+  StopAwaitingPaint();
+}
 
 void ZXQtTextHelper::StopAwaitingPaint() {
   if (awaiting_paint_ < 0) return;
@@ -279,13 +234,11 @@ void ZXQtTextHelper::DropGlyphsNotPaintedBy(const QWidget& window) {
   awaiting.resize(kept);
 }
 
-QTextLine ZXQtTextHelper::LineAt(int line) const { return LineOf(result_->Layout(), line); }
+QTextLine ZXQtTextHelper::LineAt(int line) const { return LineOf(result_->layout, line); }
 
-int ZXQtTextHelper::LineCount() const { return result_->LineCount(); }
+int ZXQtTextHelper::LineCount() const { return result_->layout.lineCount(); }
 
-QString ZXQtTextHelper::GetTextOf(int line) const {
-  return TextOf(result_->Layout(), LineAt(line));
-}
+QString ZXQtTextHelper::GetTextOf(int line) const { return TextOf(result_->layout, LineAt(line)); }
 
 void ZXQtTextHelper::SplitLines(const QString& text, const QFont& font, int width,
                                 QStringList& lines) {

@@ -49,13 +49,12 @@ class ZXQtTextHelper {
   // The result follows later layouts.
   std::shared_ptr<TextLayoutResult> GetLayoutResult();
 
-  // Lets the layout go, glyphs and all, and keeps the lines as they are: what counts them or asks
-  // about widths already known reads nothing, and what reads a line lays the text out again, once,
-  // into the same lines.
+  // Lets the layout go of the glyphs that it shaped the text into, and keeps the lines as they are:
+  // what reads only the lines reads no glyphs, and what reads glyphs shapes the text again, once.
   void DropGlyphs();
   // Has the next paint of the window around `widget`, which shows the lines, drop their glyphs
-  // unless `Painted` comes first: a text out of sight keeps what makes its lines again, and not the
-  // layout. The widget must outlive the lines.
+  // unless `Painted` comes first: a text out of sight keeps its lines and not their glyphs. The
+  // widget must outlive the lines.
   void DropGlyphsUnlessPainted(const QWidget& widget);
   // The lines were painted, which shaped them.
   void Painted();
@@ -106,6 +105,7 @@ class ZXQtTextHelper {
   int layout_count_ = 0;
   int awaiting_paint_ = -1;  // The index in `AwaitingPaints`, if there.
   bool word_break_ = true;
+  bool glyphs_dropped_ = false;             // Since the last layout or paint.
   ZXQtWidthMemo<double, int> line_counts_;  // All the lines at a break width, before the limit.
 };
 
