@@ -17,11 +17,11 @@ namespace zxui {
 
 LayoutNode::LayoutNode(std::string tag, LayoutNodeTraits traits, RenderNode* render_node,
                        MeasurePolicy* measure_policy, ModifierObject&& modifier)
-    : modifier_(std::move(modifier)),
-      traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
+    : traits_(traits.MoveWithSet(Trait::kNeedsMeasure)),
       weak_slot_(WeakRef::AcquireSlot(this)),
-      render_node_(render_node),
-      measure_policy_(measure_policy) {
+      measure_policy_(measure_policy),
+      modifier_(std::move(modifier)),
+      render_node_(render_node) {
   if (!tag.empty()) EnsureRarities().tag = std::move(tag);
   ObserveParentDataProperties();
   ConstructLayoutChain();

@@ -53,8 +53,10 @@ class InnerLayoutNodeChain final : public Measurable, public Inspectable {
   template <typename Visit>
   void ForEachNode(Visit visit) const;
 
-  std::unique_ptr<Node> head_;
+  // What a measure reads comes first, beside the object's own header: a layout node keeps the
+  // chain at the end of the cache line that its measure reads.
   MeasurableNode* first_measurable_ = nullptr;
+  std::unique_ptr<Node> head_;
 };
 
 }  // namespace zxui

@@ -287,11 +287,10 @@ class LayoutNode final : public MeasurableNode,
   template <typename Visit>
   void ForEachPositionAwareChild(Trait trait, Visit visit);
 
-  // Everything below refers to these elements, and so is destroyed before them.
-  ModifierObject modifier_;
-
-  // What measuring and placing read, together, so that a pass touches few cache lines a node:
-  // first what both passes read and write, then what only a measure reads.
+  // What measuring and placing read, together and ahead of the rest, so that a pass touches few
+  // cache lines a node: the marks and counts, the pointers that both passes follow, the timings,
+  // and then, past the elements, the inner chain and what a parent's measure reads. Nothing before
+  // the elements refers to one, so it may outlive them.
   LayoutNodeTraits traits_;
   int32_t depth_ = kDetachedDepth;
   uint32_t measured_traversal_ = 0;
@@ -322,19 +321,18 @@ class LayoutNode final : public MeasurableNode,
   uint8_t unqueued_in_ = 0;
   Owner* owner_ = nullptr;
   LayoutNode* parent_ = nullptr;
-  RenderNode* render_node_;
   MeasurePolicy* measure_policy_;
+  LayoutContentNode* content_node_ = nullptr;
   // What most nodes have none of: a tag, observed parent data, modifier locals, an audience for
   // moves. Null without any; read at every placement, which asks for the audience.
   std::unique_ptr<Rarities> rarities_;
-  LayoutContentNode* content_node_ = nullptr;
+  Timings timings_;
   // Made for the first child, as most nodes are leaves, which share this empty list.
   std::unique_ptr<base::PointerList<LayoutNode>> children_;
   static const base::PointerList<LayoutNode> kNoChildren;
-  Timings timings_;
+  // Everything below refers to these elements, and so is destroyed before them.
+  ModifierObject modifier_;
   InnerLayoutNodeChain inner_chain_;
-  // A policy may build content while it measures and then measure it with this same list.
-  Measurables measure_children_;
   // What the node gives its parent. Null without parent data, as for most nodes, which then share
   // the default layout parameters.
   struct ParentData {
@@ -361,8 +359,11 @@ class LayoutNode final : public MeasurableNode,
   // once its last holder has gone.
   static ParentData* last_constant_entry_;
   static const LayoutParameters kNoLayoutParameters;
+  // A policy may build content while it measures and then measure it with this same list.
+  Measurables measure_children_;
 
   // What a pass does not read.
+  RenderNode* render_node_;
   RenderLayerCoordinates* base_layer_coordinates_ = nullptr;  // Null if another owns the layer.
   ModifierTreeNodeChain modifier_tree_;
 };
