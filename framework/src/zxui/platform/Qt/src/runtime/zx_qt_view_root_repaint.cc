@@ -25,42 +25,77 @@ QRectF DeviceReachOf(const QRect& bounds, double ratio) {
   return QRectF(bounds).adjusted(-1, -1, 1, 1);
 }
 
+// The part of `rect` in `area`, found in line as QRectF's intersection would find it; empty where
+// they do not overlap.
+QRectF Within(const QRectF& rect, const QRectF& area) {
+  const double left = std::max(rect.left(), area.left());
+  const double top = std::max(rect.top(), area.top());
+  const double right = std::min(rect.right(), area.right());
+  const double bottom = std::min(rect.bottom(), area.bottom());
+  if (!(left < right && top < bottom)) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+// The rectangle operations of a union, in line: a repaint runs them once or twice, and Qt's own
+// would each be code that little else runs. The rectangles are normalized, as covering ones are.
+QRect Overlap(const QRect& one, const QRect& other) {
+  return {QPoint(std::max(one.left(), other.left()), std::max(one.top(), other.top())),
+          QPoint(std::min(one.right(), other.right()), std::min(one.bottom(), other.bottom()))};
+}
+
+QRect Hull(const QRect& one, const QRect& other) {
+  if (one.isEmpty()) return other;
+  return {QPoint(std::min(one.left(), other.left()), std::min(one.top(), other.top())),
+          QPoint(std::max(one.right(), other.right()), std::max(one.bottom(), other.bottom()))};
+}
+
+int64_t AreaOf(const QRect& rect) {
+  return rect.isEmpty() ? 0 : int64_t{rect.width()} * rect.height();
+}
+
 // The union of the areas that many marks leave, or their hull where there are too many of them.
-// Out of line, so that a change that marks one area runs through less code.
+// Marks that together fill a rectangle, as those of two buttons side by side, give that rectangle
+// without a union of regions: it is what Qt's region of them would hold. Out of line, so that a
+// change that marks one area runs through less code.
 [[gnu::noinline]] QRegion RegionOfMany(std::span<const QRectF> rects, const QRect& bounds,
                                        double ratio, QPoint origin) {
   const QRectF area = DeviceReachOf(bounds, ratio);
-  const auto covering = [&](const QRectF& visible) {
-    return DeviceCoveringRect(visible, ratio, origin) & bounds;
-  };
   QRegion region;
   QRect hull;
+  // While the areas so far fill `hull` exactly, its area; `region` is then not kept.
+  int64_t filled = 0;
   qsizetype count = 0;
   for (const QRectF& rect : rects) {
-    const QRectF visible = rect & area;
+    const QRectF visible = Within(rect, area);
     if (visible.isEmpty()) continue;
-    const QRect area = covering(visible);
-    hull |= area;
-    if (++count <= kMaxExactDirtyRects) region += area;
+    const QRect covering = Overlap(DeviceCoveringRect(visible, ratio, origin), bounds);
+    ++count;
+    if (covering.isEmpty()) continue;
+    const QRect joined = Hull(hull, covering);
+    if (filled >= 0) {
+      const int64_t both = filled + AreaOf(covering) - AreaOf(Overlap(hull, covering));
+      if (AreaOf(joined) == both) {
+        hull = joined;
+        filled = both;
+        continue;
+      }
+      region = QRegion(hull);
+      filled = -1;
+    }
+    hull = joined;
+    if (count <= kMaxExactDirtyRects) region += covering;
   }
-  return count <= kMaxExactDirtyRects ? region : QRegion(hull);
+  return filled >= 0 || count > kMaxExactDirtyRects ? QRegion(hull) : region;
 }
 
 // The widget's pixels that show `rects`, reaching every device pixel that one touches when the
 // widget lies at `origin` in its native window, cut to `bounds`.
 QRegion RegionOf(std::span<const QRectF> rects, const QRect& bounds, double ratio, QPoint origin) {
-  // Most changes mark one area, which needs no union. A marked area has a size, so its part in
-  // the bounds is found in line, as QRectF's intersection would find it.
+  // Most changes mark one area, which needs no union.
   if (rects.size() != 1) return RegionOfMany(rects, bounds, ratio, origin);
-  const QRectF& rect = rects.front();
-  const QRectF area = DeviceReachOf(bounds, ratio);
-  const double left = std::max(rect.left(), area.left());
-  const double top = std::max(rect.top(), area.top());
-  const double right = std::min(rect.right(), area.right());
-  const double bottom = std::min(rect.bottom(), area.bottom());
-  if (!(left < right && top < bottom)) return QRegion();
-  const QRectF visible(left, top, right - left, bottom - top);
-  return QRegion(DeviceCoveringRect(visible, ratio, origin) & bounds);
+  const QRectF visible = Within(rects.front(), DeviceReachOf(bounds, ratio));
+  if (visible.isEmpty()) return QRegion();
+  return QRegion(Overlap(DeviceCoveringRect(visible, ratio, origin), bounds));
 }
 
 }  // namespace
