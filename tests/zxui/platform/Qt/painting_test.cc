@@ -2328,6 +2328,38 @@ TEST(LayerTreeTest, AParentsExtentFollowsTheSmallestMoveOfASubLayer) {
   }
 }
 
+// A layer whose sub layers have all left covers only its own bounds, and covers them again once
+// they are back, as few or as many as a list indexes.
+TEST(LayerTreeTest, AParentsExtentLetsGoOfSubLayersThatLeaveAndTakesInThoseThatComeBack) {
+  using Op = RenderLayerOperation;
+  for (const int count : {1, 100}) {
+    SCOPED_TRACE(count);
+    ZXQtLayerRoot layers;
+    RenderLayerSkeletonNode parent_node{2};
+    for (int i = 0; i < count; ++i) parent_node.children.push_back({10 + i});
+    layers.ConstructLayerTree({1, 0, {parent_node}});
+    ScalarizedLayerProperties parent;
+    parent.bounds = Rect::FromLTWH(0, 0, 10, 10);
+    std::vector<ScalarizedLayerProperties> children(count);
+    std::vector<LayerPropertiesUpdate> updates{{2, &parent}};
+    for (int i = 0; i < count; ++i) {
+      children[i].bounds = Rect::FromLTWH(100, 20 * i, 10, 10);
+      updates.push_back({10 + i, &children[i]});
+    }
+    layers.UpdateLayerPropertiesInBatches(updates);
+    ZXQtLayer& layer = *layers.FindSubLayerById(2);
+    const QRectF all(0, 0, 110, 20 * (count - 1) + 10);
+    EXPECT_EQ(layer.ScreenRect(), all);
+
+    for (int i = 0; i < count; ++i) layers.Apply(Op::Remove{2, 10 + i, /*discard=*/false});
+    EXPECT_EQ(layer.ScreenRect(), QRectF(0, 0, 10, 10));
+    for (int i = 0; i < count; ++i) {
+      layers.Apply(Op::Insert{2, {10 + i, RenderLayerSkeletonNode::kAlreadyConstructed}, -1});
+    }
+    EXPECT_EQ(layer.ScreenRect(), all);
+  }
+}
+
 // A content takes new colours and rectangles in place only where a fresh conversion would make as
 // many plain fills, in the same order around the sub layers, and new colours only for fills of the
 // same rounded rectangles; anything else is left for one.

@@ -78,9 +78,18 @@ struct OpDescriber {
 }  // namespace
 
 DisplayListOpType DisplayListOp::type() const {
-  return std::visit([](const auto& op) { return op.kType; }, params);
+  return std::visit(
+      [](const auto& stored) {
+        using Stored = std::decay_t<decltype(stored)>;
+        if constexpr (requires { Stored::kApart; }) {
+          return Stored::Params::kType;
+        } else {
+          return Stored::kType;
+        }
+      },
+      params_);
 }
 
-Variant DisplayListOp::ToVariant() const { return std::visit(OpDescriber(), params); }
+Variant DisplayListOp::ToVariant() const { return Visit(OpDescriber()); }
 
 }  // namespace zxui

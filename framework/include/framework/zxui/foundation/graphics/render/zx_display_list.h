@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "base/owned_ptr.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_round_rect.h"
 #include "framework/zxui/foundation/graphics/paint/zx_paint.h"
@@ -35,8 +38,8 @@ enum class DisplayListOpType : uint32_t {
 
 enum class ClipOp : int32_t { kIntersect, kDifference };
 
-// One recorded call of a Canvas; std::visit its `params` to replay it. Coordinates are pixels in
-// the layer's own space, and angles are degrees, clockwise from the positive x axis.
+// One recorded call of a Canvas; Visit() it to replay it. Coordinates are pixels in the layer's own
+// space, and angles are degrees, clockwise from the positive x axis.
 struct DisplayListOp {
   struct DrawRect {
     static constexpr auto kType = DisplayListOpType::kDrawRect;
@@ -122,20 +125,78 @@ struct DisplayListOp {
     static constexpr auto kType = DisplayListOpType::kDrawChildren;
   };
 
+  // Records `params`, one of the operations above.
+  template <typename Op>
+  requires requires { Op::kType; }
+  explicit DisplayListOp(Op params) : params_(std::in_place_type<Stored<Op>>, std::move(params)) {}
+
   DisplayListOpType type() const;
   // The parameters if this operation is an `Op`, and null otherwise.
   template <typename Op>
   const Op* As() const {
-    return std::get_if<Op>(&params);
+    const auto* stored = std::get_if<Stored<Op>>(&params_);
+    if constexpr (kKeptApart<Op>) {
+      return stored ? stored->get() : nullptr;
+    } else {
+      return stored;
+    }
+  }
+  template <typename Op>
+  Op* As() {
+    return const_cast<Op*>(std::as_const(*this).As<Op>());
+  }
+  // Calls `visitor` with the parameters.
+  template <typename Visitor>
+  decltype(auto) Visit(Visitor&& visitor) const {
+    return std::visit(
+        [&](const auto& stored) -> decltype(auto) {
+          if constexpr (requires { std::decay_t<decltype(stored)>::kApart; }) {
+            return visitor(*stored.get());
+          } else {
+            return visitor(stored);
+          }
+        },
+        params_);
   }
 
   // {"op_type", "op_params"}, for the inspector.
   Variant ToVariant() const;
 
-  std::variant<DrawRect, DrawLine, DrawCircle, DrawOval, DrawArc, DrawRoundedRect, DrawPath,
-               DrawView, DrawText, Save, RestoreToCount, Clip, Rotate, Scale, Translate, Opacity,
-               DrawChildren>
-      params;
+ private:
+  // The parameters of an operation larger than a plain fill's are kept on the heap, so that a
+  // list pays for its operations' own sizes and not for its largest kind in every entry: a
+  // native view and its sub layers, as a text's, take two small entries.
+  template <typename Op>
+  static constexpr bool kKeptApart = sizeof(Op) > sizeof(DrawRect);
+  // Owns such parameters; a copy copies them.
+  template <typename Op>
+  class Apart {
+   public:
+    using Params = Op;
+    static constexpr bool kApart = true;
+
+    explicit Apart(Op params) : params_(new Op(std::move(params))) {}
+    Apart(const Apart& other) : params_(other.params_ ? new Op(*other.params_) : nullptr) {}
+    Apart(Apart&&) noexcept = default;
+    Apart& operator=(const Apart& other) {
+      if (this != &other) params_.reset(other.params_ ? new Op(*other.params_) : nullptr);
+      return *this;
+    }
+    Apart& operator=(Apart&&) noexcept = default;
+    // Null only once moved from.
+    Op* get() const { return params_.get(); }
+
+   private:
+    base::OwnedPtr<Op> params_;
+  };
+  template <typename Op>
+  using Stored = std::conditional_t<kKeptApart<Op>, Apart<Op>, Op>;
+
+  std::variant<Stored<DrawRect>, Stored<DrawLine>, Stored<DrawCircle>, Stored<DrawOval>,
+               Stored<DrawArc>, Stored<DrawRoundedRect>, Stored<DrawPath>, Stored<DrawView>,
+               Stored<DrawText>, Stored<Save>, Stored<RestoreToCount>, Stored<Clip>, Stored<Rotate>,
+               Stored<Scale>, Stored<Translate>, Stored<Opacity>, Stored<DrawChildren>>
+      params_;
 };
 
 using DisplayList = std::vector<DisplayListOp>;

@@ -186,6 +186,8 @@ namespace {
 // Blocks of whole cache lines, which the pool's slabs hand out on line boundaries.
 base::SlabPool& LayerPool() {
   constexpr size_t kCacheLine = 64;
+  // Every layer's block is paid for by every text: a field more takes each to a fifth line.
+  static_assert(sizeof(ZXQtLayer) <= 4 * kCacheLine);
   constinit static base::SlabPool pool(
       (sizeof(ZXQtLayer) + kCacheLine - 1) / kCacheLine * kCacheLine, alignof(ZXQtLayer));
   return pool;
@@ -297,7 +299,7 @@ NativePlacement ZXQtLayer::PlacementOfNativeViews() const {
     if (layer != this) {
       if (info.clip_children) {
         const QRectF kept =
-            info.clip_rect.isValid() ? info.clip_rect : QRectF(QPointF(), info.bounds.size());
+            info.clip_rect().isValid() ? info.clip_rect() : QRectF(QPointF(), info.bounds.size());
         clip = std::exchange(clipped, true) ? Intersect(clip, kept) : kept;
       }
       if (info.content.children_transform) apply(*info.content.children_transform);
@@ -332,21 +334,26 @@ bool ZXQtLayer::UpdateExtent() {
 }
 
 QRectF ZXQtLayer::ComputeExtent() const {
-  return Unite(info_.PaintedRect(), info_.MapFromChildren(children_extent_));
+  return Unite(info_.PaintedRect(), info_.MapFromChildren(children_extent()));
 }
 
 void ZXQtLayer::RefreshChildrenExtent() {
   extents_stale_ = false;
-  children_extent_ = {};
+  if (sub_layers_.empty()) {
+    children_.reset();
+    return;
+  }
+  if (!children_) children_ = std::make_unique<Children>();
+  QRectF& children_extent = children_->extent;
+  children_extent = {};
   if (sub_layers_.size() < kMinIndexedSubLayers) {
-    index_.reset();
-    for (ZXQtLayer* layer : sub_layers_)
-      children_extent_ = Unite(children_extent_, layer->Extent());
+    children_->index.reset();
+    for (ZXQtLayer* layer : sub_layers_) children_extent = Unite(children_extent, layer->Extent());
     return;
   }
   // The list keeps its room for the next time.
-  if (!index_) index_ = std::make_unique<SubLayerIndex>();
-  SubLayerIndex& index = *index_;
+  if (!children_->index) children_->index = std::make_unique<SubLayerIndex>();
+  SubLayerIndex& index = *children_->index;
   if (index.whole || index.reaches.size() != sub_layers_.size()) {
     IndexSubLayers();
   } else {
@@ -361,7 +368,7 @@ void ZXQtLayer::RefreshChildrenExtent() {
 // The sub layers of a long list lie far apart, and each is read once. The extents are not kept:
 // every sub layer of a long list would carry them.
 void ZXQtLayer::IndexSubLayers() {
-  SubLayerIndex& index = *index_;
+  SubLayerIndex& index = *this->index();
   const size_t count = sub_layers_.size();
   std::vector<QRectF> extents;
   extents.reserve(count);
@@ -405,7 +412,7 @@ void ZXQtLayer::ReindexBlock(size_t block) {
 
 // A sub layer without an extent paints nothing, and neither narrows nor widens a reach.
 void ZXQtLayer::IndexBlock(size_t block, std::span<const QRectF> extents) {
-  SubLayerIndex& index = *index_;
+  SubLayerIndex& index = *this->index();
   const bool across = index.across;
   Reach* reaches = index.reaches.data() + block * kSubLayerBlock;
   QRectF covered;
@@ -431,14 +438,14 @@ void ZXQtLayer::IndexBlock(size_t block, std::span<const QRectF> extents) {
 }
 
 void ZXQtLayer::IndexBlocks() {
-  SubLayerIndex& index = *index_;
+  SubLayerIndex& index = *this->index();
   const bool across = index.across;
   double greatest_end = -kNowhere;
   for (Block& block : index.blocks) {
     block.greatest_end_before = greatest_end;
     if (!block.extent.isValid()) continue;
     greatest_end = std::max(greatest_end, across ? block.extent.right() : block.extent.bottom());
-    children_extent_ = Unite(children_extent_, block.extent);
+    children_->extent = Unite(children_->extent, block.extent);
   }
   double least_start = kNowhere;
   for (Block& block : std::views::reverse(index.blocks)) {
@@ -450,7 +457,7 @@ void ZXQtLayer::IndexBlocks() {
 }
 
 std::pair<size_t, size_t> ZXQtLayer::IndexedSubLayersNear(const QRectF& rect) const {
-  SubLayerIndex& index = *index_;
+  SubLayerIndex& index = *this->index();
   const double start = index.across ? rect.left() : rect.top();
   const double end = index.across ? rect.right() : rect.bottom();
   if (start == index.last_start && end == index.last_end) return index.last_near;
@@ -477,13 +484,13 @@ std::pair<size_t, size_t> ZXQtLayer::IndexedSubLayersNear(const QRectF& rect) co
 }
 
 void ZXQtLayer::InvalidateChildrenExtent() {
-  if (index_) index_->whole = true;
+  if (SubLayerIndex* index = this->index()) index->whole = true;
   MarkExtentsStale();
 }
 
 // A long list learns which of its sub layers changed, so that it reads only their blocks again.
 void ZXQtLayer::NoteInIndex(const ZXQtLayer& layer) {
-  SubLayerIndex* index = index_.get();
+  SubLayerIndex* index = this->index();
   if (!index || index->whole) return;
   const size_t position = layer.position_;
   if (position >= index->reaches.size() || position >= sub_layers_.size() ||
@@ -718,9 +725,10 @@ void ZXQtLayer::DrawContentWithin(QPainter* painter, const PaintArea& inner, QPo
 }
 
 void ZXQtLayer::DrawChildrenOffscreen(QPainter* painter, const PaintArea& area, QPointF origin) {
-  if (!children_extent_.isValid()) return;
+  const QRectF children_extent = this->children_extent();
+  if (!children_extent.isValid()) return;
   // The margins give smooth scaling the same neighbours whichever part is being repainted.
-  QRectF drawn = Grown(children_extent_.translated(origin), 1) & Grown(area.bounds, 1);
+  QRectF drawn = Grown(children_extent.translated(origin), 1) & Grown(area.bounds, 1);
   const double ratio = painter->device()->devicePixelRatio();
   if (drawn.width() * drawn.height() * ratio * ratio > kMaxOffscreenPixels) {
     drawn &= QRectF(painter->window());

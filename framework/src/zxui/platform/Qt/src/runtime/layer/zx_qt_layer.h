@@ -160,7 +160,8 @@ class ZXQtLayer {
   // First what the walks over thousands of layers read of each. A layer begins a cache line: the
   // first holds its parent, its marks, its place in its parent's index and its extent, which a
   // long list's index reads; the next three what a batch reads and changes, up to the properties
-  // that begin its info and the extent of its content.
+  // that begin its info and the extent of its content. What only a layer with sub layers needs
+  // lies apart, so that a layer takes four lines.
   ZXQtLayer* parent_ = nullptr;
   bool extents_stale_ = false;
   bool hidden_ = false;
@@ -174,7 +175,9 @@ class ZXQtLayer {
   uint32_t position_ = 0;
   QRectF extent_;
   std::vector<ZXQtLayer*> sub_layers_;
-  QRectF children_extent_;  // In this layer's coordinates.
+  struct Children;
+  // Kept while it has sub layers, from the first time their extent is read.
+  std::unique_ptr<Children> children_;
   std::weak_ptr<RenderLayer> awaited_content_;
 
   ZXQtLayerInfo info_;
@@ -213,10 +216,7 @@ class ZXQtLayer {
     std::pair<size_t, size_t> last_near;
   };
   // The indices of the sub layers that may touch `rect`, in this layer's coordinates.
-  std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const {
-    if (!index_) return {0, sub_layers_.size()};
-    return IndexedSubLayersNear(rect);
-  }
+  std::pair<size_t, size_t> SubLayersNear(const QRectF& rect) const;
   std::pair<size_t, size_t> IndexedSubLayersNear(const QRectF& rect) const;
   // Reads the extents of all the sub layers.
   void IndexSubLayers();
@@ -226,7 +226,26 @@ class ZXQtLayer {
   void ReindexBlock(size_t block);
   // From the blocks' extents; gives what all the sub layers cover.
   void IndexBlocks();
-  std::unique_ptr<SubLayerIndex> index_;  // Only with many sub layers.
+  struct Children {
+    QRectF extent;
+    std::unique_ptr<SubLayerIndex> index;  // Only with many sub layers.
+  };
+  SubLayerIndex* index() const;
+  // What the sub layers cover, in this layer's coordinates, as last read.
+  QRectF children_extent() const;
 };
+
+inline ZXQtLayer::SubLayerIndex* ZXQtLayer::index() const {
+  return children_ ? children_->index.get() : nullptr;
+}
+
+inline QRectF ZXQtLayer::children_extent() const {
+  return children_ ? children_->extent : QRectF();
+}
+
+inline std::pair<size_t, size_t> ZXQtLayer::SubLayersNear(const QRectF& rect) const {
+  if (!index()) return {0, sub_layers_.size()};
+  return IndexedSubLayersNear(rect);
+}
 
 }  // namespace zxui

@@ -13,7 +13,7 @@
 namespace zxui {
 
 // A layer's display list, converted for QPainter. Its saves and restores always balance. The
-// layer that holds it keeps the id, which would take a layer's block past five cache lines.
+// layer that holds it keeps the id, which would take a layer's block past four cache lines.
 struct ZXQtLayerContent {
   // Tells a compositor view in the list that `layer_id` draws it.
   static ZXQtLayerContent From(const DisplayList& display_list, int64_t layer_id);

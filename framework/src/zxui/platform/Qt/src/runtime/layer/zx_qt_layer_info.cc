@@ -38,10 +38,20 @@ QTransform TransformOf(const ScalarizedLayerProperties& p) {
       .translate(p.translation_x, p.translation_y);
 }
 
+QRectF ClipRectOf(const ScalarizedLayerProperties& p) {
+  const QRectF bounds({}, ToQRectF(p.bounds).size());
+  if (p.clip && p.outline.type == OutlineType::kNone) return bounds;
+  if (p.clip && p.outline.type == OutlineType::kRectangle) {
+    return bounds & ToQRectF(p.outline.rect());
+  }
+  return {};
+}
+
 std::unique_ptr<const ZXQtLayerInfo::Effects> MakeEffects(const ScalarizedLayerProperties& p,
                                                           const ZXQtLayerInfo::Effects* previous) {
   if (!HasEffects(p)) return nullptr;
   auto effects = std::make_unique<ZXQtLayerInfo::Effects>();
+  effects->clip_rect = ClipRectOf(p);
   auto& instructions = effects->instructions;
   // Whatever else a layer has, its instructions start from its transform, be it the identity.
   if (IsTransformed(p)) effects->transform = TransformOf(p);
@@ -74,12 +84,7 @@ void ZXQtLayerInfo::UpdateProperties(const ScalarizedLayerProperties& properties
   global_key = properties.global_key;
   clip_children = properties.clip;
   const OutlineData& outline = properties.outline;
-  clip_rect = {};
-  if (properties.clip && outline.type == OutlineType::kNone) {
-    clip_rect = QRectF({}, bounds.size());
-  } else if (properties.clip && outline.type == OutlineType::kRectangle) {
-    clip_rect = QRectF({}, bounds.size()) & ToQRectF(outline.rect());
-  }
+  const QRectF clip_rect = this->clip_rect();
   effects_clip_children = outline.type == OutlineType::kRectangle && clip_rect.isValid() &&
                           clip_rect == ToQRectF(outline.rect());
   offscreen_children = properties.alpha < 1 && properties.has_overlapping_rendering;

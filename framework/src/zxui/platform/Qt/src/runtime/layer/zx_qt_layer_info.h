@@ -23,6 +23,9 @@ struct ZXQtLayerInfo {
     QRectF shadow_rect;
     // The transform, then opacity, shadow and clip as far as the layer has them.
     std::vector<ZXQtLayerInstruction> instructions;
+    // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
+    // a clip of another shape, or none.
+    QRectF clip_rect;
   };
 
   // Replaces everything but the content.
@@ -37,6 +40,8 @@ struct ZXQtLayerInfo {
       return MapFromChildrenOutOfLine(rect);
     return rect.isValid() ? rect.translated(bounds.topLeft()) : QRectF();
   }
+  // A clip is an effect, so a layer without effects has no clip rectangle.
+  QRectF clip_rect() const { return effects ? effects->clip_rect : QRectF(); }
 
   // What an update of the properties writes comes first, then the content's extent.
   QRectF bounds;  // In the parent.
@@ -48,9 +53,6 @@ struct ZXQtLayerInfo {
   bool effects_clip_children = false;
   // The sub layers are painted into a pixmap first and blended as one.
   bool offscreen_children = false;
-  // What a rectangular clip keeps of the sub layers, in the layer's own coordinates; empty for
-  // a clip of another shape, or none.
-  QRectF clip_rect;
   ZXQtLayerContent content;
 
  private:

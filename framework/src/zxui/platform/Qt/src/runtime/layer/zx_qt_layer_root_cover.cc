@@ -37,8 +37,8 @@ static bool OnlyClipsAround(const ZXQtLayerInfo& info, const QRectF& local) {
   const ZXQtLayerInfo::Effects& effects = *info.effects;
   return effects.instructions.size() == kTransformAndClip &&
          effects.instructions.back()->type() == LayerInstructionType::kClip &&
-         effects.transform.isIdentity() && info.clip_rect.isValid() &&
-         Encloses(info.clip_rect, local);
+         effects.transform.isIdentity() && info.clip_rect().isValid() &&
+         Encloses(info.clip_rect(), local);
 }
 
 // Every search for what paints over an area sees into a layer by this one rule, in two steps, as

@@ -75,7 +75,7 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
   }
   // A sub layer that stays where it was must not show in the area, unless it is not on the
   // screen yet.
-  const QRectF local_area = frame.info_.clip_rect;
+  const QRectF local_area = frame.info_.clip_rect();
   const bool others_show = std::ranges::any_of(frame.sub_layers_, [&](ZXQtLayer* layer) {
     return !layer->changed_ && layer->Extent().intersects(local_area) &&
            std::ranges::find(shown_since_paint_, layer->id_) == shown_since_paint_.end();
@@ -112,11 +112,11 @@ bool ZXQtLayerRoot::ApplyAsScroll(std::span<const LayerPropertiesUpdate> updates
 // nothing over it or under it but the widget's own background.
 std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
   const ZXQtLayerInfo& info = frame.info_;
-  if (!info.clip_rect.isValid() || !frame.content().instructions.empty()) return {};
+  if (!info.clip_rect().isValid() || !frame.content().instructions.empty()) return {};
   if (info.offscreen_children || info.content.children_transform || !AddsAtMostAClip(info)) {
     return {};
   }
-  const QRectF area = info.clip_rect.translated(frame.Offset() + info.bounds.topLeft());
+  const QRectF area = info.clip_rect().translated(frame.Offset() + info.bounds.topLeft());
   const auto whole = [](double value) { return value == std::round(value); };
   if (!whole(area.x()) || !whole(area.y()) || !whole(area.width()) || !whole(area.height())) {
     return {};
@@ -130,7 +130,7 @@ std::optional<QRectF> ZXQtLayerRoot::ScrollableArea(const ZXQtLayer& frame) {
     const QPointF origin = parent.Offset() + around.bounds.topLeft();
     // A clip around the area leaves it as it is.
     if (!AddsAtMostAClip(around)) return {};
-    if (around.clip_children && !around.clip_rect.translated(origin).contains(area)) return {};
+    if (around.clip_children && !around.clip_rect().translated(origin).contains(area)) return {};
     if (around.content.drawn_rect.translated(origin).intersects(area)) return {};
     for (ZXQtLayer* sibling : parent.sub_layers_) {
       if (sibling != layer && sibling->ScreenRect().intersects(area)) return {};
