@@ -104,6 +104,19 @@ TEST(CanvasTest, EveryKindOfOperationReadsAsRecordedAndACopyKeepsItsOwn) {
   EXPECT_EQ(copy[1].As<DisplayListOp::DrawRoundedRect>()->paint.fill_color(), red.fill_color());
   canvas.Reset();
   EXPECT_EQ(forms(copy), recorded);
+
+  // What is moved from, whether kept in the list or apart, has type 0 and nothing to visit.
+  DisplayList moved = copy;
+  for (const size_t index : {0, 1, 3}) {
+    const DisplayListOp taken = std::move(moved[index]);
+    EXPECT_EQ(taken.ToVariant(), recorded[index]);
+    EXPECT_EQ(moved[index].type(), Type{0});
+    EXPECT_EQ(moved[index].As<DisplayListOp::DrawPath>(), nullptr);
+    EXPECT_FALSE(moved[index].Visit([](const auto&) { return true; }));
+  }
+  moved[2] = std::move(moved[5]);
+  EXPECT_EQ(moved[2].type(), Type::kDrawView);
+  EXPECT_EQ(moved[5].type(), Type{0});
 }
 
 // Draws the views `id` and `-id` on either side of the rest of the chain.

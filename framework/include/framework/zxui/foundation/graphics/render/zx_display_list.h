@@ -129,6 +129,20 @@ struct DisplayListOp {
   template <typename Op>
   requires requires { Op::kType; }
   explicit DisplayListOp(Op params) : params_(std::in_place_type<Stored<Op>>, std::move(params)) {}
+  DisplayListOp(const DisplayListOp&) = default;
+  DisplayListOp& operator=(const DisplayListOp&) = default;
+  // What is moved from has type 0 and holds nothing: a visitor never sees it.
+  DisplayListOp(DisplayListOp&& other) noexcept(kMovesWithoutThrowing)
+      : params_(std::move(other.params_)) {
+    other.params_.emplace<MovedFrom>();
+  }
+  DisplayListOp& operator=(DisplayListOp&& other) noexcept(kMovesWithoutThrowing) {
+    if (this != &other) {
+      params_ = std::move(other.params_);
+      other.params_.emplace<MovedFrom>();
+    }
+    return *this;
+  }
 
   DisplayListOpType type() const;
   // The parameters if this operation is an `Op`, and null otherwise.
@@ -145,12 +159,17 @@ struct DisplayListOp {
   Op* As() {
     return const_cast<Op*>(std::as_const(*this).As<Op>());
   }
-  // Calls `visitor` with the parameters.
+  // Calls `visitor` with the parameters; of an operation moved from, gives what a result of no
+  // value holds and calls nothing.
   template <typename Visitor>
   decltype(auto) Visit(Visitor&& visitor) const {
+    using Result = std::invoke_result_t<Visitor&, const DrawRect&>;
     return std::visit(
-        [&](const auto& stored) -> decltype(auto) {
-          if constexpr (requires { std::decay_t<decltype(stored)>::kApart; }) {
+        [&](const auto& stored) -> Result {
+          using Kept = std::decay_t<decltype(stored)>;
+          if constexpr (std::is_same_v<Kept, MovedFrom>) {
+            if constexpr (!std::is_void_v<Result>) return Result();
+          } else if constexpr (requires { Kept::kApart; }) {
             return visitor(*stored.get());
           } else {
             return visitor(stored);
@@ -191,12 +210,16 @@ struct DisplayListOp {
   };
   template <typename Op>
   using Stored = std::conditional_t<kKeptApart<Op>, Apart<Op>, Op>;
+  struct MovedFrom {
+    static constexpr auto kType = DisplayListOpType{0};
+  };
 
   std::variant<Stored<DrawRect>, Stored<DrawLine>, Stored<DrawCircle>, Stored<DrawOval>,
                Stored<DrawArc>, Stored<DrawRoundedRect>, Stored<DrawPath>, Stored<DrawView>,
                Stored<DrawText>, Stored<Save>, Stored<RestoreToCount>, Stored<Clip>, Stored<Rotate>,
-               Stored<Scale>, Stored<Translate>, Stored<Opacity>, Stored<DrawChildren>>
+               Stored<Scale>, Stored<Translate>, Stored<Opacity>, Stored<DrawChildren>, MovedFrom>
       params_;
+  static constexpr bool kMovesWithoutThrowing = std::is_nothrow_move_constructible_v<decltype(params_)>;
 };
 
 using DisplayList = std::vector<DisplayListOp>;
