@@ -219,7 +219,8 @@ struct DisplayListOp {
                Stored<DrawText>, Stored<Save>, Stored<RestoreToCount>, Stored<Clip>, Stored<Rotate>,
                Stored<Scale>, Stored<Translate>, Stored<Opacity>, Stored<DrawChildren>, MovedFrom>
       params_;
-  static constexpr bool kMovesWithoutThrowing = std::is_nothrow_move_constructible_v<decltype(params_)>;
+  static constexpr bool kMovesWithoutThrowing =
+      std::is_nothrow_move_constructible_v<decltype(params_)>;
 };
 
 using DisplayList = std::vector<DisplayListOp>;
