@@ -15,16 +15,46 @@ class SemanticsNode;
 // The context of a semantics element, which holds the element's node, or what it is made of.
 class SemanticsModifierElementContext : public ModifierElementContext {
  public:
+  SemanticsModifierElementContext();
+  SemanticsModifierElementContext(const SemanticsModifierElementContext&) = delete;
+  SemanticsModifierElementContext& operator=(const SemanticsModifierElementContext&) = delete;
+  ~SemanticsModifierElementContext() override;
+
   ModifierElementContext* Clone() const override;
 
   // Null until made, for a node that may wait.
-  std::shared_ptr<SemanticsNode> node;
-  // The chain that the node waits to join, if any.
-  ModifierTreeNodeChain* chain = nullptr;
-  ModifierElementName key;  // empty for an "id" element
-  int32_t id = 0;
-  SemanticsPropertyMergePolicy policy = SemanticsPropertyMergePolicy::kOverwrite;
-  bool carries_id = false;  // an "id" element, whose node has no key and no property
+  const std::shared_ptr<SemanticsNode>& node() const;
+  void SetNode(std::shared_ptr<SemanticsNode> node);
+  // Until the node is made: the chain that it waits to join, if any, and its key.
+  ModifierTreeNodeChain* chain() const;
+  void SetChain(ModifierTreeNodeChain* chain);
+  const ModifierElementName& key() const;
+  void SetKey(ModifierElementName key);
+
+  int32_t id() const { return id_; }
+  void SetId(int32_t id) { id_ = id; }
+  SemanticsPropertyMergePolicy policy() const {
+    return static_cast<SemanticsPropertyMergePolicy>(policy_);
+  }
+  void SetPolicy(SemanticsPropertyMergePolicy policy) { policy_ = static_cast<uint8_t>(policy); }
+  // An "id" element's node has no key and no property.
+  bool carries_id() const { return carries_id_; }
+  void MarkCarriesId() { carries_id_ = true; }
+
+ private:
+  struct Recipe {
+    ModifierTreeNodeChain* chain = nullptr;
+    ModifierElementName key;  // empty for an "id" element
+  };
+  // Every view has a few elements, and a node, once made, needs no recipe.
+  union {
+    std::shared_ptr<SemanticsNode> node_;
+    Recipe recipe_;
+  };
+  int32_t id_ = 0;
+  uint8_t policy_ = 0;
+  bool carries_id_ = false;
+  bool made_ = false;
 };
 
 // Gives its view one accessibility property. The key "id" is special: its value, read once,
