@@ -498,6 +498,35 @@ TEST_F(ModifierTreeTest, WalksCrossViewsLastChildFirst) {
   EXPECT_FALSE(first_of("c")->IsValid());
 }
 
+// Constant semantics are linked into their view's chain only once somebody reads them, which must
+// leave them as a chain built at once would have them.
+TEST_F(ModifierTreeTest, ConstantSemanticsReadLateAreLinkedAndAttachedAsIfReadAtOnce) {
+  auto role = Semantics("role", 3);
+  auto text = Semantics("text", "a");
+  SemanticsModifierElement* asked = text.get();
+  Show([&] {
+    Block("asked", 1, 1, Chain(std::move(role), std::move(text)));
+    Block("left", 1, 1, Chain(Semantics("text", "b")));
+  });
+
+  // Asked of its element, a node comes linked to the others of its view, and mounted.
+  const std::shared_ptr<SemanticsNode> inner = asked->GetNode();
+  ASSERT_TRUE(inner->parent());
+  EXPECT_EQ(std::static_pointer_cast<SemanticsNode>(inner->parent())->key(), "role");
+  EXPECT_EQ(SemanticsNode::FirstOf(*node("asked").modifier_tree())->FindChild(), inner);
+  EXPECT_TRUE(inner->IsValid());
+
+  // Read first after its view left the tree, a node is attached to its chain as the first mount
+  // attached those that were there, and is mounted again with its view.
+  View* left = Find("left")->Detach();
+  const auto node_left = SemanticsNode::FirstOf(*left->layout_node()->modifier_tree());
+  ASSERT_TRUE(node_left);
+  EXPECT_EQ(node_left->chain(), left->layout_node()->modifier_tree());
+  EXPECT_FALSE(node_left->IsMounted());
+  left->Attach(&root());
+  EXPECT_TRUE(node_left->IsValid());
+}
+
 TEST_F(ModifierTreeTest, UnmountListenersRunLatestFirstUntilTheyDecline) {
   Show([] { Block("a", 1, 1); });
   std::string calls;

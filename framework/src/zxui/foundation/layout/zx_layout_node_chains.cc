@@ -15,7 +15,6 @@
 #include "framework/zxui/foundation/modifier/zx_layer_modifier_element.h"
 #include "framework/zxui/foundation/modifier/zx_layout_aware_element.h"
 #include "framework/zxui/foundation/modifier/zx_layout_modifier_element.h"
-#include "framework/zxui/foundation/modifier/zx_semantics_element.h"
 #include "zxui/foundation/layout/zx_draw_modifier_node.h"
 #include "zxui/foundation/layout/zx_layer_modifier_node.h"
 #include "zxui/foundation/layout/zx_layout_content_node.h"
@@ -305,27 +304,6 @@ void LayoutNode::ConstructModifierLocalChain() {
   }
 }
 
-namespace {
-
-// Nearly every view has a few semantics elements, whose class is final: comparing their type is
-// much cheaper than a cast across the hierarchy.
-ModifierTreeNodeElement* AsModifierTreeNodeElement(ModifierElement& element) {
-  if (typeid(element) == typeid(SemanticsModifierElement)) {
-    return static_cast<SemanticsModifierElement*>(&element);
-  }
-  return dynamic_cast<ModifierTreeNodeElement*>(&element);
-}
-
-}  // namespace
-
-void LayoutNode::ConstructModifierTree() {
-  for (const auto& element : modifier_.elements()) {
-    if (!element->HasFlag(ModifierElement::kModifierTreeNode)) continue;
-    ModifierTreeNodeElement* source = AsModifierTreeNodeElement(*element);
-    if (auto node = source ? source->GetModifierTreeNode() : nullptr) {
-      modifier_tree_.AppendNode(std::move(node));
-    }
-  }
-}
+void LayoutNode::ConstructModifierTree() { modifier_tree_.AppendNodesOf(modifier_); }
 
 }  // namespace zxui

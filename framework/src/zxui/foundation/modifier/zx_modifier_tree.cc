@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "base/log.h"
 #include "base/slab_pool.h"
 #include "framework/zxui/foundation/layout/zx_layout_node.h"
+#include "framework/zxui/foundation/modifier/zx_modifier_object.h"
+#include "framework/zxui/foundation/modifier/zx_semantics_element.h"
 #include "zxui/foundation/layout/zx_layout_node_weak_ref.h"
 
 namespace zxui {
@@ -98,7 +101,8 @@ void ModifierTreeNode::Traverse(uint32_t mask, bool include_self,
     if (pending.empty()) return;
     chain = pending.back();
     pending.pop_back();
-    start = chain->head();
+    // Asked first, so that a chain whose nodes wait makes them only for a walk that wants them.
+    start = chain->HasType(mask) ? chain->head() : nullptr;
   }
 }
 
@@ -131,9 +135,51 @@ struct ModifierTreeNodeChain::Contents : base::Pooled<Contents> {
   std::unique_ptr<std::vector<std::function<bool()>>> unmount_listeners;
 };
 
+namespace {
+
+// Nearly every view has a few semantics elements, whose class is final: comparing their type is
+// much cheaper than a cast across the hierarchy.
+ModifierTreeNodeElement* AsModifierTreeNodeElement(ModifierElement& element) {
+  if (typeid(element) == typeid(SemanticsModifierElement)) {
+    return static_cast<SemanticsModifierElement*>(&element);
+  }
+  return dynamic_cast<ModifierTreeNodeElement*>(&element);
+}
+
+// The semantics elements among the tree-node elements of `modifier`, as long as their nodes can
+// wait; none when any node cannot.
+template <typename Visit>
+bool ForEachWaitingElement(const ModifierObject& modifier, const Visit& visit) {
+  bool any = false;
+  for (const auto& element : modifier.elements()) {
+    if (!element->HasFlag(ModifierElement::kModifierTreeNode)) continue;
+    if (typeid(*element) != typeid(SemanticsModifierElement)) return false;
+    if (!static_cast<SemanticsModifierElement&>(*element).CanNodeWait()) return false;
+    any = true;
+  }
+  if (!any) return false;
+  for (const auto& element : modifier.elements()) {
+    if (element->HasFlag(ModifierElement::kModifierTreeNode)) {
+      visit(static_cast<SemanticsModifierElement&>(*element));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 ModifierTreeNodeChain::ModifierTreeNodeChain() = default;
 
 ModifierTreeNodeChain::~ModifierTreeNodeChain() {
+  // The elements may outlive the chain, and their nodes may yet be made without it.
+  if (HasWaitingNodes()) {
+    for (const auto& element : WaitingModifier().elements()) {
+      if (typeid(*element) == typeid(SemanticsModifierElement)) {
+        static_cast<SemanticsModifierElement&>(*element).Wait(nullptr);
+      }
+    }
+    bits_ = 0;
+  }
   if (parent_) parent_->RemoveChild(this);
   for (ModifierTreeNodeChain* child : children()) child->parent_ = nullptr;
   for (NodePtr node = head(); node;) {
@@ -141,34 +187,54 @@ ModifierTreeNodeChain::~ModifierTreeNodeChain() {
     node->Detach();
     node = std::move(next);
   }
+  delete contents();
 }
 
+const ModifierObject& ModifierTreeNodeChain::WaitingModifier() const {
+  return *reinterpret_cast<const ModifierObject*>(bits_ & ~kMarks);
+}
+
+ModifierTreeNodeChain::Contents* ModifierTreeNodeChain::contents() const {
+  return HasWaitingNodes() ? nullptr : reinterpret_cast<Contents*>(bits_);
+}
+
+// Children, listeners and nodes appended by hand join the nodes that wait, which come first.
 ModifierTreeNodeChain::Contents& ModifierTreeNodeChain::EnsureContents() {
-  if (!contents_) contents_ = std::make_unique<Contents>();
-  return *contents_;
+  TakeWaitingNodes();
+  if (!bits_) bits_ = reinterpret_cast<uintptr_t>(new Contents);
+  return *contents();
 }
 
 const base::PointerList<ModifierTreeNodeChain>& ModifierTreeNodeChain::children() const {
   static const base::PointerList<ModifierTreeNodeChain> kNone;
-  return contents_ ? contents_->children : kNone;
+  const Contents* own = contents();
+  return own ? own->children : kNone;
 }
 
 const NodePtr& ModifierTreeNodeChain::head() const {
   static const NodePtr kNone;
-  return contents_ ? contents_->head : kNone;
+  TakeWaitingNodes();
+  const Contents* own = contents();
+  return own ? own->head : kNone;
 }
 
 const NodePtr& ModifierTreeNodeChain::tail() const {
   static const NodePtr kNone;
-  return contents_ ? contents_->tail : kNone;
+  TakeWaitingNodes();
+  const Contents* own = contents();
+  return own ? own->tail : kNone;
 }
 
+// Nodes wait only where all are semantics nodes.
 bool ModifierTreeNodeChain::HasType(uint32_t mask) const {
+  if (HasWaitingNodes() && !(mask & ModifierTreeNode::kSemantics)) return false;
   const NodePtr& first = head();
   return first && (first->aggregated_child_type_set() & mask);
 }
 
-NodePtr ModifierTreeNodeChain::FirstOf(uint32_t mask) const { return FirstFrom(head(), mask); }
+NodePtr ModifierTreeNodeChain::FirstOf(uint32_t mask) const {
+  return HasType(mask) ? FirstFrom(head(), mask) : nullptr;
+}
 
 void ModifierTreeNodeChain::AppendNode(NodePtr node) {
   Contents& contents = EnsureContents();
@@ -177,17 +243,53 @@ void ModifierTreeNodeChain::AppendNode(NodePtr node) {
   contents.tail = std::move(node);
 }
 
+void ModifierTreeNodeChain::AppendNodesOf(const ModifierObject& modifier) {
+  // Most views have no tree-node elements; a text has only constant semantics, which no one reads
+  // until a screen reader or the inspector asks.
+  const bool waits = !HasWaitingNodes() && !contents() &&
+                     ForEachWaitingElement(modifier, [this](SemanticsModifierElement& element) {
+                       element.Wait(this);
+                     });
+  if (waits) {
+    bits_ = reinterpret_cast<uintptr_t>(&modifier) | kWaiting;
+    return;
+  }
+  AppendNodesNowOf(modifier);
+}
+
+void ModifierTreeNodeChain::AppendNodesNowOf(const ModifierObject& modifier) {
+  for (const auto& element : modifier.elements()) {
+    if (!element->HasFlag(ModifierElement::kModifierTreeNode)) continue;
+    ModifierTreeNodeElement* source = AsModifierTreeNodeElement(*element);
+    if (auto node = source ? source->GetModifierTreeNode() : nullptr) AppendNode(std::move(node));
+  }
+}
+
+// The nodes are made as they would have been at once, and attached as a mount since would have
+// attached them.
+void ModifierTreeNodeChain::TakeWaitingNodes() const {
+  if (!HasWaitingNodes()) [[likely]]
+    return;
+  auto& self = const_cast<ModifierTreeNodeChain&>(*this);
+  const ModifierObject& modifier = WaitingModifier();
+  const bool mounted = bits_ & kMountedWhileWaiting;
+  bits_ = 0;
+  self.AppendNodesNowOf(modifier);
+  if (!mounted) return;
+  for (NodePtr node = head(); node; node = node->child()) node->Attach(&self);
+}
+
 void ModifierTreeNodeChain::InsertChild(ModifierTreeNodeChain* child, int index) {
   child->parent_ = this;
   EnsureContents().children.Insert(child, index);
 }
 
 void ModifierTreeNodeChain::MoveChild(ModifierTreeNodeChain* child, int from, int to) {
-  if (contents_) contents_->children.Move(child, from, to);
+  if (Contents* own = contents()) own->children.Move(child, from, to);
 }
 
 void ModifierTreeNodeChain::RemoveChild(ModifierTreeNodeChain* child) {
-  if (contents_ && contents_->children.Remove(child)) child->parent_ = nullptr;
+  if (Contents* own = contents(); own && own->children.Remove(child)) child->parent_ = nullptr;
 }
 
 void ModifierTreeNodeChain::AddUnmountListener(std::function<bool()> listener) {
@@ -200,6 +302,10 @@ void ModifierTreeNodeChain::AddUnmountListener(std::function<bool()> listener) {
 void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
   if (layout_node_) KLOG(kError) << "chain is already mounted";
   layout_node_ = layout_node;
+  if (HasWaitingNodes()) {
+    bits_ |= kMountedWhileWaiting;
+    return;
+  }
   // The nodes stay attached from one mount to the next.
   const NodePtr& first = head();
   if (!first || first->IsMounted()) return;
@@ -208,14 +314,15 @@ void ModifierTreeNodeChain::Mount(LayoutNode* layout_node) {
 
 void ModifierTreeNodeChain::UnMount() {
   // A listener may add another, or free the view, so they run from a list of their own.
-  if (contents_ && contents_->unmount_listeners && !contents_->unmount_listeners->empty()) {
+  if (Contents* own = contents();
+      own && own->unmount_listeners && !own->unmount_listeners->empty()) {
     const LayoutNode::WeakRef view(layout_node_);
-    auto listeners = std::exchange(*contents_->unmount_listeners, {});
+    auto listeners = std::exchange(*own->unmount_listeners, {});
     for (; !listeners.empty(); listeners.pop_back()) {
       const bool stays = listeners.back()();
       if (view.expired()) return;
       if (stays) {
-        auto& kept = *contents_->unmount_listeners;
+        auto& kept = *contents()->unmount_listeners;
         kept.insert(kept.begin(), std::move(listeners.back()));
       }
     }

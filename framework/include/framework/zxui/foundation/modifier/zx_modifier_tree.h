@@ -11,6 +11,7 @@ namespace zxui {
 
 class LayoutCoordinates;
 class LayoutNode;
+class ModifierObject;
 class ModifierTreeNodeChain;
 
 // What a visitor tells a descending walk to do next.
@@ -140,6 +141,13 @@ class ModifierTreeNodeChain {
   std::shared_ptr<ModifierTreeNode> FirstOf(uint32_t mask) const;
 
   void AppendNode(std::shared_ptr<ModifierTreeNode> node);
+  // Appends the node of each tree-node element of `modifier`, in order. Where no element's node can
+  // be reached or change before the chain is read, as with the constant semantics of a text, the
+  // nodes are made and appended only once the chain is first read: `modifier` must then keep its
+  // elements as long as the chain lives.
+  void AppendNodesOf(const ModifierObject& modifier);
+  // Appends the nodes that wait to be read, if any.
+  void TakeWaitingNodes() const;
 
   // A negative index appends.
   void InsertChild(ModifierTreeNodeChain* child, int index);
@@ -156,11 +164,22 @@ class ModifierTreeNodeChain {
   // What the chains of leaves without tree nodes, most chains, do without: children, nodes and
   // listeners to unmounting. Made on first use.
   struct Contents;
+  // Null without contents, and while nodes wait.
+  Contents* contents() const;
   Contents& EnsureContents();
+  bool HasWaitingNodes() const { return bits_ & kWaiting; }
+  const ModifierObject& WaitingModifier() const;
+  void AppendNodesNowOf(const ModifierObject& modifier);
+
+  // Marks of `bits_`: nodes wait, and the chain has been mounted since they began to wait.
+  static constexpr uintptr_t kWaiting = 1;
+  static constexpr uintptr_t kMountedWhileWaiting = 2;
+  static constexpr uintptr_t kMarks = kWaiting | kMountedWhileWaiting;
 
   LayoutNode* layout_node_ = nullptr;
   ModifierTreeNodeChain* parent_ = nullptr;
-  std::unique_ptr<Contents> contents_;
+  // The owned contents; or, while nodes wait, the modifier that they come from, with the marks.
+  mutable uintptr_t bits_ = 0;
 };
 
 // What an element with the flag kModifierTreeNode must be.
