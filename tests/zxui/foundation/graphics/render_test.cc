@@ -5,7 +5,6 @@
 #include "framework/zxui/foundation/graphics/render/zx_render_layer_operation.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_node.h"
 #include "framework/zxui/foundation/graphics/render/zx_render_owner.h"
-#include "framework/zxui/foundation/graphics/shape/zx_path.h"
 #include "support/log_capture.h"
 
 namespace zxui {
@@ -61,62 +60,6 @@ TEST(CanvasTest, ArgumentsLandInTheirFields) {
   EXPECT_EQ(params(1), Variant(VariantMap{{"degrees", 90.0}, {"px", 1.0}, {"py", 2.0}}));
   EXPECT_EQ(params(2), Variant(VariantMap{{"sx", 3.0}, {"sy", 4.0}, {"px", 1.0}, {"py", 2.0}}));
   EXPECT_EQ(ops[3].As<DisplayListOp::Clip>()->clip_op, ClipOp::kDifference);
-}
-
-// Small operations are kept in the list and large ones apart from it; either way a list reads as
-// recorded, and a copy of it owns what it reads.
-TEST(CanvasTest, EveryKindOfOperationReadsAsRecordedAndACopyKeepsItsOwn) {
-  Canvas canvas;
-  const Paint red = Paint().SetFillColor(Color::FromRGB(255, 0, 0));
-  Path path;
-  path.MoveTo(1, 1);
-  path.LineTo(5, 9);
-  canvas.DrawRect(red, {0, 0, 4, 4});
-  canvas.DrawRoundRect(red, RoundRect::FromRectAndRadius({0, 0, 20, 10}, 3));
-  canvas.DrawArc(red, {0, 0, 8, 8}, 30, 90, true);
-  canvas.DrawPath(red, {1, 1, 5, 9}, std::move(path));
-  canvas.Clip(Shape::Rectangle(), {2, 2, 6, 6});
-  canvas.DrawView(7, {0, 0, 10, 10});
-  const DisplayList& ops = canvas.display_list();
-  const DisplayList copy = ops;
-  const auto forms = [](const DisplayList& list) {
-    std::vector<Variant> forms;
-    for (const DisplayListOp& op : list) forms.push_back(op.ToVariant());
-    return forms;
-  };
-  const std::vector<Variant> recorded = forms(ops);
-
-  using Type = DisplayListOpType;
-  EXPECT_THAT(std::vector<Type>({ops[0].type(), ops[1].type(), ops[2].type(), ops[3].type(),
-                                 ops[4].type(), ops[5].type()}),
-              ElementsAre(Type::kDrawRect, Type::kDrawRoundedRect, Type::kDrawArc, Type::kDrawPath,
-                          Type::kClip, Type::kDrawView));
-  EXPECT_EQ(ops[1].As<DisplayListOp::DrawRoundedRect>()->rounded_rect.top_end_radius, 3);
-  EXPECT_EQ(ops[1].As<DisplayListOp::DrawRect>(), nullptr);
-  EXPECT_EQ(ops[2].As<DisplayListOp::DrawArc>()->sweep_angle, 90);
-  EXPECT_EQ(ops[4].As<DisplayListOp::Clip>()->outline.rect(), Rect(2, 2, 6, 6));
-  EXPECT_EQ(ops[5].As<DisplayListOp::DrawView>()->view, 7);
-  EXPECT_EQ(ops[5].Visit([](const auto& op) { return op.kType; }), Type::kDrawView);
-
-  // A fill recoloured in the canvas leaves the copy as it was, and the copy outlives the canvas'
-  // recording.
-  EXPECT_TRUE(canvas.RecolorFill({canvas.NextPosition().recording, 1}, Color::FromRGB(0, 0, 255)));
-  EXPECT_EQ(copy[1].As<DisplayListOp::DrawRoundedRect>()->paint.fill_color(), red.fill_color());
-  canvas.Reset();
-  EXPECT_EQ(forms(copy), recorded);
-
-  // What is moved from, whether kept in the list or apart, has type 0 and nothing to visit.
-  DisplayList moved = copy;
-  for (const size_t index : {0, 1, 3}) {
-    const DisplayListOp taken = std::move(moved[index]);
-    EXPECT_EQ(taken.ToVariant(), recorded[index]);
-    EXPECT_EQ(moved[index].type(), Type{0});
-    EXPECT_EQ(moved[index].As<DisplayListOp::DrawPath>(), nullptr);
-    EXPECT_FALSE(moved[index].Visit([](const auto&) { return true; }));
-  }
-  moved[2] = std::move(moved[5]);
-  EXPECT_EQ(moved[2].type(), Type::kDrawView);
-  EXPECT_EQ(moved[5].type(), Type{0});
 }
 
 // Draws the views `id` and `-id` on either side of the rest of the chain.

@@ -326,7 +326,7 @@ TEST_F(ConcreteViewTest, AResizedLayerThatThePlatformAwaitsWaitsOnlyWhileItPaint
   // The width at which a list draws the view.
   const auto drawn_width = [](const DisplayList& list) {
     for (const DisplayListOp& op : list) {
-      if (const auto* view = op.As<DisplayListOp::DrawView>()) {
+      if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
         return view->rect.Width();
       }
     }

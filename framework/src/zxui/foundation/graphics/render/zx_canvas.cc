@@ -147,13 +147,13 @@ template <typename Ops>
 auto* PlainFillPaintAt(Ops& ops, size_t index) {
   using PaintPointer = std::conditional_t<std::is_const_v<Ops>, const Paint*, Paint*>;
   if (index >= ops.size()) return PaintPointer{};
-  auto& op = ops[index];
+  auto& params = ops[index].params;
   PaintPointer paint = nullptr;
-  if (auto* rect = op.template As<Op::DrawRect>()) {
+  if (auto* rect = std::get_if<Op::DrawRect>(&params)) {
     paint = &rect->paint;
-  } else if (auto* rounded = op.template As<Op::DrawRoundedRect>()) {
+  } else if (auto* rounded = std::get_if<Op::DrawRoundedRect>(&params)) {
     paint = &rounded->paint;
-  } else if (auto* path = op.template As<Op::DrawPath>()) {
+  } else if (auto* path = std::get_if<Op::DrawPath>(&params)) {
     paint = &path->paint;
   }
   if (!paint || paint->style() != Paint::Style::kFill || paint->shader()) return PaintPointer{};

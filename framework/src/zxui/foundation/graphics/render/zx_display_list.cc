@@ -78,18 +78,9 @@ struct OpDescriber {
 }  // namespace
 
 DisplayListOpType DisplayListOp::type() const {
-  return std::visit(
-      [](const auto& stored) {
-        using Stored = std::decay_t<decltype(stored)>;
-        if constexpr (requires { Stored::kApart; }) {
-          return Stored::Params::kType;
-        } else {
-          return Stored::kType;
-        }
-      },
-      params_);
+  return std::visit([](const auto& op) { return op.kType; }, params);
 }
 
-Variant DisplayListOp::ToVariant() const { return Visit(OpDescriber()); }
+Variant DisplayListOp::ToVariant() const { return std::visit(OpDescriber(), params); }
 
 }  // namespace zxui

@@ -348,12 +348,12 @@ namespace {
 // undoes, count all the same.
 bool TransformsSubLayers(const std::vector<DisplayListOp>& display_list) {
   for (const DisplayListOp& op : display_list) {
-    if (op.As<DisplayListOp::DrawChildren>()) return false;
-    if (const auto* move = op.As<DisplayListOp::Translate>()) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) return false;
+    if (const auto* move = std::get_if<DisplayListOp::Translate>(&op.params)) {
       if (move->dx != 0 || move->dy != 0) return true;
-    } else if (const auto* scale = op.As<DisplayListOp::Scale>()) {
+    } else if (const auto* scale = std::get_if<DisplayListOp::Scale>(&op.params)) {
       if (scale->sx != 1 || scale->sy != 1) return true;
-    } else if (const auto* turn = op.As<DisplayListOp::Rotate>()) {
+    } else if (const auto* turn = std::get_if<DisplayListOp::Rotate>(&op.params)) {
       if (turn->degrees != 0) return true;
     }
   }

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <variant>
 #include <vector>
 
-#include "base/owned_ptr.h"
 #include "base/variant.h"
 #include "framework/zxui/foundation/graphics/geometry/zx_round_rect.h"
 #include "framework/zxui/foundation/graphics/paint/zx_paint.h"
@@ -38,8 +35,8 @@ enum class DisplayListOpType : uint32_t {
 
 enum class ClipOp : int32_t { kIntersect, kDifference };
 
-// One recorded call of a Canvas; Visit() it to replay it. Coordinates are pixels in the layer's own
-// space, and angles are degrees, clockwise from the positive x axis.
+// One recorded call of a Canvas; std::visit its `params` to replay it. Coordinates are pixels in
+// the layer's own space, and angles are degrees, clockwise from the positive x axis.
 struct DisplayListOp {
   struct DrawRect {
     static constexpr auto kType = DisplayListOpType::kDrawRect;
@@ -125,102 +122,20 @@ struct DisplayListOp {
     static constexpr auto kType = DisplayListOpType::kDrawChildren;
   };
 
-  // Records `params`, one of the operations above.
-  template <typename Op>
-  requires requires { Op::kType; }
-  explicit DisplayListOp(Op params) : params_(std::in_place_type<Stored<Op>>, std::move(params)) {}
-  DisplayListOp(const DisplayListOp&) = default;
-  DisplayListOp& operator=(const DisplayListOp&) = default;
-  // What is moved from has type 0 and holds nothing: a visitor never sees it.
-  DisplayListOp(DisplayListOp&& other) noexcept(kMovesWithoutThrowing)
-      : params_(std::move(other.params_)) {
-    other.params_.emplace<MovedFrom>();
-  }
-  DisplayListOp& operator=(DisplayListOp&& other) noexcept(kMovesWithoutThrowing) {
-    if (this != &other) {
-      params_ = std::move(other.params_);
-      other.params_.emplace<MovedFrom>();
-    }
-    return *this;
-  }
-
   DisplayListOpType type() const;
   // The parameters if this operation is an `Op`, and null otherwise.
   template <typename Op>
   const Op* As() const {
-    const auto* stored = std::get_if<Stored<Op>>(&params_);
-    if constexpr (kKeptApart<Op>) {
-      return stored ? stored->get() : nullptr;
-    } else {
-      return stored;
-    }
-  }
-  template <typename Op>
-  Op* As() {
-    return const_cast<Op*>(std::as_const(*this).As<Op>());
-  }
-  // Calls `visitor` with the parameters; of an operation moved from, gives what a result of no
-  // value holds and calls nothing.
-  template <typename Visitor>
-  decltype(auto) Visit(Visitor&& visitor) const {
-    using Result = std::invoke_result_t<Visitor&, const DrawRect&>;
-    return std::visit(
-        [&](const auto& stored) -> Result {
-          using Kept = std::decay_t<decltype(stored)>;
-          if constexpr (std::is_same_v<Kept, MovedFrom>) {
-            if constexpr (!std::is_void_v<Result>) return Result();
-          } else if constexpr (requires { Kept::kApart; }) {
-            return visitor(*stored.get());
-          } else {
-            return visitor(stored);
-          }
-        },
-        params_);
+    return std::get_if<Op>(&params);
   }
 
   // {"op_type", "op_params"}, for the inspector.
   Variant ToVariant() const;
 
- private:
-  // The parameters of an operation larger than a plain fill's are kept on the heap, so that a
-  // list pays for its operations' own sizes and not for its largest kind in every entry: a
-  // native view and its sub layers, as a text's, take two small entries.
-  template <typename Op>
-  static constexpr bool kKeptApart = sizeof(Op) > sizeof(DrawRect);
-  // Owns such parameters; a copy copies them.
-  template <typename Op>
-  class Apart {
-   public:
-    using Params = Op;
-    static constexpr bool kApart = true;
-
-    explicit Apart(Op params) : params_(new Op(std::move(params))) {}
-    Apart(const Apart& other) : params_(other.params_ ? new Op(*other.params_) : nullptr) {}
-    Apart(Apart&&) noexcept = default;
-    Apart& operator=(const Apart& other) {
-      if (this != &other) params_.reset(other.params_ ? new Op(*other.params_) : nullptr);
-      return *this;
-    }
-    Apart& operator=(Apart&&) noexcept = default;
-    // Null only once moved from.
-    Op* get() const { return params_.get(); }
-
-   private:
-    base::OwnedPtr<Op> params_;
-  };
-  template <typename Op>
-  using Stored = std::conditional_t<kKeptApart<Op>, Apart<Op>, Op>;
-  struct MovedFrom {
-    static constexpr auto kType = DisplayListOpType{0};
-  };
-
-  std::variant<Stored<DrawRect>, Stored<DrawLine>, Stored<DrawCircle>, Stored<DrawOval>,
-               Stored<DrawArc>, Stored<DrawRoundedRect>, Stored<DrawPath>, Stored<DrawView>,
-               Stored<DrawText>, Stored<Save>, Stored<RestoreToCount>, Stored<Clip>, Stored<Rotate>,
-               Stored<Scale>, Stored<Translate>, Stored<Opacity>, Stored<DrawChildren>, MovedFrom>
-      params_;
-  static constexpr bool kMovesWithoutThrowing =
-      std::is_nothrow_move_constructible_v<decltype(params_)>;
+  std::variant<DrawRect, DrawLine, DrawCircle, DrawOval, DrawArc, DrawRoundedRect, DrawPath,
+               DrawView, DrawText, Save, RestoreToCount, Clip, Rotate, Scale, Translate, Opacity,
+               DrawChildren>
+      params;
 };
 
 using DisplayList = std::vector<DisplayListOp>;

@@ -290,17 +290,17 @@ bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list, int
   std::optional<size_t> children_at;
   const NativeViewRegistry& registry = NativeViewRegistry::Instance();
   for (const DisplayListOp& op : display_list) {
-    if (op.As<DisplayListOp::DrawChildren>()) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
       if (!children_at) children_at = taken;
       continue;
     }
     if (taken == content.instructions.size()) return false;
     const ILayerInstruction& instruction = *content.instructions[taken++];
-    if (const auto* rect = op.As<DisplayListOp::DrawRect>()) {
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
       if (!IsLine(*rect) || !AsLine(instruction)) return false;
       continue;
     }
-    const auto* view = op.As<DisplayListOp::DrawView>();
+    const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params);
     if (!view || instruction.type() != LayerInstructionType::kNative) return false;
     const auto& native = static_cast<const LayerNativeInstruction&>(instruction);
     // A view that has become a compositor since makes its layer one.
@@ -316,11 +316,11 @@ bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list, int
   content.drawn_rect = {};
   content.has_native_view_without_area = false;
   for (const DisplayListOp& op : display_list) {
-    if (const auto* rect = op.As<DisplayListOp::DrawRect>()) {
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
       LayerRectLineInstruction& line = *AsLine(*content.instructions[taken++]);
       line.Refill(rect->paint, ToQRectF(rect->rect));
       content.drawn_rect = Unite(content.drawn_rect, line.outside());
-    } else if (const auto* view = op.As<DisplayListOp::DrawView>()) {
+    } else if (const auto* view = std::get_if<DisplayListOp::DrawView>(&op.params)) {
       auto& native = static_cast<LayerNativeInstruction&>(*content.instructions[taken++]);
       native.SetRect(ToQRectF(view->rect));
       native.view().UpdateLayerId(layer_id);
@@ -337,7 +337,7 @@ bool RefillViews(ZXQtLayerContent& content, const DisplayList& display_list, int
 
 ZXQtLayerContent ZXQtLayerContent::From(const DisplayList& display_list, int64_t layer_id) {
   Converter converter(layer_id, display_list.size());
-  for (const DisplayListOp& op : display_list) op.Visit(converter);
+  for (const DisplayListOp& op : display_list) std::visit(converter, op.params);
   return std::move(converter).Finish();
 }
 
@@ -350,7 +350,7 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list, int64_t layer_id)
   if (changes_painter) return RefillLines(display_list);
   // With nothing that changes the painter, every instruction is a plain fill.
   if (!MatchesFills(display_list, [](const ILayerInstruction&, const DisplayListOp& op) {
-        const auto* rect = op.As<DisplayListOp::DrawRect>();
+        const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
         return rect && LayerFillInstruction::CanDraw(rect->paint);
       })) {
     return false;
@@ -363,7 +363,7 @@ bool ZXQtLayerContent::Refill(const DisplayList& display_list, int64_t layer_id)
 // made before, a fill or a line, and nothing else changes the painter.
 bool ZXQtLayerContent::RefillLines(const DisplayList& display_list) {
   const auto same_kind = [](const ILayerInstruction& instruction, const DisplayListOp& op) {
-    const auto* rect = op.As<DisplayListOp::DrawRect>();
+    const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params);
     if (!rect) return false;
     if (IsLine(*rect)) return AsLine(instruction) != nullptr;
     return LayerFillInstruction::CanDraw(rect->paint) &&
@@ -388,7 +388,7 @@ bool ZXQtLayerContent::MatchesFills(const DisplayList& display_list, CanTake can
   size_t fills = 0;
   std::optional<size_t> children_at;
   for (const DisplayListOp& op : display_list) {
-    if (op.As<DisplayListOp::DrawChildren>()) {
+    if (std::holds_alternative<DisplayListOp::DrawChildren>(op.params)) {
       if (!children_at) children_at = fills;
       continue;
     }
@@ -405,7 +405,7 @@ void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
   size_t fills = 0;
   drawn_rect = {};
   for (const DisplayListOp& op : display_list) {
-    if (const auto* rect = op.As<DisplayListOp::DrawRect>()) {
+    if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
       if (IsLine(*rect)) {
         LayerRectLineInstruction& line = *AsLine(*instructions[fills++]);
         line.Refill(rect->paint, ToQRectF(rect->rect));
@@ -415,7 +415,7 @@ void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
       auto& fill = static_cast<LayerFillInstruction&>(*instructions[fills++]);
       fill.Refill(rect->paint, ToQRectF(rect->rect));
       drawn_rect = Unite(drawn_rect, fill.rect());
-    } else if (const auto* rounded = op.As<DisplayListOp::DrawRoundedRect>()) {
+    } else if (const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params)) {
       auto& fill = static_cast<LayerRoundedFillInstruction&>(*instructions[fills++]);
       fill.Refill(rounded->paint);
       const QRectF outline = fill.path().controlPointRect();
@@ -428,11 +428,11 @@ void ZXQtLayerContent::TakeFills(const DisplayList& display_list) {
 
 // Whether `instruction`, one of a content that refills shapes, can take the look of `op` in place.
 bool ZXQtLayerContent::CanRefill(const ILayerInstruction& instruction, const DisplayListOp& op) {
-  if (const auto* rect = op.As<DisplayListOp::DrawRect>()) {
+  if (const auto* rect = std::get_if<DisplayListOp::DrawRect>(&op.params)) {
     return LayerFillInstruction::CanDraw(rect->paint) &&
            dynamic_cast<const LayerFillInstruction*>(&instruction);
   }
-  const auto* rounded = op.As<DisplayListOp::DrawRoundedRect>();
+  const auto* rounded = std::get_if<DisplayListOp::DrawRoundedRect>(&op.params);
   const auto* fill = dynamic_cast<const LayerRoundedFillInstruction*>(&instruction);
   return rounded && fill && fill->CanRefill(rounded->paint, rounded->rounded_rect);
 }
