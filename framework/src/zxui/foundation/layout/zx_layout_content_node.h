@@ -82,14 +82,15 @@ class LayoutContentNode final : public MeasurableNode,
   // The top layer of the view, into which this node draws; it stays the top for the node's life.
   // Kept here, so that measuring and placing find it without reading the render node.
   RenderLayer* layer_;
+  // What placing reads beside the layer. The two fields after it take the room that its flag
+  // leaves at its end, which spares a text a word.
+  [[no_unique_address]] PositionInLayer position_in_layer_;
   // Whether the view draws anything of its own, which the render node settles before it makes
-  // this node; kept for the same reason.
+  // this node; kept for the same reason as the layer.
   bool draws_ = false;
-  // Only for a view that draws something of its own; asked by DrawReach(), hence mutable. It
-  // takes the padding before the claim.
+  // Only for a view that draws something of its own; asked by DrawReach(), hence mutable.
   mutable Overhang overhang_;
   LayerClaim claim_;
-  PositionInLayer position_in_layer_;
 };
 
 }  // namespace zxui

@@ -292,7 +292,6 @@ class LayoutNode final : public MeasurableNode,
   // and then, past the elements, the inner chain and what a parent's measure reads. Nothing before
   // the elements refers to one, so it may outlive them.
   LayoutNodeTraits traits_;
-  int32_t depth_ = kDetachedDepth;
   uint32_t measured_traversal_ = 0;
   int32_t place_order_ = kNotPlaced;
   int32_t next_place_order_ = 0;
@@ -303,15 +302,9 @@ class LayoutNode final : public MeasurableNode,
   uint32_t placements_ = 0;
   uint32_t placed_in_ = 0;
   uint32_t weak_slot_;  // Read by weak references alone; it fills what the fields around leave.
-  bool maintain_size_ = false;
   bool children_dirty_ = true;
-  // The node, or its content, has answered a negotiation since it was mounted: its ancestors may
-  // depend on more than its measured size.
-  bool negotiated_ = false;
-  bool content_negotiated_ = false;
   // The content was last measured under tight constraints, so its size cannot change.
   bool tight_ = false;
-  Mark mark_ = Mark::kComplete;
   // The same for measuring, in the room that the fields around leave: the passes in which this
   // node has queued its children to be measured, and the parent's count when this node last left
   // its queue or joined it. A child whose count differs is queued, so a pass need not visit every
@@ -360,7 +353,15 @@ class LayoutNode final : public MeasurableNode,
   static ParentData* last_constant_entry_;
   static const LayoutParameters kNoLayoutParameters;
   // A policy may build content while it measures and then measure it with this same list.
-  Measurables measure_children_;
+  [[no_unique_address]] Measurables measure_children_;
+  // What requests read, and a pass does not, in the room that the list leaves at its end.
+  // The node, or its content, has answered a negotiation since it was mounted: its ancestors may
+  // depend on more than its measured size.
+  bool negotiated_ : 1 = false;
+  bool content_negotiated_ : 1 = false;
+  bool maintain_size_ = false;
+  Mark mark_ = Mark::kComplete;
+  int32_t depth_ = kDetachedDepth;
 
   // What a pass does not read.
   RenderNode* render_node_;
