@@ -2,6 +2,12 @@
 
 #include "framework/utility/gui_thread.h"
 
+KELMAR_VALUE_CONSTANTS(, bool);
+KELMAR_VALUE_CONSTANTS(, int);
+KELMAR_VALUE_CONSTANTS(, double);
+KELMAR_VALUE_CONSTANTS_FROM(, double, int);
+KELMAR_VALUE_CONSTANTS(, std::string);
+
 ZXValueBase::ZXValueBase(ZXObservableObject&& observable) : observable_(std::move(observable)) {}
 
 ZXValueBase::ZXValueBase(Variant constant) : observable_(std::move(constant)) {}

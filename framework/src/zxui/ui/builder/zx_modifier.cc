@@ -12,3 +12,12 @@ internal::ElementPtr internal::MakeProperty(const char* name, ZXObservableObject
 KELMAR_DEFINE_MODIFIER_HOST(Modifier);
 
 }  // namespace zxui
+
+KELMAR_VALUE_CONSTANTS(, zxui::Dp);
+KELMAR_VALUE_CONSTANTS_FROM(, zxui::Dp, int);
+KELMAR_VALUE_CONSTANTS_FROM(, zxui::Dp, double);
+KELMAR_VALUE_CONSTANTS(, zxui::Color);
+KELMAR_VALUE_CONSTANTS(, zxui::Shape);
+KELMAR_VALUE_CONSTANTS(, zxui::Alignment);
+KELMAR_VALUE_CONSTANTS(, zxui::Alignment::Horizontal);
+KELMAR_VALUE_CONSTANTS(, zxui::Alignment::Vertical);

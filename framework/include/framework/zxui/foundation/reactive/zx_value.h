@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -124,9 +125,10 @@ class ZXValue : public ZXValueBase {
   ZXValue() = default;
 
   // A constant. Out of line, so that each builder argument in a client's chain is one call rather
-  // than a variant to build and clean up, on the exception path too.
+  // than a variant to build and clean up, on the exception path too. Defined below the class, not
+  // inline, so that the library makes it once for the common types (KELMAR_VALUE_CONSTANTS).
   template <zxui::internal::PlainValueOf<T> U = T>
-  [[gnu::noinline]] ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
+  [[gnu::noinline]] ZXValue(U&& value);
 
   // Follows an observable that carries the variant form of `T`.
   ZXValue(ZXObservableObject&& observable) : ZXValueBase(std::move(observable)) {}
@@ -203,6 +205,26 @@ class ZXValue : public ZXValueBase {
   // For `ZXMutableValue`, which keeps the cell alive; made in the library.
   explicit ZXValue(const framework::MutableObservable& cell) : ZXValueBase(cell) {}
 };
+
+template <typename T>
+template <zxui::internal::PlainValueOf<T> U>
+ZXValue<T>::ZXValue(U&& value) : ZXValueBase(ZXToVariant<T>(std::forward<U>(value))) {}
+
+// The constants of `ZXValue<T>` made from a `U`, moved, constant or not: declared `extern` where a
+// client file sees them and made once in the library, so that a client file calls them rather than
+// instantiating them. A file that does not see the declaration makes its own copy, as with any
+// other type.
+#define KELMAR_VALUE_CONSTANTS_FROM(Keyword, T, U) \
+  Keyword template ZXValue<T>::ZXValue(U&&);       \
+  Keyword template ZXValue<T>::ZXValue(const U&);  \
+  Keyword template ZXValue<T>::ZXValue(U&)
+#define KELMAR_VALUE_CONSTANTS(Keyword, T) KELMAR_VALUE_CONSTANTS_FROM(Keyword, T, T)
+
+KELMAR_VALUE_CONSTANTS(extern, bool);
+KELMAR_VALUE_CONSTANTS(extern, int);
+KELMAR_VALUE_CONSTANTS(extern, double);
+KELMAR_VALUE_CONSTANTS_FROM(extern, double, int);
+KELMAR_VALUE_CONSTANTS(extern, std::string);
 
 namespace zxui::internal {
 

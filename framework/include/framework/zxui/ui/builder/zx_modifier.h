@@ -107,3 +107,13 @@ class Modifier : public ModifierT<Modifier> {
 };
 
 }  // namespace zxui
+
+// The constants that builder calls are most often written with (zx_value.h).
+KELMAR_VALUE_CONSTANTS(extern, zxui::Dp);
+KELMAR_VALUE_CONSTANTS_FROM(extern, zxui::Dp, int);
+KELMAR_VALUE_CONSTANTS_FROM(extern, zxui::Dp, double);
+KELMAR_VALUE_CONSTANTS(extern, zxui::Color);
+KELMAR_VALUE_CONSTANTS(extern, zxui::Shape);
+KELMAR_VALUE_CONSTANTS(extern, zxui::Alignment);
+KELMAR_VALUE_CONSTANTS(extern, zxui::Alignment::Horizontal);
+KELMAR_VALUE_CONSTANTS(extern, zxui::Alignment::Vertical);
