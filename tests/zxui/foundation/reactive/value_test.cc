@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -544,6 +545,23 @@ TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   EXPECT_FALSE(properties_->RemoveProperty(names[9]));
 }
 
+// A name is read from the caller's characters each time, even from a buffer that held another name
+// of that length at that address the time before.
+TEST_P(PropertiesTest, ANameGivenThroughAReusedBufferIsTheOneItHoldsNow) {
+  std::string name(24, 'x');
+  std::vector<std::string> given;
+  for (int i = 0; i < 4; ++i) {
+    name.back() = static_cast<char>('a' + i);
+    properties_->SetProperty(name, Variant(i));
+    given.push_back(name);
+  }
+  std::vector<std::string> visited;
+  properties_->EnumProperties(
+      [&](const char* at, ZXObservableObject&) { visited.emplace_back(at); });
+  EXPECT_EQ(visited, given);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(properties_->GetProperty(given[i])->Value(), Variant(i));
+}
+
 // A name may be marked before a property of that name is bound; it is replayed once it is.
 TEST_P(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
   properties_->MarkAllPropertiesClean();
@@ -602,6 +620,26 @@ INSTANTIATE_TEST_SUITE_P(OnTheHeapAndEmbedded, PropertiesTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Embedded" : "OnTheHeap";
                          });
+
+// Every view binds the same few names, many of them longer than a string keeps in itself: a name
+// is kept once for all the sets that bind it, and costs a set no more than the shortest does.
+TEST(EmbeddedPropertiesTest, ANameThatEverySetBindsIsKeptOnce) {
+  constexpr int kCount = 1000;
+  const auto heap_of_binding = [&](std::string_view name) {
+    // Made before, so that the sets' own room is not counted.
+    auto sets = std::make_unique<ZXEmbeddedObservableProperties[]>(kCount);
+    sets[0].SetProperty(name, Variant(0));
+    const long before = HeapInUse();
+    for (int i = 1; i < kCount; ++i) sets[i].SetProperty(name, Variant(i));
+    const long heap = HeapInUse() - before;
+    EXPECT_EQ(sets[kCount - 1].GetProperty(name)->Value(), Variant(kCount - 1)) << name;
+    return heap;
+  };
+  const long short_name = heap_of_binding("a");
+  for (const std::string_view name : {"letter_spacing_of_a_long_name", "line_height_of_a_label"}) {
+    EXPECT_LE(heap_of_binding(name), short_name + kCount) << name;
+  }
+}
 
 TEST(EmbeddedPropertiesTest, TakesNoHeapBesideItselfUntilAPropertyIsSet) {
   constexpr int kCount = 1000;
