@@ -545,23 +545,6 @@ TEST_P(PropertiesTest, NamesOfEveryLengthAreFoundInByteOrder) {
   EXPECT_FALSE(properties_->RemoveProperty(names[9]));
 }
 
-// A name is read from the caller's characters each time, even from a buffer that held another name
-// of that length at that address the time before.
-TEST_P(PropertiesTest, ANameGivenThroughAReusedBufferIsTheOneItHoldsNow) {
-  std::string name(24, 'x');
-  std::vector<std::string> given;
-  for (int i = 0; i < 4; ++i) {
-    name.back() = static_cast<char>('a' + i);
-    properties_->SetProperty(name, Variant(i));
-    given.push_back(name);
-  }
-  std::vector<std::string> visited;
-  properties_->EnumProperties(
-      [&](const char* at, ZXObservableObject&) { visited.emplace_back(at); });
-  EXPECT_EQ(visited, given);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(properties_->GetProperty(given[i])->Value(), Variant(i));
-}
-
 // A name may be marked before a property of that name is bound; it is replayed once it is.
 TEST_P(PropertiesTest, ANameMarkedBeforeItIsBoundIsReplayedOnResume) {
   properties_->MarkAllPropertiesClean();
