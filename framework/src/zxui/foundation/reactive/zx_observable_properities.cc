@@ -134,6 +134,8 @@ class PropertyName {
 
   const char* c_str() const { return PropertyNames::Chars(text()); }
   std::string_view view() const { return PropertyNames::View(text()); }
+  // The kept text, or null for a copy of its own.
+  const char* kept() const { return bits_ & kOwn ? nullptr : text(); }
 
  private:
   static constexpr uintptr_t kOwn = 1;
@@ -227,15 +229,33 @@ struct ZXObservablePropertiesContext final : ZXContext {
 
 using Context = ZXObservablePropertiesContext;
 
-ZXObservableObject::Observer DeferWhilePaused(Context* context, std::string_view name,
+// A kept name, which lasts as long as the program.
+struct KeptName {
+  const char* text;
+};
+std::string_view ViewOf(KeptName name) { return PropertyNames::View(name.text); }
+std::string_view ViewOf(const std::string& name) { return name; }
+
+template <typename Name>
+ZXObservableObject::Observer DeferWhilePaused(Context* context, Name name,
                                               ZXObservableObject::Observer callback) {
-  return [context, name = std::string(name), callback = std::move(callback)](const Variant& value) {
+  return [context, name = std::move(name), callback = std::move(callback)](const Variant& value) {
     if (context->paused()) {
-      context->Dirty().names.insert(name);
+      context->Dirty().names.emplace(ViewOf(name));
     } else {
       callback(value);
     }
   };
+}
+
+// The callback may outlive the entry, whose handle comes out of RemoveProperty still subscribed:
+// it holds a kept name as it is, in a word, and a copy of any other.
+ZXObservableObject::Observer DeferWhilePaused(Context* context, const PropertyName& name,
+                                              ZXObservableObject::Observer callback) {
+  if (const char* kept = name.kept()) {
+    return DeferWhilePaused(context, KeptName{kept}, std::move(callback));
+  }
+  return DeferWhilePaused(context, std::string(name.view()), std::move(callback));
 }
 
 }  // namespace
@@ -263,9 +283,6 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
                                                         unsigned flags) {
   if (IsContextNull()) ResetContext(new Context);
   Context* context = GetContext<Context>();
-  if (callback && !(flags & kDeliverWhilePaused)) {
-    callback = DeferWhilePaused(context, name, std::move(callback));
-  }
   const auto before = context->PlaceOf(name);
   PropertyList::iterator found;
   if (context->Holds(before, name)) {
@@ -273,6 +290,9 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
     found->value = std::move(value);
   } else {
     found = context->properties.emplace_after(before, name, std::move(value));
+  }
+  if (callback && !(flags & kDeliverWhilePaused)) {
+    callback = DeferWhilePaused(context, found->name, std::move(callback));
   }
   ZXObservableObject& stored = found->value;
   // Subscribing would turn a constant into a node of its own, for nothing to call.
