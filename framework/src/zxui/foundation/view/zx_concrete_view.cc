@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,20 +18,6 @@
 #include "zxui/foundation/view/zx_concrete_view_modifier.h"
 
 namespace zxui {
-
-ConcreteViewRarities& ConcreteViewContext::ConcreteRarities() {
-  if (!concrete_rarities) concrete_rarities = std::make_unique<ConcreteViewRarities>();
-  return *concrete_rarities;
-}
-
-const std::vector<int64_t>* ConcreteViewContext::subscribed_events() const {
-  return concrete_rarities ? &concrete_rarities->subscribed_events : nullptr;
-}
-
-const ConcreteViewFocusManager* ConcreteViewContext::focus_manager() const {
-  return concrete_rarities ? concrete_rarities->focus.get() : nullptr;
-}
-
 namespace {
 
 constexpr ViewTraits AsConcrete(ViewTraits traits) {
@@ -171,9 +156,9 @@ void ConcreteView::InsertNativeView() {
 void ConcreteView::OnMount() {
   InsertNativeView();
   const ConcreteViewContext& context = concrete_context();
-  const ConcreteViewFocusManager* focus = context.focus_manager();
-  if (focus && context.native_view && !focus->target->native_view()) {
-    focus->target->Attach(context.native_view);
+  if (context.focus_manager && context.native_view &&
+      !context.focus_manager->target->native_view()) {
+    context.focus_manager->target->Attach(context.native_view);
   }
 }
 
@@ -249,9 +234,10 @@ bool ConcreteView::PerformUpdateProperty(const std::string& name, const Variant&
 bool ConcreteView::PerformSubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  std::vector<int64_t>& subscribed = concrete_context().ConcreteRarities().subscribed_events;
-  if (std::ranges::find(subscribed, id) != subscribed.end()) return true;
-  subscribed.push_back(id);
+  auto& subscribed = concrete_context().subscribed_events;
+  if (!subscribed) subscribed = std::make_unique<std::vector<int64_t>>();
+  if (std::ranges::find(*subscribed, id) != subscribed->end()) return true;
+  subscribed->push_back(id);
   native_view->SubscribeEvent(id);
   return true;
 }
@@ -259,15 +245,13 @@ bool ConcreteView::PerformSubscribeEvent(int64_t id) {
 bool ConcreteView::PerformUnsubscribeEvent(int64_t id) {
   NativeView* native_view = GetNativeView();
   if (!native_view) return false;
-  ConcreteViewRarities* rarities = concrete_context().concrete_rarities.get();
-  if (rarities && std::erase(rarities->subscribed_events, id) > 0) {
-    native_view->UnsubscribeEvent(id);
-  }
+  const auto& subscribed = concrete_context().subscribed_events;
+  if (subscribed && std::erase(*subscribed, id) > 0) native_view->UnsubscribeEvent(id);
   return true;
 }
 
 void ConcreteView::OnDispatchEvent(int64_t type, const Variant& params, Variant& result) {
-  const std::vector<int64_t>* subscribed = concrete_context().subscribed_events();
+  const auto& subscribed = concrete_context().subscribed_events;
   if (!subscribed || std::ranges::count(*subscribed, type) == 0) {
     KLOG(kError) << "waring:unexpected event dispatched, please check!";
     return;

@@ -83,7 +83,7 @@ ModifierObject ConcreteView::ConcreteViewModifier(ModifierObject modifier, Concr
   }
   if (flags & ConcreteViewFlags::kFocusable) {
     const base::WeakRef<ConcreteView> weak(view, context.lifetime);
-    context.ConcreteRarities().focus = AppendFocusElements(
+    context.focus_manager = AppendFocusElements(
         modifier,
         context.lifetime.Guard([view](const FocusState& state) { view->OnFocusEvent(state); }),
         [weak](const KeyEvent& event) { return weak && weak->HandleKeyEvent(event); });

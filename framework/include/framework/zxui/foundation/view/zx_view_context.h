@@ -98,13 +98,6 @@ struct ConcreteViewFocusManager {
   std::shared_ptr<ConcreteViewFocusTarget> target;
 };
 
-// What few concrete views need, made for the first of them: most views subscribe their native view
-// to no event and take no focus.
-struct ConcreteViewRarities : base::Pooled<ConcreteViewRarities> {
-  std::vector<int64_t> subscribed_events;
-  base::OwnedPtr<ConcreteViewFocusManager> focus;  // null unless the view is focusable
-};
-
 struct ConcreteViewContext : ViewContext {
   // How placements reach the native view, which is asked once, at the view's first placement.
   enum class NativePlacement : uint8_t { kUnasked, kNone, kAtOnce, kBatched };
@@ -114,16 +107,12 @@ struct ConcreteViewContext : ViewContext {
   bool inserted = false;  // into the native view of the concrete ancestor
   NativePlacement native_placement = NativePlacement::kUnasked;
   ModifierElementName native_view_type;  // One of a few, each shared by many views.
-  Owner* placement_owner = nullptr;      // may hold a placement of the native view
+  // The few events that the view has subscribed its native view to; made for the first, as most
+  // views subscribe to none.
+  base::OwnedPtr<std::vector<int64_t>> subscribed_events;
+  Owner* placement_owner = nullptr;  // may hold a placement of the native view
   std::shared_ptr<LayoutCoordinates> coordinates;
-  base::OwnedPtr<ConcreteViewRarities> concrete_rarities;  // see ConcreteRarities()
-
-  // Makes them if they are not there yet.
-  ConcreteViewRarities& ConcreteRarities();
-  // The events that the view has subscribed its native view to; null while there are none.
-  const std::vector<int64_t>* subscribed_events() const;
-  // Null unless the view is focusable.
-  const ConcreteViewFocusManager* focus_manager() const;
+  base::OwnedPtr<ConcreteViewFocusManager> focus_manager;
 };
 
 // Leaves come in large numbers, texts above all: each context is a block of their pool.
