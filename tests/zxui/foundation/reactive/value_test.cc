@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -602,6 +603,54 @@ INSTANTIATE_TEST_SUITE_P(OnTheHeapAndEmbedded, PropertiesTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Embedded" : "OnTheHeap";
                          });
+
+// Every view binds the same few names, many of them longer than a string keeps in itself: a name
+// is kept once for all the sets that bind it, and costs a set no more than the shortest does,
+// whether as a constant or with a callback that a pause defers.
+TEST(EmbeddedPropertiesTest, ANameThatEverySetBindsIsKeptOnce) {
+  constexpr int kCount = 1000;
+  const ZXMutableValue<int> source(0);
+  std::vector<std::string> calls;
+  const auto heap_of_binding = [&](std::string_view name, bool with_callback) {
+    const auto bind = [&](ZXObservableProperties& set, int i) {
+      if (!with_callback) {
+        set.SetProperty(name, Variant(i));
+        return;
+      }
+      set.SetProperty(name, source, [&calls, name](const Variant& value) {
+        calls.push_back(std::string(name) + value.ToString());
+      });
+    };
+    // Made before, so that the sets' own room is not counted.
+    auto sets = std::make_unique<ZXEmbeddedObservableProperties[]>(kCount);
+    bind(sets[0], 0);
+    const long before = HeapInUse();
+    for (int i = 1; i < kCount; ++i) bind(sets[i], i);
+    const long heap = HeapInUse() - before;
+    ZXEmbeddedObservableProperties& last = sets[kCount - 1];
+    if (with_callback) {
+      for (int i = 0; i < kCount - 1; ++i) sets[i].RemoveProperty(name);
+      last.Pause();
+      source.Set(5);
+      EXPECT_THAT(calls, IsEmpty());
+      last.Resume();
+      EXPECT_THAT(calls, ElementsAre(std::string(name) + "5")) << name;
+      source.Set(0);
+      calls.clear();
+    } else {
+      EXPECT_EQ(last.GetProperty(name)->Value(), Variant(kCount - 1)) << name;
+    }
+    return heap;
+  };
+  for (const bool with_callback : {false, true}) {
+    SCOPED_TRACE(with_callback);
+    const long short_name = heap_of_binding("a", with_callback);
+    for (const std::string_view name :
+         {"letter_spacing_of_a_long_name", "line_height_of_a_label"}) {
+      EXPECT_LE(heap_of_binding(name, with_callback), short_name + kCount) << name;
+    }
+  }
+}
 
 TEST(EmbeddedPropertiesTest, TakesNoHeapBesideItselfUntilAPropertyIsSet) {
   constexpr int kCount = 1000;

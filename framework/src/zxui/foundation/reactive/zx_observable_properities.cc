@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <forward_list>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -19,70 +21,131 @@
 
 namespace {
 
-// A property's name. The names that views use are short: most are kept in place, in half the room
-// that a string takes, which keeps each entry of a set within a smaller block of the heap.
+// The names of properties, each kept once for the whole program: views of every kind bind the same
+// few dozen, and an entry then holds a name in a word. A name is kept as its size, its characters
+// and a terminator, in blocks that are never given back, so that a name stays where it is. Only the
+// first names are kept here: those that a program makes at run time beyond them are kept by each
+// entry that bears one. GUI thread only, as the sets are.
+class PropertyNames {
+ public:
+  // The kept text of `name`, or null when it is not kept and there is no room for it.
+  static const char* Share(std::string_view name) {
+    static auto* const names = new PropertyNames;
+    return names->Find(name);
+  }
+
+  // A text laid out as the kept ones are, on the heap.
+  static char* Copy(std::string_view name) {
+    auto* text = static_cast<char*>(::operator new(kHeader + name.size() + 1));
+    Lay(text, name);
+    return text;
+  }
+  static std::string_view View(const char* text) {
+    uint32_t size;
+    std::memcpy(&size, text, sizeof(size));
+    return {text + kHeader, size};
+  }
+  static const char* Chars(const char* text) { return text + kHeader; }
+
+  // A text's alignment, which leaves its lowest bit to the one who holds it.
+  static constexpr size_t kAlignment = 8;
+
+ private:
+  static constexpr size_t kHeader = sizeof(uint32_t);
+  static constexpr size_t kMostKept = 1024;
+  static constexpr size_t kLongestKept = 256;
+  static constexpr size_t kBlockBytes = 4096;
+
+  static void Lay(char* text, std::string_view name) {
+    const auto size = static_cast<uint32_t>(name.size());
+    std::memcpy(text, &size, sizeof(size));
+    name.copy(text + kHeader, name.size());
+    text[kHeader + name.size()] = '\0';
+  }
+
+  // The slot of the text last found for a caller's characters: a name is nearly always a literal,
+  // given at the same address each time, which then takes neither a hash nor a probe.
+  struct Recent {
+    const char* chars = nullptr;
+    const char* text = nullptr;
+  };
+  Recent& RecentOf(const char* chars) {
+    return recent_[(reinterpret_cast<uintptr_t>(chars) >> 3) % std::size(recent_)];
+  }
+
+  const char* Find(std::string_view name) {
+    Recent& recent = RecentOf(name.data());
+    if (recent.text && recent.chars == name.data() && View(recent.text) == name) {
+      return recent.text;
+    }
+    const char* text = Lookup(name);
+    if (text) recent = {name.data(), text};
+    return text;
+  }
+
+  const char* Lookup(std::string_view name) {
+    const size_t mask = slots_.size() - 1;
+    size_t at = std::hash<std::string_view>()(name) & mask;
+    for (; slots_[at]; at = (at + 1) & mask) {
+      if (View(slots_[at]) == name) return slots_[at];
+    }
+    if (count_ >= kMostKept || name.size() > kLongestKept) return nullptr;
+    char* text = Place(name);
+    slots_[at] = text;
+    ++count_;
+    return text;
+  }
+
+  char* Place(std::string_view name) {
+    const size_t bytes = (kHeader + name.size() + 1 + kAlignment - 1) / kAlignment * kAlignment;
+    if (!block_ || used_ + bytes > kBlockBytes) {
+      block_ = static_cast<char*>(::operator new(kBlockBytes));
+      used_ = 0;
+    }
+    char* text = block_ + used_;
+    used_ += bytes;
+    Lay(text, name);
+    return text;
+  }
+
+  // Open addressing, at most half full: the table never grows, as it holds at most kMostKept.
+  std::array<const char*, 2 * kMostKept> slots_{};
+  size_t count_ = 0;
+  char* block_ = nullptr;
+  size_t used_ = 0;
+  std::array<Recent, 64> recent_{};
+};
+
+// A property's name, in a word: the address of a kept text, or of a copy of its own.
 class PropertyName {
  public:
   explicit PropertyName(std::string_view name) {
-    if (name.size() <= kInlineCapacity) {
-      inline_size_ = static_cast<uint8_t>(name.size());
-      name.copy(bytes_, name.size());
-      bytes_[name.size()] = '\0';
-      return;
+    if (const char* shared = PropertyNames::Share(name)) {
+      bits_ = reinterpret_cast<uintptr_t>(shared);
+    } else {
+      bits_ = reinterpret_cast<uintptr_t>(PropertyNames::Copy(name)) | kOwn;
     }
-    if (const auto shared = std::ranges::find(kSharedNames, name); shared != kSharedNames.end()) {
-      KeepOutOfPlace(shared->data(), name.size());
-      inline_size_ = kShared;
-      return;
-    }
-    char* chars = new char[name.size() + 1];
-    name.copy(chars, name.size());
-    chars[name.size()] = '\0';
-    KeepOutOfPlace(chars, name.size());
-    inline_size_ = kOnHeap;
   }
   PropertyName(const PropertyName&) = delete;
   PropertyName& operator=(const PropertyName&) = delete;
   ~PropertyName() {
-    if (inline_size_ == kOnHeap) delete[] OutOfPlaceChars();
+    if (bits_ & kOwn) ::operator delete(const_cast<char*>(text()));
   }
 
-  const char* c_str() const { return IsInline() ? bytes_ : OutOfPlaceChars(); }
-  std::string_view view() const { return {c_str(), size()}; }
+  const char* c_str() const { return PropertyNames::Chars(text()); }
+  std::string_view view() const { return PropertyNames::View(text()); }
+  // The kept text, or null for a copy of its own.
+  const char* kept() const { return bits_ & kOwn ? nullptr : text(); }
 
  private:
-  // The longest name kept in place, which leaves room for its terminator and its size.
-  static constexpr size_t kInlineCapacity = 14;
-  static constexpr uint8_t kOnHeap = UINT8_MAX;
-  static constexpr uint8_t kShared = UINT8_MAX - 1;
-  // Longer names that views of every kind bind, which are not copied for each.
-  static constexpr std::array<std::string_view, 5> kSharedNames = {
-      "native_semantics_node", "default_alignment", "content_description", "shadow_elevation",
-      "spot_shadow_color"};
+  static constexpr uintptr_t kOwn = 1;
+  static_assert(PropertyNames::kAlignment > kOwn && alignof(std::max_align_t) > kOwn);
 
-  bool IsInline() const { return inline_size_ < kShared; }
-  void KeepOutOfPlace(const char* chars, size_t size) {
-    const auto size32 = static_cast<uint32_t>(size);
-    std::memcpy(bytes_, &chars, sizeof(chars));
-    std::memcpy(bytes_ + sizeof(chars), &size32, sizeof(size32));
-  }
-  size_t size() const {
-    if (IsInline()) return inline_size_;
-    uint32_t size;
-    std::memcpy(&size, bytes_ + sizeof(char*), sizeof(size));
-    return size;
-  }
-  // A longer name keeps its address and its size in the room of the short ones.
-  const char* OutOfPlaceChars() const {
-    const char* chars;
-    std::memcpy(&chars, bytes_, sizeof(chars));
-    return chars;
-  }
+  const char* text() const { return reinterpret_cast<const char*>(bits_ & ~kOwn); }
 
-  char bytes_[kInlineCapacity + 1];
-  uint8_t inline_size_;
+  uintptr_t bits_;
 };
-static_assert(sizeof(PropertyName) == 16);
+static_assert(sizeof(PropertyName) == 8);
 
 // One property. A set keeps them in a list in the order of their names, byte by byte: views have
 // a few each, which a list finds as fast as a tree does, in a smaller node and a smaller set. The
@@ -166,15 +229,33 @@ struct ZXObservablePropertiesContext final : ZXContext {
 
 using Context = ZXObservablePropertiesContext;
 
-ZXObservableObject::Observer DeferWhilePaused(Context* context, std::string_view name,
+// A kept name, which lasts as long as the program.
+struct KeptName {
+  const char* text;
+};
+std::string_view ViewOf(KeptName name) { return PropertyNames::View(name.text); }
+std::string_view ViewOf(const std::string& name) { return name; }
+
+template <typename Name>
+ZXObservableObject::Observer DeferWhilePaused(Context* context, Name name,
                                               ZXObservableObject::Observer callback) {
-  return [context, name = std::string(name), callback = std::move(callback)](const Variant& value) {
+  return [context, name = std::move(name), callback = std::move(callback)](const Variant& value) {
     if (context->paused()) {
-      context->Dirty().names.insert(name);
+      context->Dirty().names.emplace(ViewOf(name));
     } else {
       callback(value);
     }
   };
+}
+
+// The callback may outlive the entry, whose handle comes out of RemoveProperty still subscribed:
+// it holds a kept name as it is, in a word, and a copy of any other.
+ZXObservableObject::Observer DeferWhilePaused(Context* context, const PropertyName& name,
+                                              ZXObservableObject::Observer callback) {
+  if (const char* kept = name.kept()) {
+    return DeferWhilePaused(context, KeptName{kept}, std::move(callback));
+  }
+  return DeferWhilePaused(context, std::string(name.view()), std::move(callback));
 }
 
 }  // namespace
@@ -202,9 +283,6 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
                                                         unsigned flags) {
   if (IsContextNull()) ResetContext(new Context);
   Context* context = GetContext<Context>();
-  if (callback && !(flags & kDeliverWhilePaused)) {
-    callback = DeferWhilePaused(context, name, std::move(callback));
-  }
   const auto before = context->PlaceOf(name);
   PropertyList::iterator found;
   if (context->Holds(before, name)) {
@@ -212,6 +290,9 @@ ZXObservableObject& ZXObservableProperties::SetProperty(std::string_view name,
     found->value = std::move(value);
   } else {
     found = context->properties.emplace_after(before, name, std::move(value));
+  }
+  if (callback && !(flags & kDeliverWhilePaused)) {
+    callback = DeferWhilePaused(context, found->name, std::move(callback));
   }
   ZXObservableObject& stored = found->value;
   // Subscribing would turn a constant into a node of its own, for nothing to call.
