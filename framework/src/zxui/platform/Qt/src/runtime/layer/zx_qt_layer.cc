@@ -550,12 +550,24 @@ void ZXQtLayer::AwaitContent(const std::shared_ptr<RenderLayer>& source) {
   source->NoteAwaitedByPlatform(true);
   awaited_content_ = source;
   awaits_content_ = true;
+  awaits_in_own_extent_ = false;
   info_.content.children_transform.reset();
   info_.content.drawn_rect = QRectF(QPointF(), info_.bounds.size());
 }
 
+void ZXQtLayer::LetContentWait(const std::shared_ptr<RenderLayer>& source) {
+  StopAwaitingContent();
+  ZXQtLayerContent drawn_area;
+  drawn_area.drawn_rect = info_.content.drawn_rect;
+  info_.content = std::move(drawn_area);
+  awaited_content_ = source;
+  awaits_content_ = true;
+  awaits_in_own_extent_ = true;
+}
+
 void ZXQtLayer::StopAwaitingContentNow() {
   awaits_content_ = false;
+  awaits_in_own_extent_ = false;
   if (const std::shared_ptr<RenderLayer> source = awaited_content_.lock()) {
     source->NoteAwaitedByPlatform(false);
   }
