@@ -545,10 +545,13 @@ bool ZXQtLayer::PaintsSubLayersOnlyThroughAncestors() const {
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the
 // fills lie within the bounds, so the extent is what it will be with them.
 void ZXQtLayer::AwaitContent(const std::shared_ptr<RenderLayer>& source) {
-  // Another source that this layer awaited would think that it still is.
-  StopAwaitingContent();
+  // Another source that this layer awaited would think that it still is. The same one, which
+  // waited while it lay out of sight from its first frame on, is told that it is awaited now.
+  const bool same = awaits_content_ && !awaited_content_.owner_before(source) &&
+                    !source.owner_before(awaited_content_);
+  if (!same) StopAwaitingContent();
   source->NoteAwaitedByPlatform(true);
-  awaited_content_ = source;
+  if (!same) awaited_content_ = source;
   awaits_content_ = true;
   awaits_in_own_extent_ = false;
   info_.content.children_transform.reset();
