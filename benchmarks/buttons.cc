@@ -359,16 +359,18 @@ Turn SceneTurn(const std::string& name, int count, auto step, auto prepare) {
 using PaintedButtons = WidgetButtons<PaintedButton>;
 
 std::vector<Turn> RecolorTurns() {
-  return {SceneTurn<ViewButtons>("kelmar", 1, kRecolor, kNothingToPrepare),
-          SceneTurn<PaintedButtons>("painted", 1, kRecolor, kNothingToPrepare),
-          SceneTurn<BareButtons>(kFloorSide, 1, kRecolor, kNothingToPrepare)};
+  return BuiltLastFirst(
+      {[] { return SceneTurn<ViewButtons>("kelmar", 1, kRecolor, kNothingToPrepare); },
+       [] { return SceneTurn<PaintedButtons>("painted", 1, kRecolor, kNothingToPrepare); },
+       [] { return SceneTurn<BareButtons>(kFloorSide, 1, kRecolor, kNothingToPrepare); }});
 }
 
 std::vector<Turn> HoverTurns() {
   constexpr int kButtons = kHoverColumns * kHoverRows;
-  return {SceneTurn<ViewButtons>("kelmar", kButtons, kHover, kPointerBack),
-          SceneTurn<PaintedButtons>("painted", kButtons, kHover, kPointerBack),
-          SceneTurn<BareButtons>(kFloorSide, kButtons, kHover, kPointerBack)};
+  return BuiltLastFirst(
+      {[] { return SceneTurn<ViewButtons>("kelmar", kButtons, kHover, kPointerBack); },
+       [] { return SceneTurn<PaintedButtons>("painted", kButtons, kHover, kPointerBack); },
+       [] { return SceneTurn<BareButtons>(kFloorSide, kButtons, kHover, kPointerBack); }});
 }
 
 // The window when it has opened, and after each kind of step.

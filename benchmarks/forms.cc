@@ -319,8 +319,10 @@ Turn StepOf(const std::string& name) {
 template <void (*kViewStep)(ViewForm&), void (*kPaintedStep)(PaintedForm&),
           void (*kStockStep)(StockForm&), void (*kBareStep)(BareForm&)>
 std::vector<Turn> StepTurns() {
-  return {StepOf<ViewForm, kViewStep>("kelmar"), StepOf<PaintedForm, kPaintedStep>("painted"),
-          StepOf<StockForm, kStockStep>("widgets"), StepOf<BareForm, kBareStep>(kFloorSide)};
+  return BuiltLastFirst({[] { return StepOf<ViewForm, kViewStep>("kelmar"); },
+                         [] { return StepOf<PaintedForm, kPaintedStep>("painted"); },
+                         [] { return StepOf<StockForm, kStockStep>("widgets"); },
+                         [] { return StepOf<BareForm, kBareStep>(kFloorSide); }});
 }
 
 std::vector<Turn> OpeningTurns() {

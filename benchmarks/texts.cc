@@ -415,10 +415,11 @@ Turn ResizingOf(const std::string& name) {
 
 template <int kCount>
 std::vector<Turn> ResizeTurns() {
-  return {ResizingOf<ViewTextColumn, kCount>("kelmar"),
-          ResizingOf<WidgetTextColumn<PaintedText>, kCount>("painted"),
-          ResizingOf<WidgetTextColumn<StockText>, kCount>("widgets"),
-          ResizingOf<BareTextColumn, kCount>(kFloorSide)};
+  return BuiltLastFirst(
+      {[] { return ResizingOf<ViewTextColumn, kCount>("kelmar"); },
+       [] { return ResizingOf<WidgetTextColumn<PaintedText>, kCount>("painted"); },
+       [] { return ResizingOf<WidgetTextColumn<StockText>, kCount>("widgets"); },
+       [] { return ResizingOf<BareTextColumn, kCount>(kFloorSide); }});
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ struct Turn {
   std::function<void()> before;
 };
 
+// The sides of a workload whose screens are kept for all its steps, built from the last to the
+// first and answered in their order. Where a side's blocks land decides how fast it walks them,
+// and a screen built after Kelmar's would be made in the room that Kelmar's leaves free between
+// its blocks when it first paints, so every other side is built first, on a heap of its own
+// history.
+inline std::vector<Turn> BuiltLastFirst(std::vector<std::function<Turn()>> sides) {
+  std::vector<Turn> turns(sides.size());
+  for (size_t side = sides.size(); side-- > 0;) turns[side] = sides[side]();
+  return turns;
+}
+
 // The side beside the others that builds only the widgets that the views stand for and paints
 // them as the views must: what no implementation of the same views can do without. Its ratio to
 // the reference shows how much of a gap is that structure's.
