@@ -402,6 +402,58 @@ TEST_F(SharedLayerTest, ALeafDrawsInItsParentsLayerAndAChangeRecordsThat) {
   EXPECT_TRUE(parent_.GetCurrentLayer()->IsDirty());
 }
 
+// A clean layer that the platform lies out of sight lets its recording go, and records it again, as
+// it was, when it is first read. One that is dirty or in sight keeps it, and so do one whose chain
+// does not know where it draws, as a client's own drawing, which may read what is gone by the time
+// it would be recorded, one that a leaf records into, and one with a layer below it.
+TEST_F(SharedLayerTest, ALayerOutOfSightLetsItsRecordingWaitOnlyWhileCleanAndDrawnWhereKnown) {
+  struct Known : Bracket {
+    using Bracket::Bracket;
+    bool DrawsWithin(const Rect& /*bounds*/) const override { return true; }
+  };
+  Known known(7);
+  Bracket unknown(8);
+  own_.GetRootLayer()->draw_chain().Add(&known);
+  a_.GetRootLayer()->draw_chain().Add(&known);
+  b_.GetRootLayer()->draw_chain().Add(&unknown);
+  b_.AllowRecordingIntoParent(false);
+  for (Node* node : {&a_, &b_, &own_}) {
+    parent_.InsertChildNode(node, -1);
+    node->Place();
+  }
+  EXPECT_TRUE(parent_.RefreshLayer());
+  ASSERT_TRUE(a_.RecordsIntoParent());
+  const auto ops = [](const RenderLayer& layer) {
+    VariantArray forms;
+    for (const DisplayListOp& op : layer.display_list()) forms.push_back(op.ToVariant());
+    return forms;
+  };
+  RenderLayer& layer = *own_.GetRootLayer();
+  const VariantArray recorded = ops(layer);
+  ASSERT_EQ(recorded.size(), 3u);
+
+  EXPECT_FALSE(layer.LetRecordingWait());  // In sight.
+  layer.NoteOutOfSight(true);
+  layer.MarkAsDirty();
+  EXPECT_FALSE(layer.LetRecordingWait());
+  // A refresh out of sight leaves it waiting, until it is read.
+  EXPECT_TRUE(parent_.RefreshLayer());
+  ASSERT_EQ(ops(layer), recorded);
+  ASSERT_FALSE(layer.AwaitsRecording());
+  EXPECT_TRUE(layer.LetRecordingWait());
+  EXPECT_TRUE(layer.AwaitsRecording());
+  EXPECT_FALSE(layer.LetRecordingWait());
+  EXPECT_EQ(ops(layer), recorded);
+  EXPECT_FALSE(layer.AwaitsRecording());
+
+  for (RenderLayer* keeps : {b_.GetRootLayer().get(), parent_.GetRootLayer().get()}) {
+    keeps->NoteOutOfSight(true);
+    EXPECT_FALSE(keeps->LetRecordingWait());
+    EXPECT_FALSE(keeps->AwaitsRecording());
+    EXPECT_FALSE(keeps->display_list().empty());
+  }
+}
+
 // The inspector shows what a shared leaf draws as it shows a leaf with a layer of its own.
 TEST_F(SharedLayerTest, TheInspectorShowsWhatASharedLeafDrawsAsIfItHadItsOwnLayer) {
   Bracket drawing(7);

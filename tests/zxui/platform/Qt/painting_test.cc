@@ -946,6 +946,51 @@ TEST_F(ScrolledGridTest, TextsThatComeIntoSightAfterAResizePaintAsIfTheyHadBeenS
   }
 }
 
+// Texts that lie out of sight from the first frame on let what they draw wait until a paint needs
+// it, where the glyphs of each reach past its layer, which a line's height takes. They come into
+// sight, repainted piece by piece as the wheel scrolls them in, as texts that a resize recorded and
+// handed over again while they lay there.
+TEST_F(ScrolledGridTest, TextsOutOfSightFromTheFirstFrameComeIntoSightAsTextsRecordedThere) {
+  constexpr int kNotches = 4;
+  const auto show = [&] {
+    Show([&] {
+      ZXVerticalScrollView(
+          ScrollViewModifier().FillMaxSize().ScrollbarMode(ScrollbarMode::kNever), [&] {
+            ZXColumn(ColumnModifier().FillMaxWidth(), [&] {
+              for (int row = 0; row < kRows; ++row) {
+                ZXText("Row " + std::to_string(row) + " gjpqy" + std::string(row % 5, 'W'),
+                       TextModifier().FontSize(TextUnit(13 + row % 3)));
+              }
+            });
+          });
+    });
+  };
+  const auto scroll = [&] {
+    for (int step = 0; step < kNotches; ++step) {
+      Wheel({200, 100}, {0, -kWheelStep});
+      EXPECT_TRUE(EqualsFullRepaint()) << step;
+    }
+    return Screen();
+  };
+  show();
+  ResizeRoot({kRootSize.width() - 40, kRootSize.height()});
+  ResizeRoot(kRootSize);
+  const QImage recorded = scroll();
+  // The texts that came last into sight show, at the bottom of the root.
+  const QImage bottom =
+      recorded.copy(0, recorded.height() * 3 / 4, recorded.width() / 2, recorded.height() / 4);
+  bool one_colour = true;
+  for (int y = 0; y < bottom.height() && one_colour; ++y) {
+    for (int x = 0; x < bottom.width() && one_colour; ++x) {
+      one_colour = bottom.pixel(x, y) == bottom.pixel(0, 0);
+    }
+  }
+  EXPECT_FALSE(one_colour);
+
+  show();
+  EXPECT_EQ(scroll(), recorded);
+}
+
 // A text that a resize leaves waiting out of sight is not handed to the platform again by the next
 // resize, and one that has come into sight since is: either paints where its glyphs go at the
 // width of the last resize, centred or not, and a centred one now far beyond its former width.

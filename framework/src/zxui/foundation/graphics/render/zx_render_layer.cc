@@ -136,6 +136,18 @@ void RenderLayer::RecordIfAwaited() const {
   node_->Record(self);
 }
 
+// A recording that holds nothing but the canvas, of a layer that only its node draws into.
+bool RenderLayer::LetRecordingWait() {
+  if (dirty_ || awaits_recording_ || !out_of_sight_ || !recording_ || recording_->rarities ||
+      !node_ || !node_->MayLetRecordingWait(*this)) {
+    return false;
+  }
+  recording_.reset();
+  awaits_recording_ = true;
+  sent_list_ = SentList::kUnknown;
+  return true;
+}
+
 // What is drawn into the canvas from outside is news to the platform.
 Canvas& RenderLayer::canvas() {
   RecordIfAwaited();

@@ -330,6 +330,16 @@ void RenderNode::RefreshIfLeftWaiting(RenderLayer& layer) {
   layer.MarkDescendantsDirty(false);
 }
 
+bool RenderNode::MayLetRecordingWait(const RenderLayer& layer) const {
+  if (&layer != layers_.front().get() || has_upper_layers_ || !layer.is_base_) return false;
+  if (hidden_ || folded_ || folded_children_ > 0 || !owner() || HasSubLayersOf(layer)) return false;
+  const RenderLayerCoordinates& coordinates = layer.coordinates();
+  if (!coordinates.IsPlaced() || !coordinates.IsAttached()) return false;
+  // Only drawing whose place the chain knows is recorded later, as a refresh out of sight records
+  // it: a client's own drawing may read what is gone by then.
+  return layer.draw_chain_.FollowsContent() || DrawsWithinBounds(layer);
+}
+
 bool RenderNode::IsReadyToRefresh() const {
   const RenderLayerCoordinates& coordinates = GetRootLayer()->coordinates();
   if (!owner() || !coordinates.IsPlaced()) return false;

@@ -115,6 +115,11 @@ class RenderLayer {
   // display_list(), canvas() or the inspector, as the refresh would have recorded it. Such a layer
   // is not dirty.
   bool AwaitsRecording() const { return awaits_recording_; }
+  // The platform lies the layer out of sight and lets go of what it made of the display list,
+  // keeping where that draws, to read the list again when it first needs it. A clean layer that
+  // only its node records lets its recording go, and records it again, as it was, when it is first
+  // read; answers whether it did. Any change of the layer reaches the platform as before.
+  bool LetRecordingWait();
   // The platform's guess whether the layer lies out of sight, for the refreshes that follow.
   // `at_any_width` tells that the clips above it leave nothing of it whatever its width and left
   // side, which holds until the layers are changed otherwise than in those of their bounds.

@@ -186,6 +186,10 @@ class RenderNode {
   void Record(RenderLayer& layer);
   // Whether all that `layer` records, with what records into it, lies within its bounds.
   bool DrawsWithinBounds(const RenderLayer& layer) const;
+  // Whether `layer`, clean, may let its recording go until it is read: this node's only layer,
+  // placed and shown, with nothing recorded into it and no sub layers, whose chain knows where it
+  // draws, past the bounds or not.
+  bool MayLetRecordingWait(const RenderLayer& layer) const;
   // Whether the draw chain of `layer` draws within `bounds`; while it follows its content, the
   // content's area alone answers, without a visit to the other nodes.
   static bool ChainDrawsWithin(const RenderLayer& layer, const Rect& bounds);

@@ -545,17 +545,32 @@ bool ZXQtLayer::PaintsSubLayersOnlyThroughAncestors() const {
 // Neither the fills that the render layer records nor the sub layers depend on a transform, and the
 // fills lie within the bounds, so the extent is what it will be with them.
 void ZXQtLayer::AwaitContent(const std::shared_ptr<RenderLayer>& source) {
-  // Another source that this layer awaited would think that it still is.
-  StopAwaitingContent();
+  // Another source that this layer awaited would think that it still is. The same one, which
+  // waited while it lay out of sight from its first frame on, is told that it is awaited now.
+  const bool same = awaits_content_ && !awaited_content_.owner_before(source) &&
+                    !source.owner_before(awaited_content_);
+  if (!same) StopAwaitingContent();
   source->NoteAwaitedByPlatform(true);
-  awaited_content_ = source;
+  if (!same) awaited_content_ = source;
   awaits_content_ = true;
+  awaits_in_own_extent_ = false;
   info_.content.children_transform.reset();
   info_.content.drawn_rect = QRectF(QPointF(), info_.bounds.size());
 }
 
+void ZXQtLayer::LetContentWait(const std::shared_ptr<RenderLayer>& source) {
+  StopAwaitingContent();
+  ZXQtLayerContent drawn_area;
+  drawn_area.drawn_rect = info_.content.drawn_rect;
+  info_.content = std::move(drawn_area);
+  awaited_content_ = source;
+  awaits_content_ = true;
+  awaits_in_own_extent_ = true;
+}
+
 void ZXQtLayer::StopAwaitingContentNow() {
   awaits_content_ = false;
+  awaits_in_own_extent_ = false;
   if (const std::shared_ptr<RenderLayer> source = awaited_content_.lock()) {
     source->NoteAwaitedByPlatform(false);
   }

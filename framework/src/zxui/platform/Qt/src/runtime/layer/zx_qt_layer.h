@@ -151,6 +151,11 @@ class ZXQtLayer {
   // Lets the content wait until it is read, from `source`, which draws within the bounds. The
   // source hears whether it is awaited.
   void AwaitContent(const std::shared_ptr<RenderLayer>& source);
+  // Lets the content go, but for where it draws, to be read again from `source`, which records it
+  // as it was: the extent stays what it is, wherever the content draws. The source is not told
+  // that it is awaited, so that every change of it reaches this layer. Not while a paint may be
+  // using the content; for a layer without sub layers.
+  void LetContentWait(const std::shared_ptr<RenderLayer>& source);
   void StopAwaitingContent() {
     if (awaits_content_) StopAwaitingContentNow();
   }
@@ -169,6 +174,8 @@ class ZXQtLayer {
   bool views_on_screen_ = false;  // The root watches where its native views go.
   bool unpainted_ = false;        // Shown since the root last painted; noted by it.
   bool awaits_content_ = false;
+  // What it awaits draws where its last content did, rather than within its bounds.
+  bool awaits_in_own_extent_ = false;
   // Its properties are those of the last layer item that it took, and nothing changed them since.
   bool took_item_ = false;
   // Where the layer stood among its parent's sub layers when the parent's index last read it.

@@ -162,8 +162,9 @@ void ZXQtLayerRoot::SetProperties(ZXQtLayer& layer, const ScalarizedLayerPropert
   layer.took_item_ = false;
   if (properties.global_key != layer.info_.global_key) ReleaseCaptureKey(layer);
   layer.info_.UpdateProperties(properties);
-  // The render layer records within its bounds as they are when it is read.
-  if (layer.awaits_content_)
+  // The render layer records within its bounds as they are when it is read; one that draws where
+  // it drew, in its own coordinates, has not changed, or it would have been sent.
+  if (layer.awaits_content_ && !layer.awaits_in_own_extent_)
     layer.info_.content.drawn_rect = QRectF(QPointF(), layer.info_.bounds.size());
   if (layer.parent_) RetainCaptureKey(layer);
 }

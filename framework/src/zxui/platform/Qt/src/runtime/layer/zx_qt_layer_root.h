@@ -269,6 +269,14 @@ class ZXQtLayerRoot : public ZXQtLayer {
     std::optional<QRectF> sight_;
     bool holds_ = false;  // Whether what the sight leaves out stays out of every paint.
   };
+  // The leaves of a batch of layer items that took their content as they moved, whose widgets no
+  // paint has placed: those that land out of sight let it go again, until it is read.
+  struct TookContent {
+    ZXQtLayer* layer;
+    const LayerDisplayListAndPropertiesUpdateItem* item;
+  };
+  std::vector<TookContent> took_content_;
+  void LetOutOfSightContentWait();
   // The layers of a batch of properties that moved while their content waits.
   std::vector<const ZXQtLayer*> awaiting_moved_;
   std::vector<QPixmap> spare_pixmaps_;

@@ -155,14 +155,32 @@ void ZXQtLayerRoot::UpdateLayerInfos(
     const DisplayList& display_list = item.layer->display_list();
     if (paint_depth_ > 0) {
       ReplaceContent(*layer, ZXQtLayerContent::From(display_list, layer->id_));
-    } else {
-      Fill(*layer, display_list);
+      return;
+    }
+    Fill(*layer, display_list);
+    if (moves && layer->sub_layers_.empty() && !layer->views_on_screen_) {
+      const ZXQtLayerContent& content = layer->info_.content;
+      if (!content.compositor && !content.children_transform) {
+        took_content_.push_back({layer, &item});
+      }
     }
   });
   // Once the whole batch is in, as a layer may come before the ancestor that clips it.
   notes = SightNotes();
   for (const Moved& moved : moved_layers_) note_sight(moved);
   moved_layers_.clear();
+  LetOutOfSightContentWait();
+}
+
+// A long list shows a few of its items, and most of the others are never painted: what its first
+// frame converts and records of them waits from then on, until a paint or another reader needs it,
+// and only where it draws is kept, so that the extents stay as they are. No widget of theirs is
+// watched on screen, from where it would have to be moved first.
+void ZXQtLayerRoot::LetOutOfSightContentWait() {
+  for (const TookContent& took : took_content_) {
+    if (took.item->layer->LetRecordingWait()) took.layer->LetContentWait(*took.item->holder);
+  }
+  took_content_.clear();
 }
 
 // The sub layers of one parent come together, and see through the same clips.
